@@ -1,0 +1,71 @@
+#include "appstate.h"
+
+#include <QDir>
+
+#include "textutil.h"
+
+AppState::AppState(QString folder, Dialogs& d, SettingsStore& store, QObject* parent)
+    : QObject(parent)
+    , programFolder(std::move(folder))
+    , dialogs(d)
+    , settingsStore(store)
+{
+    Persons.resize(6);
+    ResultList.resize(4);
+    PanelList.resize(4);
+    shownNameAndBirth = [this]() -> std::pair<QString, QString> {
+        if (CurrentIndex >= 1 && CurrentIndex <= PersonCount)
+            return {Persons[CurrentIndex].Name, Persons[CurrentIndex].BirthDate};
+        return {};
+    };
+    setActiveDatabase(PersonDatabase::csr);
+}
+
+QString AppState::databaseFileName(PersonDatabase db) const
+{
+    return db == PersonDatabase::csr ? QStringLiteral("csr230.dat") : QStringLiteral("svet230.dat");
+}
+
+QString AppState::databasePath(PersonDatabase db) const
+{
+    return QDir(programFolder).filePath(databaseFileName(db));
+}
+
+QString AppState::backupPath() const
+{
+    return QDir(programFolder).filePath(ActiveDatabase == PersonDatabase::csr ? QStringLiteral("csr230.bak")
+                                                                             : QStringLiteral("svet230.bak"));
+}
+
+QString AppState::tempFilePath() const
+{
+    return QDir(programFolder).filePath(QStringLiteral("soubor.xxx"));
+}
+
+QString AppState::picturesFolder() const
+{
+    return QDir(programFolder).filePath(QStringLiteral("Pictures"));
+}
+
+QString AppState::dataFolder() const
+{
+    return QDir(programFolder).filePath(QStringLiteral("data"));
+}
+
+void AppState::setActiveDatabase(PersonDatabase db)
+{
+    ActiveDatabase = db;
+    ActiveFilePath = databasePath(db);
+}
+
+void AppState::setSaveCommandsEnabled(bool on)
+{
+    saveCommandsEnabled = on;
+    Q_EMIT saveCommandsEnabledChanged(on);
+}
+
+void AppState::setBackupCommandEnabled(bool on)
+{
+    backupCommandEnabled = on;
+    Q_EMIT backupCommandEnabledChanged(on);
+}

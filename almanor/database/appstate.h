@@ -1,0 +1,84 @@
+#pragma once
+// The state the main program keeps for the whole run: the active database
+// with its person table, the letter index, navigation and search state and
+// the settings. One object, handed to every window, so each test starts fresh.
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <utility>
+
+#include "collation.h"
+#include "persontable.h"
+#include "settings.h"
+
+class Dialogs;
+class SettingsStore;
+
+enum class PersonDatabase { csr, svet };
+
+class AppState : public QObject {
+    Q_OBJECT
+public:
+    AppState(QString programFolder, Dialogs& dialogs, SettingsStore& store, QObject* parent = nullptr);
+
+    // --- environment
+    QString programFolder;          // folder of the databases, Pictures and data
+    Dialogs& dialogs;
+    SettingsStore& settingsStore;
+    ::Settings settings;
+
+    // --- the active database
+    PersonDatabase ActiveDatabase = PersonDatabase::csr;
+    QString ActiveFilePath;
+    PersonTable Persons;            // positions 0..PersonCount + 5
+    int PersonCount = 0;
+    int PhotoCount = 0;
+    int CurrentIndex = 0;           // 1-based position of the person shown; 0 none
+    bool DatabaseChanged = false;
+    LetterIndexTable LetterIndex{};
+
+    // --- navigation (room for positions 0..PersonCount + 3)
+    QList<int> ResultList;
+    int ResultCount = 0;
+    int ResultPosition = 0;
+    QList<int> PanelList;
+    int PanelCount = 0;
+
+    // --- search
+    int SearchMode = 0;
+    QString SearchQuery;
+    QString SearchParameter;
+    bool SilentSearch = false;
+    bool SimilarNameFound = false;
+
+    // --- command states owned by the database store (the main window binds them)
+    bool saveCommandsEnabled = false;   // "&Uložit..." and the toolbar "uloz"
+    bool backupCommandEnabled = false;  // "&Uložit data jako záložní soubor *.bak"
+
+    // Name and birth date shown in the record view; the main window installs
+    // its boxes here. Without a view, the person at CurrentIndex.
+    std::function<std::pair<QString, QString>()> shownNameAndBirth;
+
+    // --- helpers
+    int swapSlot() const { return PersonCount + 3; }
+    QString databaseFileName(PersonDatabase db) const;
+    QString databasePath(PersonDatabase db) const;
+    QString backupPath() const;
+    QString tempFilePath() const;
+    QString picturesFolder() const;
+    QString dataFolder() const;
+    void setActiveDatabase(PersonDatabase db);
+    void setSaveCommandsEnabled(bool on);
+    void setBackupCommandEnabled(bool on);
+
+Q_SIGNALS:
+    void saveCommandsEnabledChanged(bool enabled);
+    void backupCommandEnabledChanged(bool enabled);
+    // Progress of reading a file: shown with its maximum, moved, hidden.
+    void progressStarted(int maximum);
+    void progressMoved(int value);
+    void progressFinished();
+    // The whole table was replaced (load, restore): derived data must be rebuilt.
+    void tableReplaced();
+};

@@ -1,0 +1,107 @@
+#include "collation.h"
+
+#include "cp1250.h"
+#include "czechcollator.h"
+#include "persontable.h"
+
+#include <QLocale>
+
+const QCollator& czechCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(false);
+        c.setIgnorePunctuation(false);
+        return c;
+    }();
+    return collator;
+}
+
+int NameOrder(QStringView a, QStringView b)
+{
+    return czechCollator().compare(a, b);
+}
+
+void SortPersons(PersonTable& table, int lo, int hi, int swapSlot)
+{
+    // Iterates on one side and recurses on the other, exactly the order of
+    // the two recursive calls "lo..j" then "i..hi".
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        // The pivot is a copy of the middle name: its key does not move.
+        const QCollatorSortKey pivot = table.sortKey(mid);
+        int i = lo, j = hi;
+        do {
+            while (table.sortKey(i).compare(pivot) < 0)
+                ++i;
+            while (table.sortKey(j).compare(pivot) > 0)
+                --j;
+            if (i < j)
+                table.exchange(i, j, swapSlot);
+            if (i <= j) {
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (lo < j)
+            SortPersons(table, lo, j, swapSlot);
+        if (!(i < hi))
+            break;
+        lo = i;
+    }
+}
+
+char16_t FoldLetterChar(char16_t ch)
+{
+    switch (ch) {
+    case u'ä': case u'á': case u'Ä': case u'Á': return u'a';
+    case u'č': case u'Č': return u'c';
+    case u'ď': case u'Ď': return u'd';
+    case u'ě': case u'é': case u'ë': case u'Ě': case u'É': case u'Ë': return u'e';
+    case u'í': case u'Í': return u'i';
+    case u'ň': case u'Ň': return u'n';
+    case u'ö': case u'ó': case u'Ö': case u'Ó': return u'o';
+    case u'ř': case u'Ř': return u'r';
+    case u'š': case u'Š': return u's';
+    case u'ť': case u'Ť': return u't';
+    case u'ů': case u'ú': case u'ü': case u'Ů': case u'Ú': case u'Ü': return u'u';
+    case u'ž': case u'Ž': return u'z';
+    case u'ý': case u'Ý': return u'y';
+    default: return ch;
+    }
+}
+
+QString FoldLetter(const QString& text)
+{
+    if (text.size() != 1)
+        return text;
+    const char16_t folded = FoldLetterChar(text[0].unicode());
+    if (folded == text[0].unicode())
+        return text;
+    return QString(QChar(folded));
+}
+
+char16_t indexLetterOf(QStringView name)
+{
+    if (name.isEmpty())
+        return 0;
+    char16_t c = QChar(name[0]).toLower().unicode();
+    unsigned char byte = 0;
+    if (!unicodeToCp1250(c, byte))
+        return 0;
+    if (byte > 122)
+        c = FoldLetterChar(c);
+    return (c >= u'a' && c <= u'z') ? c : 0;
+}
+
+LetterIndexTable BuildLetterIndex(const PersonTable& table, int personCount)
+{
+    LetterIndexTable index{};
+    for (int i = 1; i <= personCount && i < table.size(); ++i) {
+        const char16_t c = indexLetterOf(table[i].Name);
+        if (c && index[c - u'a'] == 0)
+            index[c - u'a'] = i;
+    }
+    return index;
+}

@@ -1,0 +1,28 @@
+#include "persontable.h"
+
+#include "czechcollator.h"
+
+void PersonTable::resize(int positions)
+{
+    m_records.resize(positions);
+    m_keys.resize(static_cast<size_t>(positions));
+}
+
+void PersonTable::exchange(int i, int j, int swapSlot)
+{
+    std::swap(m_records[i], m_records[j]);
+    std::swap(m_keys[static_cast<size_t>(i)], m_keys[static_cast<size_t>(j)]);
+    if (swapSlot >= 0 && swapSlot < size() && swapSlot != i && swapSlot != j)
+        m_records[swapSlot] = m_records[j]; // the record that went through the slot
+}
+
+const QCollatorSortKey& PersonTable::sortKey(int pos) const
+{
+    KeyCache& c = m_keys[static_cast<size_t>(pos)];
+    const QString& name = m_records[pos].Name;
+    if (!c.key || c.name != name) {
+        c.name = name;
+        c.key.emplace(czechCollator().sortKey(name));
+    }
+    return *c.key;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The person table: positions 0..PersonCount + 5. Position 0 is the transfer
+// box, persons stand at 1..PersonCount in name order, position
+// PersonCount + 3 is the exchange slot of the sort.
+#include <QCollatorSortKey>
+#include <QList>
+#include <optional>
+#include <vector>
+
+#include "personrecord.h"
+
+class PersonTable {
+public:
+    int size() const { return static_cast<int>(m_records.size()); }
+    // Resizes keeping the contents; new positions are empty.
+    void resize(int positions);
+
+    const PersonRecord& operator[](int pos) const { return m_records[pos]; }
+    PersonRecord& operator[](int pos) { return m_records[pos]; }
+    const PersonRecord& at(int pos) const { return m_records.at(pos); }
+
+    // Exchanges the whole records at i and j through the swap slot: record i
+    // to the slot, record j to i, the slot to j. The slot keeps a copy.
+    void exchange(int i, int j, int swapSlot);
+
+    const QList<PersonRecord>& records() const { return m_records; }
+
+    // Collation key of the name at pos, computed on first use and kept with
+    // the record while it moves; recomputed when the name has changed.
+    const QCollatorSortKey& sortKey(int pos) const;
+
+private:
+    struct KeyCache {
+        QString name;
+        std::optional<QCollatorSortKey> key;
+    };
+    QList<PersonRecord> m_records;
+    mutable std::vector<KeyCache> m_keys;
+};

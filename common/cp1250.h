@@ -1,0 +1,20 @@
+#pragma once
+// Windows-1250 (Central European) code page, the encoding of every data file.
+// The table is exact: each of the 256 byte values decodes to one character and
+// encodes back to the same byte. The five bytes without a character in the code
+// page (0x81, 0x83, 0x88, 0x90, 0x98) stand for the C1 controls of equal value.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The character of one byte.
+char16_t cp1250ToUnicode(unsigned char byte);
+// The byte of one character; false when the code page has no such character.
+bool unicodeToCp1250(char16_t ch, unsigned char& byte);
+
+QString decodeCp1250(QByteArrayView bytes);
+// Characters the code page lacks become '?'.
+QByteArray encodeCp1250(QStringView text);
+// Appends the encoded text to out (no reallocation churn when out has room).
+void appendCp1250(QByteArray& out, QStringView text);

@@ -1,0 +1,97 @@
+#include "safefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString reasonOf(int err)
+{
+    switch (err) {
+    case ENOSPC: return QStringLiteral("na disku není dost místa");
+    case EDQUOT: return QStringLiteral("byla překročena disková kvóta");
+    case EACCES:
+    case EPERM: return QStringLiteral("chybí oprávnění k zápisu");
+    case EROFS: return QStringLiteral("disk je jen pro čtení");
+    case ENOENT: return QStringLiteral("složka neexistuje");
+    case EIO: return QStringLiteral("chyba vstupu a výstupu");
+    case EFBIG: return QStringLiteral("soubor by byl příliš velký");
+    default: return QString::fromLocal8Bit(std::strerror(err));
+    }
+}
+
+SafeWriteResult fail(SafeWriteError e, int err, const QByteArray& temp)
+{
+    if (!temp.isEmpty())
+        ::unlink(temp.constData());
+    return SafeWriteResult{e, reasonOf(err)};
+}
+
+} // namespace
+
+SafeWriteResult writeFileSafely(const QString& targetPath, const QByteArray& data, const QString& tempPath)
+{
+    const QByteArray temp = QFile::encodeName(tempPath);
+    const QByteArray target = QFile::encodeName(targetPath);
+
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return SafeWriteResult{SafeWriteError::CannotCreate, reasonOf(errno)};
+
+    const char* p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            return fail(SafeWriteError::WriteFailed, err, temp);
+        }
+        p += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(SafeWriteError::WriteFailed, err, temp);
+    }
+    if (::close(fd) != 0)
+        return fail(SafeWriteError::WriteFailed, errno, temp);
+
+    // rename() replaces the target in one step: there is never a moment
+    // without a complete file under the target's name.
+    if (::rename(temp.constData(), target.constData()) != 0)
+        return fail(SafeWriteError::RenameFailed, errno, temp);
+
+    // Make the new directory entry durable too.
+    const QByteArray dir = QFile::encodeName(QFileInfo(targetPath).absolutePath());
+    const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+QString safeWriteMessage(const QString& targetPath, const SafeWriteResult& result)
+{
+    const QString file = QDir::toNativeSeparators(targetPath);
+    QString what;
+    switch (result.error) {
+    case SafeWriteError::None: return QString();
+    case SafeWriteError::CannotCreate: what = QStringLiteral("Dočasný soubor nejde vytvořit"); break;
+    case SafeWriteError::WriteFailed: what = QStringLiteral("Zápis se nepodařil"); break;
+    case SafeWriteError::RenameFailed: what = QStringLiteral("Nový soubor nejde přejmenovat na původní jméno"); break;
+    }
+    return QStringLiteral("Soubor %1 se nepodařilo uložit.\n%2 (%3).\nPůvodní soubor zůstal beze změny.")
+        .arg(file, what, result.systemReason);
+}

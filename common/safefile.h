@@ -1,0 +1,21 @@
+#pragma once
+// Writing a whole file so that a crash, a power cut or a full disk at any
+// moment leaves either the old or the new file complete: the bytes go to a
+// temporary file, which is flushed to disk and then renamed over the target.
+#include <QByteArray>
+#include <QString>
+
+enum class SafeWriteError { None, CannotCreate, WriteFailed, RenameFailed };
+
+struct SafeWriteResult {
+    SafeWriteError error = SafeWriteError::None;
+    QString systemReason; // the operating system's own words, for the message
+    explicit operator bool() const { return error == SafeWriteError::None; }
+};
+
+// Writes data to tempPath, syncs it, renames it over targetPath. On failure
+// the temporary file is removed and the target is untouched.
+SafeWriteResult writeFileSafely(const QString& targetPath, const QByteArray& data, const QString& tempPath);
+
+// A Czech message for a failed write of targetPath.
+QString safeWriteMessage(const QString& targetPath, const SafeWriteResult& result);

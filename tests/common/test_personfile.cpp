@@ -1,0 +1,220 @@
+// The codec, the person file reader and writer, dates and the age rule.
+#include <QtTest>
+
+#include "cp1250.h"
+#include "czechdate.h"
+#include "personfile.h"
+#include "personrecord.h"
+#include "textutil.h"
+
+namespace {
+
+QByteArray cp(const QString& s)
+{
+    return encodeCp1250(s);
+}
+
+PersonRecord person(const QString& name, const QString& text = {}, const QString& photo = {})
+{
+    PersonRecord r;
+    r.Name = name;
+    r.Activity = QStringLiteral("spisovatel");
+    r.BirthDate = QStringLiteral("9.1.1890");
+    r.DeathDate = QStringLiteral("25.12.1938");
+    r.PhotoFile = photo;
+    r.Text = text;
+    r.Sex = QStringLiteral("muz");
+    return r;
+}
+
+} // namespace
+
+class TestPersonFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void codecRoundTripsAllBytes()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(static_cast<char>(b));
+        const QString text = decodeCp1250(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(encodeCp1250(text), all);
+        // Characters with a code-page byte, and the undefined bytes.
+        QCOMPARE(decodeCp1250(QByteArray("\x87\xB6\xE8\x8A\x81")), QStringLiteral("‡¶čŠ\u0081"));
+        QCOMPARE(encodeCp1250(QStringLiteral("Žluťoučký kůň €")), QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \x80"));
+        QCOMPARE(encodeCp1250(QStringLiteral("日")), QByteArray("?"));
+    }
+
+    void trimIsBlanksOnly()
+    {
+        QCOMPARE(trimBlanks(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+        QCOMPARE(trimBlanks(QStringLiteral("\ta\u00A0")), QStringLiteral("\ta\u00A0"));
+        QCOMPARE(trimBlanks(QStringLiteral("   ")), QString());
+    }
+
+    void writesTheExactLayout()
+    {
+        PersonRecord r = person(QStringLiteral("  Čapek Karel "), QStringLiteral("první\r\ndruhý"));
+        r.PhotoFile = QStringLiteral("   ");
+        const QByteArray bytes = writePersonFile(QList<PersonRecord>{r});
+        const QByteArray expected = QByteArray(" 1\r\n") + "\x87" + cp(QStringLiteral("Čapek Karel")) + "\r\n"
+            + "\x87spisovatel\r\n\x87" "9.1.1890\r\n\x87" "25.12.1938\r\n\x87\r\n"
+            + "\x87" + cp(QStringLiteral("první")) + "\r\n" + cp(QStringLiteral("druhý")) + "\r\n" + "\x87muz\r\n";
+        QCOMPARE(bytes, expected);
+        QCOMPARE(r.Name, QStringLiteral("  Čapek Karel ")); // memory untouched
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("plain") << QStringLiteral("text") << QStringLiteral("text");
+        QTest::newRow("continuation") << QStringLiteral("a\r\nb\r\nc") << QStringLiteral("a\r\nb\r\nc");
+        QTest::newRow("empty line dropped") << QStringLiteral("first\r\n\r\nthird") << QStringLiteral("first\r\nthird");
+        QTest::newRow("blanks trimmed") << QStringLiteral("  x  ") << QStringLiteral("x");
+        QTest::newRow("tab kept") << QStringLiteral("\tx\u00A0") << QStringLiteral("\tx\u00A0");
+        QTest::newRow("markup") << QStringLiteral("{Josefa|novák josef} a ¶Marie¶") << QStringLiteral("{Josefa|novák josef} a ¶Marie¶");
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, readBack);
+        const QList<PersonRecord> in{person(QStringLiteral("A"), text), person(QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("b.jpg"))};
+        const PersonFileContent c = readPersonFile(writePersonFile(in));
+        QCOMPARE(c.announced, 2);
+        QCOMPARE(c.persons.size(), 2);
+        QCOMPARE(c.persons[0].Text, readBack);
+        QCOMPARE(c.persons[1].Name, QStringLiteral("B"));
+        QCOMPARE(c.persons[1].Sex, QStringLiteral("muz"));
+        QCOMPARE(c.photoCount, 1);
+    }
+
+    void everyByteSurvivesAField()
+    {
+        // All bytes but the line ends, as one Name value (no leading/trailing blank).
+        QByteArray raw("x");
+        for (int b = 0; b < 256; ++b)
+            if (b != '\r' && b != '\n')
+                raw.append(static_cast<char>(b));
+        raw.append('x');
+        PersonRecord r = person(decodeCp1250(raw));
+        const QByteArray file = writePersonFile(QList<PersonRecord>{r});
+        QVERIFY(file.contains(raw));
+        QCOMPARE(readPersonFile(file).persons.value(0).Name, r.Name);
+    }
+
+    void readsDamagedAndOddFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("announced");
+        QTest::addColumn<int>("complete");
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<QString>("firstName");
+        const QByteArray one = "\x87" "A\r\n\x87o\r\n\x87" "1.1.1900\r\n\x87\r\n\x87p.jpg\r\n\x87t\r\n\x87zena\r\n";
+        QTest::newRow("empty file") << QByteArray() << 0 << 0 << 0 << QString();
+        QTest::newRow("zero persons, rest ignored") << QByteArray(" 0\r\n") + one << 0 << 0 << 0 << QString();
+        QTest::newRow("no number") << QByteArray("abc\r\n") + one << 0 << 0 << 0 << QString();
+        QTest::newRow("number then junk") << QByteArray(" 1xyz\r\n") + one << 1 << 1 << 1 << QStringLiteral("A");
+        QTest::newRow("lines after last record") << QByteArray(" 1\r\n") + one + "\x87Z\r\nrest\r\n" << 1 << 1 << 1 << QStringLiteral("A");
+        QTest::newRow("announces more than it holds") << QByteArray(" 3\r\n") + one + "\x87" "B\r\n\x87o\r\n" << 3 << 1 << 1 << QStringLiteral("A");
+        QTest::newRow("continuation before first field") << QByteArray(" 1\r\nstray\r\n") + one << 1 << 1 << 1 << QStringLiteral("A");
+        QTest::newRow("LF line ends") << QByteArray(" 1\n\x87" "A\n\x87o\n\x87\n\x87\n\x87   \n\x87t\n\x87muz\n") << 1 << 1 << 0 << QStringLiteral("A");
+        QTest::newRow("untrimmed on read") << QByteArray(" 1\r\n\x87 A \r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87t\r\n\x87muz\r\n") << 1 << 1 << 0 << QStringLiteral(" A ");
+    }
+    void readsDamagedAndOddFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, announced);
+        QFETCH(int, complete);
+        QFETCH(int, photos);
+        QFETCH(QString, firstName);
+        const PersonFileContent c = readPersonFile(bytes);
+        QCOMPARE(c.announced, announced);
+        QCOMPARE(c.persons.size(), complete);
+        QCOMPARE(c.photoCount, photos);
+        QCOMPARE(c.truncated(), complete < announced);
+        if (complete > 0)
+            QCOMPARE(c.persons[0].Name, firstName);
+    }
+
+    void progressAtEvery200th()
+    {
+        QList<PersonRecord> persons;
+        for (int i = 0; i < 450; ++i)
+            persons.append(person(QStringLiteral("P%1").arg(i)));
+        QList<int> seen;
+        const auto c = readPersonFile(writePersonFile(persons), [&](int p) { seen.append(p); });
+        QCOMPARE(c.persons.size(), 450);
+        QCOMPARE(seen, (QList<int>{200, 400}));
+    }
+
+    void readerStopsAtLimit()
+    {
+        QList<PersonRecord> persons(5, person(QStringLiteral("X")));
+        QCOMPARE(readPersonFile(writePersonFile(persons), {}, 3).persons.size(), 3);
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("full") << QStringLiteral("14.3.1879") << true;
+        QTest::newRow("blanks") << QStringLiteral("14. 3. 1879") << true;
+        QTest::newRow("leap day") << QStringLiteral("29.2.2000") << true;
+        QTest::newRow("no leap day 1900") << QStringLiteral("29.2.1900") << false;
+        QTest::newRow("impossible") << QStringLiteral("31.4.1950") << false;
+        QTest::newRow("year alone") << QStringLiteral("1879") << false;
+        QTest::newRow("slashes") << QStringLiteral("14/3/1879") << false;
+        QTest::newRow("trailing junk") << QStringLiteral("14.3.1879x") << false;
+    }
+    void dates()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(parseCzechDate(text).has_value(), valid);
+    }
+
+    void dayCountsAreExact()
+    {
+        const CzechDate a{1, 1, 1900}, b{1, 1, 1950};
+        QCOMPARE(daysBetween(a, b), qint64(18262));
+        QCOMPARE(daysBetween(CzechDate{29, 2, 2000}, CzechDate{28, 2, 2001}), qint64(365));
+        QCOMPARE(daysBetween(CzechDate{1, 1, 1600}, CzechDate{1, 1, 2000}), qint64(146097));
+        QCOMPARE(CzechDate::fromDayNumber(CzechDate{15, 10, 1582}.dayNumber()), (CzechDate{15, 10, 1582}));
+        QCOMPARE(CzechDate::fromDayNumber(0), (CzechDate{1, 1, 1970}));
+    }
+
+    void personAge_data()
+    {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("death");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<bool>("plausible");
+        QTest::newRow("18262 days") << "1.1.1900" << "1.1.1950" << " 49" << true;
+        QTest::newRow("18263 days") << "1.1.1900" << "2.1.1950" << " 50" << true;
+        QTest::newRow("365 days") << "29.2.2000" << "28.2.2001" << "" << false;
+        QTest::newRow("year alone") << "1879" << "1950" << "" << true;
+        QTest::newRow("death before birth") << "1.1.1950" << "1.1.1900" << "" << false;
+        QTest::newRow("empty birth") << "" << "1.1.1900" << "" << true;
+        QTest::newRow("blank birth") << "   " << "" << "" << true;
+        QTest::newRow("unreadable") << "xx.yy.zzzz" << "1.1.1950" << "" << false;
+        QTest::newRow("150 years") << "1.1.1800" << "2.1.1951" << "" << false;
+        QTest::newRow("living") << "15.12.1976" << "" << " 49" << true;
+        QTest::newRow("trimmed") << " 1.1.1900 " << " 2.1.1950 " << " 50" << true;
+    }
+    void personAge()
+    {
+        QFETCH(QString, birth);
+        QFETCH(QString, death);
+        QFETCH(QString, age);
+        QFETCH(bool, plausible);
+        // Today fixed: the living person is one day short of 50 calendar years.
+        const PersonAgeResult r = PersonAge(birth, death, CzechDate{14, 12, 2026});
+        QCOMPARE(r.text, age);
+        QCOMPARE(r.plausible, plausible);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPersonFile)
+#include "test_personfile.moc"
