@@ -1,0 +1,18 @@
+#pragma once
+// The commands of almanor-db. Each takes its arguments (without the command
+// word), writes its result to out and its complaints to err, and returns the
+// process exit code.
+#include <QStringList>
+#include <QTextStream>
+
+int runInfo(const QStringList& args, QTextStream& out, QTextStream& err);
+int runExport(const QStringList& args, QTextStream& out, QTextStream& err);
+int runImport(const QStringList& args, QTextStream& out, QTextStream& err);
+// Searches through the program's search engine (when it is built in).
+int runSearch(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// Runs a whole command line (args[0] is the command word).
+int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// A JSON string literal with the value escaped.
+QString jsonString(const QString& value);
