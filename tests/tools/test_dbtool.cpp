@@ -1,0 +1,182 @@
+// almanor-db: export and import round trip, and bad input.
+#include <QtTest>
+
+#include "dbcommands.h"
+#include "personfile.h"
+#include "testenv.h"
+
+namespace {
+
+struct Run {
+    int code = 0;
+    QString out, err;
+};
+
+Run run(const QStringList& args)
+{
+    Run r;
+    QTextStream out(&r.out), err(&r.err);
+    r.code = runDbTool(args, out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+QByteArray sampleDatabase()
+{
+    auto p = [](QString n, QString b, QString d, QString photo, QString text, QString sex) {
+        PersonRecord r;
+        r.Name = n;
+        r.Activity = QStringLiteral("obor, \"v uvozovkách\"");
+        r.BirthDate = b;
+        r.DeathDate = d;
+        r.PhotoFile = photo;
+        r.Text = text;
+        r.Sex = sex;
+        return r;
+    };
+    return writePersonFile(QList<PersonRecord>{
+        p("Čapek Josef", "23.3.1887", "1945", "", "malíř", "muz"),
+        p("Čapek Karel", "9.1.1890", "25.12.1938", "capek.jpg", "Bratr {Josefa|čapek josef}\r\n¶R.U.R.¶, 1920", "muz"),
+        p("Němcová Božena", "4.2.1820", "21.1.1862", "", "", "zena"),
+        p("Němcová Božena", "1820", "", "", "druhá se stejným jménem", ""),
+    });
+}
+
+} // namespace
+
+class TestDbTool : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void exportImportRoundTripsByteForByte()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr230.dat"), sampleDatabase());
+        const Run exp = run({"export", env.path("csr230.dat")});
+        QCOMPARE(exp.code, 0);
+        QVERIFY(exp.out.startsWith(QStringLiteral("name,activity,birth,death,photo,text,sex,age\r\n")));
+        QVERIFY(exp.out.contains(QStringLiteral("\"obor, \"\"v uvozovkách\"\"\"")));
+        env.writeFile(QStringLiteral("x.csv"), exp.out.toUtf8());
+        const Run imp = run({"import", env.path("x.csv"), "-o", env.path("back.dat")});
+        QCOMPARE(imp.code, 0);
+        QCOMPARE(env.readFile(QStringLiteral("back.dat")), sampleDatabase());
+    }
+
+    void jsonHasTheKeysAndAge()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr230.dat"), sampleDatabase());
+        const Run r = run({"export", env.path("csr230.dat"), "--format", "json"});
+        QCOMPARE(r.code, 0);
+        const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8());
+        QVERIFY(doc.isArray());
+        QCOMPARE(doc.array().size(), 4);
+        const QJsonObject karel = doc.array()[1].toObject();
+        QCOMPARE(karel.value("name").toString(), QStringLiteral("Čapek Karel"));
+        QCOMPARE(karel.value("text").toString(), QStringLiteral("Bratr {Josefa|čapek josef}\r\n¶R.U.R.¶, 1920"));
+        QCOMPARE(karel.value("age").toString(), QStringLiteral(" 48"));
+        QCOMPARE(doc.array()[0].toObject().value("age").toString(), QString());
+        QCOMPARE(karel.keys().size(), 8);
+    }
+
+    void importSortsAndKeepsOrderOfEqualNames()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("in.csv"),
+                      "sex,name,activity,birth,death,photo,text,extra\n"
+                      "muz,Chalupa,a,,,,první,x\n"
+                      "muz,Horák,b,,,,,x\n"
+                      "muz,chalupa,c,,,,druhý,x\n"
+                      "\n"
+                      "zena,Cibulka,d,,,,,x\n");
+        QCOMPARE(run({"import", env.path("in.csv"), "-o", env.path("o.dat")}).code, 0);
+        const auto c = readPersonFile(env.readFile(QStringLiteral("o.dat")));
+        QStringList names;
+        for (const auto& p : c.persons)
+            names << p.Name + u'/' + p.Text;
+        QCOMPARE(names, (QStringList{"Cibulka/", "Horák/", "Chalupa/první", "chalupa/druhý"}));
+        QCOMPARE(c.persons[0].Sex, QStringLiteral("zena"));
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("complaint");
+        const QByteArray h = "name,activity,birth,death,photo,text,sex\r\n";
+        QTest::newRow("missing column") << QByteArray("name,activity\r\nA,b\r\n") << "chybí sloupec \"birth\"";
+        QTest::newRow("unclosed quote") << h + "A,\"b,,,,,\r\n" << "se nikde neuzavírají";
+        QTest::newRow("field count") << h + "A,b,c\r\n" << "má 3 polí";
+        QTest::newRow("not in code page") << h + "A,日本,,,,,\r\n" << "Windows-1250";
+        QTest::newRow("field mark line") << h + "A,,,,,\"x\r\n‡y\",\r\n" << "znakem ‡";
+        QTest::newRow("two-line sex") << h + "A,,,,,,\"muz\r\nx\"\r\n" << "jednom řádku";
+        QTest::newRow("not utf-8") << h + "A\xE8,,,,,,\r\n" << "UTF-8";
+        QTest::newRow("empty") << QByteArray() << "záhlaví";
+    }
+    void badInput()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, complaint);
+        TestEnv env;
+        env.writeFile(QStringLiteral("in.csv"), csv);
+        const Run r = run({"import", env.path("in.csv"), "-o", env.path("o.dat")});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(complaint), qPrintable(r.err));
+        QVERIFY(!QFile::exists(env.path("o.dat")));
+    }
+
+    void importRefusesToReplaceWithoutForce()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("o.dat"), "keep");
+        env.writeFile(QStringLiteral("in.csv"), "name,activity,birth,death,photo,text,sex\nA,,,,,,\n");
+        Run r = run({"import", env.path("in.csv"), "-o", env.path("o.dat")});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(env.readFile(QStringLiteral("o.dat")), QByteArray("keep"));
+        r = run({"import", env.path("in.csv"), "-o", env.path("o.dat"), "--force"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(readPersonFile(env.readFile(QStringLiteral("o.dat"))).persons.size(), 1);
+    }
+
+    void infoReportsDamage()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("ok.dat"), sampleDatabase());
+        Run r = run({"info", env.path("ok.dat")});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.contains(QStringLiteral("načteno osob: 4\nosob s fotem: 1\npoškození: žádné")));
+        QByteArray bad = sampleDatabase();
+        bad.replace(" 4\r\n", " 6\r\n");
+        env.writeFile(QStringLiteral("bad.dat"), bad + "\x87X\r\n");
+        r = run({"info", env.path("bad.dat")});
+        QCOMPARE(r.code, 3);
+        QVERIFY(r.out.contains(QStringLiteral("ohlášeno osob: 6\nnačteno osob: 4")));
+        QVERIFY(r.out.contains(QStringLiteral("soubor končí dřív")));
+    }
+
+    void wrongArguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"frob"};
+        QTest::newRow("info without file") << QStringList{"info"};
+        QTest::newRow("bad format") << QStringList{"export", "x.dat", "--format", "xml"};
+        QTest::newRow("import without -o") << QStringList{"import", "x.csv"};
+    }
+    void wrongArguments()
+    {
+        QFETCH(QStringList, args);
+        const Run r = run(args);
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.err.contains(QStringLiteral("Použití:")));
+    }
+
+    void missingFile()
+    {
+        const Run r = run({"export", "/nonexistent/csr230.dat"});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.err.contains(QStringLiteral("neexistuje")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDbTool)
+#include "test_dbtool.moc"
