@@ -1,0 +1,17 @@
+#pragma once
+// The small help window of the reference lists (Form16): one text and Zpět.
+#include <QDialog>
+
+class AppState;
+class QLabel;
+class QPushButton;
+
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(AppState& state, QWidget* parent = nullptr);
+    void setText(const QString& text);
+
+    QLabel* Label1;
+    QPushButton* ComZpet;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The two fixed record layouts of the reference list files in the folder
+// "data". Text fields are Windows-1250, left-aligned and padded with spaces;
+// the year fields keep what the user typed.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+// One office holder: data\panovnici.dat, data\osn.dat, data\papez.dat.
+struct OfficeRecord {
+    static constexpr int Length = 69;
+    static constexpr int FromWidth = 4;
+    static constexpr int ToWidth = 4;
+    static constexpr int HolderNameWidth = 60;
+
+    QString From;       // first year in office
+    QString To;         // last year; spaces while in office
+    QString HolderName; // name and surname as typed
+    quint8 Kind = 0;    // ListKind of the list, +1 for a Slovak entry
+
+    QByteArray encode() const;
+    static OfficeRecord decode(QByteArrayView bytes); // bytes.size() == Length
+    bool operator==(const OfficeRecord&) const = default;
+};
+
+// One prize year of one discipline: data\nobel.dat.
+struct LaureateRecord {
+    static constexpr int Length = 105;
+    static constexpr int YearWidth = 4;
+    static constexpr int LaureatesWidth = 100;
+
+    QString Year;
+    QString Laureates;
+    quint8 Discipline = 0; // 1 physics .. 6 economics
+
+    QByteArray encode() const;
+    static LaureateRecord decode(QByteArrayView bytes);
+    bool operator==(const LaureateRecord&) const = default;
+};
+
+// A text field: encoded, cut to width bytes and padded with spaces.
+QByteArray encodeField(const QString& text, int width);

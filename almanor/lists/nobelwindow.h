@@ -1,0 +1,33 @@
+#pragma once
+// The Nobel laureates window (Form2): one tab per discipline, the built-in
+// years up to 2003 and below them the years the user adds.
+#include "listwindow.h"
+
+class NobelWindow final : public ListWindow<LaureateRecord> {
+    Q_OBJECT
+public:
+    explicit NobelWindow(AppState& state, QWidget* parent = nullptr);
+
+    // Fill procedures: the built-in years of a discipline.
+    void Fyzika();
+    void Chemie();
+    void Medicina();
+    void Literatura();
+    void Mir();
+    void Ekonomika();
+    // Appends the entries of the discipline IndexOsobnosti and selects the last line.
+    void PridejData();
+
+protected:
+    int tabCount() const override { return 6; }
+    FilledList content(int tab, const QList<LaureateRecord>& records) const override;
+    void fillTab(int tab) override;
+    void tabChosen(int index) override;
+    void applySelectionRule() override;
+    void newEntry() override;
+    void changeEntry() override;
+    QString deleteQuestion(const LaureateRecord& r) const override;
+
+private:
+    void showBuiltin(BuiltinList list);
+};

@@ -1,0 +1,74 @@
+#pragma once
+// The three windows of office holders: rulers and statesmen of the Czech
+// lands (Form17), leaders of world organisations and states (Form9) and
+// popes (Form19). Entries are added and changed with the office entry dialog.
+#include "listwindow.h"
+
+class OfficeListWindow : public ListWindow<OfficeRecord> {
+    Q_OBJECT
+protected:
+    struct Tab {
+        QString caption;
+        int listKind = 0;
+        bool editable = false;
+        bool sectioned = false;  // presidents, prime ministers
+        BuiltinList builtin{};   // its lines come before the first entry
+        QString helpText;
+    };
+
+    OfficeListWindow(AppState& state, int lastPosition, const QString& fileName, QWidget* parent);
+    // Loads the list file and shows the first tab; the most derived
+    // constructor calls it once the tabs are set.
+    void open(const QString& formName, const QString& caption, ListImage image, QSize listSize);
+
+    int tabCount() const override { return static_cast<int>(m_tabs.size()); }
+    void fillTab(int tab) override;
+    void tabChosen(int index) override;
+    void applySelectionRule() override;
+    void newEntry() override;
+    void changeEntry() override;
+    QString deleteQuestion(const OfficeRecord& r) const override;
+
+    QList<Tab> m_tabs;
+};
+
+class RulersWindow final : public OfficeListWindow {
+    Q_OBJECT
+public:
+    explicit RulersWindow(AppState& state, QWidget* parent = nullptr);
+
+    // Fill procedures of the four tabs.
+    static FilledList Panovnici();
+    static FilledList Kralovny();
+    static FilledList Presidenti(const QList<OfficeRecord>& records);
+    static FilledList Vlada(const QList<OfficeRecord>& records);
+
+protected:
+    FilledList content(int tab, const QList<OfficeRecord>& records) const override;
+    QString deleteQuestion(const OfficeRecord& r) const override;
+};
+
+class LeadersWindow final : public OfficeListWindow {
+    Q_OBJECT
+public:
+    explicit LeadersWindow(AppState& state, QWidget* parent = nullptr);
+
+    static FilledList Osn(const QList<OfficeRecord>& records);
+    static FilledList Nato(const QList<OfficeRecord>& records);
+    static FilledList SSSR();
+    static FilledList USA(const QList<OfficeRecord>& records);
+
+protected:
+    FilledList content(int tab, const QList<OfficeRecord>& records) const override;
+};
+
+class PopesWindow final : public OfficeListWindow {
+    Q_OBJECT
+public:
+    explicit PopesWindow(AppState& state, QWidget* parent = nullptr);
+
+    static FilledList Papezove(const QList<OfficeRecord>& records);
+
+protected:
+    FilledList content(int tab, const QList<OfficeRecord>& records) const override;
+};

@@ -1,0 +1,56 @@
+#include "recordtable.h"
+
+#include <QFileInfo>
+
+namespace listfile {
+
+static QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+static ListFileResult unreadable(const QString& datPath, const QString& reason)
+{
+    return {false, QStringLiteral("Seznam %1 nejde přečíst (%2).\n"
+                                  "Okno ukáže jen údaje pevně dané v programu a seznam nepůjde měnit.")
+                       .arg(shown(datPath), reason)};
+}
+
+ListFileResult readAll(const QString& dataFolder, const QString& datPath, int recordLength, QByteArray& bytes)
+{
+    bytes.clear();
+    // A missing data folder is made, so that entries can be added at once.
+    QDir().mkpath(dataFolder);
+    QFile file(datPath);
+    if (!QFileInfo::exists(datPath)) {
+        // A missing list simply has no entries yet; it is created empty. When
+        // even that is impossible, saving will say why.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.close();
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(datPath, file.errorString());
+    const qint64 whole = file.size() / recordLength * recordLength;
+    bytes = file.read(whole);
+    if (bytes.size() != whole) {
+        bytes.clear();
+        return unreadable(datPath, file.errorString());
+    }
+    return {};
+}
+
+ListFileResult writeAll(const QString& dataFolder, const QString& datPath, const QString& bakPath,
+                        const QByteArray& bytes)
+{
+    QDir().mkpath(dataFolder);
+    const SafeWriteResult r = writeFileSafely(datPath, bytes, bakPath);
+    if (r)
+        return {};
+    return {false, safeWriteMessage(datPath, r)};
+}
+
+QString refusedBecauseUnreadable(const QString& datPath)
+{
+    return QStringLiteral("Seznam %1 se nepodařilo přečíst, proto ho nejde měnit. Údaj nejde uložit.")
+        .arg(shown(datPath));
+}
+
+} // namespace listfile

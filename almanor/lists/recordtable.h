@@ -1,0 +1,112 @@
+#pragma once
+// The records of one reference list file, in file order, numbered from 1.
+// The file is read whole when a list window opens (Nacti) and written whole
+// after every change: the bytes go to the list's ".bak" file, which is
+// flushed and then renamed over the ".dat" file, so a failed or interrupted
+// write always leaves the previous list complete.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include "listrecords.h"
+#include "safefile.h"
+
+struct ListFileResult {
+    bool ok = true;
+    QString message; // Czech text for the user when !ok
+    explicit operator bool() const { return ok; }
+};
+
+namespace listfile {
+// Makes sure the data folder exists and the list file is there (created empty
+// when missing), then reads it. A trailing partial record is not returned.
+ListFileResult readAll(const QString& dataFolder, const QString& datPath, int recordLength, QByteArray& bytes);
+ListFileResult writeAll(const QString& dataFolder, const QString& datPath, const QString& bakPath,
+                        const QByteArray& bytes);
+QString refusedBecauseUnreadable(const QString& datPath);
+} // namespace listfile
+
+template <typename Record>
+class RecordTable {
+public:
+    // fileName: "panovnici.dat", "nobel.dat", ... in dataFolder.
+    RecordTable(const QString& dataFolder, const QString& fileName)
+        : m_dataFolder(dataFolder)
+        , m_datPath(QDir(dataFolder).filePath(fileName))
+        , m_bakPath(QDir(dataFolder).filePath(QFileInfo(fileName).completeBaseName() + QStringLiteral(".bak")))
+    {
+    }
+
+    // Loads the list file. On a read error the table is empty and refuses
+    // every change, so the unread file is never overwritten.
+    ListFileResult Nacti()
+    {
+        m_records.clear();
+        QByteArray bytes;
+        const ListFileResult r = listfile::readAll(m_dataFolder, m_datPath, Record::Length, bytes);
+        m_readable = r.ok;
+        if (!r.ok)
+            return r;
+        const int count = static_cast<int>(bytes.size() / Record::Length);
+        NastavPan(count);
+        for (int i = 0; i < count; ++i)
+            m_records.append(Record::decode(QByteArrayView(bytes).sliced(qsizetype(i) * Record::Length, Record::Length)));
+        return r;
+    }
+
+    // Room for count + 5 records.
+    void NastavPan(int count) { m_records.reserve(count + 5); }
+    void NastavPan() { NastavPan(count()); }
+
+    // Stores rec as record recordNumber (1..count) or appends it (count + 1)
+    // and rewrites the file. On failure nothing changes, on disk or here.
+    ListFileResult Uloz(int recordNumber, const Record& rec)
+    {
+        Q_ASSERT(recordNumber >= 1 && recordNumber <= count() + 1);
+        QList<Record> next = m_records;
+        if (recordNumber == count() + 1)
+            next.append(rec);
+        else
+            next[recordNumber - 1] = rec;
+        return rewrite(std::move(next));
+    }
+
+    // Removes record recordNumber; the later ones move up by one.
+    ListFileResult remove(int recordNumber)
+    {
+        Q_ASSERT(recordNumber >= 1 && recordNumber <= count());
+        QList<Record> next = m_records;
+        next.removeAt(recordNumber - 1);
+        return rewrite(std::move(next));
+    }
+
+    int count() const { return static_cast<int>(m_records.size()); }
+    const Record& record(int recordNumber) const { return m_records.at(recordNumber - 1); }
+    const QList<Record>& records() const { return m_records; }
+    bool readable() const { return m_readable; }
+    const QString& datPath() const { return m_datPath; }
+    const QString& bakPath() const { return m_bakPath; }
+
+private:
+    ListFileResult rewrite(QList<Record> next)
+    {
+        if (!m_readable)
+            return {false, listfile::refusedBecauseUnreadable(m_datPath)};
+        QByteArray bytes;
+        bytes.reserve(next.size() * Record::Length);
+        for (const Record& r : next)
+            bytes += r.encode();
+        const ListFileResult r = listfile::writeAll(m_dataFolder, m_datPath, m_bakPath, bytes);
+        if (r.ok)
+            m_records = std::move(next);
+        return r;
+    }
+
+    QString m_dataFolder;
+    QString m_datPath;
+    QString m_bakPath;
+    QList<Record> m_records;
+    bool m_readable = true;
+};
