@@ -1,0 +1,21 @@
+#pragma once
+// The pictures of the main program: vector drawings kept as resources,
+// rendered crisp at the screen's pixel ratio.
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace Artwork {
+
+// ":/almanor/<name>.svg" rendered at the logical size.
+QPixmap picture(const QString& name, QSize size, qreal devicePixelRatio = 0);
+QIcon icon(const QString& name, QSize size);
+
+// The picture of one alphabet button: the letter group on a tile.
+QPixmap letterTile(const QString& letters, QSize size, qreal devicePixelRatio = 0);
+
+// The program's own icon.
+QIcon programIcon();
+
+} // namespace Artwork

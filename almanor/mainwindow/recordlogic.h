@@ -1,0 +1,23 @@
+#pragma once
+// The plain rules of the record view: the age text, the photo file a record
+// may open, and the sex icon a record shows.
+#include <QString>
+#include <optional>
+
+#include "czechdate.h"
+
+struct PersonRecord;
+
+// The age of PersonAge followed by " let", or empty when there is no age.
+QString AgeText(const PersonRecord& person, const CzechDate& today = CzechDate::today());
+
+// The photo file of a record inside the Pictures folder (the name trimmed of
+// blanks, as the file system of the original platform opened it), or nothing
+// when the record names no photo or a name that could lead outside the folder
+// (a path separator, a drive colon or ".."). Such a photo counts as missing.
+std::optional<QString> SafePhotoPath(const QString& picturesFolder, const QString& photoFile);
+
+enum class SexIcon { None, Male, Female };
+
+// "muz" and "zena" in any case, trimmed; nothing when the setting is off.
+SexIcon SexIconFor(const QString& sex, bool showSex);

@@ -1,0 +1,45 @@
+#include "startup.h"
+
+#include <QApplication>
+
+#include "appstate.h"
+#include "mainwindow.h"
+#include "splash.h"
+
+Startup::Startup(AppState& state, QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+{
+    m_splashTimer.setSingleShot(true);
+    connect(&m_splashTimer, &QTimer::timeout, this, [this] {
+        m_main->show();
+        m_main->raise();
+        m_main->activateWindow();
+        Q_EMIT mainWindowShown();
+    });
+}
+
+Startup::~Startup()
+{
+    delete m_splash.data();
+}
+
+void Startup::run()
+{
+    m_splash = new SplashWindow;
+    m_splash->show();
+    QApplication::processEvents();
+
+    m_state.settings.load(m_state.settingsStore);
+    if (readRecentPersons)
+        readRecentPersons(m_state);
+
+    m_main = std::make_unique<MainWindow>(m_state);
+    m_main->setSplash(m_splash);
+    if (attachMainWindow)
+        attachMainWindow(*m_main);
+    m_main->applyLoadState();
+
+    m_splashTimer.start(splashInterval);
+    m_main->LoadStartDatabase();
+}
