@@ -121,10 +121,11 @@ protected:
     bool Uloz(int recordNumber, const Record& rec)
     {
         QList<Record> next = m_table.records();
+        const Record stored = Record::decode(rec.encode());
         if (recordNumber == m_table.count() + 1)
-            next.append(rec);
+            next.append(stored);
         else
-            next[recordNumber - 1] = rec;
+            next[recordNumber - 1] = stored;
         for (int tab = 0; tab < tabCount(); ++tab) {
             const int after = content(tab, next).size();
             if (after > m_map.capacity() && after > content(tab, m_table.records()).size()) {

@@ -65,11 +65,13 @@ public:
     ListFileResult Uloz(int recordNumber, const Record& rec)
     {
         Q_ASSERT(recordNumber >= 1 && recordNumber <= count() + 1);
+        // Kept as the file holds it: fields cut and padded to their width.
+        const Record stored = Record::decode(rec.encode());
         QList<Record> next = m_records;
         if (recordNumber == count() + 1)
-            next.append(rec);
+            next.append(stored);
         else
-            next[recordNumber - 1] = rec;
+            next[recordNumber - 1] = stored;
         return rewrite(std::move(next));
     }
 

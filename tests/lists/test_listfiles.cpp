@@ -1,0 +1,258 @@
+// The reference list files: both record layouts, reading, rewriting through
+// the ".bak" file, deleting, and what happens when a file cannot be read or
+// written.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "cp1250.h"
+#include "recordtable.h"
+#include "testenv.h"
+
+Q_DECLARE_METATYPE(OfficeRecord)
+Q_DECLARE_METATYPE(LaureateRecord)
+
+namespace {
+
+QByteArray spaces(int n) { return QByteArray(n, ' '); }
+
+OfficeRecord office(const QString& from, const QString& to, const QString& name, int kind)
+{
+    return OfficeRecord{from, to, name, static_cast<quint8>(kind)};
+}
+
+} // namespace
+
+class TestListFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void officeLayout_data();
+    void officeLayout();
+    void laureateLayout_data();
+    void laureateLayout();
+    void decodeKeepsPadding();
+
+    void missingFolderAndFileAreCreated();
+    void partialRecordIgnored_data();
+    void partialRecordIgnored();
+    void appendChangeAndDelete();
+    void deletingOnlyEntryLeavesEmptyFile();
+    void laureateDeleteDropsOneRecord();
+    void failedWriteKeepsOldList();
+    void unreadableFileRefusesChanges();
+};
+
+void TestListFiles::officeLayout_data()
+{
+    QTest::addColumn<OfficeRecord>("record");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("Czech president")
+        << office("1993", "2003", "Václav Havel", 0)
+        << QByteArray("19932003") + encodeCp1250(u"Václav Havel") + spaces(48) + QByteArray(1, '\0');
+    QTest::newRow("Slovak, still in office")
+        << office("1993", "", "Michal Kováč", 1)
+        << QByteArray("1993    ") + encodeCp1250(u"Michal Kováč") + spaces(48) + QByteArray(1, '\1');
+    QTest::newRow("short years padded")
+        << office("98", "2", "X", 9) << QByteArray("98  2   X") + spaces(59) + QByteArray(1, '\x09');
+    QTest::newRow("name cut to 60")
+        << office("2001", "2002", QString(70, u'š'), 8)
+        << QByteArray("20012002") + QByteArray(60, '\x9a') + QByteArray(1, '\x08');
+}
+
+void TestListFiles::officeLayout()
+{
+    QFETCH(OfficeRecord, record);
+    QFETCH(QByteArray, bytes);
+    const QByteArray encoded = record.encode();
+    QCOMPARE(encoded.size(), OfficeRecord::Length);
+    QCOMPARE(encoded, bytes);
+}
+
+void TestListFiles::laureateLayout_data()
+{
+    QTest::addColumn<LaureateRecord>("record");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("physics")
+        << LaureateRecord{"2004", "David Gross, David Politzer, Frank Wilczek", 1}
+        << QByteArray("2004David Gross, David Politzer, Frank Wilczek") + spaces(58) + QByteArray(1, '\1');
+    QTest::newRow("economics, Czech letters")
+        << LaureateRecord{"2005", "Žluťoučký kůň", 6}
+        << QByteArray("2005") + encodeCp1250(u"Žluťoučký kůň") + spaces(87) + QByteArray(1, '\6');
+    QTest::newRow("cut to 100")
+        << LaureateRecord{"2006", QString(120, u'a'), 5} << QByteArray("2006") + QByteArray(100, 'a') + QByteArray(1, '\5');
+}
+
+void TestListFiles::laureateLayout()
+{
+    QFETCH(LaureateRecord, record);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(record.encode().size(), LaureateRecord::Length);
+    QCOMPARE(record.encode(), bytes);
+}
+
+void TestListFiles::decodeKeepsPadding()
+{
+    const OfficeRecord o = OfficeRecord::decode(office("1993", "", "Rudolf Schuster", 1).encode());
+    QCOMPARE(o.From, QStringLiteral("1993"));
+    QCOMPARE(o.To, QStringLiteral("    "));
+    QCOMPARE(o.HolderName.size(), 60);
+    QCOMPARE(o.HolderName.trimmed(), QStringLiteral("Rudolf Schuster"));
+    QCOMPARE(o.Kind, quint8(1));
+
+    const LaureateRecord l = LaureateRecord::decode(LaureateRecord{"2004", "Elfriede Jelineková", 4}.encode());
+    QCOMPARE(l.Year, QStringLiteral("2004"));
+    QCOMPARE(l.Laureates.size(), 100);
+    QVERIFY(l.Laureates.startsWith(QStringLiteral("Elfriede Jelineková ")));
+    QCOMPARE(l.Discipline, quint8(4));
+}
+
+void TestListFiles::missingFolderAndFileAreCreated()
+{
+    TestEnv env;
+    const QString data = env.path(QStringLiteral("data"));
+    QVERIFY(QDir(data).removeRecursively());
+
+    RecordTable<OfficeRecord> table(data, QStringLiteral("osn.dat"));
+    QVERIFY(table.Nacti().ok);
+    QCOMPARE(table.count(), 0);
+    QVERIFY(QFileInfo(data).isDir());
+    QVERIFY(QFileInfo::exists(table.datPath()));
+    QCOMPARE(QFileInfo(table.datPath()).size(), 0);
+
+    // The first entry can be added at once.
+    QVERIFY(table.Uloz(1, office("1997", "", "Kofi Annan", 5)).ok);
+    QCOMPARE(QFileInfo(table.datPath()).size(), 69);
+}
+
+void TestListFiles::partialRecordIgnored_data()
+{
+    QTest::addColumn<int>("extraBytes");
+    QTest::newRow("whole records") << 0;
+    QTest::newRow("one byte over") << 1;
+    QTest::newRow("one byte short of a record") << 68;
+}
+
+void TestListFiles::partialRecordIgnored()
+{
+    QFETCH(int, extraBytes);
+    TestEnv env;
+    const QByteArray bytes = office("1993", "2003", "Václav Havel", 0).encode()
+        + office("2003", "2013", "Václav Klaus", 0).encode() + QByteArray(extraBytes, 'x');
+    env.writeFile(QStringLiteral("data/panovnici.dat"), bytes);
+
+    RecordTable<OfficeRecord> table(env.path(QStringLiteral("data")), QStringLiteral("panovnici.dat"));
+    QVERIFY(table.Nacti().ok);
+    QCOMPARE(table.count(), 2);
+    QCOMPARE(table.record(2).HolderName.trimmed(), QStringLiteral("Václav Klaus"));
+
+    // A rewrite keeps the whole records only.
+    QVERIFY(table.Uloz(3, office("2013", "", "Miloš Zeman", 0)).ok);
+    QCOMPARE(QFileInfo(table.datPath()).size(), 3 * 69);
+}
+
+void TestListFiles::appendChangeAndDelete()
+{
+    TestEnv env;
+    const QString data = env.path(QStringLiteral("data"));
+    RecordTable<OfficeRecord> table(data, QStringLiteral("osn.dat"));
+    QVERIFY(table.Nacti().ok);
+    QVERIFY(table.Uloz(1, office("1997", "2006", "Kofi Annan", 5)).ok);
+    QVERIFY(table.Uloz(2, office("1999", "2009", "George Robertson", 6)).ok);
+    QVERIFY(table.Uloz(3, office("2001", "2009", "George W. Bush", 8)).ok);
+    QCOMPARE(QFileInfo(table.datPath()).size(), 3 * 69);
+    QVERIFY(!QFileInfo::exists(table.bakPath()));
+
+    // A change keeps the record's place.
+    QVERIFY(table.Uloz(2, office("1999", "2003", "George Robertson", 6)).ok);
+    RecordTable<OfficeRecord> reread(data, QStringLiteral("osn.dat"));
+    QVERIFY(reread.Nacti().ok);
+    QCOMPARE(reread.count(), 3);
+    QCOMPARE(reread.record(2).To, QStringLiteral("2003"));
+    QCOMPARE(reread.record(2).HolderName.trimmed(), QStringLiteral("George Robertson"));
+
+    // Deleting drops exactly one record and keeps the others in order.
+    QVERIFY(table.remove(1).ok);
+    QCOMPARE(QFileInfo(table.datPath()).size(), 2 * 69);
+    QVERIFY(!QFileInfo::exists(table.bakPath()));
+    QVERIFY(reread.Nacti().ok);
+    QCOMPARE(reread.count(), 2);
+    QCOMPARE(reread.record(1).HolderName.trimmed(), QStringLiteral("George Robertson"));
+    QCOMPARE(reread.record(2).HolderName.trimmed(), QStringLiteral("George W. Bush"));
+    QCOMPARE(reread.record(2).Kind, quint8(8));
+}
+
+void TestListFiles::deletingOnlyEntryLeavesEmptyFile()
+{
+    TestEnv env;
+    RecordTable<OfficeRecord> table(env.path(QStringLiteral("data")), QStringLiteral("papez.dat"));
+    QVERIFY(table.Nacti().ok);
+    QVERIFY(table.Uloz(1, office("1978", "2005", "Jan Pavel II.", 9)).ok);
+    QVERIFY(table.remove(1).ok);
+    QCOMPARE(table.count(), 0);
+    QVERIFY(QFileInfo::exists(table.datPath()));
+    QCOMPARE(QFileInfo(table.datPath()).size(), 0);
+}
+
+void TestListFiles::laureateDeleteDropsOneRecord()
+{
+    TestEnv env;
+    RecordTable<LaureateRecord> table(env.path(QStringLiteral("data")), QStringLiteral("nobel.dat"));
+    QVERIFY(table.Nacti().ok);
+    for (int d = 1; d <= 6; ++d)
+        QVERIFY(table.Uloz(d, LaureateRecord{"2004", QStringLiteral("Laureát %1").arg(d), static_cast<quint8>(d)}).ok);
+    QCOMPARE(QFileInfo(table.datPath()).size(), 6 * 105);
+    QVERIFY(table.remove(3).ok);
+    QCOMPARE(QFileInfo(table.datPath()).size(), 5 * 105);
+
+    RecordTable<LaureateRecord> reread(env.path(QStringLiteral("data")), QStringLiteral("nobel.dat"));
+    QVERIFY(reread.Nacti().ok);
+    const QList<int> disciplines{1, 2, 4, 5, 6};
+    for (int i = 0; i < disciplines.size(); ++i)
+        QCOMPARE(reread.record(i + 1).Discipline, quint8(disciplines[i]));
+}
+
+void TestListFiles::failedWriteKeepsOldList()
+{
+    TestEnv env;
+    const QString data = env.path(QStringLiteral("data"));
+    RecordTable<OfficeRecord> table(data, QStringLiteral("osn.dat"));
+    QVERIFY(table.Nacti().ok);
+    QVERIFY(table.Uloz(1, office("1997", "2006", "Kofi Annan", 5)).ok);
+    const QByteArray before = env.readFile(QStringLiteral("data/osn.dat"));
+
+    // A folder in the way of the ".bak" file makes every rewrite fail.
+    QVERIFY(QDir(data).mkdir(QStringLiteral("osn.bak")));
+    const ListFileResult add = table.Uloz(2, office("2007", "2016", "Pan Ki-mun", 5));
+    QVERIFY(!add.ok);
+    QVERIFY2(add.message.contains(QStringLiteral("se nepodařilo uložit")), qPrintable(add.message));
+    QVERIFY(add.message.contains(QStringLiteral("osn.dat")));
+    QCOMPARE(table.count(), 1);
+
+    const ListFileResult del = table.remove(1);
+    QVERIFY(!del.ok);
+    QCOMPARE(table.count(), 1);
+    QCOMPARE(env.readFile(QStringLiteral("data/osn.dat")), before);
+}
+
+void TestListFiles::unreadableFileRefusesChanges()
+{
+    TestEnv env;
+    const QString data = env.path(QStringLiteral("data"));
+    // A folder where the list file should be cannot be read as a file.
+    QVERIFY(QDir(data).mkdir(QStringLiteral("nobel.dat")));
+    RecordTable<LaureateRecord> table(data, QStringLiteral("nobel.dat"));
+    const ListFileResult r = table.Nacti();
+    QVERIFY(!r.ok);
+    QVERIFY2(r.message.contains(QStringLiteral("nejde přečíst")), qPrintable(r.message));
+    QVERIFY(!table.readable());
+    QCOMPARE(table.count(), 0);
+
+    const ListFileResult w = table.Uloz(1, LaureateRecord{"2004", "X", 1});
+    QVERIFY(!w.ok);
+    QVERIFY(w.message.contains(QStringLiteral("nejde měnit")));
+    QVERIFY(QFileInfo(table.datPath()).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestListFiles)
+#include "test_listfiles.moc"
