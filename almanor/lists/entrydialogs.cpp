@@ -66,6 +66,19 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* back)
     return row;
 }
 
+// An option on the window's background: its area and caption take the
+// scheme's colours; the round indicator keeps its own, so the chosen dot
+// stays visible whatever the caption colour.
+void colourOption(QRadioButton* option, const QColor& back, const QColor& text)
+{
+    QPalette pal = option->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    option->setPalette(pal);
+    option->setBackgroundRole(QPalette::Window);
+    option->setAutoFillBackground(true);
+}
+
 QString officeCaption(int listKind)
 {
     switch (listKind) {
@@ -143,11 +156,11 @@ void OfficeEntryDialog::NastavitBarvy()
     const QColor back = colorFromStored(m_state.settings.Pozadi);
     const QColor text = colorFromStored(m_state.settings.Pismo);
     applyBackground(this, back);
-    for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2)})
-        applyBackground(w, back);
-    for (QWidget* w : {static_cast<QWidget*>(Label1[0]), static_cast<QWidget*>(Label1[1]),
-                       static_cast<QWidget*>(Label1[2]), static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2)})
-        applyTextColor(w, text);
+    applyBackground(Picture2, back);
+    colourOption(Option1, back, text);
+    colourOption(Option2, back, text);
+    for (QLabel* l : Label1)
+        applyTextColor(l, text);
 }
 
 void OfficeEntryDialog::fill(const OfficeRecord& r)
@@ -247,12 +260,10 @@ void LaureateEntryDialog::NastavitBarvy()
     const QColor back = colorFromStored(m_state.settings.Pozadi);
     const QColor text = colorFromStored(m_state.settings.Pismo);
     applyBackground(this, back);
-    for (int i = 1; i < 7; ++i) {
-        applyBackground(Option1[i], back);
-        applyTextColor(Option1[i], text);
-    }
-    applyTextColor(Label1[0], text);
-    applyTextColor(Label1[1], text);
+    for (int i = 1; i < 7; ++i)
+        colourOption(Option1[i], back, text);
+    for (QLabel* l : Label1)
+        applyTextColor(l, text);
 }
 
 void LaureateEntryDialog::fill(const LaureateRecord& r)
