@@ -375,7 +375,7 @@ void MainWindow::buildAlphabetFrame(QWidget* parent)
     };
     auto counter = [this, f](int index, int x, int y, bool onBackground) {
         auto* label = named(new QLabel(f), indexed("Label3", index));
-        label->setGeometry(x, y, 62, 20);
+        label->setGeometry(x, y, 60, 20);
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(arial(kArial975, true));
@@ -390,14 +390,14 @@ void MainWindow::buildAlphabetFrame(QWidget* parent)
         }
         m_c.Label3[index] = label;
     };
-    caption(6, QStringLiteral("Celkem osob:"), 12, 96);
-    counter(2, 86, 93, false);
-    caption(7, QStringLiteral("Celkem foto:"), 158, 96);
-    counter(3, 228, 93, false);
-    caption(8, QStringLiteral("Pořadí:"), 12, 119);
-    counter(0, 86, 116, true);
-    caption(9, QStringLiteral("Vybráno:"), 158, 119);
-    counter(1, 228, 116, true);
+    caption(6, QStringLiteral("Celkem osob:"), 10, 96);
+    counter(2, 88, 93, false);
+    caption(7, QStringLiteral("Celkem foto:"), 156, 96);
+    counter(3, 230, 93, false);
+    caption(8, QStringLiteral("Pořadí:"), 10, 119);
+    counter(0, 88, 116, true);
+    caption(9, QStringLiteral("Vybráno:"), 156, 119);
+    counter(1, 230, 116, true);
 }
 
 void MainWindow::buildNameBoxAndNavigation(QWidget* parent)

@@ -1,0 +1,124 @@
+// almanor-screenshots PROGRAM_FOLDER OUTPUT_FOLDER
+//
+// Opens the main window on the databases of a program folder, shows a few
+// persons and saves pictures of the windows as PNG files: the main window of
+// both databases, the magnifier and the splash window. Run under a display
+// (scripts/screenshots.sh uses Xvfb).
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include "appstate.h"
+#include "dialogs.h"
+#include "magnifier.h"
+#include "mainwindow.h"
+#include "settingsstore.h"
+#include "splash.h"
+#include "textutil.h"
+
+namespace {
+
+void settle(int ms = 150)
+{
+    for (int i = 0; i < ms / 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+int find(const AppState& state, const QString& name)
+{
+    for (int i = 1; i <= state.PersonCount; ++i)
+        if (trimBlanks(state.Persons[i].Name) == name)
+            return i;
+    return 0;
+}
+
+bool save(QWidget* w, const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name);
+    const bool ok = w->grab().save(path);
+    QTextStream(stdout) << (ok ? "saved " : "FAILED ") << path << Qt::endl;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3) {
+        QTextStream(stderr) << "usage: almanor-screenshots PROGRAM_FOLDER OUTPUT_FOLDER [csr-name] [svet-name]\n";
+        return 2;
+    }
+    const QString folder = args.at(1);
+    const QString out = args.at(2);
+    const QString csrName = args.size() > 3 ? args.at(3) : QStringLiteral("Čapek Karel");
+    const QString svetName = args.size() > 4 ? args.at(4) : QStringLiteral("Curie-Skłodowska Marie");
+    QDir().mkpath(out);
+
+    QTemporaryDir settingsDir;
+    SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
+    QtDialogs dialogs(QStringLiteral("Almanor"));
+    AppState state(folder, dialogs, store);
+    state.settings.load(store);
+    state.settings.StartPanel = false;
+    state.settings.Panel = false;
+
+    bool ok = true;
+    {
+        SplashWindow splash;
+        splash.show();
+        settle();
+        ok &= save(&splash, out, QStringLiteral("splash.png"));
+    }
+
+    MainWindow w(state);
+    w.applyLoadState();
+    w.LoadStartDatabase();
+    w.show();
+    w.activateWindow();
+    settle(300);
+    ok &= save(&w, out, QStringLiteral("main-start.png"));
+
+    int index = find(state, csrName);
+    if (index == 0)
+        index = qMin(1, state.PersonCount);
+    state.ResultCount = 1;
+    w.ShowPerson(index);
+    settle();
+    ok &= save(&w, out, QStringLiteral("main-person.png"));
+
+    w.modalRunner = [&](QDialog& dialog) {
+        dialog.show();
+        settle(300);
+        ok &= save(&dialog, out, QStringLiteral("magnifier.png"));
+        dialog.hide();
+    };
+    w.Ukaz_Lupu();
+
+    w.Word();
+    index = find(state, svetName);
+    if (index == 0)
+        index = qMin(1, state.PersonCount);
+    state.ResultCount = 1;
+    w.ShowPerson(index);
+    settle();
+    ok &= save(&w, out, QStringLiteral("main-world.png"));
+
+    w.controls().Picture13->show();
+    w.controls().Picture13->raise();
+    settle();
+    ok &= save(&w, out, QStringLiteral("result-panel.png"));
+    w.controls().Picture13->hide();
+
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,202 @@
+// The text markup: parsing into displayed text with its link and bold
+// tables, and formatting into the record view's text area.
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "appstate.h"
+#include "mainwindow.h"
+#include "markup.h"
+#include "testenv.h"
+
+using Spans = QList<MarkupSpan>;
+Q_DECLARE_METATYPE(MarkupSpan)
+
+namespace {
+
+MarkupSpan link(int start, int length, const QString& target) { return {start, length, target}; }
+MarkupSpan bold(int start, int length) { return {start, length, {}}; }
+
+QTextCharFormat formatAt(QTextDocument& doc, int pos)
+{
+    QTextCursor c(&doc);
+    c.setPosition(pos);
+    c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+    return c.charFormat();
+}
+
+const QColor kDarkBlue(0, 0, 192);
+
+} // namespace
+
+class TestMarkup : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void manyLinksAndPassagesAreAllKept();
+    void lineBreakPositions();
+    void formatting();
+    void renderMarkupFillsTablesAndPutsCaretAtStart();
+    void renderPersonClearsLinksOfThePersonBefore();
+};
+
+void TestMarkup::parse_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("displayed");
+    QTest::addColumn<Spans>("links");
+    QTest::addColumn<Spans>("bolds");
+
+    QTest::newRow("link and bold") << QStringLiteral("Narodil se v rodině {Josefa|novák josef} a ¶Marie¶.")
+                                   << QStringLiteral("Narodil se v rodině Josefa a Marie.")
+                                   << Spans{link(20, 6, QStringLiteral("novák josef"))} << Spans{bold(29, 5)};
+    QTest::newRow("bar outside a link") << QStringLiteral("a|b") << QStringLiteral("a|b") << Spans{} << Spans{};
+    QTest::newRow("target never closed") << QStringLiteral("{abc|def") << QStringLiteral("abc") << Spans{} << Spans{};
+    QTest::newRow("target swallows the rest")
+        << QStringLiteral("x {ab|cd ¶ef¶ gh") << QStringLiteral("x ab") << Spans{} << Spans{bold(4, 0)};
+    QTest::newRow("brace without bar") << QStringLiteral("{abc") << QStringLiteral("abc") << Spans{} << Spans{};
+    QTest::newRow("stray closing brace") << QStringLiteral("x}y") << QStringLiteral("xy") << Spans{} << Spans{};
+    QTest::newRow("bold link") << QStringLiteral("¶{Josef|novák josef}¶") << QStringLiteral("Josef")
+                               << Spans{link(0, 5, QStringLiteral("novák josef"))} << Spans{bold(0, 5)};
+    QTest::newRow("second brace restarts the link")
+        << QStringLiteral("{ab{cd|t}") << QStringLiteral("abcd") << Spans{link(2, 2, QStringLiteral("t"))} << Spans{};
+    QTest::newRow("closing brace before the bar is dropped")
+        << QStringLiteral("{ab}c|t}") << QStringLiteral("abc") << Spans{link(0, 3, QStringLiteral("t"))} << Spans{};
+    QTest::newRow("pilcrow inside a target toggles bold")
+        << QStringLiteral("{a|b¶c}d¶e") << QStringLiteral("ade") << Spans{link(0, 1, QStringLiteral("bc"))}
+        << Spans{bold(1, 1)};
+    QTest::newRow("odd pilcrows: last passage to the end")
+        << QStringLiteral("¶a¶ b ¶cde") << QStringLiteral("a b cde") << Spans{} << Spans{bold(0, 1), bold(4, 3)};
+    QTest::newRow("empty") << QString() << QString() << Spans{} << Spans{};
+    QTest::newRow("two links in order")
+        << QStringLiteral("{A|a} a {B|b}") << QStringLiteral("A a B")
+        << Spans{link(0, 1, QStringLiteral("a")), link(4, 1, QStringLiteral("b"))} << Spans{};
+    QTest::newRow("empty visible text") << QStringLiteral("x{|t}y") << QStringLiteral("xy")
+                                        << Spans{link(1, 0, QStringLiteral("t"))} << Spans{};
+}
+
+void TestMarkup::parse()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, displayed);
+    QFETCH(Spans, links);
+    QFETCH(Spans, bolds);
+    const ParsedMarkup p = parseMarkup(stored);
+    QCOMPARE(p.displayed, displayed);
+    QCOMPARE(p.links, links);
+    QCOMPARE(p.bolds, bolds);
+}
+
+void TestMarkup::manyLinksAndPassagesAreAllKept()
+{
+    QString stored;
+    for (int i = 0; i < 14; ++i)
+        stored += QStringLiteral("{L%1|cíl %1} ¶B%1¶ ").arg(i, 2, 10, QLatin1Char('0'));
+    const ParsedMarkup p = parseMarkup(stored);
+    QCOMPARE(p.links.size(), 14);
+    QCOMPARE(p.bolds.size(), 14);
+    QCOMPARE(p.links.last().target, QStringLiteral("cíl 13"));
+    QCOMPARE(p.displayed.mid(p.links.last().start, p.links.last().length), QStringLiteral("L13"));
+    QCOMPARE(p.displayed.mid(p.bolds.last().start, p.bolds.last().length), QStringLiteral("B13"));
+
+    QTextDocument doc;
+    formatMarkup(doc, p);
+    const int lastBold = p.bolds.last().start;
+    QCOMPARE(formatAt(doc, lastBold).fontWeight(), int(QFont::Bold));
+    QVERIFY(formatAt(doc, p.links.last().start).fontUnderline());
+}
+
+void TestMarkup::lineBreakPositions()
+{
+    const ParsedMarkup p = parseMarkup(QStringLiteral("ab\r\n{cd|t}\r\n¶e¶"));
+    QCOMPARE(p.displayed, QStringLiteral("ab\r\ncd\r\ne"));
+    QCOMPARE(p.links, (Spans{link(4, 2, QStringLiteral("t"))}));
+    QCOMPARE(p.lineBreaks, (QList<int>{2, 6}));
+    // In the document each CR LF is one paragraph break.
+    const QList<std::pair<int, int>> map = {{0, 0}, {2, 2}, {4, 3}, {5, 4}, {6, 5}, {8, 6}, {9, 7}};
+    for (const auto& [shown, doc] : map) {
+        QCOMPARE(p.toDocumentPosition(shown), doc);
+        QCOMPARE(p.toDisplayedPosition(doc), shown);
+    }
+    QTextDocument doc;
+    formatMarkup(doc, p);
+    QCOMPARE(doc.toPlainText(), QStringLiteral("ab\ncd\ne"));
+    QVERIFY(formatAt(doc, 3).fontUnderline());
+    QVERIFY(formatAt(doc, 4).fontUnderline());
+    QVERIFY(!formatAt(doc, 1).fontUnderline());
+    QVERIFY(!formatAt(doc, 5).fontUnderline());
+    QCOMPARE(formatAt(doc, 6).fontWeight(), int(QFont::Bold));
+}
+
+void TestMarkup::formatting()
+{
+    QTextDocument doc;
+    // Start from a document with leftovers: everything must come out plain.
+    QTextCursor(&doc).insertText(QStringLiteral("stale"), [] {
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        f.setForeground(Qt::red);
+        return f;
+    }());
+    const ParsedMarkup p = parseMarkup(QStringLiteral("a {bb|x} ¶c {dd|y}¶ e"));
+    formatMarkup(doc, p);
+    QCOMPARE(doc.toPlainText(), QStringLiteral("a bb c dd e"));
+    struct Expect {
+        int pos;
+        bool linked;
+        bool strong;
+    };
+    const Expect expected[] = {{0, false, false}, {2, true, false}, {3, true, false}, {4, false, false},
+                               {5, false, true},  {7, true, true},  {8, true, true},  {10, false, false}};
+    for (const Expect& e : expected) {
+        const QTextCharFormat f = formatAt(doc, e.pos);
+        QCOMPARE(f.fontUnderline(), e.linked);
+        QCOMPARE(f.foreground().color(), e.linked ? kDarkBlue : QColor(Qt::black));
+        QCOMPARE(f.fontWeight() == QFont::Bold, e.strong);
+    }
+}
+
+void TestMarkup::renderMarkupFillsTablesAndPutsCaretAtStart()
+{
+    TestEnv env;
+    AppState state(env.folder(), env.dialogs, *env.store);
+    MainWindow w(state);
+    w.RenderMarkup(QStringLiteral("Narodil se v rodině {Josefa|novák josef} a ¶Marie¶."));
+    auto* box = w.findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
+    QVERIFY(box);
+    QCOMPARE(box->toPlainText(), QStringLiteral("Narodil se v rodině Josefa a Marie."));
+    QCOMPARE(w.LinkTable, (Spans{link(20, 6, QStringLiteral("novák josef"))}));
+    QCOMPARE(w.BoldTable, (Spans{bold(29, 5)}));
+    QCOMPARE(box->textCursor().position(), 0);
+    QCOMPARE(box->textCursor().hasSelection(), false);
+    QCOMPARE(formatAt(*box->document(), 22).foreground().color(), kDarkBlue);
+
+    w.RenderMarkup(QStringLiteral("bez odkazů"));
+    QVERIFY(w.LinkTable.isEmpty());
+    QVERIFY(w.BoldTable.isEmpty());
+    QVERIFY(!formatAt(*box->document(), 0).fontUnderline());
+}
+
+void TestMarkup::renderPersonClearsLinksOfThePersonBefore()
+{
+    TestEnv env;
+    AppState state(env.folder(), env.dialogs, *env.store);
+    state.Persons.resize(8);
+    state.PersonCount = 2;
+    state.Persons[1].Name = QStringLiteral("Alfa");
+    state.Persons[1].Text = QStringLiteral("{Beta|beta}");
+    state.Persons[2].Name = QStringLiteral("Beta");
+    MainWindow w(state);
+    w.RenderPerson(1);
+    QCOMPARE(w.LinkTable.size(), 1);
+    w.RenderPerson(2);
+    QVERIFY(w.LinkTable.isEmpty());
+    w.RenderPerson(1);
+    w.ClearView();
+    QVERIFY(w.LinkTable.isEmpty());
+}
+
+QTEST_MAIN(TestMarkup)
+#include "test_markup.moc"
