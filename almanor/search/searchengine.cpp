@@ -1,0 +1,391 @@
+#include "searchengine.h"
+
+#include <QStringMatcher>
+
+#include "appstate.h"
+#include "dialogs.h"
+#include "lettergroups.h"
+#include "personrecord.h"
+#include "textutil.h"
+
+namespace {
+
+bool isChBeginning(QStringView foldedName)
+{
+    return foldedName.size() >= 2 && foldedName[0] == u'c' && foldedName[1] == u'h';
+}
+
+bool isJustC(const QString& query)
+{
+    return query.size() == 1 && (query[0] == u'C' || query[0] == u'c');
+}
+
+int numberOf(const QString& text)
+{
+    return trimBlanks(text).toInt();
+}
+
+// The year of a date as the year modes read it: a whole date d.m.yyyy.
+std::optional<int> yearOfDate(QStringView trimmed)
+{
+    if (const auto d = parseCzechDate(trimmed))
+        return d->year;
+    return std::nullopt;
+}
+
+// Born or died in year N: exactly the four digits of N, or, for any other
+// length, the year of the date.
+bool isInYear(QStringView trimmed, int year)
+{
+    if (trimmed.size() == 4)
+        return trimmed == QString::number(year);
+    const auto y = yearOfDate(trimmed);
+    return y && *y == year;
+}
+
+// The year of birth for the "more than 100 years" test of mode 42: the year
+// of a whole date, or a year written alone.
+std::optional<int> birthYear(QStringView trimmed)
+{
+    if (const auto y = yearOfDate(trimmed))
+        return y;
+    if (trimmed.isEmpty() || trimmed.size() > 4)
+        return std::nullopt;
+    for (QChar c : trimmed)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return trimmed.toInt();
+}
+
+int ageNumber(const PersonRecord& p, const CzechDate& today)
+{
+    return trimBlanks(PersonAge(p.BirthDate, QString(), today).text).toInt();
+}
+
+} // namespace
+
+SearchEngine& SearchEngine::of(AppState& state)
+{
+    if (auto* engine = state.findChild<SearchEngine*>(QString(), Qt::FindDirectChildrenOnly))
+        return *engine;
+    return *new SearchEngine(state);
+}
+
+SearchEngine::SearchEngine(AppState& state)
+    : QObject(&state)
+    , m_state(state)
+{
+    connect(&state, &AppState::tableReplaced, this, &SearchEngine::rebuildFoldedCopy);
+    rebuildFoldedCopy();
+}
+
+SearchEngine::~SearchEngine() = default;
+
+void SearchEngine::setDisplay(SearchDisplay* display)
+{
+    m_display = display ? display : &m_model;
+}
+
+CzechDate SearchEngine::today() const
+{
+    return m_today ? *m_today : CzechDate::today();
+}
+
+void SearchEngine::refreshPerson(int pos)
+{
+    m_folded.refresh(m_state.Persons, pos);
+}
+
+void SearchEngine::rebuildFoldedCopy()
+{
+    m_folded.rebuild(m_state.Persons, m_state.PersonCount);
+}
+
+void SearchEngine::ensureResultRoom(int count)
+{
+    if (m_state.ResultList.size() <= count)
+        m_state.ResultList.resize(count + 1);
+}
+
+void SearchEngine::startProgress(int maximum)
+{
+    Q_EMIT m_state.progressStarted(maximum);
+}
+
+bool SearchEngine::matches(int mode, int pos, const QString& foldedQuery, int n)
+{
+    namespace M = SearchModes;
+    const AppState& s = m_state;
+    const PersonRecord& p = s.Persons[pos];
+    switch (mode) {
+    case M::Photo:
+        return !trimBlanks(QStringView(p.PhotoFile)).isEmpty();
+    case M::NoPhoto:
+        return trimBlanks(QStringView(p.PhotoFile)).isEmpty();
+    case M::NameBeginning: {
+        const QString& name = m_folded.field(s.Persons, pos, FoldedCopy::Name);
+        if (isJustC(s.SearchQuery) && isChBeginning(name))
+            return false;
+        return name.startsWith(foldedQuery);
+    }
+    case M::BirthDate:
+        return p.BirthDate.startsWith(s.SearchQuery, Qt::CaseInsensitive);
+    case M::DeathDate:
+        return p.DeathDate.startsWith(s.SearchQuery, Qt::CaseInsensitive);
+    case M::Living:
+        return trimBlanks(QStringView(p.DeathDate)).isEmpty();
+    case M::LivingOlder:
+        return trimBlanks(QStringView(p.DeathDate)).isEmpty() && ageNumber(p, today()) > n;
+    case M::LivingYounger: {
+        if (!trimBlanks(QStringView(p.DeathDate)).isEmpty())
+            return false;
+        const QString age = PersonAge(p.BirthDate, QString(), today()).text;
+        return !age.isEmpty() && trimBlanks(age).toInt() < n;
+    }
+    case M::BornInYear:
+        return isInYear(trimBlanks(QStringView(p.BirthDate)), n);
+    case M::DiedInYear: {
+        const QStringView death = trimBlanks(QStringView(p.DeathDate));
+        return !death.isEmpty() && isInYear(death, n);
+    }
+    case M::Women:
+        return trimBlanks(QStringView(p.Sex)).compare(u"zena", Qt::CaseInsensitive) == 0;
+    case M::Men:
+        return trimBlanks(QStringView(p.Sex)).compare(u"muz", Qt::CaseInsensitive) == 0;
+    case M::IncompleteBirth: {
+        const qsizetype len = trimBlanks(QStringView(p.BirthDate)).size();
+        return len >= 1 && len <= 7;
+    }
+    case M::EmptyBirth:
+        return trimBlanks(QStringView(p.BirthDate)).isEmpty();
+    case M::IncompleteDeath: {
+        const QStringView death = trimBlanks(QStringView(p.DeathDate));
+        if (!death.isEmpty())
+            return death.size() <= 7;
+        const auto born = birthYear(trimBlanks(QStringView(p.BirthDate)));
+        return born && today().year - *born > 100;
+    }
+    case M::EmptyNote:
+        return trimBlanks(QStringView(p.Text)).size() < 5;
+    case M::ShortNote:
+        return trimBlanks(QStringView(p.Text)).size() < n;
+    default:
+        return false; // 4 (the letter panel) and unknown modes are never scanned
+    }
+}
+
+SearchOutcome SearchEngine::RunSearch()
+{
+    AppState& s = m_state;
+    SearchOutcome out;
+    s.SimilarNameFound = false;
+    if (s.SearchQuery == CancelMarker) {
+        s.SearchQuery.clear();
+        out.end = SearchOutcome::End::Cancelled;
+        return out;
+    }
+    const int mode = s.SearchMode;
+    const int parameter = numberOf(s.SearchParameter);
+    m_folded.reserve(s.PersonCount);
+
+    int count = 0;
+    bool progressShown = false;
+    for (;;) {
+        count = 0;
+        if (s.SearchQuery.isEmpty() && mode != SearchModes::Photo) {
+            if (progressShown)
+                Q_EMIT s.progressFinished();
+            s.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+            out.end = SearchOutcome::End::NothingEntered;
+            return out;
+        }
+        ScanRange range = wholeTable(s);
+        int maximum = s.PersonCount;
+        if (mode == SearchModes::NameBeginning && !s.DatabaseChanged) {
+            range = letterStretch(s, s.SearchQuery);
+            maximum = range.end;
+        }
+        startProgress(maximum);
+        progressShown = true;
+        ensureResultRoom(std::max(range.end, 0));
+
+        const QString folded = FoldedCopy::fold(s.SearchQuery);
+        bool boxCleared = false;
+        for (int i = range.start; i <= range.end; ++i) {
+            if (matches(mode, i, folded, parameter)) {
+                ++count;
+                s.ResultList[count] = i;
+                if (!boxCleared) {
+                    m_display->clearNameBox();
+                    boxCleared = true;
+                }
+            }
+            if (i % 200 == 0)
+                Q_EMIT s.progressMoved(i);
+        }
+        if (s.settings.Chyba && count == 0 && s.SearchQuery.size() > 3) {
+            s.SearchQuery.chop(1);
+            s.SimilarNameFound = true;
+            continue;
+        }
+        if (count == 0)
+            s.SimilarNameFound = false;
+        break;
+    }
+    Q_EMIT s.progressFinished();
+    ResetNavigation();
+    s.ResultCount = count;
+    out.count = count;
+    out.similar = s.SimilarNameFound;
+
+    if (s.SilentSearch) {
+        // Nothing is shown, so nothing will report the similar name: the
+        // flag must not linger until some later GoToResult.
+        s.SimilarNameFound = false;
+        out.end = SearchOutcome::End::Silent;
+        return out;
+    }
+    if (count == 0) {
+        s.dialogs.message(SearchMessages::NotFound, MsgButtons::Ok, MsgIcon::Information);
+        out.end = SearchOutcome::End::NotFound;
+        return out;
+    }
+    InstallResultSet();
+    out.end = SearchOutcome::End::Shown;
+    return out;
+}
+
+SearchOutcome SearchEngine::SubstringSearch()
+{
+    AppState& s = m_state;
+    SearchOutcome out;
+    // Found by the query as typed, never by a shortened one.
+    s.SimilarNameFound = false;
+    ResetNavigation();
+    startProgress(s.PersonCount);
+
+    FoldedCopy::Field field = FoldedCopy::Name;
+    const bool known = s.SearchMode == SearchModes::InName || s.SearchMode == SearchModes::InActivity
+        || s.SearchMode == SearchModes::InText;
+    if (s.SearchMode == SearchModes::InActivity)
+        field = FoldedCopy::Activity;
+    else if (s.SearchMode == SearchModes::InText)
+        field = FoldedCopy::Text;
+
+    const int last = wholeTable(s).end;
+    m_folded.reserve(s.PersonCount);
+    ensureResultRoom(std::max(last, 0));
+    const QStringMatcher matcher(FoldedCopy::fold(s.SearchQuery), Qt::CaseSensitive);
+    int count = 0;
+    for (int j = 1; j <= last; ++j) {
+        if (known && matcher.indexIn(QStringView(m_folded.field(s.Persons, j, field))) >= 0) {
+            ++count;
+            s.ResultList[count] = j;
+        }
+        if (j % 200 == 0)
+            Q_EMIT s.progressMoved(j);
+    }
+    Q_EMIT s.progressFinished();
+    s.ResultCount = count;
+    out.count = count;
+    m_display->setCountText(count ? QString::number(count) : QString());
+    if (count == 0) {
+        s.dialogs.message(SearchMessages::NotInList, MsgButtons::Ok, MsgIcon::None);
+        out.end = SearchOutcome::End::NotFound;
+        return out;
+    }
+    InstallResultSet();
+    out.end = SearchOutcome::End::Shown;
+    return out;
+}
+
+SearchOutcome SearchEngine::search()
+{
+    const int mode = m_state.SearchMode;
+    if (mode == SearchModes::InName || mode == SearchModes::InActivity || mode == SearchModes::InText)
+        return SubstringSearch();
+    return RunSearch();
+}
+
+void SearchEngine::ResetNavigation()
+{
+    m_display->resetNavigation();
+}
+
+void SearchEngine::InstallResultSet()
+{
+    AppState& s = m_state;
+    m_display->setCountText(QString::number(s.ResultCount));
+    NavButtons buttons = m_display->navButtons();
+    const InstallPanels panels = installResultButtons(buttons, s.ResultCount);
+    m_display->setNavButtons(buttons);
+    if (panels.navigationBar)
+        m_display->showNavigationBar();
+    if (panels.goToPanel)
+        m_display->showGoToPanel();
+    s.ResultPosition = 1;
+    GoToResult();
+}
+
+void SearchEngine::GoToResult()
+{
+    AppState& s = m_state;
+    m_display->setPositionText(QString::number(s.ResultPosition));
+    const int index = (s.ResultPosition >= 0 && s.ResultPosition < s.ResultList.size())
+        ? s.ResultList[s.ResultPosition]
+        : 0;
+    m_display->showResultPerson(index);
+    s.CurrentIndex = index;
+    if (s.SimilarNameFound) {
+        s.dialogs.message(SearchMessages::SimilarName, MsgButtons::Ok, MsgIcon::Information);
+        s.SimilarNameFound = false;
+    }
+}
+
+void SearchEngine::pressNavButton(NavButton button)
+{
+    AppState& s = m_state;
+    if (s.ResultCount < 1)
+        return;
+    NavButtons buttons = m_display->navButtons();
+    s.ResultPosition = ::pressNavButton(buttons, button, s.ResultPosition, s.ResultCount);
+    m_display->setNavButtons(buttons);
+    GoToResult();
+}
+
+void SearchEngine::goToPosition(const QString& text)
+{
+    AppState& s = m_state;
+    if (s.ResultCount < 1)
+        return;
+    NavButtons buttons = m_display->navButtons();
+    s.ResultPosition = ::goToPosition(buttons, text, s.ResultCount);
+    m_display->setNavButtons(buttons);
+    GoToResult();
+}
+
+std::optional<QStringList> SearchEngine::NameSuggestions(const QString& text)
+{
+    if (SuppressNextSuggest) {
+        SuppressNextSuggest = false;
+        return std::nullopt;
+    }
+    QStringList lines;
+    if (text.isEmpty())
+        return lines;
+    const AppState& s = m_state;
+    const ScanRange range = letterStretch(s, text);
+    m_folded.reserve(s.PersonCount);
+    const QString folded = FoldedCopy::fold(text);
+    const bool justC = isJustC(text);
+    for (int j = range.start; j <= range.end; ++j) {
+        const QString& name = m_folded.field(s.Persons, j, FoldedCopy::Name);
+        if (justC && isChBeginning(name))
+            continue;
+        if (name.startsWith(folded)) {
+            const PersonRecord& p = s.Persons[j];
+            lines.append(markedLine(p.hasPhoto(), trimBlanks(p.Name)));
+        }
+    }
+    return lines;
+}

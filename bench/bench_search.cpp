@@ -1,0 +1,107 @@
+// The search engine on the largest table (32 762 persons): the text search
+// against a bare scan of the same texts, the suggestions of one keystroke in
+// the name box, a name search, and the cost of the folded copy at load.
+//
+// Targets (2 cores): BM_SubstringSearchText within 3x BM_RawScan,
+// BM_NameSuggestions under 1 ms, BM_RunSearchName under 1 ms.
+#include <benchmark/benchmark.h>
+
+#include "searchengine.h"
+#include "synthetic.h"
+#include "textutil.h"
+
+namespace {
+
+using synthetic::LoadedState;
+
+// One loaded database for every search benchmark, with its engine.
+LoadedState& loaded()
+{
+    static LoadedState s;
+    SearchEngine::of(s.state); // builds the folded copy once
+    return s;
+}
+
+// A text that occurs in no person's text, in any case.
+const QString kMissing = QStringLiteral("Zlatovlásek z Horní Dolní");
+
+void BM_RawScan(benchmark::State& st)
+{
+    AppState& s = loaded().state;
+    qint64 chars = 0;
+    for (int i = 1; i <= s.PersonCount; ++i)
+        chars += s.Persons[i].Text.size();
+    for (auto _ : st) {
+        int count = 0;
+        for (int i = 1; i <= s.PersonCount; ++i)
+            if (s.Persons[i].Text.indexOf(kMissing) >= 0)
+                ++count;
+        benchmark::DoNotOptimize(count);
+        if (count != 0)
+            st.SkipWithError("the query was found");
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * chars * 2);
+}
+BENCHMARK(BM_RawScan)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SubstringSearchText(benchmark::State& st)
+{
+    LoadedState& l = loaded();
+    AppState& s = l.state;
+    SearchEngine& engine = SearchEngine::of(s);
+    for (auto _ : st) {
+        s.SearchMode = SearchModes::InText;
+        s.SearchQuery = kMissing;
+        const SearchOutcome out = engine.SubstringSearch();
+        if (out.count != 0)
+            st.SkipWithError("the query was found");
+    }
+    st.counters["persons"] = s.PersonCount;
+}
+BENCHMARK(BM_SubstringSearchText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One keystroke in the name box: the suggestions for the text typed so far.
+// Arg: how many characters of "NOVÁKOVÁ JANA" are typed (1 is the longest list).
+void BM_NameSuggestions(benchmark::State& st)
+{
+    SearchEngine& engine = SearchEngine::of(loaded().state);
+    const QString text = QStringLiteral("NOVÁKOVÁ JANA").left(static_cast<int>(st.range(0)));
+    qsizetype lines = 0;
+    for (auto _ : st) {
+        const auto list = engine.NameSuggestions(text);
+        lines = list ? list->size() : 0;
+        benchmark::DoNotOptimize(lines);
+    }
+    st.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_NameSuggestions)->ArgName("typed")->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// "Hledej" with a name: the letter stretch, the result set, the first person.
+void BM_RunSearchName(benchmark::State& st)
+{
+    AppState& s = loaded().state;
+    SearchEngine& engine = SearchEngine::of(s);
+    const QString query = trimBlanks(s.Persons[s.PersonCount / 2].Name).toUpper();
+    int found = 0;
+    for (auto _ : st) {
+        s.SearchMode = SearchModes::NameBeginning;
+        s.SearchQuery = query;
+        s.ResultPosition = 1;
+        found = engine.RunSearch().count;
+        if (found == 0)
+            st.SkipWithError("nothing found");
+    }
+    st.counters["found"] = found;
+}
+BENCHMARK(BM_RunSearchName)->Unit(benchmark::kMicrosecond);
+
+// The folded copy made when a database is loaded.
+void BM_FoldedCopyRebuild(benchmark::State& st)
+{
+    SearchEngine& engine = SearchEngine::of(loaded().state);
+    for (auto _ : st)
+        engine.rebuildFoldedCopy();
+}
+BENCHMARK(BM_FoldedCopyRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,142 @@
+// almanor-db search: runs the program's search engine over a database file
+// and prints what the main window would find and say, as one JSON object.
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "appstate.h"
+#include "dbcommands.h"
+#include "dialogs.h"
+#include "searchengine.h"
+#include "settingsstore.h"
+#include "store.h"
+#include "textutil.h"
+
+namespace {
+
+// Answers every message with its preselected button and keeps the texts.
+class RecordingDialogs final : public Dialogs {
+public:
+    QStringList messages;
+
+    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon, const QString&,
+                      std::optional<MsgAnswer> defaultButton) override
+    {
+        messages << text;
+        if (defaultButton)
+            return *defaultButton;
+        return (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&, const QString&) override { return std::nullopt; }
+};
+
+struct SearchArgs {
+    QString file;
+    int mode = -1;
+    QString query;
+    QString parameter;
+    bool retry = true;
+    bool changed = false;
+};
+
+bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        auto value = [&](QString& into) {
+            if (i + 1 >= args.size()) {
+                err << "Volbě " << arg << " chybí hodnota.\n";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        if (arg == u"--mode") {
+            QString m;
+            if (!value(m))
+                return false;
+            bool ok = false;
+            a.mode = m.toInt(&ok);
+            if (!ok || a.mode < 0 || a.mode > 255) {
+                err << "Neplatný režim hledání: " << m << "\n";
+                return false;
+            }
+        } else if (arg == u"--query") {
+            if (!value(a.query))
+                return false;
+        } else if (arg == u"--param") {
+            if (!value(a.parameter))
+                return false;
+        } else if (arg == u"--no-retry") {
+            a.retry = false;
+        } else if (arg == u"--changed") {
+            a.changed = true;
+        } else if (arg.startsWith(u"--")) {
+            err << "Neznámá volba: " << arg << "\n";
+            return false;
+        } else if (a.file.isEmpty()) {
+            a.file = arg;
+        } else {
+            err << "Nadbytečný argument: " << arg << "\n";
+            return false;
+        }
+    }
+    if (a.file.isEmpty() || a.mode < 0) {
+        err << "Použití: almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n";
+        return false;
+    }
+    if (a.mode == SearchModes::LetterPanel) {
+        err << "Režim 4 (písmena abecedy) se neprohledává.\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    SearchArgs a;
+    if (!parseArgs(args, a, err))
+        return 2;
+    if (!QFileInfo(a.file).isFile()) {
+        err << "Soubor " << a.file << " neexistuje.\n";
+        return 1;
+    }
+
+    // Default settings from a store of our own: the user's settings stay untouched.
+    QTemporaryDir scratch;
+    SettingsStore store(QStringLiteral("ALMANOR 230"), scratch.filePath(QStringLiteral("settings.ini")));
+    RecordingDialogs dialogs;
+    AppState state(QFileInfo(a.file).absolutePath(), dialogs, store);
+    if (!LoadDatabase(state, QFileInfo(a.file).absoluteFilePath())) {
+        for (const QString& m : dialogs.messages)
+            err << m << "\n";
+        return 1;
+    }
+    dialogs.messages.clear();
+
+    state.settings.Chyba = a.retry;
+    state.DatabaseChanged = a.changed;
+    state.SearchMode = a.mode;
+    state.SearchQuery = a.query;
+    state.SearchParameter = a.parameter;
+    state.ResultPosition = 1;
+
+    SearchEngine& engine = SearchEngine::of(state);
+    const SearchOutcome outcome = engine.search();
+
+    out << "{\n  \"query\": " << jsonString(state.SearchQuery) << ",\n"
+        << "  \"similar\": " << (outcome.similar ? "true" : "false") << ",\n"
+        << "  \"message\": " << jsonString(dialogs.messages.isEmpty() ? QString() : dialogs.messages.last()) << ",\n"
+        << "  \"results\": [";
+    for (int k = 1; k <= state.ResultCount; ++k) {
+        const int pos = state.ResultList[k];
+        out << (k > 1 ? ",\n" : "\n") << "    {\"position\": " << pos
+            << ", \"name\": " << jsonString(trimBlanks(state.Persons[pos].Name)) << "}";
+    }
+    out << (state.ResultCount > 0 ? "\n  ]\n}\n" : "]\n}\n");
+    return 0;
+}
