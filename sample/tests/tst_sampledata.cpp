@@ -100,7 +100,7 @@ void TestSampleData::dates()
                 continue;
             }
             const std::optional<CzechDate> date = parseCzechDate(d);
-            QVERIFY2(date, qPrintable(p.Name + u": " + d));
+            QVERIFY2(date, qPrintable(p.Name + QStringLiteral(": ") + d));
             QCOMPARE(date->toText(), d); // d.m.yyyy without leading zeros
         }
         QVERIFY2(!p.BirthDate.isEmpty(), qPrintable(p.Name));
@@ -130,8 +130,8 @@ void TestSampleData::markupAndLinks()
             const QRegularExpressionMatch m = it.next();
             const QString target = m.captured(2);
             QVERIFY2(!m.captured(1).isEmpty(), qPrintable(p.Name));
-            QVERIFY2(target == target.toLower(), qPrintable(p.Name + u": " + target));
-            QVERIFY2(names.contains(target), qPrintable(p.Name + u": " + target));
+            QVERIFY2(target == target.toLower(), qPrintable(p.Name + QStringLiteral(": ") + target));
+            QVERIFY2(names.contains(target), qPrintable(p.Name + QStringLiteral(": ") + target));
             QVERIFY2(target != p.Name.toLower(), qPrintable(p.Name));
             ++inText;
         }
