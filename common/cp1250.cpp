@@ -1,6 +1,11 @@
 #include "cp1250.h"
 
 #include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -75,32 +80,72 @@ bool unicodeToCp1250(char16_t ch, unsigned char& byte)
     return true;
 }
 
+void decodeCp1250Into(char16_t* dst, QByteArrayView bytes)
+{
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Bytes below 0x80 are their own characters: widen 16 at a time, then
+    // look up the few bytes of the upper half.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(chunk, zero));
+        for (unsigned high = static_cast<unsigned>(_mm_movemask_epi8(chunk)); high; high &= high - 1) {
+            const int at = std::countr_zero(high);
+            dst[i + at] = kToUnicode[src[i + at]];
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = kToUnicode[src[i]];
+}
+
 QString decodeCp1250(QByteArrayView bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
-        dst[i] = kToUnicode[src[i]];
+    decodeCp1250Into(reinterpret_cast<char16_t*>(out.data()), bytes);
     return out;
 }
 
 void appendCp1250(QByteArray& out, QStringView text)
 {
     const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* dst = out.data() + start;
+    const qsizetype n = text.size();
+    out.resize(start + n);
+    auto* dst = reinterpret_cast<unsigned char*>(out.data() + start);
     const auto& rev = reverseTable().bytes;
     const char16_t* src = text.utf16();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const char16_t ch = src[i];
-        if (ch < 0x80) {
-            dst[i] = static_cast<char>(ch);
-        } else {
-            const unsigned char b = rev[ch];
-            dst[i] = b ? static_cast<char>(b) : '?';
+    const auto encodeOne = [&rev](char16_t ch) -> unsigned char {
+        if (ch < 0x80)
+            return static_cast<unsigned char>(ch);
+        const unsigned char b = rev[ch];
+        return b ? b : static_cast<unsigned char>('?');
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Characters below 0x80 are their own bytes: narrow 16 at a time, then
+    // look up the few characters above.
+    const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        // 0xFF for each character that is not ASCII, packed to one byte each.
+        const __m128i asciiLo = _mm_cmpeq_epi16(_mm_and_si128(lo, highBits), zero);
+        const __m128i asciiHi = _mm_cmpeq_epi16(_mm_and_si128(hi, highBits), zero);
+        const unsigned ascii = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(asciiLo, asciiHi)));
+        for (unsigned other = ~ascii & 0xFFFFu; other; other &= other - 1) {
+            const int at = std::countr_zero(other);
+            dst[i + at] = encodeOne(src[i + at]);
         }
     }
+#endif
+    for (; i < n; ++i)
+        dst[i] = encodeOne(src[i]);
 }
 
 QByteArray encodeCp1250(QStringView text)

@@ -14,6 +14,8 @@ char16_t cp1250ToUnicode(unsigned char byte);
 bool unicodeToCp1250(char16_t ch, unsigned char& byte);
 
 QString decodeCp1250(QByteArrayView bytes);
+// Decodes into dst, which has room for bytes.size() characters.
+void decodeCp1250Into(char16_t* dst, QByteArrayView bytes);
 // Characters the code page lacks become '?'.
 QByteArray encodeCp1250(QStringView text);
 // Appends the encoded text to out (no reallocation churn when out has room).

@@ -5,6 +5,7 @@
 // DeathDate, PhotoFile, Text, Sex. A field's further lines follow as
 // continuation lines; empty lines are dropped when reading.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -37,3 +38,10 @@ PersonFileContent readPersonFile(const QByteArray& bytes, const ReadProgress& pr
 // blanks, memory is untouched.
 QByteArray writePersonFile(const PersonRecord* persons, int count);
 QByteArray writePersonFile(const QList<PersonRecord>& persons);
+
+// The same file piece by piece, without holding all of it in memory: sink
+// gets consecutive pieces of whole records (about pieceSize bytes each).
+// Stops and returns false as soon as sink returns false.
+using PersonFileSink = std::function<bool(QByteArrayView piece)>;
+bool writePersonFile(const PersonRecord* persons, int count, const PersonFileSink& sink,
+                     qsizetype pieceSize = 64 * 1024);

@@ -23,6 +23,7 @@ QString reasonOf(int err)
     case ENOENT: return QStringLiteral("složka neexistuje");
     case EIO: return QStringLiteral("chyba vstupu a výstupu");
     case EFBIG: return QStringLiteral("soubor by byl příliš velký");
+    case ECANCELED: return QStringLiteral("zápis byl přerušen");
     default: return QString::fromLocal8Bit(std::strerror(err));
     }
 }
@@ -38,6 +39,11 @@ SafeWriteResult fail(SafeWriteError e, int err, const QByteArray& temp)
 
 SafeWriteResult writeFileSafely(const QString& targetPath, const QByteArray& data, const QString& tempPath)
 {
+    return writeFileSafely(targetPath, [&data](const SafeWriteSink& write) { return write(data); }, tempPath);
+}
+
+SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProducer& produce, const QString& tempPath)
+{
     const QByteArray temp = QFile::encodeName(tempPath);
     const QByteArray target = QFile::encodeName(targetPath);
 
@@ -45,19 +51,26 @@ SafeWriteResult writeFileSafely(const QString& targetPath, const QByteArray& dat
     if (fd < 0)
         return SafeWriteResult{SafeWriteError::CannotCreate, reasonOf(errno)};
 
-    const char* p = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            return fail(SafeWriteError::WriteFailed, err, temp);
+    int writeError = 0;
+    const SafeWriteSink write = [fd, &writeError](QByteArrayView piece) {
+        const char* p = piece.data();
+        qsizetype left = piece.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                writeError = errno;
+                return false;
+            }
+            p += n;
+            left -= n;
         }
-        p += n;
-        left -= n;
+        return true;
+    };
+    if (!produce(write) || writeError != 0) {
+        ::close(fd);
+        return fail(SafeWriteError::WriteFailed, writeError != 0 ? writeError : ECANCELED, temp);
     }
     if (::fsync(fd) != 0) {
         const int err = errno;

@@ -3,7 +3,9 @@
 // moment leaves either the old or the new file complete: the bytes go to a
 // temporary file, which is flushed to disk and then renamed over the target.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 enum class SafeWriteError { None, CannotCreate, WriteFailed, RenameFailed };
 
@@ -16,6 +18,13 @@ struct SafeWriteResult {
 // Writes data to tempPath, syncs it, renames it over targetPath. On failure
 // the temporary file is removed and the target is untouched.
 SafeWriteResult writeFileSafely(const QString& targetPath, const QByteArray& data, const QString& tempPath);
+
+// The same with the data produced piece by piece: produce calls write for
+// each piece in order and returns false to give up (the target then stays
+// untouched). write returns false once writing has failed.
+using SafeWriteSink = std::function<bool(QByteArrayView piece)>;
+using SafeWriteProducer = std::function<bool(const SafeWriteSink& write)>;
+SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProducer& produce, const QString& tempPath);
 
 // A Czech message for a failed write of targetPath.
 QString safeWriteMessage(const QString& targetPath, const SafeWriteResult& result);

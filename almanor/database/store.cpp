@@ -56,13 +56,19 @@ bool LoadDatabase(AppState& s, const QString& path)
         return false;
     }
 
+    // Nothing can fail from here on: positions 1.. are emptied before the
+    // new persons are read, so the old table's memory serves the new one.
+    s.PersonCount = 0;
+    s.PhotoCount = 0;
+    for (int i = 1; i < s.Persons.size(); ++i)
+        s.Persons[i] = PersonRecord();
+
     Q_EMIT s.progressStarted(announced + 1);
     PersonFileContent content = readPersonFile(bytes, [&s](int pos) { Q_EMIT s.progressMoved(pos); });
 
     const int count = static_cast<int>(content.persons.size());
-    PersonRecord transferBox = s.Persons.size() > 0 ? s.Persons[0] : PersonRecord();
-    s.PersonCount = 0;
-    s.Persons.resize(0); // positions 1.. emptied
+    PersonRecord transferBox = s.Persons.size() > 0 ? std::move(s.Persons[0]) : PersonRecord();
+    s.Persons.resize(0); // the collation keys of the old names go too
     s.PersonCount = count;
     GrowPersonTable(s);
     s.Persons[0] = std::move(transferBox);
@@ -87,9 +93,12 @@ bool LoadDatabase(AppState& s, const QString& path)
 
 bool WriteDatabaseFile(AppState& s, const QString& path)
 {
-    const int count = qMin(s.PersonCount, s.Persons.size() - 1);
-    const QByteArray bytes = writePersonFile(s.Persons.records().constData() + 1, qMax(0, count));
-    const SafeWriteResult result = writeFileSafely(path, bytes, s.tempFilePath());
+    const int count = qMax(0, qMin(s.PersonCount, s.Persons.size() - 1));
+    const PersonRecord* first = s.Persons.records().constData() + 1;
+    // Encoded and written piece by piece: the file is never held whole in memory.
+    const SafeWriteResult result = writeFileSafely(
+        path, [first, count](const SafeWriteSink& write) { return writePersonFile(first, count, write); },
+        s.tempFilePath());
     if (!result) {
         s.dialogs.message(safeWriteMessage(path, result), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;

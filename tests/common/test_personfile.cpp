@@ -46,6 +46,43 @@ private Q_SLOTS:
         QCOMPARE(encodeCp1250(QStringLiteral("日")), QByteArray("?"));
     }
 
+    // The codec works on blocks of 16 with a lookup for the upper half: every
+    // position of a block, and the tail after the last block, must agree with
+    // the character-by-character table.
+    void codecAgreesWithTheTableAtEveryPosition_data()
+    {
+        QTest::addColumn<int>("length");
+        for (int n : {1, 15, 16, 17, 31, 32, 33, 100, 257})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void codecAgreesWithTheTableAtEveryPosition()
+    {
+        QFETCH(int, length);
+        QByteArray bytes;
+        for (int i = 0; i < length; ++i)
+            bytes.append(static_cast<char>((i * 37 + length) % 256)); // ASCII and upper half mixed
+        const QString text = decodeCp1250(bytes);
+        QCOMPARE(text.size(), bytes.size());
+        for (int i = 0; i < length; ++i)
+            QCOMPARE(text[i].unicode(), cp1250ToUnicode(static_cast<unsigned char>(bytes[i])));
+        QCOMPARE(encodeCp1250(text), bytes);
+
+        // Characters outside the code page become '?' wherever they stand.
+        for (const char16_t odd : {u'\u0100', u'\u65E5', u'\uFFFF', u'\u8000', u'\u00FF'}) {
+            QString mixed = QString(length, u'a');
+            for (int i = 0; i < length; i += 5)
+                mixed[i] = QChar(odd);
+            mixed[length - 1] = QChar(u'č');
+            const QByteArray encoded = encodeCp1250(mixed);
+            QCOMPARE(encoded.size(), mixed.size());
+            for (int i = 0; i < length; ++i) {
+                unsigned char expected = '?';
+                unicodeToCp1250(mixed[i].unicode(), expected);
+                QCOMPARE(static_cast<unsigned char>(encoded[i]), expected);
+            }
+        }
+    }
+
     void trimIsBlanksOnly()
     {
         QCOMPARE(trimBlanks(QStringLiteral("  a b  ")), QStringLiteral("a b"));
@@ -136,6 +173,87 @@ private Q_SLOTS:
         QCOMPARE(c.truncated(), complete < announced);
         if (complete > 0)
             QCOMPARE(c.persons[0].Name, firstName);
+    }
+
+    // Continuation lines belong to the field line before them, whatever the
+    // line ends; after a record's seventh field they belong to no field.
+    void continuationLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("secondName");
+        const QByteArray head = " 2\r\n\x87" "A\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n";
+        const QByteArray second = "\x87" "B\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87t\r\n\x87zena\r\n";
+        QTest::newRow("two lines") << head + "\x87one\r\ntwo\r\n\x87muz\r\n" + second
+                                   << QStringLiteral("one\r\ntwo") << QStringLiteral("muz") << QStringLiteral("B");
+        QTest::newRow("empty lines between") << head + "\x87one\r\n\r\n\r\ntwo\r\n\r\nthree\r\n\x87muz\r\n" + second
+                                             << QStringLiteral("one\r\ntwo\r\nthree") << QStringLiteral("muz") << QStringLiteral("B");
+        QTest::newRow("LF ends") << head + "\x87one\ntwo\n\x87muz\n" + second
+                                 << QStringLiteral("one\r\ntwo") << QStringLiteral("muz") << QStringLiteral("B");
+        QTest::newRow("CR kept inside a line") << head + "\x87one\r\r\ntwo\r\n\x87muz\r\n" + second
+                                               << QStringLiteral("one\r\r\ntwo") << QStringLiteral("muz") << QStringLiteral("B");
+        QTest::newRow("after the seventh field") << head + "\x87t\r\n\x87muz\r\nstray\r\nmore\r\n" + second
+                                                 << QStringLiteral("t") << QStringLiteral("muz") << QStringLiteral("B");
+        QTest::newRow("no line end at the end") << QByteArray(" 1\r\n\x87" "A\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87one\r\ntwo\r\n\x87muz")
+                                                << QStringLiteral("one\r\ntwo") << QStringLiteral("muz") << QString();
+    }
+    void continuationLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(QString, sex);
+        QFETCH(QString, secondName);
+        const PersonFileContent c = readPersonFile(bytes);
+        QCOMPARE(c.persons.size(), secondName.isEmpty() ? 1 : 2);
+        QCOMPARE(c.persons[0].Text, text);
+        QCOMPARE(c.persons[0].Sex, sex);
+        if (!secondName.isEmpty()) {
+            QCOMPARE(c.persons[1].Name, secondName);
+            QCOMPARE(c.persons[1].Text, QStringLiteral("t"));
+            QCOMPARE(c.persons[1].Sex, QStringLiteral("zena"));
+        }
+    }
+
+    // Written piece by piece, the file is byte for byte the one written whole.
+    void piecewiseWriteIsTheSameFile_data()
+    {
+        QTest::addColumn<int>("pieceSize");
+        QTest::newRow("1 byte") << 1;
+        QTest::newRow("100 bytes") << 100;
+        QTest::newRow("default") << 64 * 1024;
+    }
+    void piecewiseWriteIsTheSameFile()
+    {
+        QFETCH(int, pieceSize);
+        QList<PersonRecord> persons;
+        for (int i = 0; i < 50; ++i)
+            persons.append(person(QStringLiteral(" Žák %1 ").arg(i), QStringLiteral("první\r\n\r\n ¶druhý¶ "),
+                                  i % 3 ? QString() : QStringLiteral("p%1.jpg").arg(i)));
+        QByteArray pieces;
+        int calls = 0;
+        QVERIFY(writePersonFile(persons.constData(), static_cast<int>(persons.size()),
+                                [&](QByteArrayView piece) {
+                                    ++calls;
+                                    pieces.append(piece);
+                                    return true;
+                                },
+                                pieceSize));
+        QCOMPARE(pieces, writePersonFile(persons));
+        QVERIFY(calls >= 1);
+        if (pieceSize == 1)
+            QCOMPARE(calls, 50); // one record a piece, the first with line 1
+
+        // A sink that refuses stops the writing at once.
+        calls = 0;
+        QVERIFY(!writePersonFile(persons.constData(), static_cast<int>(persons.size()),
+                                 [&](QByteArrayView) { return ++calls < 2; }, 1));
+        QCOMPARE(calls, 2);
+
+        // An empty table is line 1 alone.
+        pieces.clear();
+        QVERIFY(writePersonFile(persons.constData(), 0, [&](QByteArrayView piece) { pieces.append(piece); return true; }));
+        QCOMPARE(pieces, QByteArray(" 0\r\n"));
     }
 
     void progressAtEvery200th()

@@ -1,0 +1,241 @@
+// The person database core on the largest table: reading and writing the
+// file against the bare cost of the bytes, the sort and the letter index.
+//
+// Targets (2 cores): LoadDatabase within 2x RawRead, WriteDatabaseFile within
+// 2x RawWrite, a shuffled table sorted in under 100 ms, a sorted table with
+// one person out of place in under 30 ms.
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "collation.h"
+#include "cp1250.h"
+#include "store.h"
+#include "synthetic.h"
+
+namespace {
+
+using synthetic::LoadedState;
+
+// The table is in name order and holds the whole synthetic database.
+bool tableIsSorted(const AppState& s)
+{
+    if (s.PersonCount != synthetic::kPersons)
+        return false;
+    for (int i = 1; i < s.PersonCount; ++i)
+        if (NameOrder(s.Persons[i].Name, s.Persons[i + 1].Name) > 0)
+            return false;
+    return true;
+}
+
+// Forgets the collation keys the table keeps with its records, as after a load.
+void dropSortKeys(AppState& s)
+{
+    const QList<PersonRecord> records = s.Persons.records(); // shared, no copy
+    s.Persons.resize(0);
+    s.Persons.resize(static_cast<int>(records.size()));
+    for (int i = 0; i < records.size(); ++i)
+        s.Persons[i] = records[i];
+}
+
+void setFileCounters(benchmark::State& st, qint64 bytes)
+{
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * bytes);
+    st.counters["persons"] = synthetic::kPersons;
+    st.counters["fileMB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+bool writeAndSync(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+// --- reading -----------------------------------------------------------------
+
+// The floor of a load: the file's bytes read and decoded to one text.
+void BM_RawRead(benchmark::State& st)
+{
+    synthetic::ProgramFolder folder;
+    const QString path = folder.csrPath();
+    qint64 size = 0;
+    for (auto _ : st) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            st.SkipWithError("cannot open the file");
+            break;
+        }
+        const QByteArray bytes = f.readAll();
+        const QString text = decodeCp1250(bytes);
+        benchmark::DoNotOptimize(text.constData());
+        size = bytes.size();
+    }
+    setFileCounters(st, size);
+}
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadDatabase(benchmark::State& st)
+{
+    static LoadedState s;
+    const QString path = s.folder.csrPath();
+    for (auto _ : st) {
+        if (!LoadDatabase(s.state, path)) {
+            st.SkipWithError("LoadDatabase failed");
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+    if (s.dialogs.messages != 0 || !tableIsSorted(s.state))
+        st.SkipWithError("the load went wrong");
+    setFileCounters(st, synthetic::fileBytes().size());
+}
+BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reader alone, on bytes already in memory.
+void BM_ReadPersonFile(benchmark::State& st)
+{
+    const QByteArray& bytes = synthetic::fileBytes();
+    for (auto _ : st) {
+        PersonFileContent content = readPersonFile(bytes);
+        benchmark::DoNotOptimize(content.persons.constData());
+        if (content.persons.size() != synthetic::kPersons) {
+            st.SkipWithError("the reader lost persons");
+            break;
+        }
+    }
+    setFileCounters(st, bytes.size());
+}
+BENCHMARK(BM_ReadPersonFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// --- writing -----------------------------------------------------------------
+
+// The floor of a save: the same bytes written and flushed to disk.
+void BM_RawWrite(benchmark::State& st)
+{
+    synthetic::ProgramFolder folder;
+    const QString path = folder.filePath(QStringLiteral("raw.dat"));
+    const QByteArray& bytes = synthetic::fileBytes();
+    for (auto _ : st) {
+        if (!writeAndSync(path, bytes)) {
+            st.SkipWithError("cannot write the file");
+            break;
+        }
+    }
+    setFileCounters(st, bytes.size());
+}
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WriteDatabaseFile(benchmark::State& st)
+{
+    static LoadedState s;
+    const QString path = s.state.databasePath(PersonDatabase::csr);
+    for (auto _ : st) {
+        if (!WriteDatabaseFile(s.state, path)) {
+            st.SkipWithError("WriteDatabaseFile failed");
+            break;
+        }
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.readAll() != synthetic::fileBytes())
+        st.SkipWithError("the written file differs from the generated one");
+    setFileCounters(st, synthetic::fileBytes().size());
+}
+BENCHMARK(BM_WriteDatabaseFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// --- sorting -----------------------------------------------------------------
+// Argument cachedKeys: 0 = the collation keys are computed during the sort
+// (the first sort after a load), 1 = they are kept from an earlier sort.
+
+void BM_SortPersons(benchmark::State& st)
+{
+    static LoadedState s;
+    const bool cachedKeys = st.range(0) != 0;
+    AppState& a = s.state;
+    const int n = a.PersonCount;
+    quint64 seed = 12345;
+    for (auto _ : st) {
+        st.PauseTiming();
+        // Fisher-Yates through the table's own exchange: records and their
+        // cached keys move together.
+        for (int i = n; i > 1; --i) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            const int j = 1 + static_cast<int>((seed >> 33) % static_cast<quint64>(i));
+            a.Persons.exchange(i, j, a.swapSlot());
+        }
+        if (!cachedKeys)
+            dropSortKeys(a);
+        st.ResumeTiming();
+        SortPersons(a.Persons, 1, n, a.swapSlot());
+    }
+    if (!tableIsSorted(a))
+        st.SkipWithError("the table is not in name order");
+    st.counters["persons"] = n;
+}
+BENCHMARK(BM_SortPersons)->ArgName("cachedKeys")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One person out of place, as after the editor renamed someone: the person at
+// a quarter of the table takes a name from three quarters and back again.
+void BM_SortPersonsNearlySorted(benchmark::State& st)
+{
+    static LoadedState s;
+    const bool cachedKeys = st.range(0) != 0;
+    AppState& a = s.state;
+    const int n = a.PersonCount;
+    const QString nameA = a.Persons[n / 4].Name;
+    const QString nameB = a.Persons[3 * n / 4].Name;
+    const QString marker = QStringLiteral("edited in the benchmark");
+    a.Persons[n / 4].Activity = marker;
+    SortPersons(a.Persons, 1, n, a.swapSlot()); // warm the keys once
+    bool toB = true;
+    for (auto _ : st) {
+        st.PauseTiming();
+        int edited = 0;
+        for (int i = 1; i <= n && !edited; ++i)
+            if (a.Persons[i].Activity == marker)
+                edited = i;
+        a.Persons[edited].Name = toB ? nameB : nameA;
+        toB = !toB;
+        if (!cachedKeys)
+            dropSortKeys(a);
+        st.ResumeTiming();
+        SortPersons(a.Persons, 1, n, a.swapSlot());
+    }
+    if (!tableIsSorted(a))
+        st.SkipWithError("the table is not in name order");
+    st.counters["persons"] = n;
+}
+BENCHMARK(BM_SortPersonsNearlySorted)->ArgName("cachedKeys")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BuildLetterIndex(benchmark::State& st)
+{
+    static LoadedState s;
+    for (auto _ : st) {
+        LetterIndexTable index = BuildLetterIndex(s.state.Persons, s.state.PersonCount);
+        benchmark::DoNotOptimize(index);
+    }
+    st.counters["persons"] = s.state.PersonCount;
+}
+BENCHMARK(BM_BuildLetterIndex)->Unit(benchmark::kMicrosecond);
+
+} // namespace

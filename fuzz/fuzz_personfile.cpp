@@ -1,0 +1,56 @@
+// libFuzzer target for the person database reader: any bytes must read
+// without a crash, a hang or undefined behaviour, and what is read must be
+// consistent and survive a write and a second read.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "czechdate.h"
+#include "personfile.h"
+#include "personrecord.h"
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                                     static_cast<qsizetype>(size));
+    int lastProgress = 0;
+    const PersonFileContent content = readPersonFile(bytes, [&](int position) {
+        require(position % 200 == 0 && position > lastProgress);
+        lastProgress = position;
+    });
+
+    const auto count = content.persons.size();
+    require(content.announced >= 0);
+    require(count <= content.announced && count <= kMaxPersons);
+    require(content.photoCount >= 0 && content.photoCount <= count);
+    require(lastProgress <= count + 1);
+
+    int photos = 0;
+    const CzechDate today{15, 12, 2026};
+    for (const PersonRecord& p : content.persons) {
+        photos += p.hasPhoto() ? 1 : 0;
+        // The dates of a file reach the age rule and the date parser.
+        const PersonAgeResult age = PersonAge(p.BirthDate, p.DeathDate, today);
+        require(age.text.isEmpty() || age.plausible);
+        (void)parseCzechDate(p.BirthDate);
+    }
+    require(photos == content.photoCount);
+
+    // Written back, every person is read again (values are trimmed, and a
+    // field can lose an empty last line, but no person is lost or gained).
+    const QByteArray written = writePersonFile(content.persons);
+    const PersonFileContent again = readPersonFile(written);
+    require(again.announced == count);
+    require(again.persons.size() == count);
+    return 0;
+}
