@@ -120,9 +120,9 @@ OfficeEntryDialog::OfficeEntryDialog(AppState& state, ReferenceListState& list, 
     Option2 = new QRadioButton(QStringLiteral("Slovenská republika"), Picture2);
     Option2->setObjectName(QStringLiteral("Option2"));
     auto* flags = new QGridLayout(Picture2);
-    flags->addWidget(flagLabel(Picture2, QStringLiteral("FlagCZ"), ListImage::CzechFlag), 0, 0);
+    flags->addWidget(listFlagLabel(Picture2, QStringLiteral("FlagCZ"), ListImage::CzechFlag), 0, 0);
     flags->addWidget(Option1, 0, 1);
-    flags->addWidget(flagLabel(Picture2, QStringLiteral("FlagSK"), ListImage::SlovakFlag), 1, 0);
+    flags->addWidget(listFlagLabel(Picture2, QStringLiteral("FlagSK"), ListImage::SlovakFlag), 1, 0);
     flags->addWidget(Option2, 1, 1);
     flags->setColumnStretch(1, 1);
 

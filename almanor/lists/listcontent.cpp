@@ -112,7 +112,7 @@ FilledList fillOfficeList(BuiltinList list, const QList<OfficeRecord>& records, 
     return out;
 }
 
-QString sectionHeader(const QString& name, int trailingHyphens)
+QString listSectionHeader(const QString& name, int trailingHyphens)
 {
     return QString(20, u'-') + u' ' + name + u' ' + QString(trailingHyphens, u'-');
 }
@@ -127,7 +127,7 @@ FilledList fillSectionedList(BuiltinList list, const QList<OfficeRecord>& record
     };
     addKind(czechKind);
     out.add(QString());
-    out.add(sectionHeader(QStringLiteral("Slovenská republika"), czechKind == ListKinds::Presidents ? 62 : 49));
+    out.add(listSectionHeader(QStringLiteral("Slovenská republika"), czechKind == ListKinds::Presidents ? 62 : 49));
     out.add(QString());
     addKind(czechKind + 1);
     return out;
@@ -149,7 +149,7 @@ FilledList fillLaureateList(int discipline, const QList<LaureateRecord>& records
     return out;
 }
 
-bool entryLineSelected(const SelectionRule& rule, int position, const QString& text)
+bool entryLineSelected(const ListSelectionRule& rule, int position, const QString& text)
 {
     if (!rule.editable || position < rule.firstEntryPosition)
         return false;
@@ -158,7 +158,7 @@ bool entryLineSelected(const SelectionRule& rule, int position, const QString& t
     return true;
 }
 
-namespace HelpTexts {
+namespace ListHelpTexts {
 
 QString rulersAndQueens()
 {
@@ -213,4 +213,4 @@ QString popes()
         + kAddOfficeHolders;
 }
 
-} // namespace HelpTexts
+} // namespace ListHelpTexts

@@ -104,20 +104,20 @@ FilledList laureateEntries(int discipline, const QList<LaureateRecord>& records)
 FilledList fillBuiltinOnly(BuiltinList list);
 
 // A section header: 20 hyphens, the name, then a run of hyphens.
-QString sectionHeader(const QString& name, int trailingHyphens);
+QString listSectionHeader(const QString& name, int trailingHyphens);
 
 // Whether the line at position shows a file entry of an editable list:
 // at or after the first entry position and, in the lists with sections,
 // neither a header ("-----") nor blank.
-struct SelectionRule {
+struct ListSelectionRule {
     bool editable = false;
     int firstEntryPosition = 0;
     bool sectioned = false;
 };
-bool entryLineSelected(const SelectionRule& rule, int position, const QString& text);
+bool entryLineSelected(const ListSelectionRule& rule, int position, const QString& text);
 
 // Help texts of the windows' Nápověda button.
-namespace HelpTexts {
+namespace ListHelpTexts {
 QString rulersAndQueens();
 QString presidents();
 QString primeMinisters();
@@ -127,4 +127,4 @@ QString nato();
 QString ussr();
 QString usa();
 QString popes();
-} // namespace HelpTexts
+} // namespace ListHelpTexts

@@ -16,7 +16,7 @@ QPixmap listImage(ListImage image, QSize size)
     return pm;
 }
 
-QLabel* flagLabel(QWidget* parent, const QString& objectName, ListImage flag)
+QLabel* listFlagLabel(QWidget* parent, const QString& objectName, ListImage flag)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(objectName);

@@ -11,4 +11,4 @@ enum class ListImage { Crown, Medal, Globe, Tiara, CzechFlag, SlovakFlag };
 
 QPixmap listImage(ListImage image, QSize size);
 // A label showing a small flag.
-QLabel* flagLabel(QWidget* parent, const QString& objectName, ListImage flag);
+QLabel* listFlagLabel(QWidget* parent, const QString& objectName, ListImage flag);

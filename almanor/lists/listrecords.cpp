@@ -2,12 +2,17 @@
 
 #include "cp1250.h"
 
+namespace {
+
+// A text field: encoded, cut to width bytes and padded with spaces.
 QByteArray encodeField(const QString& text, int width)
 {
     QByteArray bytes = encodeCp1250(text).left(width);
     bytes.append(width - bytes.size(), ' ');
     return bytes;
 }
+
+} // namespace
 
 QByteArray OfficeRecord::encode() const
 {

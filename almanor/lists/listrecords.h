@@ -38,6 +38,3 @@ struct LaureateRecord {
     static LaureateRecord decode(QByteArrayView bytes);
     bool operator==(const LaureateRecord&) const = default;
 };
-
-// A text field: encoded, cut to width bytes and padded with spaces.
-QByteArray encodeField(const QString& text, int width);

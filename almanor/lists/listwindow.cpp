@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "colors.h"
-#include "helpwindow.h"
+#include "listhelpwindow.h"
 
 ReferenceListWindowBase::ReferenceListWindowBase(AppState& state, int lastPosition, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -177,7 +177,7 @@ QString ReferenceListWindowBase::listFullMessage()
 
 void ReferenceListWindowBase::showHelp()
 {
-    HelpWindow help(m_state, this);
+    ListHelpWindow help(m_state, this);
     help.setText(m_helpText);
     runModal(help);
 }

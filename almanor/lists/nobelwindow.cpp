@@ -16,7 +16,7 @@ NobelWindow::NobelWindow(AppState& state, QWidget* parent)
     Nacti();
     ComNovy->setEnabled(true);
     chooseTab(0);
-    m_helpText = HelpTexts::nobel();
+    m_helpText = ListHelpTexts::nobel();
 }
 
 void NobelWindow::showBuiltin(BuiltinList list)

@@ -42,7 +42,7 @@ void OfficeListWindow::applySelectionRule()
     const Tab& tab = m_tabs[currentTab()];
     const int row = List1->currentRow();
     const QString text = row >= 0 ? List1->item(row)->text() : QString();
-    const SelectionRule rule{tab.editable, static_cast<int>(builtinLines(tab.builtin).size()), tab.sectioned};
+    const ListSelectionRule rule{tab.editable, static_cast<int>(builtinLines(tab.builtin).size()), tab.sectioned};
     TlacitkaEdit(entryLineSelected(rule, row, text) && m_map.at(row) > 0);
 }
 
@@ -88,13 +88,13 @@ RulersWindow::RulersWindow(AppState& state, QWidget* parent)
 {
     m_tabs = {
         {QStringLiteral("  Panovníci  "), ListKinds::Rulers, false, false, BuiltinList::Panovnici,
-         HelpTexts::rulersAndQueens()},
+         ListHelpTexts::rulersAndQueens()},
         {QStringLiteral("  Naše královny  "), ListKinds::Rulers, false, false, BuiltinList::Kralovny,
-         HelpTexts::rulersAndQueens()},
+         ListHelpTexts::rulersAndQueens()},
         {QStringLiteral("  Prezidenti  "), ListKinds::Presidents, true, true, BuiltinList::Prezidenti,
-         HelpTexts::presidents()},
+         ListHelpTexts::presidents()},
         {QStringLiteral("  Předsedové vlád   "), ListKinds::PrimeMinisters, true, true, BuiltinList::Vlady,
-         HelpTexts::primeMinisters()},
+         ListHelpTexts::primeMinisters()},
     };
     open(QStringLiteral("Form17"), QStringLiteral("Panovníci našich zemí..."), ListImage::Crown, QSize(600, 440));
 }
@@ -135,10 +135,10 @@ LeadersWindow::LeadersWindow(AppState& state, QWidget* parent)
     : OfficeListWindow(state, 100, QStringLiteral("osn.dat"), parent)
 {
     m_tabs = {
-        {QStringLiteral("    OSN    "), ListKinds::Un, true, false, BuiltinList::Osn, HelpTexts::un()},
-        {QStringLiteral("    NATO    "), ListKinds::Nato, true, false, BuiltinList::Nato, HelpTexts::nato()},
-        {QStringLiteral("    SSSR    "), ListKinds::Ussr, false, false, BuiltinList::Sssr, HelpTexts::ussr()},
-        {QStringLiteral("    USA    "), ListKinds::Usa, true, false, BuiltinList::Usa, HelpTexts::usa()},
+        {QStringLiteral("    OSN    "), ListKinds::Un, true, false, BuiltinList::Osn, ListHelpTexts::un()},
+        {QStringLiteral("    NATO    "), ListKinds::Nato, true, false, BuiltinList::Nato, ListHelpTexts::nato()},
+        {QStringLiteral("    SSSR    "), ListKinds::Ussr, false, false, BuiltinList::Sssr, ListHelpTexts::ussr()},
+        {QStringLiteral("    USA    "), ListKinds::Usa, true, false, BuiltinList::Usa, ListHelpTexts::usa()},
     };
     open(QStringLiteral("Form9"), QStringLiteral("Generální tajemníci světových organizací a prezidenti států"),
          ListImage::Globe, QSize(600, 440));
@@ -176,7 +176,7 @@ FilledList LeadersWindow::content(int tab, const QList<OfficeRecord>& records) c
 PopesWindow::PopesWindow(AppState& state, QWidget* parent)
     : OfficeListWindow(state, 500, QStringLiteral("papez.dat"), parent)
 {
-    m_tabs = {{QString(), ListKinds::Popes, true, false, BuiltinList::Papezove, HelpTexts::popes()}};
+    m_tabs = {{QString(), ListKinds::Popes, true, false, BuiltinList::Papezove, ListHelpTexts::popes()}};
     open(QStringLiteral("Form19"), QStringLiteral(" Seznam papežů"), ListImage::Tiara, QSize(440, 480));
 }
 

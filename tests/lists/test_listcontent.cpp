@@ -373,14 +373,14 @@ void TestListContent::selectionRule()
     // The first entry position is the number of built-in lines.
     QCOMPARE(static_cast<int>(builtinLines(list).size()), threshold);
 
-    const SelectionRule rule{true, threshold, sectioned};
+    const ListSelectionRule rule{true, threshold, sectioned};
     const QString entry = QStringLiteral("Někdo 2004 - 2009");
     QVERIFY(!entryLineSelected(rule, 0, builtinLines(list).first()));
     QVERIFY(!entryLineSelected(rule, threshold - 1, builtinLines(list).last()));
     QVERIFY(entryLineSelected(rule, threshold, entry));
     QVERIFY(entryLineSelected(rule, threshold + 40, entry));
     QVERIFY(!entryLineSelected(rule, -1, QString()));
-    QVERIFY(!entryLineSelected(SelectionRule{false, threshold, sectioned}, threshold, entry));
+    QVERIFY(!entryLineSelected(ListSelectionRule{false, threshold, sectioned}, threshold, entry));
 
     // After the first entry, headers and blank lines of sectioned lists.
     const QString slovak = header("Slovenská republika", 62);

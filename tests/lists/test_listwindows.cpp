@@ -12,7 +12,7 @@
 
 #include "colors.h"
 #include "entrydialogs.h"
-#include "helpwindow.h"
+#include "listhelpwindow.h"
 #include "nobelwindow.h"
 #include "officewindows.h"
 #include "referencelists.h"
@@ -897,13 +897,17 @@ void TestListWindows::colourScheme()
     QCOMPARE(office.Option2->palette().color(QPalette::Window), red);
     QCOMPARE(office.Label1[0]->palette().color(QPalette::WindowText), green);
     QCOMPARE(office.Option1->palette().color(QPalette::WindowText), green);
+    // The option fills its area with the background and keeps its own
+    // indicator colours, so the chosen dot shows on any caption colour.
+    QCOMPARE(office.Option1->backgroundRole(), QPalette::Window);
+    QCOMPARE(office.Option1->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
 
     LaureateEntryDialog laureate(f.state, list);
     QCOMPARE(laureate.palette().color(QPalette::Window), red);
     QCOMPARE(laureate.Option1[6]->palette().color(QPalette::WindowText), green);
     QCOMPARE(laureate.Label1[1]->palette().color(QPalette::WindowText), green);
 
-    HelpWindow help(f.state);
+    ListHelpWindow help(f.state);
     QCOMPARE(help.palette().color(QPalette::Window), red);
     QCOMPARE(help.Label1->palette().color(QPalette::Window), QColor(Qt::white));
 }

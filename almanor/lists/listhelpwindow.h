@@ -6,10 +6,10 @@ class AppState;
 class QLabel;
 class QPushButton;
 
-class HelpWindow : public QDialog {
+class ListHelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit HelpWindow(AppState& state, QWidget* parent = nullptr);
+    explicit ListHelpWindow(AppState& state, QWidget* parent = nullptr);
     void setText(const QString& text);
 
     QLabel* Label1;

@@ -1,4 +1,4 @@
-#include "helpwindow.h"
+#include "listhelpwindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include "appstate.h"
 #include "colors.h"
 
-HelpWindow::HelpWindow(AppState& state, QWidget* parent)
+ListHelpWindow::ListHelpWindow(AppState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form16"));
@@ -43,7 +43,7 @@ HelpWindow::HelpWindow(AppState& state, QWidget* parent)
     applyBackground(this, colorFromStored(state.settings.Pozadi));
 }
 
-void HelpWindow::setText(const QString& text)
+void ListHelpWindow::setText(const QString& text)
 {
     Label1->setText(text);
 }
