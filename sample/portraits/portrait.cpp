@@ -78,7 +78,7 @@ enum class HairStyle {
 
 enum class Beard { None, Moustache, Full, Goatee, Stubble, Sideburns, ChinCurtain };
 enum class Glasses { None, Round, Rectangular, Browline };
-enum class Outfit { Suit, OpenShirt, Sweater, Turtleneck, Dress, Blouse, Ruff, Cravat, HighCollar,
+enum class Outfit { Suit, OpenShirt, Sweater, Turtleneck, Dress, Blouse, Jacket, Ruff, Cravat, HighCollar,
                     Clerical, Uniform, Spacesuit, Habit, Papal };
 enum class Headwear { None, Crown, Zucchetto, Veil };
 
@@ -102,7 +102,8 @@ struct Look {
     QColor glassesColour;
     Outfit outfit = Outfit::Suit;
     bool tie = true;
-    bool necklace = false;
+    int necklace = 0; // 0 none, 1 pearls, 2 pendant on a chain
+    int neckline = 0; // dress: 0 round, 1 boat, 2 square
     bool earrings = false;
     Headwear headwear = Headwear::None;
     int backgroundPattern = 0;
@@ -261,9 +262,11 @@ Look chooseLook(const PortraitSubject& s)
         else if (born < 1905)
             k.outfit = rng.chance(0.7) ? Outfit::HighCollar : Outfit::Dress;
         else
-            k.outfit = std::array<Outfit, 4>{Outfit::Dress, Outfit::Blouse, Outfit::Turtleneck,
-                                             Outfit::Dress}[std::size_t(rng.below(4))];
-        k.necklace = k.outfit == Outfit::Dress && rng.chance(0.6);
+            k.outfit = std::array<Outfit, 5>{Outfit::Dress, Outfit::Blouse, Outfit::Turtleneck,
+                                             Outfit::Dress, Outfit::Jacket}[std::size_t(rng.below(5))];
+        k.neckline = rng.weighted(std::array<int, 3>{50, 32, 18});
+        if (k.outfit == Outfit::Dress || k.outfit == Outfit::Jacket)
+            k.necklace = rng.weighted(std::array<int, 3>{45, 30, 25});
         k.tie = false;
         k.earrings = rng.chance(0.5);
     }
@@ -697,16 +700,29 @@ void drawBody(QPainter& p, const Look& k)
         break;
     }
     case Outfit::Dress:
-    case Outfit::Blouse: {
-        const bool vNeck = k.outfit == Outfit::Blouse;
+    case Outfit::Blouse:
+    case Outfit::Jacket: {
         QPainterPath neckline;
-        if (vNeck) {
-            neckline.moveTo(cx - nh - 12, sy - 6);
-            neckline.lineTo(cx, sy + 36);
-            neckline.lineTo(cx + nh + 12, sy - 6);
-        } else {
-            neckline.moveTo(cx - nh - 26, sy - 2);
-            neckline.quadTo(cx, sy + 52, cx + nh + 26, sy - 2);
+        if (k.outfit == Outfit::Blouse) {
+            neckline.moveTo(cx - nh - 10, sy - 6);
+            neckline.lineTo(cx, sy + 34);
+            neckline.lineTo(cx + nh + 10, sy - 6);
+        } else if (k.outfit == Outfit::Jacket) {
+            neckline.moveTo(cx - nh - 6, sy - 5);
+            neckline.quadTo(cx, sy + 18, cx + nh + 6, sy - 5);
+        } else if (k.neckline == 1) { // boat
+            neckline.moveTo(cx - nh - 34, sy + 2);
+            neckline.quadTo(cx, sy + 22, cx + nh + 34, sy + 2);
+        } else if (k.neckline == 2) { // square
+            neckline.moveTo(cx - nh - 16, sy - 4);
+            neckline.lineTo(cx - nh - 15, sy + 12);
+            neckline.quadTo(cx - nh - 14, sy + 20, cx - nh - 6, sy + 20);
+            neckline.lineTo(cx + nh + 6, sy + 20);
+            neckline.quadTo(cx + nh + 14, sy + 20, cx + nh + 15, sy + 12);
+            neckline.lineTo(cx + nh + 16, sy - 4);
+        } else { // round
+            neckline.moveTo(cx - nh - 24, sy - 2);
+            neckline.quadTo(cx, sy + 46, cx + nh + 24, sy - 2);
         }
         neckline.closeSubpath();
         QLinearGradient sg(0, sy - 5, 0, sy + 40);
@@ -715,23 +731,84 @@ void drawBody(QPainter& p, const Look& k)
         p.setPen(Qt::NoPen);
         p.setBrush(sg);
         p.drawPath(neckline);
-        p.setPen(QPen(cloth.darker(130), 2.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(neckline);
-        if (k.necklace) {
+        if (k.outfit == Outfit::Jacket) {
+            // a top in the second colour, then the jacket's lapels over it
+            QPainterPath top;
+            top.moveTo(cx - nh - 6, sy - 5);
+            top.quadTo(cx, sy + 18, cx + nh + 6, sy - 5);
+            top.lineTo(cx + 30, sy - 2);
+            top.lineTo(cx + 4, kPortraitHeight + 10);
+            top.lineTo(cx - 4, kPortraitHeight + 10);
+            top.lineTo(cx - 30, sy - 2);
+            top.closeSubpath();
+            QPainterPath inner = top.subtracted(neckline);
+            fill(inner, k.clothes2);
+            QPainterPath lapL;
+            lapL.moveTo(cx - nh - 10, sy - 6);
+            lapL.lineTo(cx - 30, sy - 2);
+            lapL.lineTo(cx - 6, sy + 78);
+            lapL.lineTo(cx - 24, sy + 78);
+            lapL.lineTo(cx - nh - 26, sy + 26);
+            lapL.lineTo(cx - nh - 16, sy + 18);
+            lapL.closeSubpath();
+            const QPainterPath lapR = QTransform().translate(2 * cx, 0).scale(-1, 1).map(lapL);
+            fill(lapL, cloth.darker(112));
+            fill(lapR, cloth.darker(104));
+            p.setPen(QPen(withAlpha(cloth.lighter(145), 100), 1.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(lapL);
+            p.drawPath(lapR);
+        } else {
+            p.setPen(QPen(cloth.darker(130), 2.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(neckline);
+        }
+        if (k.outfit == Outfit::Blouse) {
+            // small collar flaps
+            QPainterPath flap;
+            flap.moveTo(cx - nh - 10, sy - 6);
+            flap.lineTo(cx - 6, sy + 26);
+            flap.lineTo(cx - 18, sy + 22);
+            flap.lineTo(cx - nh - 22, sy + 4);
+            flap.closeSubpath();
+            const QPainterPath flapR = QTransform().translate(2 * cx, 0).scale(-1, 1).map(flap);
+            fill(flap, cloth.lighter(116));
+            fill(flapR, cloth.lighter(108));
+        }
+        if (k.necklace == 1) {
             QPainterPath chain;
             chain.moveTo(cx - nh - 4, sy - 6);
-            chain.quadTo(cx, sy + 30, cx + nh + 4, sy - 6);
+            chain.quadTo(cx, sy + 26, cx + nh + 4, sy - 6);
             const QColor pearl = k.accent.lightness() > 150 ? QColor(250, 246, 236) : QColor(230, 196, 100);
-            for (int i = 0; i <= 20; ++i) {
-                const QPointF pt = chain.pointAtPercent(i / 20.0);
-                QRadialGradient pg(pt - QPointF(0.8, 0.8), 3.2);
+            for (int i = 0; i <= 18; ++i) {
+                const QPointF pt = chain.pointAtPercent(i / 18.0);
+                QRadialGradient pg(pt - QPointF(0.8, 0.8), 3.0);
                 pg.setColorAt(0, Qt::white);
                 pg.setColorAt(1, pearl.darker(115));
                 p.setPen(Qt::NoPen);
                 p.setBrush(pg);
-                p.drawEllipse(pt, 2.4, 2.4);
+                p.drawEllipse(pt, 2.2, 2.2);
             }
+        } else if (k.necklace == 2) {
+            QPainterPath chain;
+            chain.moveTo(cx - nh - 2, sy - 8);
+            chain.quadTo(cx, sy + 34, cx + nh + 2, sy - 8);
+            p.setPen(QPen(QColor(214, 178, 90), 1.1));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(chain);
+            const QPointF drop = chain.pointAtPercent(0.5) + QPointF(0, 4);
+            QRadialGradient jg(drop - QPointF(1, 1), 5);
+            jg.setColorAt(0, k.accent.lighter(150));
+            jg.setColorAt(1, k.accent.darker(130));
+            p.setPen(QPen(QColor(190, 150, 60), 1));
+            p.setBrush(jg);
+            QPainterPath gem;
+            gem.moveTo(drop + QPointF(0, -5));
+            gem.lineTo(drop + QPointF(3.5, 0));
+            gem.lineTo(drop + QPointF(0, 6));
+            gem.lineTo(drop + QPointF(-3.5, 0));
+            gem.closeSubpath();
+            p.drawPath(gem);
         }
         break;
     }
