@@ -127,6 +127,7 @@ OfficeEntryDialog::OfficeEntryDialog(AppState& state, ReferenceListState& list, 
     flags->setColumnStretch(1, 1);
 
     CommOK = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"));
+    CommOK->setDefault(true);
     ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
     connect(CommOK, &QPushButton::clicked, this, &OfficeEntryDialog::onOk);
     connect(ComZpet, &QPushButton::clicked, this, &QDialog::reject);
@@ -234,6 +235,7 @@ LaureateEntryDialog::LaureateEntryDialog(AppState& state, ReferenceListState& li
     Option1[0]->hide();
 
     CommOK = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"));
+    CommOK->setDefault(true);
     ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
     connect(CommOK, &QPushButton::clicked, this, &LaureateEntryDialog::onOk);
     connect(ComZpet, &QPushButton::clicked, this, &QDialog::reject);

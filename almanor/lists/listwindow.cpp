@@ -78,9 +78,10 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
         for (const QString& t : tabCaptions)
             TabStrip1->addTab(t);
         layout->addWidget(TabStrip1);
-        connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int index) {
+        // A click or the keyboard: either way the chosen tab is filled.
+        connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) {
             if (index >= 0)
-                chooseTab(index);
+                tabChosen(index);
         });
     }
     layout->addLayout(body);
@@ -106,11 +107,10 @@ int ReferenceListWindowBase::currentTab() const
 
 void ReferenceListWindowBase::chooseTab(int index)
 {
-    if (TabStrip1) {
-        const QSignalBlocker block(TabStrip1);
-        TabStrip1->setCurrentIndex(index);
-    }
-    tabChosen(index);
+    if (TabStrip1 && TabStrip1->currentIndex() != index)
+        TabStrip1->setCurrentIndex(index); // fills it through currentChanged
+    else
+        tabChosen(index);
 }
 
 void ReferenceListWindowBase::clearList()

@@ -193,6 +193,14 @@ void TestListWindows::rulersAndQueensAreReadOnly()
     QVERIFY(w->ComNovy->isEnabled());
     w->chooseTab(0);
     QVERIFY(!w->ComNovy->isEnabled());
+    // Moving along the tab strip with the keyboard fills the tab too.
+    QTest::keyClick(w->TabStrip1, Qt::Key_Right);
+    QCOMPARE(w->TabStrip1->currentIndex(), 1);
+    QCOMPARE(w->List1->count(), 93);
+    QTest::keyClick(w->TabStrip1, Qt::Key_Right);
+    QCOMPARE(w->List1->count(), 17);
+    QCOMPARE(w->listState().ListKind, 0);
+    QVERIFY(w->ComNovy->isEnabled());
 }
 
 void TestListWindows::presidentsTabWithoutEntries()
@@ -394,7 +402,9 @@ void TestListWindows::officeDialogChecks()
     d.Text1->setText(from);
     d.Text2->setText(to);
     d.Text3->setText(name);
-    d.CommOK->click();
+    // Enter in a box confirms, as OK does.
+    d.show();
+    QTest::keyClick(d.Text3, Qt::Key_Return);
     if (message.isEmpty()) {
         QVERIFY(f.env.dialogs.requests.isEmpty());
         QVERIFY(list.EntryAccepted);
