@@ -40,8 +40,9 @@ void applyBackground(QWidget* widget, const QColor& color)
 void applyTextColor(QWidget* widget, const QColor& color)
 {
     QPalette pal = widget->palette();
+    // Captions only: labels, frame titles, check-box and option captions draw
+    // with WindowText. Text and ButtonText stay, so value boxes and buttons
+    // inside a frame keep their own colours.
     pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::ButtonText, color);
     widget->setPalette(pal);
 }
