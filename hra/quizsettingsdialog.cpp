@@ -1,0 +1,195 @@
+#include "quizsettingsdialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "colors.h"
+#include "dialogs.h"
+
+namespace {
+
+QFont arial9()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9);
+    return f;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+template <typename T>
+T* makeChoice(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* c = new T(caption, parent);
+    c->setObjectName(name);
+    c->setGeometry(geometry);
+    return c;
+}
+
+bool sameColour(qint32 a, qint32 b)
+{
+    return colorFromStored(a).rgb() == colorFromStored(b).rgb();
+}
+
+} // namespace
+
+QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& store, Dialogs& dialogs,
+                                       QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_settings(settings)
+    , m_store(store)
+    , m_dialogs(dialogs)
+    , m_pendingBackground(settings.Pozadi)
+    , m_pendingText(settings.Pismo)
+{
+    setObjectName(QStringLiteral("QuizSettingsDialog"));
+    setWindowTitle(QStringLiteral("Nastavení programu "));
+    setFont(arial9());
+
+    m_Frame1 = new QGroupBox(QStringLiteral(" Nastavit barvy "), this);
+    m_Frame1->setObjectName(QStringLiteral("Frame1"));
+    m_Frame1->setGeometry(12, 10, 436, 98);
+    m_ComPozadi = makeButton(m_Frame1, QStringLiteral("ComPozadi"), QStringLiteral("Pozadí"), QRect(14, 26, 196, 28));
+    m_ComPismo = makeButton(m_Frame1, QStringLiteral("ComPismo"), QStringLiteral("Písmo"), QRect(224, 26, 196, 28));
+    m_ComOriginal = makeButton(m_Frame1, QStringLiteral("ComOriginal"), QStringLiteral("Původní nastavení"),
+                               QRect(14, 60, 196, 28));
+    m_Command1 = makeButton(m_Frame1, QStringLiteral("Command1"), QStringLiteral("Systémové nastavení"),
+                            QRect(224, 60, 196, 28));
+
+    m_Frame2 = new QGroupBox(QStringLiteral(" Spuštění programu "), this);
+    m_Frame2->setObjectName(QStringLiteral("Frame2"));
+    m_Frame2->setGeometry(12, 116, 436, 104);
+    m_Check2 = makeChoice<QCheckBox>(m_Frame2, QStringLiteral("Check2"),
+                                     QStringLiteral("Při vědomostních kvízech používat obě databáze"),
+                                     QRect(14, 24, 410, 22));
+    m_Option1 = makeChoice<QRadioButton>(m_Frame2, QStringLiteral("Option1"),
+                                         QStringLiteral("Používat pouze databázi Česko - Slovenska "),
+                                         QRect(34, 50, 390, 22));
+    m_Option2 = makeChoice<QRadioButton>(m_Frame2, QStringLiteral("Option2"),
+                                         QStringLiteral("Používat pouze databázi svět"), QRect(34, 74, 390, 22));
+
+    m_Check1 = makeChoice<QCheckBox>(this, QStringLiteral("Check1"),
+                                     QStringLiteral("Používat pouze osoby, které mají foto "), QRect(26, 228, 420, 22));
+    m_Check3 = makeChoice<QCheckBox>(this, QStringLiteral("Check3"),
+                                     QStringLiteral("Po startu zapnout naposledy spuštěnou hru"),
+                                     QRect(26, 254, 420, 22));
+
+    m_CommOK = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"), QRect(236, 290, 100, 30));
+    m_ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(348, 290, 100, 30));
+
+    // The values of the settings.
+    (m_settings.StartCssr ? m_Option1 : m_Option2)->setChecked(true);
+    m_Check2->setChecked(m_settings.StartObeDatabaze);
+    m_Check1->setChecked(m_settings.Obrazek);
+    m_Check3->setChecked(m_settings.StartHra);
+    enableOptions();
+    paintPending();
+
+    connect(m_Check2, &QCheckBox::toggled, this, &QuizSettingsDialog::enableOptions);
+    connect(m_ComPozadi, &QPushButton::clicked, this, &QuizSettingsDialog::choosePozadi);
+    connect(m_ComPismo, &QPushButton::clicked, this, &QuizSettingsDialog::choosePismo);
+    connect(m_ComOriginal, &QPushButton::clicked, this, &QuizSettingsDialog::originalColours);
+    connect(m_Command1, &QPushButton::clicked, this, &QuizSettingsDialog::systemColours);
+    connect(m_CommOK, &QPushButton::clicked, this, &QuizSettingsDialog::applyAndStore);
+    connect(m_ComZpet, &QPushButton::clicked, this, &QDialog::reject);
+
+    setFixedSize(460, 332);
+}
+
+void QuizSettingsDialog::enableOptions()
+{
+    const bool single = !m_Check2->isChecked();
+    m_Option1->setEnabled(single);
+    m_Option2->setEnabled(single);
+}
+
+void QuizSettingsDialog::paintPending()
+{
+    const QColor background = colorFromStored(m_pendingBackground);
+    const QColor text = colorFromStored(m_pendingText);
+    // Disabled options in a shade between the two colours.
+    const QColor dimmed((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
+                        (text.blue() + background.blue()) / 2);
+    applyBackground(this, background);
+    QList<QWidget*> painted{m_Frame1, m_Frame2, m_Check1, m_Check2, m_Check3, m_Option1, m_Option2};
+    for (QLabel* l : findChildren<QLabel*>())
+        painted << l;
+    for (QWidget* w : painted) {
+        // Check boxes and options fill with the button colour unless told otherwise.
+        w->setBackgroundRole(QPalette::Window);
+        applyBackground(w, background);
+        applyTextColor(w, text);
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
+        w->setPalette(pal);
+        // Inside a frame the frame's own panel shows through.
+        if (qobject_cast<QGroupBox*>(w->parentWidget()))
+            w->setAutoFillBackground(false);
+    }
+}
+
+void QuizSettingsDialog::choosePozadi()
+{
+    const auto chosen = m_dialogs.chooseColor(colorFromStored(m_pendingBackground), QStringLiteral("Pozadí"));
+    if (!chosen)
+        return; // cancelled: the pending colour stays
+    const qint32 value = storedFromColor(*chosen);
+    if (sameColour(value, m_pendingText)) {
+        m_dialogs.message(QStringLiteral("Zadaná barva pozadí je totožná, jako barva písma. Tuto hodnotu nejde zadat"),
+                          MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    m_pendingBackground = value;
+    paintPending();
+}
+
+void QuizSettingsDialog::choosePismo()
+{
+    const auto chosen = m_dialogs.chooseColor(colorFromStored(m_pendingText), QStringLiteral("Písmo"));
+    if (!chosen)
+        return;
+    const qint32 value = storedFromColor(*chosen);
+    if (sameColour(value, m_pendingBackground)) {
+        m_dialogs.message(QStringLiteral("Zadaná barva písma je totožná, jako barva pozadí. Tuto hodnotu nejde zadat"),
+                          MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    m_pendingText = value;
+    paintPending();
+}
+
+void QuizSettingsDialog::originalColours()
+{
+    m_pendingBackground = kQuizBackgroundDefault;
+    m_pendingText = kQuizTextDefault;
+    paintPending();
+}
+
+void QuizSettingsDialog::systemColours()
+{
+    m_pendingBackground = kSystemButtonFace;
+    m_pendingText = 0;
+    paintPending();
+}
+
+void QuizSettingsDialog::applyAndStore()
+{
+    m_settings.Pozadi = m_pendingBackground;
+    m_settings.Pismo = m_pendingText;
+    m_settings.Obrazek = m_Check1->isChecked();
+    m_settings.StartObeDatabaze = m_Check2->isChecked();
+    m_settings.StartHra = m_Check3->isChecked();
+    m_settings.StartCssr = m_Option1->isChecked();
+    m_settings.saveDialogKeys(m_store);
+    accept();
+}

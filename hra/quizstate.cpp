@@ -1,0 +1,52 @@
+#include "quizstate.h"
+
+#include <QDir>
+
+#include "dialogs.h"
+#include "settingsstore.h"
+
+QString hraVersionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(kHraVersionMajor).arg(kHraVersionMinor).arg(kHraVersionRevision);
+}
+
+QString hraPlatformText()
+{
+#if defined(Q_OS_LINUX)
+    const QString system = QStringLiteral("Linux");
+#elif defined(Q_OS_WIN)
+    const QString system = QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    const QString system = QStringLiteral("macOS");
+#else
+    const QString system = QStringLiteral("Unix");
+#endif
+    return QStringLiteral("%1-bit %2").arg(QT_POINTER_SIZE * 8).arg(system);
+}
+
+QuizState::QuizState(QString folder, Dialogs& dialogs_, SettingsStore& store, RandomSource& random_)
+    : programFolder(std::move(folder))
+    , dialogs(dialogs_)
+    , settingsStore(store)
+    , random(random_)
+{
+}
+
+QString QuizState::picturesFolder() const
+{
+    return QDir(programFolder).filePath(QStringLiteral("Pictures"));
+}
+
+void QuizState::readSettings()
+{
+    settings.load(settingsStore);
+}
+
+void QuizState::LoadQuizTable()
+{
+    QuizLoad load = ::LoadQuizTable(programFolder, settings);
+    const QString message = load.message();
+    table = std::move(load.table);
+    if (!message.isEmpty())
+        dialogs.message(message, MsgButtons::Ok, MsgIcon::Exclamation);
+}

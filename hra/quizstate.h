@@ -1,0 +1,44 @@
+#pragma once
+// The quiz program's state for the whole run: where it lives, its settings,
+// the persons it plays with, its dialogs and its random generator.
+#include <QString>
+#include <functional>
+
+#include "czechdate.h"
+#include "quizsettings.h"
+#include "quiztable.h"
+
+class Dialogs;
+class RandomSource;
+class SettingsStore;
+
+inline constexpr int kHraVersionMajor = 1;
+inline constexpr int kHraVersionMinor = 0;
+inline constexpr int kHraVersionRevision = 0;
+
+// "1.0.0"
+QString hraVersionText();
+// The system the program was built for, "64-bit Linux".
+QString hraPlatformText();
+
+class QuizState {
+public:
+    QuizState(QString programFolder, Dialogs& dialogs, SettingsStore& store, RandomSource& random);
+
+    const QString programFolder;
+    Dialogs& dialogs;
+    SettingsStore& settingsStore;
+    RandomSource& random;
+    QuizSettings settings;
+    QuizTable table;
+    // Today's date; tests put a fixed day here.
+    std::function<CzechDate()> today = [] { return CzechDate::today(); };
+
+    int QuizCount() const { return table.QuizCount(); }
+    QString picturesFolder() const;
+
+    void readSettings();
+    // Reads the databases chosen by the settings; tells the player when no
+    // person could be read.
+    void LoadQuizTable();
+};

@@ -1,0 +1,55 @@
+#include "quiztable.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "personfile.h"
+#include "quizsettings.h"
+
+QStringList chosenDatabaseFiles(const QuizSettings& settings)
+{
+    QStringList files;
+    if (settings.StartObeDatabaze || settings.StartCssr)
+        files << kCzechDatabaseFile;
+    if (settings.StartObeDatabaze || !settings.StartCssr)
+        files << kWorldDatabaseFile;
+    return files;
+}
+
+QuizLoad LoadQuizTable(const QString& programFolder, const QuizSettings& settings)
+{
+    QuizLoad load;
+    const QDir folder(programFolder);
+    for (const QString& name : chosenDatabaseFiles(settings)) {
+        load.filesRead << name;
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            load.missingFiles << name;
+            continue;
+        }
+        const PersonFileContent content = readPersonFile(file.readAll());
+        if (content.truncated())
+            load.shortFiles << name;
+        load.table.persons.append(content.persons);
+    }
+    return load;
+}
+
+QString QuizLoad::message() const
+{
+    if (table.QuizCount() > 0)
+        return {};
+    QString text;
+    if (filesRead.size() == 1)
+        text = QStringLiteral("Ze souboru %1 se nepodařilo načíst žádnou osobu.").arg(filesRead.first());
+    else
+        text = QStringLiteral("Ze souborů %1 se nepodařilo načíst žádnou osobu.")
+                   .arg(filesRead.join(QStringLiteral(" a ")));
+    if (!missingFiles.isEmpty()) {
+        text += missingFiles.size() == 1
+            ? QStringLiteral("\nSoubor %1 chybí ve složce programu.").arg(missingFiles.first())
+            : QStringLiteral("\nSoubory %1 chybí ve složce programu.").arg(missingFiles.join(QStringLiteral(" a ")));
+    }
+    text += QStringLiteral("\nHrát bude možné, až bude v databázi aspoň několik osob.");
+    return text;
+}

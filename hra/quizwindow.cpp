@@ -1,0 +1,428 @@
+#include "quizwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "artwork.h"
+#include "colors.h"
+#include "dialogs.h"
+#include "fitphoto.h"
+#include "quizaboutbox.h"
+#include "quizsettingsdialog.h"
+#include "quizstate.h"
+#include "textutil.h"
+
+namespace {
+
+// The photo boxes, in twips.
+constexpr int kSmallPhotoWidth = 1150;
+constexpr int kSmallPhotoHeight = 1215;
+constexpr int kLargePhotoWidth = 2580;
+constexpr int kLargePhotoHeight = 3400;
+
+const QColor kRightColour(0, 255, 0);
+const QColor kWrongColour(255, 0, 0);
+
+QFont arial(double points, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+                  const QString& text = {}, bool bordered = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    l->setAlignment(align);
+    if (bordered) {
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
+        l->setMargin(2);
+    }
+    return l;
+}
+
+QLabel* makePictureBox(QWidget* parent, const QString& name, const QPoint& at, int widthTwips, int heightTwips)
+{
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setGeometry(QRect(at, QSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips))));
+    box->setScaledContents(true);
+    box->hide();
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setFont(arial(12, true));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+QuizWindow::QuizWindow(QuizState& state, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , showModal([](QDialog& d) { d.exec(); })
+    , m_state(state)
+    , m_photos(state.picturesFolder())
+{
+    setObjectName(QStringLiteral("QuizWindow"));
+    setWindowTitle(QStringLiteral("Hadolin...      "));
+    setWindowIcon(hraIcon());
+    buildControls();
+    buildMenus();
+    showQuizCount();
+
+    // The game played last, or game 1.
+    if (!m_state.settings.StartHra)
+        m_state.settings.CisloHry = 1;
+    switchGame(m_state.settings.CisloHry);
+    NastavitBarvy();
+
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void QuizWindow::buildControls()
+{
+    m_central = new QWidget(this);
+    m_central->setObjectName(QStringLiteral("QuizArea"));
+    m_central->setFixedSize(640, 494);
+    setCentralWidget(m_central);
+    QWidget* c = m_central;
+
+    m_Label9 = makeLabel(c, QStringLiteral("Label9"), QRect(0, 4, 640, 50), arial(26.25, true), gameTitle(1), false,
+                         Qt::AlignCenter);
+    m_Label12 = makeLabel(c, QStringLiteral("Label12"), QRect(12, 58, 80, 20), arial(9), QStringLiteral("Počet osob:"));
+    m_Label13 = makeLabel(c, QStringLiteral("Label13"), QRect(94, 58, 100, 20), arial(9));
+
+    m_Frame1 = new QFrame(c);
+    m_Frame1->setObjectName(QStringLiteral("Frame1"));
+    m_Frame1->setFrameShape(QFrame::Box);
+    m_Frame1->setFrameShadow(QFrame::Sunken);
+    m_Frame1->setGeometry(12, 82, 616, 262);
+    m_Frame1->setFont(arial(9));
+    QWidget* f = m_Frame1;
+
+    m_Label10 = makeLabel(f, QStringLiteral("Label10"), QRect(12, 8, 420, 30), arial(15.75, true),
+                          QStringLiteral("Co myslíš, je starší:"));
+    m_Picture1 = makePictureBox(f, QStringLiteral("Picture1"), QPoint(12, 42), 1155, 1215);
+    m_Label1 = makeLabel(f, QStringLiteral("Label1"), QRect(100, 42, 500, 28), arial(11.25), {}, true);
+    m_Label2 = makeLabel(f, QStringLiteral("Label2"), QRect(100, 72, 500, 44), arial(11.25), {}, false,
+                         Qt::AlignLeft | Qt::AlignTop);
+    m_Label2->setWordWrap(true);
+    m_Label11 = makeLabel(f, QStringLiteral("Label11"), QRect(12, 126, 300, 30), arial(15.75, true),
+                          QStringLiteral("než ....."));
+    m_Picture2 = makePictureBox(f, QStringLiteral("Picture2"), QPoint(12, 160), 1155, 1215);
+    m_Label3 = makeLabel(f, QStringLiteral("Label3"), QRect(100, 160, 500, 28), arial(11.25), {}, true);
+    m_Label4 = makeLabel(f, QStringLiteral("Label4"), QRect(100, 190, 500, 44), arial(11.25), {}, false,
+                         Qt::AlignLeft | Qt::AlignTop);
+    m_Label4->setWordWrap(true);
+
+    // Game 3 covers the question area with its own panel.
+    m_Picture3 = new QFrame(f);
+    m_Picture3->setObjectName(QStringLiteral("Picture3"));
+    m_Picture3->setGeometry(2, 2, 612, 258);
+    m_Picture6 = makePictureBox(m_Picture3, QStringLiteral("Picture6"), QPoint(14, 12), kLargePhotoWidth,
+                                kLargePhotoHeight);
+    m_Label14 = makeLabel(m_Picture3, QStringLiteral("Label14"), QRect(204, 24, 400, 32), arial(15.75, true),
+                          QStringLiteral("Myslíš, že je na obrázku ..."));
+    m_Label16 = makeLabel(m_Picture3, QStringLiteral("Label16"), QRect(204, 76, 396, 34), arial(12, true), {}, true);
+    m_Label15 = makeLabel(m_Picture3, QStringLiteral("Label15"), QRect(204, 118, 396, 60), arial(12), {}, false,
+                          Qt::AlignLeft | Qt::AlignTop);
+    m_Label15->setWordWrap(true);
+    m_Picture3->hide();
+
+    const QFont counterFont = arial(15.75, true);
+    m_Label5[1] = makeLabel(c, QStringLiteral("Label5(1)"), QRect(12, 352, 124, 28), counterFont,
+                            QStringLiteral("Dobře"), false, Qt::AlignCenter);
+    m_Label6 = makeLabel(c, QStringLiteral("Label6"), QRect(12, 382, 124, 42), counterFont, QStringLiteral("0"), true,
+                         Qt::AlignCenter);
+    m_Label5[2] = makeLabel(c, QStringLiteral("Label5(2)"), QRect(148, 352, 124, 28), counterFont,
+                            QStringLiteral("Špatně"), false, Qt::AlignCenter);
+    m_Label7 = makeLabel(c, QStringLiteral("Label7"), QRect(148, 382, 124, 42), counterFont, QStringLiteral("0"), true,
+                         Qt::AlignCenter);
+
+    m_Picture5 = new QFrame(c);
+    m_Picture5->setObjectName(QStringLiteral("Picture5"));
+    m_Picture5->setGeometry(300, 350, 328, 80);
+    m_Label5[3] = makeLabel(m_Picture5, QStringLiteral("Label5(3)"), QRect(0, 0, 328, 22), arial(9, true),
+                            QStringLiteral("Správná odpověď"), false, Qt::AlignCenter);
+    m_Label8 = makeLabel(m_Picture5, QStringLiteral("Label8"), QRect(74, 24, 180, 54), arial(27.75, true), {}, true,
+                         Qt::AlignCenter);
+    m_Picture5->hide();
+
+    m_ComNovaHra = makeButton(c, QStringLiteral("ComNovaHra"), QStringLiteral("Nová &hra"), QRect(12, 444, 146, 38));
+    m_Com_START = makeButton(c, QStringLiteral("Com_START"), QStringLiteral("&Start"), QRect(166, 444, 146, 38));
+    m_Com_ANO = makeButton(c, QStringLiteral("Com_ANO"), QStringLiteral("&Ano"), QRect(320, 444, 146, 38));
+    m_Com_NE = makeButton(c, QStringLiteral("Com_NE"), QStringLiteral("&Ne"), QRect(474, 444, 154, 38));
+
+    connect(m_ComNovaHra, &QPushButton::clicked, this, &QuizWindow::NovaHra);
+    connect(m_Com_START, &QPushButton::clicked, this, &QuizWindow::nextQuestion);
+    connect(m_Com_ANO, &QPushButton::clicked, this, [this] { answer(true); });
+    connect(m_Com_NE, &QPushButton::clicked, this, [this] { answer(false); });
+    updateButtons();
+}
+
+void QuizWindow::buildMenus()
+{
+    QMenu* soubor = menuBar()->addMenu(QStringLiteral("&Soubor"));
+    soubor->setObjectName(QStringLiteral("menu_soubor"));
+    QAction* settings = soubor->addAction(QStringLiteral("Nastavení...            "));
+    settings->setObjectName(QStringLiteral("menunNastavProgram"));
+    connect(settings, &QAction::triggered, this, &QuizWindow::openSettings);
+    QAction* about = soubor->addAction(QStringLiteral("&O programu Hadolin..."));
+    about->setObjectName(QStringLiteral("menuOProgramu"));
+    connect(about, &QAction::triggered, this, &QuizWindow::openAbout);
+    QAction* line = soubor->addSeparator();
+    line->setObjectName(QStringLiteral("cara"));
+    QAction* end = soubor->addAction(QStringLiteral("&Konec"));
+    end->setObjectName(QStringLiteral("konec"));
+    connect(end, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* hry = menuBar()->addMenu(QStringLiteral("Hry"));
+    hry->setObjectName(QStringLiteral("menu_hry"));
+    for (int game = 1; game <= 3; ++game) {
+        m_Hra[game] = hry->addAction(gameMenuCaption(game));
+        m_Hra[game]->setObjectName(QStringLiteral("Hra%1").arg(game));
+        connect(m_Hra[game], &QAction::triggered, this, [this, game] { switchGame(game); });
+    }
+}
+
+void QuizWindow::showQuizCount()
+{
+    m_Label13->setText(QString::number(m_state.QuizCount()));
+}
+
+void QuizWindow::NastavitBarvy()
+{
+    const QColor background = colorFromStored(m_state.settings.Pozadi);
+    const QColor text = colorFromStored(m_state.settings.Pismo);
+    applyBackground(m_central, background);
+    const auto labels = m_central->findChildren<QLabel*>();
+    for (QLabel* l : labels) {
+        if (l == m_Picture1 || l == m_Picture2 || l == m_Picture6)
+            continue;
+        applyBackground(l, background);
+        applyTextColor(l, text);
+    }
+    applyBackground(m_Frame1, background);
+    applyTextColor(m_Frame1, text);
+    applyBackground(m_Picture3, background);
+    applyBackground(m_Picture5, background);
+    applyTextColor(m_Label8, Qt::black);
+    applyResultColours();
+}
+
+// The colours that belong to the result shown stay over the scheme.
+void QuizWindow::applyResultColours()
+{
+    if (m_flow.resultShown())
+        applyBackground(m_Label8, m_answerRight ? kRightColour : kWrongColour);
+    if (m_flow.GameNumber == 3 && m_question) {
+        if (m_identityRevealed) {
+            applyBackground(m_Label16, Qt::white);
+            applyTextColor(m_Label16, Qt::black);
+        } else {
+            applyBackground(m_Label16, colorFromStored(m_state.settings.Pozadi));
+            applyTextColor(m_Label16, colorFromStored(m_state.settings.Pismo));
+        }
+    }
+}
+
+void QuizWindow::updateButtons()
+{
+    m_Com_START->setText(m_flow.startCaption());
+    m_Com_START->setEnabled(m_flow.startEnabled());
+    m_Com_ANO->setEnabled(m_flow.answersEnabled());
+    m_Com_NE->setEnabled(m_flow.answersEnabled());
+    m_ComNovaHra->setEnabled(m_flow.newGameEnabled());
+    m_Picture5->setVisible(m_flow.resultShown());
+}
+
+void QuizWindow::NovaHra()
+{
+    m_flow.NovaHra();
+    m_question.reset();
+    m_identityRevealed = false;
+    for (QLabel* l : {m_Label1, m_Label2, m_Label3, m_Label4, m_Label15, m_Label16})
+        l->clear();
+    m_Label6->setText(QStringLiteral("0"));
+    m_Label7->setText(QStringLiteral("0"));
+    m_Picture1->hide();
+    m_Picture2->hide();
+    m_Picture6->hide();
+    updateButtons();
+    applyResultColours();
+}
+
+void QuizWindow::switchGame(int game)
+{
+    NovaHra();
+    m_flow.switchGame(game);
+    m_Label9->setText(gameTitle(m_flow.GameNumber));
+    m_Label10->setVisible(m_flow.GameNumber == 2);
+    m_Label11->setVisible(m_flow.GameNumber == 2);
+    m_Picture3->setVisible(m_flow.GameNumber == 3);
+}
+
+bool QuizWindow::loadPhoto(const PersonRecord& person, QImage& into) const
+{
+    const QString path = m_photos.pathOf(person.PhotoFile);
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    into = reader.read();
+    return !into.isNull();
+}
+
+PhotoFailure QuizWindow::loadPhotosOf(const QuizQuestion& q)
+{
+    if (q.game == 3)
+        return loadPhoto(q.secondPerson, m_secondImage) ? PhotoFailure::None : PhotoFailure::Second;
+    if (!m_state.settings.Obrazek)
+        return PhotoFailure::None;
+    if (!loadPhoto(q.firstPerson, m_Image1))
+        return PhotoFailure::First;
+    if (!loadPhoto(q.secondPerson, m_secondImage))
+        return PhotoFailure::Second;
+    return PhotoFailure::None;
+}
+
+void QuizWindow::nextQuestion()
+{
+    if (!m_flow.startEnabled())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_photos.rescan();
+    const PhotoShelf& shelf = m_photos;
+    QuizDraws draws(m_state.table.persons, m_state.random, m_state.today(), m_state.settings.Obrazek,
+                    [&shelf](const PersonRecord& p) { return shelf.has(p.PhotoFile); });
+    QuizQuestion q;
+    const bool drawn = draws.drawShown(m_flow.GameNumber, q, [this](const QuizQuestion& shown) {
+        return loadPhotosOf(shown);
+    });
+    QApplication::restoreOverrideCursor();
+    if (!drawn) {
+        // Nobody fits: the window stays as it was, ready for another try.
+        m_state.dialogs.message(draws.failure(), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+
+    m_question = q;
+    m_identityRevealed = false;
+    m_flow.asked();
+    updateButtons();
+    if (q.game == 3)
+        showPictured();
+    else
+        UkazVyvolene();
+    applyResultColours();
+}
+
+void QuizWindow::UkazVyvolene()
+{
+    const QuizQuestion& q = *m_question;
+    m_Label1->setText(trimBlanks(q.firstPerson.Name));
+    m_Label2->setText(trimBlanks(q.firstPerson.Activity));
+    m_Label3->setText(trimBlanks(q.secondPerson.Name));
+    m_Label4->setText(trimBlanks(q.secondPerson.Activity));
+    if (m_state.settings.Obrazek) {
+        FitPhoto(m_Picture1, m_Image1, kSmallPhotoWidth, kSmallPhotoHeight);
+        FitPhoto(m_Picture2, m_secondImage, kSmallPhotoWidth, kSmallPhotoHeight);
+        m_Picture1->show();
+        m_Picture2->show();
+    } else {
+        m_Picture1->hide();
+        m_Picture2->hide();
+    }
+}
+
+void QuizWindow::showPictured()
+{
+    const QuizQuestion& q = *m_question;
+    m_Label16->setText(trimBlanks(q.offered().Name));
+    m_Label15->setText(trimBlanks(q.offered().Activity));
+    FitPhoto(m_Picture6, m_secondImage, kLargePhotoWidth, kLargePhotoHeight);
+    m_Picture6->show();
+}
+
+void QuizWindow::answer(bool yes)
+{
+    if (!m_flow.answersEnabled() || !m_question)
+        return;
+    const QuizQuestion& q = *m_question;
+    const QString correct = SpravnaOdpoved(q);
+    if (q.game == 3 && q.mismatch == 1) {
+        // The name offered was another person's: show who is in the photo.
+        m_identityRevealed = true;
+        m_Label16->setText(trimBlanks(q.secondPerson.Name));
+        m_Label15->setText(trimBlanks(q.secondPerson.Activity));
+    }
+    const bool right = m_flow.answer(yes ? kAnswerYes : kAnswerNo, correct);
+    vysledek(right);
+}
+
+void QuizWindow::vysledek(bool right)
+{
+    const QuizQuestion& q = *m_question;
+    m_answerRight = right;
+    m_Label8->setText(m_flow.CorrectAnswer);
+    m_Label2->setText(datesLine(q.firstPerson));
+    m_Label4->setText(datesLine(q.secondPerson));
+    m_Label6->setText(QString::number(m_flow.GoodCount));
+    m_Label7->setText(QString::number(m_flow.BadCount));
+    updateButtons();
+    applyResultColours();
+}
+
+void QuizWindow::openSettings()
+{
+    {
+        QuizSettingsDialog dialog(m_state.settings, m_state.settingsStore, m_state.dialogs, this);
+        showModal(dialog);
+    }
+    m_state.LoadQuizTable();
+    showQuizCount();
+    NastavitBarvy();
+}
+
+void QuizWindow::openAbout()
+{
+    QuizAboutBox box(m_state.settings, this);
+    showModal(box);
+}
+
+bool QuizWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        NastavitBarvy();
+        Q_EMIT activated();
+    }
+    return QMainWindow::event(e);
+}
+
+void QuizWindow::closeEvent(QCloseEvent* e)
+{
+    m_state.settings.CisloHry = m_flow.GameNumber;
+    m_state.settings.saveGameNumber(m_state.settingsStore);
+    QMainWindow::closeEvent(e);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Small helpers shared by the quiz tests: persons, random numbers, a program folder.
+#include <QColor>
+#include <QImage>
+#include <QList>
+
+#include "czechdate.h"
+#include "personfile.h"
+#include "personrecord.h"
+#include "quizgame.h"
+#include "testenv.h"
+
+// Random numbers from a list, over and over.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(QList<double> values = {0.0})
+        : m_values(std::move(values))
+    {
+    }
+    double next() override
+    {
+        const double v = m_values.at(m_next % m_values.size());
+        ++m_next;
+        return v;
+    }
+    int used() const { return m_next; }
+
+private:
+    QList<double> m_values;
+    int m_next = 0;
+};
+
+inline const CzechDate kToday{15, 6, 2024};
+
+inline PersonRecord person(const QString& name, const QString& birth, const QString& death = {},
+                           const QString& photo = {}, const QString& sex = QStringLiteral("muz"),
+                           const QString& activity = QStringLiteral("obor"))
+{
+    PersonRecord p;
+    p.Name = name;
+    p.BirthDate = birth;
+    p.DeathDate = death;
+    p.PhotoFile = photo;
+    p.Sex = sex;
+    p.Activity = activity;
+    p.Text = QStringLiteral("Text");
+    return p;
+}
+
+// A living person aged the given number of days on kToday.
+inline PersonRecord livingAged(const QString& name, qint64 days, const QString& photo = {})
+{
+    const CzechDate birth = CzechDate::fromDayNumber(kToday.dayNumber() - days);
+    return person(name, birth.toText(), {}, photo);
+}
+
+inline void writePhoto(const TestEnv& env, const QString& name, QSize size = QSize(60, 80))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    image.save(env.path(QStringLiteral("Pictures/") + name), "JPG");
+}
+
+inline void writeDatabase(const TestEnv& env, const QString& file, const QList<PersonRecord>& persons)
+{
+    env.writeFile(file, writePersonFile(persons));
+}
