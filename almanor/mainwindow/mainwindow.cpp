@@ -24,6 +24,7 @@
 #include "appstate.h"
 #include "artwork.h"
 #include "colors.h"
+#include "finding.h"
 #include "fitphoto.h"
 #include "magnifier.h"
 #include "recordlogic.h"
@@ -139,6 +140,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     showEmblem();
     NastavitBarvy();
     Text4_Change();
+    m_finding = new Finding(*this);
 }
 
 MainWindow::~MainWindow()

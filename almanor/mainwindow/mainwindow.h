@@ -21,6 +21,7 @@
 #include "markup.h"
 
 class AppState;
+class Finding;
 struct PersonRecord;
 class MagnifierWindow;
 class QAbstractButton;
@@ -173,6 +174,9 @@ public:
     bool MagnifierOpen = false;
     MagnifierWindow* magnifier() const { return m_magnifier; }
 
+    // --- finding persons: navigation, alphabet, name box, links and Back
+    Finding* finding() const { return m_finding; }
+
     // --- colours
     void NastavitBarvy();
 
@@ -220,5 +224,6 @@ private:
     ParsedMarkup m_markup;
     QPointer<QWidget> m_splash;
     MagnifierWindow* m_magnifier = nullptr;
+    Finding* m_finding = nullptr;
     bool m_activated = false;
 };

@@ -122,3 +122,17 @@ QString markedLine(bool photo, const QString& name)
     line += name;
     return line;
 }
+
+int panelMiddleLine(int count)
+{
+    // count / 2 - 1 is a whole number or lies halfway between two.
+    if (count % 2 == 0)
+        return count / 2 - 1;
+    const int lower = (count - 3) / 2; // the whole number below, for an odd count
+    return (lower % 2 == 0) ? lower : lower + 1;
+}
+
+bool isPanelMiddleLine(int row, int count)
+{
+    return count % 2 == 0 && row == count / 2 - 1;
+}

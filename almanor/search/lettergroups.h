@@ -53,3 +53,10 @@ QList<int> letterGroupPositions(const AppState& state, const LetterGroup& group)
 // One line of the result panel or of the suggestions: the mark ("*" or " ")
 // followed by the name.
 QString markedLine(bool photo, const QString& name);
+
+// The middle line of a list of count lines for the "1 / 2 " button:
+// count / 2 - 1 rounded to the nearest whole number, a half going to the
+// even neighbour (5 gives 2, 7 gives 2, 9 gives 4, 1 gives 0).
+int panelMiddleLine(int count);
+// Whether row is that middle line before rounding (never with an odd count).
+bool isPanelMiddleLine(int row, int count);

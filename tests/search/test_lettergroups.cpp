@@ -131,6 +131,31 @@ private Q_SLOTS:
         QCOMPARE(letterStretch(f.state, text), (ScanRange{1, f.state.PersonCount}));
     }
 
+    // The "1 / 2 " button of the result panel: banker's rounding.
+    void middleLine_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("disablingRow"); // -2: never disabled
+        QTest::newRow("1") << 1 << 0 << -2;
+        QTest::newRow("2") << 2 << 0 << 0;
+        QTest::newRow("3") << 3 << 0 << -2;
+        QTest::newRow("4") << 4 << 1 << 1;
+        QTest::newRow("5") << 5 << 2 << -2;
+        QTest::newRow("7") << 7 << 2 << -2;
+        QTest::newRow("9") << 9 << 4 << -2;
+        QTest::newRow("10") << 10 << 4 << 4;
+    }
+    void middleLine()
+    {
+        QFETCH(int, count);
+        QFETCH(int, line);
+        QFETCH(int, disablingRow);
+        QCOMPARE(panelMiddleLine(count), line);
+        for (int row = 0; row < count; ++row)
+            QCOMPARE(isPanelMiddleLine(row, count), row == disablingRow);
+    }
+
     // A letter without names never reaches the transfer box at position 0.
     void neverTheTransferBox()
     {
