@@ -3,8 +3,16 @@
 // the name box, a name search, and the cost of the folded copy at load.
 //
 // Targets (2 cores): BM_SubstringSearchText within 3x BM_RawScan,
-// BM_NameSuggestions under 1 ms, BM_RunSearchName under 1 ms.
+// BM_NameSuggestions under 1 ms, BM_RunSearchName under 1 ms; the whole
+// keystroke in the window (BM_NameBoxKeystroke) well below a frame.
 #include <benchmark/benchmark.h>
+
+#if __has_include("mainwindow.h")
+#include <QLineEdit>
+
+#include "mainwindow.h"
+#define ALMANOR_BENCH_WINDOW 1
+#endif
 
 #include "searchengine.h"
 #include "synthetic.h"
@@ -94,6 +102,26 @@ void BM_RunSearchName(benchmark::State& st)
     st.counters["found"] = found;
 }
 BENCHMARK(BM_RunSearchName)->Unit(benchmark::kMicrosecond);
+
+#ifdef ALMANOR_BENCH_WINDOW
+// One keystroke in the real name box: the suggestions computed and put into
+// the list under the box. Arg: characters typed (1 gives the longest list).
+void BM_NameBoxKeystroke(benchmark::State& st)
+{
+    AppState& s = loaded().state;
+    MainWindow window(s);
+    QLineEdit* box = window.controls().Text1;
+    const QString word = QStringLiteral("NOVÁKOVÁ JANA");
+    const int typed = static_cast<int>(st.range(0));
+    bool longer = false;
+    for (auto _ : st) {
+        // Alternates between the text and one more letter, so each is a change.
+        box->setText(word.left(typed + (longer ? 1 : 0)));
+        longer = !longer;
+    }
+}
+BENCHMARK(BM_NameBoxKeystroke)->ArgName("typed")->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+#endif
 
 // The folded copy made when a database is loaded.
 void BM_FoldedCopyRebuild(benchmark::State& st)

@@ -8,6 +8,14 @@
 #include "personfile.h"
 #include "searchfixture.h"
 
+#ifdef ALMANOR_TEST_WITH_WINDOW
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "mainwindow.h"
+#endif
+
 namespace {
 
 struct Run {
@@ -122,7 +130,59 @@ private Q_SLOTS:
         QVERIFY(r.out.isEmpty());
         QVERIFY(!r.err.isEmpty());
     }
+
+#ifdef ALMANOR_TEST_WITH_WINDOW
+    // The tool answers as the window does: "Hledej" in the name box against
+    // the same query given to the tool, on the sample databases.
+    void toolAgreesWithTheWindow_data()
+    {
+        QTest::addColumn<bool>("world");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("beginning") << false << "nov";
+        QTest::newRow("Czech capitals") << false << "čapek";
+        QTest::newRow("C") << false << "c";
+        QTest::newRow("CH") << false << "ch";
+        QTest::newRow("whole name") << false << "Havel Václav";
+        QTest::newRow("retry") << false << "Novakx";
+        QTest::newRow("nothing") << false << "xyzw";
+        QTest::newRow("world") << true << "cur";
+        QTest::newRow("world retry") << true << "Einsteinx";
+    }
+    void toolAgreesWithTheWindow()
+    {
+        QFETCH(bool, world);
+        QFETCH(QString, typed);
+        const QString file = world ? QStringLiteral("svet230.dat") : QStringLiteral("csr230.dat");
+        const QString sample = QStringLiteral(ALMANOR_SAMPLE_DIR "/") + file;
+        if (!QFile::exists(sample))
+            QSKIP("the sample databases are not built");
+        TestEnv env;
+        QVERIFY(QFile::copy(sample, env.path(file)));
+        const Run r = run({"search", env.path(file), "--mode", "1", "--query", typed.trimmed().toUpper()});
+        QCOMPARE(r.code, 0);
+        const QJsonObject tool = r.json();
+
+        AppState state(env.folder(), env.dialogs, *env.store);
+        state.settings.StartCssr = !world;
+        state.settings.StartPodminka = false;
+        MainWindow window(state);
+        window.LoadStartDatabase();
+        window.controls().Text1->setText(typed);
+        window.controls().ComOk->click();
+        QStringList found;
+        for (int k = 1; k <= state.ResultCount; ++k)
+            found << QStringLiteral("%1 %2").arg(state.ResultList[k]).arg(trimBlanks(state.Persons[state.ResultList[k]].Name));
+        QCOMPARE(resultsText(tool), found.join(u'|'));
+        QCOMPARE(tool.value("query").toString(), state.SearchQuery);
+        const QStringList shown = env.dialogs.messages();
+        QCOMPARE(tool.value("message").toString(), shown.isEmpty() ? QString() : shown.last());
+    }
+#endif
 };
 
+#ifdef ALMANOR_TEST_WITH_WINDOW
+QTEST_MAIN(TestSearchCli)
+#else
 QTEST_GUILESS_MAIN(TestSearchCli)
+#endif
 #include "test_searchcli.moc"
