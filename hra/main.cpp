@@ -1,8 +1,11 @@
 // Hra: the quiz on the persons of the almanor databases.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include "artwork.h"
 #include "dialogs.h"
@@ -18,6 +21,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(kHadolinApplication);
     QApplication::setWindowIcon(hraIcon());
+    // The toolkit's own dialogs (the colour chooser) speak Czech too.
+    QTranslator toolkitCzech;
+    if (toolkitCzech.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkitCzech);
 
     QuizSplash splash;
     splash.show();
@@ -32,11 +40,14 @@ int main(int argc, char* argv[])
 
     QuizWindow window(state);
     QObject::connect(&window, &QuizWindow::activated, &splash, &QWidget::close);
-    QTimer::singleShot(2000, &window, [&window] {
+    QTimer::singleShot(2000, &window, [&window, &splash] {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
         window.show();
         window.activateWindow();
+        // The first activation closes the splash; where the desktop never
+        // activates the window, it goes a moment later anyway.
+        QTimer::singleShot(1000, &splash, &QWidget::close);
     });
     return app.exec();
 }
