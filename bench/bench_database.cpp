@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "collation.h"
@@ -41,6 +42,30 @@ void dropSortKeys(AppState& s)
     for (int i = 0; i < records.size(); ++i)
         s.Persons[i] = records[i];
 }
+
+// Page faults of the process so far. On this kind of virtual machine a page
+// fault costs several microseconds, so fresh memory is a large part of the
+// figures; the benchmarks report faults per iteration to show it.
+long pageFaults()
+{
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
+class FaultCounter {
+public:
+    explicit FaultCounter(benchmark::State& st) : m_state(st), m_start(pageFaults()) {}
+    ~FaultCounter()
+    {
+        m_state.counters["faults"] = benchmark::Counter(static_cast<double>(pageFaults() - m_start),
+                                                        benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& m_state;
+    long m_start;
+};
 
 void setFileCounters(benchmark::State& st, qint64 bytes)
 {
@@ -74,24 +99,32 @@ bool writeAndSync(const QString& path, const QByteArray& bytes)
 
 // --- reading -----------------------------------------------------------------
 
-// The floor of a load: the file's bytes read and decoded to one text.
+// The floor of a load: the file's bytes read and decoded to one text, into
+// buffers kept from one iteration to the next (copying from the page cache
+// and widening the bytes is all that is measured).
 void BM_RawRead(benchmark::State& st)
 {
     synthetic::ProgramFolder folder;
     const QString path = folder.csrPath();
-    qint64 size = 0;
+    QByteArray bytes;
+    QString text;
+    FaultCounter faults(st);
     for (auto _ : st) {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             st.SkipWithError("cannot open the file");
             break;
         }
-        const QByteArray bytes = f.readAll();
-        const QString text = decodeCp1250(bytes);
+        bytes.resize(f.size());
+        if (f.read(bytes.data(), bytes.size()) != bytes.size()) {
+            st.SkipWithError("cannot read the file");
+            break;
+        }
+        text.resize(bytes.size());
+        decodeCp1250Into(reinterpret_cast<char16_t*>(text.data()), bytes);
         benchmark::DoNotOptimize(text.constData());
-        size = bytes.size();
     }
-    setFileCounters(st, size);
+    setFileCounters(st, bytes.size());
 }
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -99,6 +132,7 @@ void BM_LoadDatabase(benchmark::State& st)
 {
     static LoadedState s;
     const QString path = s.folder.csrPath();
+    FaultCounter faults(st);
     for (auto _ : st) {
         if (!LoadDatabase(s.state, path)) {
             st.SkipWithError("LoadDatabase failed");
@@ -112,22 +146,6 @@ void BM_LoadDatabase(benchmark::State& st)
 }
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The reader alone, on bytes already in memory.
-void BM_ReadPersonFile(benchmark::State& st)
-{
-    const QByteArray& bytes = synthetic::fileBytes();
-    for (auto _ : st) {
-        PersonFileContent content = readPersonFile(bytes);
-        benchmark::DoNotOptimize(content.persons.constData());
-        if (content.persons.size() != synthetic::kPersons) {
-            st.SkipWithError("the reader lost persons");
-            break;
-        }
-    }
-    setFileCounters(st, bytes.size());
-}
-BENCHMARK(BM_ReadPersonFile)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 // --- writing -----------------------------------------------------------------
 
 // The floor of a save: the same bytes written and flushed to disk.
@@ -136,6 +154,7 @@ void BM_RawWrite(benchmark::State& st)
     synthetic::ProgramFolder folder;
     const QString path = folder.filePath(QStringLiteral("raw.dat"));
     const QByteArray& bytes = synthetic::fileBytes();
+    FaultCounter faults(st);
     for (auto _ : st) {
         if (!writeAndSync(path, bytes)) {
             st.SkipWithError("cannot write the file");
@@ -150,6 +169,7 @@ void BM_WriteDatabaseFile(benchmark::State& st)
 {
     static LoadedState s;
     const QString path = s.state.databasePath(PersonDatabase::csr);
+    FaultCounter faults(st);
     for (auto _ : st) {
         if (!WriteDatabaseFile(s.state, path)) {
             st.SkipWithError("WriteDatabaseFile failed");

@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <array>
+
 #include "cp1250.h"
 #include "textutil.h"
 
@@ -71,75 +73,81 @@ int readAnnouncedCount(const QByteArray& firstLine)
 
 namespace {
 
-// Reads the lines of the file one after another, with one line of look-ahead.
-class LineReader {
+// The lines of one record as they are read: for each field its field line
+// (without the mark) and its continuation lines. When the seventh field is
+// read, the record's values are decoded into one shared allocation.
+class RecordLines {
 public:
-    explicit LineReader(const QByteArray& bytes) : m_cursor{bytes.constData(), bytes.constData() + bytes.size()} {}
-
-    bool atEnd() const { return !m_pending && m_cursor.atEnd(); }
-    QByteArrayView next()
+    void startField(int k, QByteArrayView firstLine)
     {
-        if (m_pending) {
-            m_pending = false;
-            return m_pendingLine;
-        }
-        return m_cursor.next();
+        m_first[k] = static_cast<int>(m_lines.size());
+        m_lines.append(firstLine);
     }
-    // The line just read is read again by the next call of next().
-    void pushBack(QByteArrayView line)
+    void addLine(QByteArrayView line) { m_lines.append(line); }
+
+    // Builds the record and forgets the lines.
+    PersonRecord take()
     {
-        m_pending = true;
-        m_pendingLine = line;
+        m_first[8] = static_cast<int>(m_lines.size());
+        std::array<qsizetype, 8> length{};
+        qsizetype total = 0;
+        for (int k = 1; k <= 7; ++k) {
+            for (int l = m_first[k]; l < m_first[k + 1]; ++l)
+                length[k] += m_lines[l].size() + (l > m_first[k] ? 2 : 0);
+            if (length[k] > 0)
+                total += length[k] + 1;
+        }
+        PersonRecord r;
+        if (total > 0)
+            fill(r, length, total);
+        m_lines.clear();
+        return r;
     }
 
 private:
-    LineCursor m_cursor;
-    bool m_pending = false;
-    QByteArrayView m_pendingLine;
-};
+    // All seven values live in one block, each followed by its own
+    // terminating zero, and each QString holds a reference to the block: a
+    // value behaves as any other string (changing one detaches it, the block
+    // goes with its last value), but a large file takes one allocation per
+    // person instead of one per field.
+    void fill(PersonRecord& r, const std::array<qsizetype, 8>& length, qsizetype total)
+    {
+        using Data = QTypedArrayData<char16_t>;
+        auto [header, block] = Data::allocate(total);
+        if (!header)
+            qBadAlloc();
+        char16_t* dst = block;
+        bool firstValue = true;
+        for (int k = 1; k <= 7; ++k) {
+            if (length[k] == 0)
+                continue;
+            char16_t* const value = dst;
+            for (int l = m_first[k]; l < m_first[k + 1]; ++l) {
+                if (l > m_first[k]) {
+                    *dst++ = u'\r';
+                    *dst++ = u'\n';
+                }
+                decodeCp1250Into(dst, m_lines[l]);
+                dst += m_lines[l].size();
+            }
+            *dst++ = u'\0';
+            if (!firstValue)
+                header->ref(); // the first value takes over the allocation's own reference
+            firstValue = false;
+            *fieldOf(r, k) = QString(QStringPrivate(header, value, length[k]));
+        }
+    }
 
-// The value of a field: its field line without the mark, then the
-// continuation lines that follow it, joined with CR LF; empty lines add
-// nothing. With keep false the continuation lines are read and dropped.
-QString readFieldValue(QByteArrayView first, LineReader& lines, bool keep)
-{
-    QVarLengthArray<QByteArrayView, 8> more;
-    qsizetype length = first.size();
-    while (!lines.atEnd()) {
-        const QByteArrayView line = lines.next();
-        if (line.isEmpty())
-            continue;
-        if (line[0] == kFieldMark) {
-            lines.pushBack(line);
-            break;
-        }
-        if (keep) {
-            more.append(line);
-            length += 2 + line.size();
-        }
-    }
-    if (more.isEmpty())
-        return decodeCp1250(first);
-    // The whole value in one allocation.
-    QString value(length, Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(value.data());
-    decodeCp1250Into(dst, first);
-    dst += first.size();
-    for (const QByteArrayView line : more) {
-        *dst++ = u'\r';
-        *dst++ = u'\n';
-        decodeCp1250Into(dst, line);
-        dst += line.size();
-    }
-    return value;
-}
+    QVarLengthArray<QByteArrayView, 16> m_lines;
+    std::array<int, 9> m_first{};
+};
 
 } // namespace
 
 PersonFileContent readPersonFile(const QByteArray& bytes, const ReadProgress& progress, int maxPersons)
 {
     PersonFileContent content;
-    LineReader lines(bytes);
+    LineCursor lines{bytes.constData(), bytes.constData() + bytes.size()};
     if (lines.atEnd())
         return content;
     const QByteArrayView first = lines.next();
@@ -150,23 +158,26 @@ PersonFileContent readPersonFile(const QByteArray& bytes, const ReadProgress& pr
     // A record takes at least 13 bytes: no room for more than that.
     content.persons.reserve(qMin<qsizetype>(wanted, bytes.size() / 13 + 1));
 
-    PersonRecord current;
-    int k = 0; // field number of the last field line, 1..7
+    RecordLines record;
+    int k = 0; // field number of the last field line, 1..7; 0 before the first
     int i = 1; // position of the record being read
     while (i <= wanted && !lines.atEnd()) {
         const QByteArrayView line = lines.next();
-        // Lines before the first field line belong to no field; empty lines
-        // add nothing.
-        if (line.isEmpty() || line[0] != kFieldMark)
+        if (line.isEmpty())
+            continue; // an empty line adds nothing
+        if (line[0] != kFieldMark) {
+            // A continuation line. Before the first field line, and after
+            // a record's seventh field, it belongs to no field.
+            if (k != 0 && k != 7)
+                record.addLine(line);
             continue;
+        }
         k = k % 7 + 1;
-        // Continuation lines after a record's last field belong to no field.
-        *fieldOf(current, k) = readFieldValue(line.sliced(1), lines, k != 7);
+        record.startField(k, line.sliced(1));
         if (k == 7) {
-            if (current.hasPhoto())
+            content.persons.append(record.take());
+            if (content.persons.back().hasPhoto())
                 ++content.photoCount;
-            content.persons.append(std::move(current));
-            current = PersonRecord();
             ++i;
             if (progress && i % 200 == 0)
                 progress(i);

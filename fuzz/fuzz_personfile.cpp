@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                      static_cast<qsizetype>(size));
     int lastProgress = 0;
-    const PersonFileContent content = readPersonFile(bytes, [&](int position) {
+    PersonFileContent content = readPersonFile(bytes, [&](int position) {
         require(position % 200 == 0 && position > lastProgress);
         lastProgress = position;
     });
@@ -45,6 +45,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)parseCzechDate(p.BirthDate);
     }
     require(photos == content.photoCount);
+
+    // The values of a record share one allocation: changing, dropping and
+    // growing some of them must leave the others intact.
+    if (!content.persons.isEmpty()) {
+        PersonRecord& first = content.persons.front();
+        const QString text = first.Text;
+        const QString name = first.Name;
+        first.Name.append(u'x');
+        first.Sex = QString();
+        require(first.Text == text && first.Name.size() == name.size() + 1 && first.Name.startsWith(name));
+        QString kept = first.PhotoFile;
+        first = PersonRecord();
+        kept.append(QStringView(text).left(64));
+        require(kept.endsWith(QStringView(text).left(64)));
+        require(kept.utf16()[kept.size()] == 0);
+    }
 
     // Written back, every person is read again (values are trimmed, and a
     // field can lose an empty last line, but no person is lost or gained).

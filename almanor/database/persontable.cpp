@@ -20,6 +20,11 @@ const QCollatorSortKey& PersonTable::sortKey(int pos) const
 {
     KeyCache& c = m_keys[static_cast<size_t>(pos)];
     const QString& name = m_records[pos].Name;
+    // The name the key was made from still shares its characters with the
+    // record's name (the cache holds a reference, so they cannot have
+    // changed): the key is valid without comparing the texts.
+    if (c.key && c.name.constData() == name.constData() && c.name.size() == name.size())
+        return *c.key;
     if (!c.key || c.name != name) {
         c.name = name;
         c.key.emplace(czechCollator().sortKey(name));

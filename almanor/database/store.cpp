@@ -43,8 +43,13 @@ bool LoadDatabase(AppState& s, const QString& path)
                           MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    // The file is read through a mapping of its pages when the system allows
+    // it (no copy of a file that may be tens of megabytes); otherwise whole.
+    // The mapping ends when the file is closed at the end of this function.
+    const qint64 size = file.size();
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
+                                    : file.readAll();
 
     const qsizetype firstEnd = bytes.indexOf('\n');
     const int announced = readAnnouncedCount(firstEnd < 0 ? bytes : bytes.left(firstEnd));

@@ -215,6 +215,46 @@ private Q_SLOTS:
         }
     }
 
+    // The values of a record read from a file share one allocation; each must
+    // still behave as a string of its own.
+    void readValuesBehaveAsOwnStrings()
+    {
+        const QByteArray file = writePersonFile(QList<PersonRecord>{
+            person(QStringLiteral("Čapek Karel"), QStringLiteral("první\r\ndruhý ¶řádek¶"), QStringLiteral("capek.jpg")),
+            person(QStringLiteral("Žák Jan"))});
+        PersonFileContent c = readPersonFile(file);
+        QCOMPARE(c.persons.size(), 2);
+
+        // Every value ends in a zero, as a string's characters always do.
+        for (const PersonRecord& r : c.persons)
+            for (const QString* v : {&r.Name, &r.Activity, &r.BirthDate, &r.DeathDate, &r.PhotoFile, &r.Text, &r.Sex})
+                QCOMPARE(v->utf16()[v->size()], u'\0');
+
+        // Changing one value leaves the others, and copies, as they were.
+        PersonRecord& r = c.persons[0];
+        const QString textBefore = r.Text;
+        r.Name.append(QStringLiteral(" ml."));
+        r.Activity[0] = u'S';
+        r.Sex.clear();
+        QCOMPARE(r.Name, QStringLiteral("Čapek Karel ml."));
+        QCOMPARE(r.Activity, QStringLiteral("Spisovatel"));
+        QCOMPARE(r.BirthDate, QStringLiteral("9.1.1890"));
+        QCOMPARE(r.Text, QStringLiteral("první\r\ndruhý ¶řádek¶"));
+        QCOMPARE(r.PhotoFile, QStringLiteral("capek.jpg"));
+        QCOMPARE(textBefore, r.Text);
+
+        // The last value left of a record grows and shrinks on its own.
+        QString birth = c.persons[1].BirthDate;
+        c.persons.clear();
+        birth.append(QString(500, u'x'));
+        QCOMPARE(birth.size(), 8 + 500);
+        QVERIFY(birth.startsWith(QStringLiteral("9.1.1890x")));
+        birth.truncate(3);
+        birth.squeeze();
+        QCOMPARE(birth, QStringLiteral("9.1"));
+        QCOMPARE(textBefore, QStringLiteral("první\r\ndruhý ¶řádek¶"));
+    }
+
     // Written piece by piece, the file is byte for byte the one written whole.
     void piecewiseWriteIsTheSameFile_data()
     {
