@@ -27,6 +27,9 @@
 #include "finding.h"
 #include "fitphoto.h"
 #include "magnifier.h"
+#ifdef ALMANOR_HAS_LISTS
+#include "referencelists.h"
+#endif
 #include "recordlogic.h"
 #include "settingsstore.h"
 #include "store.h"
@@ -178,7 +181,8 @@ void MainWindow::buildToolbar()
     auto* bar = named(new QFrame(centralWidget()), QStringLiteral("Toolbar1"));
     m_c.Toolbar1 = bar;
     bar->setGeometry(0, 0, kContentWidth, kToolbarHeight);
-    bar->setAutoFillBackground(true);
+    // The toolbar keeps the system's colour whatever the window's scheme.
+    applyBackground(bar, QApplication::palette().color(QPalette::Button));
     bar->setFrameShape(QFrame::NoFrame);
 
     struct Button {
@@ -667,6 +671,31 @@ void MainWindow::buildMenus()
     connect(action(QStringLiteral("mi_cesko")), &QAction::triggered, this, &MainWindow::Cesko);
     connect(action(QStringLiteral("mi_svet")), &QAction::triggered, this, &MainWindow::Word);
     connect(action(QStringLiteral("mi_konec")), &QAction::triggered, this, &MainWindow::close);
+    connectReferenceLists();
+}
+
+void MainWindow::connectReferenceLists()
+{
+#ifdef ALMANOR_HAS_LISTS
+    const auto open = [this](ReferenceListWindow which, bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        const std::unique_ptr<QDialog> window = createReferenceListWindow(which, m_state, this);
+        // Busy while the window reads its lists; normal again when it shows.
+        if (const QCursor* c = QApplication::overrideCursor(); busy && c && c->shape() == Qt::WaitCursor)
+            QApplication::restoreOverrideCursor();
+        if (window)
+            ShowModal(*window);
+    };
+    connect(action(QStringLiteral("miPanovnici")), &QAction::triggered, this,
+            [open] { open(ReferenceListWindow::Rulers, false); });
+    connect(action(QStringLiteral("miNobel")), &QAction::triggered, this, [open] { open(ReferenceListWindow::Nobel, false); });
+    connect(action(QStringLiteral("miTajemník")), &QAction::triggered, this,
+            [open] { open(ReferenceListWindow::Leaders, false); });
+    connect(action(QStringLiteral("miPapež")), &QAction::triggered, this, [open] { open(ReferenceListWindow::Popes, false); });
+    connect(toolbarAction(QStringLiteral("kral")), &QAction::triggered, this,
+            [open] { open(ReferenceListWindow::Rulers, true); });
+#endif
 }
 
 void MainWindow::connectState()

@@ -198,6 +198,7 @@ private:
     void buildResultPanel(QWidget* parent);
     void buildPictureStore();
     void buildMenus();
+    void connectReferenceLists();
     void connectState();
     void applyResizeRules();
     void switchDatabase(PersonDatabase db);

@@ -3,6 +3,7 @@
 // rules, activation and the start of the program.
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,7 @@ struct Fixture {
     {
         state.settings.load(state.settingsStore);
         window = std::make_unique<MainWindow>(state);
+        window->modalRunner = [](QDialog&) {}; // no test waits on a modal window
         window->LoadStartDatabase();
         return *window;
     }
@@ -96,6 +98,7 @@ private slots:
     void toolbarKeysTooltipsAndStates();
     void toolbarKeyIgnoresCase();
 
+    void referenceListsOpenModally();
     void startDatabase_data();
     void startDatabase();
     void missingStartDatabaseIsReported();
@@ -397,6 +400,28 @@ void TestMainWindow::toolbarKeyIgnoresCase()
     w.Toolbar1_ButtonClick(QString());
     QCOMPARE(presses, 3);
     QCOMPARE(w.toolbarAction(QStringLiteral("LUPA")), w.toolbarAction(QStringLiteral("lupa")));
+}
+
+void TestMainWindow::referenceListsOpenModally()
+{
+#ifdef ALMANOR_HAS_LISTS
+    Fixture f;
+    MainWindow& w = f.open();
+    QStringList opened;
+    bool busyWhileShown = true;
+    w.modalRunner = [&](QDialog& dialog) {
+        opened << dialog.objectName();
+        busyWhileShown = QApplication::overrideCursor() != nullptr;
+    };
+    for (const char* item : {"miPanovnici", "miNobel", "miTajemník", "miPapež"})
+        f.act(item)->trigger();
+    w.Toolbar1_ButtonClick(QStringLiteral("KRAL"));
+    QCOMPARE(opened, (QStringList{"Form17", "Form2", "Form9", "Form19", "Form17"}));
+    QVERIFY(!busyWhileShown);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+#else
+    QSKIP("the reference lists are not part of this build");
+#endif
 }
 
 void TestMainWindow::startDatabase_data()

@@ -73,6 +73,7 @@ struct Fixture {
         outside.fill(Qt::red);
         outside.save(env.path(QStringLiteral("venku.jpg")), "JPG");
         window = std::make_unique<MainWindow>(state);
+        window->modalRunner = [](QDialog&) {}; // no test waits on a modal window
         window->LoadStartDatabase();
     }
     int indexOf(const QString& name) const
