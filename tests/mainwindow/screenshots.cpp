@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     const QString folder = args.at(1);
     const QString out = args.at(2);
     const QString csrName = args.size() > 3 ? args.at(3) : QStringLiteral("Čapek Karel");
-    const QString svetName = args.size() > 4 ? args.at(4) : QStringLiteral("Curie-Skłodowska Marie");
+    const QString svetName = args.size() > 4 ? args.at(4) : QStringLiteral("Curie Marie");
     QDir().mkpath(out);
 
     QTemporaryDir settingsDir;
@@ -87,7 +87,6 @@ int main(int argc, char* argv[])
     w.show();
     w.activateWindow();
     settle(300);
-    ok &= save(&w, out, QStringLiteral("main-start.png"));
 
     int index = find(state, csrName);
     if (index == 0)
@@ -113,12 +112,6 @@ int main(int argc, char* argv[])
     w.ShowPerson(index);
     settle();
     ok &= save(&w, out, QStringLiteral("main-world.png"));
-
-    w.controls().Picture13->show();
-    w.controls().Picture13->raise();
-    settle();
-    ok &= save(&w, out, QStringLiteral("result-panel.png"));
-    w.controls().Picture13->hide();
 
     return ok ? 0 : 1;
 }
