@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     // Commands of the other subsystems join the main window here, through
     // startup.readRecentPersons and startup.attachMainWindow.
     startup.run();
+    QObject::connect(startup.mainWindow(), &MainWindow::programEnds, &app, &QApplication::quit);
     return app.exec();
 #else
     return 0;

@@ -798,7 +798,8 @@ void MainWindow::applyResizeRules()
         if (const QScreen* s = screen()) {
             const QRect avail = s->availableGeometry();
             const QRect frame = frameGeometry();
-            move(avail.x() + (avail.width() - frame.width()) / 2, avail.y() + (avail.height() - frame.height()) / 2);
+            move(avail.x() + qMax(0, (avail.width() - frame.width()) / 2),
+                 avail.y() + qMax(0, (avail.height() - frame.height()) / 2));
         }
         notNormalState = false;
     }
@@ -975,6 +976,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_state.settings.save(m_state.settingsStore, QStringLiteral("StartPanel"));
     m_state.settingsStore.sync();
     event->accept();
+    Q_EMIT programEnds();
 }
 
 // ---------------------------------------------------------------- record view

@@ -183,6 +183,10 @@ public:
     // True while the window is maximized or minimized; stored as StartPanel.
     bool notNormalState = false;
 
+Q_SIGNALS:
+    // The window was closed for good: the program ends.
+    void programEnds();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

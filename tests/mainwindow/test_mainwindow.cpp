@@ -95,6 +95,7 @@ private slots:
     void menuItems_data();
     void menuItems();
     void menuOrderAndSeparators();
+    void deleteKeyInATextBoxDeletesText();
     void toolbarKeysTooltipsAndStates();
     void toolbarKeyIgnoresCase();
 
@@ -348,6 +349,30 @@ void TestMainWindow::menuOrderAndSeparators()
              (QStringList{"mi_napoveda", "-", "menu_odkazy", "mi_info", "mi_oprogramu"}));
     QCOMPARE(layout(w.menu(QStringLiteral("menu_prevod"))), (QStringList{"mi_novinky", "mi_prevod"}));
     QCOMPARE(w.action(QStringLiteral("no such item")), nullptr);
+}
+
+void TestMainWindow::deleteKeyInATextBoxDeletesText()
+{
+    Fixture f;
+    MainWindow& w = f.open();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    f.state.ResultCount = 1;
+    w.ShowPerson(1);
+    QVERIFY(f.act("mi_vymazat")->isEnabled());
+    QSignalSpy deletes(f.act("mi_vymazat"), &QAction::triggered);
+    QLineEdit* box = w.controls().Text1;
+    box->setFocus();
+    box->setText(QStringLiteral("Havel"));
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QStringLiteral("avel"));
+    QCOMPARE(deletes.size(), 0);
+    // Elsewhere Del is the shortcut of "&Vymazat   ".
+    w.controls().Text4[0]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(deletes.size(), 1);
 }
 
 void TestMainWindow::toolbarKeysTooltipsAndStates()
@@ -610,7 +635,9 @@ void TestMainWindow::closingStoresStartAndStartPanel()
     if (maximized)
         w.showMaximized();
     QCOMPARE(w.notNormalState, maximized);
+    QSignalSpy ends(&w, &MainWindow::programEnds);
     QVERIFY(f.closeWindow());
+    QCOMPARE(ends.size(), 1);
     SettingsStore reread(kAlmanorApplication, f.env.path(QStringLiteral("settings.ini")));
     QCOMPARE(reread.readText(kAlmanorSection, QStringLiteral("Start"), {}), world ? QStringLiteral("False") : QStringLiteral("True"));
     QCOMPARE(reread.readText(kAlmanorSection, QStringLiteral("StartPanel"), {}),
