@@ -8,7 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -56,16 +58,29 @@ long pageFaults()
 class FaultCounter {
 public:
     explicit FaultCounter(benchmark::State& st) : m_state(st), m_start(pageFaults()) {}
-    ~FaultCounter()
+    // Call right after the timed loop: what follows is not counted.
+    void finish()
     {
+        if (m_finished)
+            return;
+        m_finished = true;
         m_state.counters["faults"] = benchmark::Counter(static_cast<double>(pageFaults() - m_start),
                                                         benchmark::Counter::kAvgIterations);
     }
+    ~FaultCounter() { finish(); }
 
 private:
     benchmark::State& m_state;
     long m_start;
+    bool m_finished = false;
 };
+
+// The fastest of the repetitions (--benchmark_repetitions=N): on a machine
+// shared with other work the minimum is the steadiest figure.
+double fastest(const std::vector<double>& v)
+{
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
 
 void setFileCounters(benchmark::State& st, qint64 bytes)
 {
@@ -100,33 +115,43 @@ bool writeAndSync(const QString& path, const QByteArray& bytes)
 // --- reading -----------------------------------------------------------------
 
 // The floor of a load: the file's bytes read and decoded to one text, into
-// buffers kept from one iteration to the next (copying from the page cache
-// and widening the bytes is all that is measured).
+// buffers kept from one iteration to the next (and warmed before the timed
+// loop): copying from the page cache and widening the bytes is all that is
+// measured, not the system handing out fresh memory.
 void BM_RawRead(benchmark::State& st)
 {
-    synthetic::ProgramFolder folder;
-    const QString path = folder.csrPath();
-    QByteArray bytes;
-    QString text;
-    FaultCounter faults(st);
-    for (auto _ : st) {
+    static synthetic::ProgramFolder folder;
+    static QByteArray bytes;
+    static QString text;
+    const auto readAndDecode = [path = folder.csrPath()] {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            st.SkipWithError("cannot open the file");
-            break;
-        }
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return false;
         bytes.resize(f.size());
-        if (f.read(bytes.data(), bytes.size()) != bytes.size()) {
-            st.SkipWithError("cannot read the file");
-            break;
-        }
+        if (f.read(bytes.data(), bytes.size()) != bytes.size())
+            return false;
         text.resize(bytes.size());
         decodeCp1250Into(reinterpret_cast<char16_t*>(text.data()), bytes);
         benchmark::DoNotOptimize(text.constData());
+        return true;
+    };
+    if (!readAndDecode()) {
+        st.SkipWithError("cannot read the file");
+        return;
     }
+    FaultCounter faults(st);
+    for (auto _ : st) {
+        if (!readAndDecode()) {
+            st.SkipWithError("cannot read the file");
+            break;
+        }
+    }
+    faults.finish();
+    if (text != decodeCp1250(synthetic::fileBytes()))
+        st.SkipWithError("the text differs from the file");
     setFileCounters(st, bytes.size());
 }
-BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 void BM_LoadDatabase(benchmark::State& st)
 {
@@ -140,11 +165,12 @@ void BM_LoadDatabase(benchmark::State& st)
         }
         benchmark::ClobberMemory();
     }
+    faults.finish();
     if (s.dialogs.messages != 0 || !tableIsSorted(s.state))
         st.SkipWithError("the load went wrong");
     setFileCounters(st, synthetic::fileBytes().size());
 }
-BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 // --- writing -----------------------------------------------------------------
 
@@ -161,9 +187,10 @@ void BM_RawWrite(benchmark::State& st)
             break;
         }
     }
+    faults.finish();
     setFileCounters(st, bytes.size());
 }
-BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 void BM_WriteDatabaseFile(benchmark::State& st)
 {
@@ -176,12 +203,33 @@ void BM_WriteDatabaseFile(benchmark::State& st)
             break;
         }
     }
+    faults.finish();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.readAll() != synthetic::fileBytes())
         st.SkipWithError("the written file differs from the generated one");
     setFileCounters(st, synthetic::fileBytes().size());
 }
-BENCHMARK(BM_WriteDatabaseFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteDatabaseFile)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
+
+// The writer alone: the table encoded piece by piece, the pieces dropped.
+void BM_EncodePersonFile(benchmark::State& st)
+{
+    static LoadedState s;
+    const PersonRecord* first = s.state.Persons.records().constData() + 1;
+    qint64 total = 0;
+    for (auto _ : st) {
+        total = 0;
+        writePersonFile(first, s.state.PersonCount, [&total](QByteArrayView piece) {
+            total += piece.size();
+            benchmark::DoNotOptimize(piece.data());
+            return true;
+        });
+    }
+    if (total != synthetic::fileBytes().size())
+        st.SkipWithError("the encoded file has the wrong size");
+    setFileCounters(st, total);
+}
+BENCHMARK(BM_EncodePersonFile)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 // --- sorting -----------------------------------------------------------------
 // Argument cachedKeys: 0 = the collation keys are computed during the sort
@@ -212,7 +260,7 @@ void BM_SortPersons(benchmark::State& st)
         st.SkipWithError("the table is not in name order");
     st.counters["persons"] = n;
 }
-BENCHMARK(BM_SortPersons)->ArgName("cachedKeys")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SortPersons)->ArgName("cachedKeys")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 // One person out of place, as after the editor renamed someone: the person at
 // a quarter of the table takes a name from three quarters and back again.
@@ -245,7 +293,7 @@ void BM_SortPersonsNearlySorted(benchmark::State& st)
         st.SkipWithError("the table is not in name order");
     st.counters["persons"] = n;
 }
-BENCHMARK(BM_SortPersonsNearlySorted)->ArgName("cachedKeys")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SortPersonsNearlySorted)->ArgName("cachedKeys")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 void BM_BuildLetterIndex(benchmark::State& st)
 {
@@ -256,6 +304,6 @@ void BM_BuildLetterIndex(benchmark::State& st)
     }
     st.counters["persons"] = s.state.PersonCount;
 }
-BENCHMARK(BM_BuildLetterIndex)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildLetterIndex)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 } // namespace

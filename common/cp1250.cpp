@@ -113,9 +113,14 @@ QString decodeCp1250(QByteArrayView bytes)
 void appendCp1250(QByteArray& out, QStringView text)
 {
     const qsizetype start = out.size();
+    out.resize(start + text.size());
+    encodeCp1250Into(out.data() + start, text);
+}
+
+void encodeCp1250Into(char* out, QStringView text)
+{
     const qsizetype n = text.size();
-    out.resize(start + n);
-    auto* dst = reinterpret_cast<unsigned char*>(out.data() + start);
+    auto* dst = reinterpret_cast<unsigned char*>(out);
     const auto& rev = reverseTable().bytes;
     const char16_t* src = text.utf16();
     const auto encodeOne = [&rev](char16_t ch) -> unsigned char {

@@ -20,3 +20,5 @@ void decodeCp1250Into(char16_t* dst, QByteArrayView bytes);
 QByteArray encodeCp1250(QStringView text);
 // Appends the encoded text to out (no reallocation churn when out has room).
 void appendCp1250(QByteArray& out, QStringView text);
+// Encodes into out, which has room for text.size() bytes.
+void encodeCp1250Into(char* out, QStringView text);

@@ -197,10 +197,22 @@ void appendHeader(QByteArray& out, int count)
 
 void appendRecord(QByteArray& out, const PersonRecord& r)
 {
+    // Room for the whole record first, then the bytes straight into it.
+    std::array<QStringView, 7> values;
+    qsizetype room = 7 * 3;
     for (int k = 1; k <= 7; ++k) {
-        out.append(kFieldMark);
-        appendCp1250(out, trimBlanks(QStringView(fieldOf(r, k))));
-        out.append("\r\n");
+        values[k - 1] = trimBlanks(QStringView(fieldOf(r, k)));
+        room += values[k - 1].size();
+    }
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char* p = out.data() + start;
+    for (const QStringView value : values) {
+        *p++ = kFieldMark;
+        encodeCp1250Into(p, value);
+        p += value.size();
+        *p++ = '\r';
+        *p++ = '\n';
     }
 }
 

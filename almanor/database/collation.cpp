@@ -86,7 +86,12 @@ char16_t indexLetterOf(QStringView name)
 {
     if (name.isEmpty())
         return 0;
-    char16_t c = QChar(name[0]).toLower().unicode();
+    const char16_t first = name[0].unicode();
+    if (first < 0x80) { // the common case, without the Unicode tables
+        const char16_t lower = (first >= u'A' && first <= u'Z') ? char16_t(first + (u'a' - u'A')) : first;
+        return (lower >= u'a' && lower <= u'z') ? lower : 0;
+    }
+    char16_t c = QChar(first).toLower().unicode();
     unsigned char byte = 0;
     if (!unicodeToCp1250(c, byte))
         return 0;
