@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -88,11 +91,26 @@ int main(int argc, char* argv[])
     w.activateWindow();
     settle(300);
 
-    int index = find(state, csrName);
-    if (index == 0)
-        index = qMin(1, state.PersonCount);
-    state.ResultCount = 1;
-    w.ShowPerson(index);
+    // As a user finds a person: the surname typed into the name box, "Hledej",
+    // then forward to the wanted one. Without the finding features in the
+    // window, the person is shown directly.
+    const MainWindow::Controls& c = w.controls();
+    const QString surname = csrName.section(u' ', 0, 0);
+    c.Text1->setFocus();
+    c.Text1->setText(surname);
+    settle();
+    if (c.ComOk->isEnabled()) {
+        c.ComOk->click();
+        settle();
+        for (int i = 0; i < 20 && c.Text4[0]->text() != csrName && c.Com_vpred->isEnabled(); ++i) {
+            c.Com_vpred->click();
+            settle(50);
+        }
+    }
+    if (c.Text4[0]->text() != csrName) {
+        state.ResultCount = 1;
+        w.ShowPerson(qMax(1, find(state, csrName)));
+    }
     settle();
     ok &= save(&w, out, QStringLiteral("main-person.png"));
 
@@ -105,13 +123,23 @@ int main(int argc, char* argv[])
     w.Ukaz_Lupu();
 
     w.Word();
-    index = find(state, svetName);
+    int index = find(state, svetName);
     if (index == 0)
         index = qMin(1, state.PersonCount);
     state.ResultCount = 1;
     w.ShowPerson(index);
     settle();
     ok &= save(&w, out, QStringLiteral("main-world.png"));
+
+    // The result panel of a letter button, when the window has it.
+    if (QToolButton* letter = c.znak.value(98)) {
+        letter->click();
+        settle();
+        if (c.Picture13->isVisible()) {
+            ok &= save(&w, out, QStringLiteral("result-panel.png"));
+            c.ComZpet->click();
+        }
+    }
 
     return ok ? 0 : 1;
 }
