@@ -15,6 +15,12 @@ Startup::Startup(AppState& state, QObject* parent)
         m_main->show();
         m_main->raise();
         m_main->activateWindow();
+        // Where the desktop never activates the new window (focus stealing
+        // prevention), the splash must not stay over it.
+        QTimer::singleShot(1500, this, [this] {
+            if (m_splash)
+                m_splash->close();
+        });
         Q_EMIT mainWindowShown();
     });
 }

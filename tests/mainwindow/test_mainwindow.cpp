@@ -943,6 +943,8 @@ void TestMainWindow::startup()
     QCOMPARE(order, (QStringList{"recent", "attach:0", "entries"}));
     QVERIFY(shown.wait(2000));
     QVERIFY(start.mainWindow()->isVisible());
+    // Without any activation the splash still goes away soon after.
+    QTRY_VERIFY_WITH_TIMEOUT(!start.splash() || !start.splash()->isVisible(), 4000);
     start.mainWindow()->onActivated();
     QTRY_VERIFY(!start.splash());
     QCOMPARE(env.dialogs.requests.size(), 0);
