@@ -66,7 +66,16 @@ void FoldedCopy::rebuild(const PersonTable& table, int count)
     }
     reserve(count);
     for (int pos = 0; pos <= count; ++pos)
-        refresh(table, pos);
+        assign(m_slots[Name][static_cast<size_t>(pos)], sourceOf(table, pos, Name));
+}
+
+void FoldedCopy::foldRest(const PersonTable& table, int count)
+{
+    count = std::min({count, table.size() - 1, size() - 1});
+    for (int pos = 0; pos <= count; ++pos) {
+        field(table, pos, Activity);
+        field(table, pos, Text);
+    }
 }
 
 void FoldedCopy::refresh(const PersonTable& table, int pos)

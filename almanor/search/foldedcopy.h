@@ -16,8 +16,11 @@ class FoldedCopy {
 public:
     enum Field { Name = 0, Activity = 1, Text = 2 };
 
-    // Folds positions 0..count of the table.
+    // Folds the names of positions 0..count of the table at once; the other
+    // fields fold on first use or through foldRest().
     void rebuild(const PersonTable& table, int count);
+    // Folds every field not yet folded (idle work after a load).
+    void foldRest(const PersonTable& table, int count);
     // Folds one position again (after an editor changed the person).
     void refresh(const PersonTable& table, int pos);
     // Makes room for positions 0..count; new positions fold on first use.

@@ -1,5 +1,7 @@
 #include "searchengine.h"
 
+#include <QTimer>
+
 #include <QStringMatcher>
 
 #include "appstate.h"
@@ -98,7 +100,11 @@ void SearchEngine::refreshPerson(int pos)
 
 void SearchEngine::rebuildFoldedCopy()
 {
+    // Names at once (the name box suggests from them at the first
+    // keystroke); activities and texts when the event loop is idle, or at
+    // the first search that needs them, whichever comes first.
     m_folded.rebuild(m_state.Persons, m_state.PersonCount);
+    QTimer::singleShot(0, this, [this] { m_folded.foldRest(m_state.Persons, m_state.PersonCount); });
 }
 
 void SearchEngine::ensureResultRoom(int count)
