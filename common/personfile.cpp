@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <cstring>
 
 #include "cp1250.h"
 #include "textutil.h"
@@ -73,73 +74,150 @@ int readAnnouncedCount(const QByteArray& firstLine)
 
 namespace {
 
-// The lines of one record as they are read: for each field its field line
-// (without the mark) and its continuation lines. When the seventh field is
-// read, the record's values are decoded into one shared allocation.
-class RecordLines {
+// The records being read, decoded in groups of about 64 KiB of file. The
+// stretch of the file that holds a group is decoded in one go into one
+// block, and every value becomes a QString that points into the block and
+// holds one reference to it. A value is one line or several lines joined by
+// CR LF, just as they stand in the file; the line end after it becomes the
+// value's terminating zero. A value whose lines are joined otherwise in the
+// file (LF alone, empty lines between) is put together behind the stretch.
+// The values behave as any other strings (changing one detaches it, the
+// block goes with its last value), but a large file takes a few hundred
+// allocations and one pass of the decoder.
+class RecordGroup {
 public:
-    void startField(int k, QByteArrayView firstLine)
+    // A field line, mark included.
+    void startField(QByteArrayView line)
     {
-        m_first[k] = static_cast<int>(m_lines.size());
-        m_lines.append(firstLine);
+        if (m_fieldStart.isEmpty())
+            m_begin = line.data();
+        m_fieldStart.append(static_cast<int>(m_lines.size()));
+        m_lines.append(line.sliced(1));
     }
     void addLine(QByteArrayView line) { m_lines.append(line); }
-
-    // Builds the record and forgets the lines.
-    PersonRecord take()
+    // The record whose seventh field line was just read is complete.
+    void endRecord()
     {
-        m_first[8] = static_cast<int>(m_lines.size());
-        std::array<qsizetype, 8> length{};
-        qsizetype total = 0;
-        for (int k = 1; k <= 7; ++k) {
-            for (int l = m_first[k]; l < m_first[k + 1]; ++l)
-                length[k] += m_lines[l].size() + (l > m_first[k] ? 2 : 0);
-            if (length[k] > 0)
-                total += length[k] + 1;
-        }
-        PersonRecord r;
-        if (total > 0)
-            fill(r, length, total);
+        ++m_complete;
+        m_end = m_lines.back().data() + m_lines.back().size();
+    }
+    bool isFull() const { return m_complete > 0 && m_end - m_begin >= kGroupBytes; }
+
+    // Builds the complete records into out; the lines of an incomplete
+    // record are dropped.
+    void flush(QList<PersonRecord>& out, int& photoCount)
+    {
+        if (m_complete > 0)
+            build(out, photoCount);
         m_lines.clear();
-        return r;
+        m_fieldStart.clear();
+        m_complete = 0;
     }
 
 private:
-    // All seven values live in one block, each followed by its own
-    // terminating zero, and each QString holds a reference to the block: a
-    // value behaves as any other string (changing one detaches it, the block
-    // goes with its last value), but a large file takes one allocation per
-    // person instead of one per field.
-    void fill(PersonRecord& r, const std::array<qsizetype, 8>& length, qsizetype total)
+#ifdef ALMANOR_PERSONFILE_GROUP_BYTES
+    static constexpr qsizetype kGroupBytes = ALMANOR_PERSONFILE_GROUP_BYTES; // small groups for the fuzzer
+#else
+    static constexpr qsizetype kGroupBytes = 32 * 1024; // 64 KiB decoded: from the heap
+#endif
+
+    struct Value {
+        qsizetype offset = 0; // in the block
+        qsizetype length = 0;
+        bool inPlace = true;  // within the decoded stretch
+    };
+
+    bool joinedByCrLf(int line) const
     {
+        const QByteArrayView a = m_lines[line];
+        const char* after = a.data() + a.size();
+        return m_lines[line + 1].data() == after + 2 && after[0] == '\r' && after[1] == '\n';
+    }
+
+    void build(QList<PersonRecord>& out, int& photoCount)
+    {
+        const int fields = 7 * m_complete;
+        // The end of the last field: the first line of an incomplete record,
+        // or the end of the lines.
+        const auto endLine = [&](int field) {
+            return field + 1 < m_fieldStart.size() ? m_fieldStart[field + 1] : static_cast<int>(m_lines.size());
+        };
+        const qsizetype stretch = m_end - m_begin;
+        QVarLengthArray<Value, 7 * 64> values(fields);
+        qsizetype extra = 0;
+        int nonEmpty = 0;
+        for (int f = 0; f < fields; ++f) {
+            const int first = m_fieldStart[f], end = endLine(f);
+            Value& v = values[f];
+            v.length = 2 * (end - first - 1);
+            for (int l = first; l < end; ++l) {
+                v.length += m_lines[l].size();
+                if (l + 1 < end && !joinedByCrLf(l))
+                    v.inPlace = false;
+            }
+            if (v.length == 0)
+                continue;
+            ++nonEmpty;
+            if (v.inPlace) {
+                v.offset = m_lines[first].data() - m_begin;
+            } else {
+                v.offset = stretch + 1 + extra;
+                extra += v.length + 1;
+            }
+            // PhotoCount: a photo name that is more than blanks (a value of
+            // several lines always is).
+            if (f % 7 == 4) {
+                bool photo = end - first > 1;
+                for (const char c : m_lines[first])
+                    photo = photo || c != ' ';
+                photoCount += photo ? 1 : 0;
+            }
+        }
+        if (nonEmpty == 0) {
+            out.append(QList<PersonRecord>(m_complete));
+            return;
+        }
+
         using Data = QTypedArrayData<char16_t>;
-        auto [header, block] = Data::allocate(total);
+        auto [header, block] = Data::allocate(stretch + 1 + extra);
         if (!header)
             qBadAlloc();
-        char16_t* dst = block;
-        bool firstValue = true;
-        for (int k = 1; k <= 7; ++k) {
-            if (length[k] == 0)
-                continue;
-            char16_t* const value = dst;
-            for (int l = m_first[k]; l < m_first[k + 1]; ++l) {
-                if (l > m_first[k]) {
-                    *dst++ = u'\r';
-                    *dst++ = u'\n';
+        // One reference for each value, handed out below; nothing else can
+        // see the block before that.
+        header->ref_.storeRelaxed(nonEmpty);
+        decodeCp1250Into(block, QByteArrayView(m_begin, stretch));
+
+        for (int f = 0; f < fields; f += 7) {
+            PersonRecord r;
+            for (int k = 1; k <= 7; ++k) {
+                const int field = f + k - 1;
+                const Value& v = values[field];
+                if (v.length == 0)
+                    continue;
+                char16_t* const value = block + v.offset;
+                if (!v.inPlace) {
+                    char16_t* dst = value;
+                    for (int l = m_fieldStart[field]; l < endLine(field); ++l) {
+                        if (l > m_fieldStart[field]) {
+                            *dst++ = u'\r';
+                            *dst++ = u'\n';
+                        }
+                        decodeCp1250Into(dst, m_lines[l]);
+                        dst += m_lines[l].size();
+                    }
                 }
-                decodeCp1250Into(dst, m_lines[l]);
-                dst += m_lines[l].size();
+                value[v.length] = u'\0'; // over the line end that follows
+                *fieldOf(r, k) = QString(QStringPrivate(header, value, v.length));
             }
-            *dst++ = u'\0';
-            if (!firstValue)
-                header->ref(); // the first value takes over the allocation's own reference
-            firstValue = false;
-            *fieldOf(r, k) = QString(QStringPrivate(header, value, length[k]));
+            out.append(std::move(r));
         }
     }
 
-    QVarLengthArray<QByteArrayView, 16> m_lines;
-    std::array<int, 9> m_first{};
+    const char* m_begin = nullptr; // the first field line of the group
+    const char* m_end = nullptr;   // the end of the last complete record
+    QList<QByteArrayView> m_lines;
+    QList<int> m_fieldStart; // index in m_lines of each field's first line
+    int m_complete = 0;
 };
 
 } // namespace
@@ -158,7 +236,7 @@ PersonFileContent readPersonFile(const QByteArray& bytes, const ReadProgress& pr
     // A record takes at least 13 bytes: no room for more than that.
     content.persons.reserve(qMin<qsizetype>(wanted, bytes.size() / 13 + 1));
 
-    RecordLines record;
+    RecordGroup group;
     int k = 0; // field number of the last field line, 1..7; 0 before the first
     int i = 1; // position of the record being read
     while (i <= wanted && !lines.atEnd()) {
@@ -169,20 +247,21 @@ PersonFileContent readPersonFile(const QByteArray& bytes, const ReadProgress& pr
             // A continuation line. Before the first field line, and after
             // a record's seventh field, it belongs to no field.
             if (k != 0 && k != 7)
-                record.addLine(line);
+                group.addLine(line);
             continue;
         }
         k = k % 7 + 1;
-        record.startField(k, line.sliced(1));
+        group.startField(line);
         if (k == 7) {
-            content.persons.append(record.take());
-            if (content.persons.back().hasPhoto())
-                ++content.photoCount;
+            group.endRecord();
+            if (group.isFull())
+                group.flush(content.persons, content.photoCount);
             ++i;
             if (progress && i % 200 == 0)
                 progress(i);
         }
     }
+    group.flush(content.persons, content.photoCount);
     return content;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "cp1250.h"
 #include "czechdate.h"
 #include "personfile.h"
 #include "personrecord.h"
@@ -15,6 +16,46 @@ void require(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// The reading rules written out plainly, one line after another: the
+// reader, which decodes whole groups of records at once, must agree with it
+// on every value.
+QList<PersonRecord> readPlainly(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (bytes.endsWith('\n'))
+        lines.removeLast();
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    QList<PersonRecord> persons;
+    if (lines.isEmpty())
+        return persons;
+    const int wanted = qMin(readAnnouncedCount(lines.first()), kMaxPersons);
+    PersonRecord current;
+    QString* field = nullptr;
+    int k = 0;
+    for (qsizetype n = 1; n < lines.size() && persons.size() < wanted; ++n) {
+        const QByteArray& line = lines[n];
+        if (line.isEmpty())
+            continue;
+        if (line[0] == kFieldMark) {
+            k = k % 7 + 1;
+            QString* const fields[] = {&current.Name, &current.Activity, &current.BirthDate, &current.DeathDate,
+                                       &current.PhotoFile, &current.Text, &current.Sex};
+            field = fields[k - 1];
+            *field = decodeCp1250(line.mid(1));
+            if (k == 7) {
+                persons.append(current);
+                current = PersonRecord();
+                field = nullptr; // what follows the seventh field belongs to no field
+            }
+        } else if (field) {
+            *field += QStringLiteral("\r\n") + decodeCp1250(line);
+        }
+    }
+    return persons;
 }
 
 } // namespace
@@ -28,6 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(position % 200 == 0 && position > lastProgress);
         lastProgress = position;
     });
+
+    // Every value as the plain reading gives it, and ending in a zero.
+    const QList<PersonRecord> plain = readPlainly(bytes);
+    require(plain.size() == content.persons.size());
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const PersonRecord& a = content.persons[i];
+        require(a == plain[i]);
+        for (const QString* v : {&a.Name, &a.Activity, &a.BirthDate, &a.DeathDate, &a.PhotoFile, &a.Text, &a.Sex})
+            require(v->utf16()[v->size()] == 0);
+    }
 
     const auto count = content.persons.size();
     require(content.announced >= 0);

@@ -255,6 +255,57 @@ private Q_SLOTS:
         QCOMPARE(textBefore, QStringLiteral("první\r\ndruhý ¶řádek¶"));
     }
 
+    // A large file is read in groups of records: every value of every
+    // person comes back, whatever the line ends of its neighbours.
+    void largeFileReadsEveryValue_data()
+    {
+        QTest::addColumn<bool>("oddLineEnds");
+        QTest::newRow("as written") << false;
+        QTest::newRow("LF and empty lines here and there") << true;
+    }
+    void largeFileReadsEveryValue()
+    {
+        QFETCH(bool, oddLineEnds);
+        QList<PersonRecord> persons;
+        for (int i = 0; i < 3000; ++i) {
+            PersonRecord r = person(QStringLiteral("Řezníček %1").arg(i),
+                                    QStringLiteral("¶%1¶ ").arg(i).repeated(i % 7) + QStringLiteral("\r\ndruhý řádek %1").arg(i),
+                                    i % 5 ? QString() : QStringLiteral("r%1.jpg").arg(i));
+            r.DeathDate = i % 3 ? r.DeathDate : QString();
+            r.Sex = i % 11 ? r.Sex : QString();
+            persons.append(r);
+        }
+        QByteArray file = writePersonFile(persons);
+        QVERIFY(file.size() > 200 * 1024); // several groups
+        if (oddLineEnds) {
+            // Every 97th person's text with an LF line end and an empty line.
+            for (int i = 0; i < persons.size(); i += 97) {
+                const QByteArray from = encodeCp1250(QStringLiteral("\r\ndruhý řádek %1\r\n").arg(i));
+                const QByteArray to = encodeCp1250(QStringLiteral("\n\r\ndruhý řádek %1\r\n").arg(i));
+                const qsizetype at = file.indexOf(from);
+                QVERIFY(at > 0);
+                file.replace(at, from.size(), to);
+            }
+        }
+        const PersonFileContent c = readPersonFile(file);
+        QCOMPARE(c.persons.size(), persons.size());
+        int photos = 0;
+        for (int i = 0; i < persons.size(); ++i) {
+            const PersonRecord& in = persons[i];
+            const PersonRecord& out = c.persons[i];
+            QCOMPARE(out.Name, trimBlanks(in.Name));
+            QCOMPARE(out.Activity, in.Activity);
+            QCOMPARE(out.BirthDate, in.BirthDate);
+            QCOMPARE(out.DeathDate, in.DeathDate);
+            QCOMPARE(out.PhotoFile, in.PhotoFile);
+            QCOMPARE(out.Text, trimBlanks(in.Text));
+            QCOMPARE(out.Sex, in.Sex);
+            QCOMPARE(out.Text.utf16()[out.Text.size()], u'\0');
+            photos += in.hasPhoto() ? 1 : 0;
+        }
+        QCOMPARE(c.photoCount, photos);
+    }
+
     // Written piece by piece, the file is byte for byte the one written whole.
     void piecewiseWriteIsTheSameFile_data()
     {
