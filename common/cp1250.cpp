@@ -45,12 +45,17 @@ constexpr std::array<char16_t, 256> kToUnicode = {
 };
 
 struct ReverseTable {
-    // 0 = not representable (byte 0 is handled apart: it maps from U+0000).
+    // The byte of every character; '?' for the characters the code page
+    // lacks (mappable tells them apart from the question mark itself).
     std::array<unsigned char, 0x10000> bytes{};
+    std::array<bool, 0x10000> mappable{};
     ReverseTable()
     {
-        for (int b = 1; b < 256; ++b)
+        bytes.fill(static_cast<unsigned char>('?'));
+        for (int b = 0; b < 256; ++b) {
             bytes[kToUnicode[b]] = static_cast<unsigned char>(b);
+            mappable[kToUnicode[b]] = true;
+        }
     }
 };
 
@@ -69,14 +74,10 @@ char16_t cp1250ToUnicode(unsigned char byte)
 
 bool unicodeToCp1250(char16_t ch, unsigned char& byte)
 {
-    if (ch == 0) {
-        byte = 0;
-        return true;
-    }
-    const unsigned char b = reverseTable().bytes[ch];
-    if (b == 0)
+    const ReverseTable& table = reverseTable();
+    if (!table.mappable[ch])
         return false;
-    byte = b;
+    byte = table.bytes[ch];
     return true;
 }
 
@@ -121,36 +122,28 @@ void encodeCp1250Into(char* out, QStringView text)
 {
     const qsizetype n = text.size();
     auto* dst = reinterpret_cast<unsigned char*>(out);
-    const auto& rev = reverseTable().bytes;
+    const unsigned char* const table = reverseTable().bytes.data();
     const char16_t* src = text.utf16();
-    const auto encodeOne = [&rev](char16_t ch) -> unsigned char {
-        if (ch < 0x80)
-            return static_cast<unsigned char>(ch);
-        const unsigned char b = rev[ch];
-        return b ? b : static_cast<unsigned char>('?');
-    };
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // Characters below 0x80 are their own bytes: narrow 16 at a time, then
-    // look up the few characters above.
+    // Characters below 0x80 are their own bytes: 16 at a time are narrowed
+    // at once; a group with any other character goes through the table.
     const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xFF80));
     const __m128i zero = _mm_setzero_si128();
     for (; i + 16 <= n; i += 16) {
         const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
-        // 0xFF for each character that is not ASCII, packed to one byte each.
-        const __m128i asciiLo = _mm_cmpeq_epi16(_mm_and_si128(lo, highBits), zero);
-        const __m128i asciiHi = _mm_cmpeq_epi16(_mm_and_si128(hi, highBits), zero);
-        const unsigned ascii = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(asciiLo, asciiHi)));
-        for (unsigned other = ~ascii & 0xFFFFu; other; other &= other - 1) {
-            const int at = std::countr_zero(other);
-            dst[i + at] = encodeOne(src[i + at]);
+        const __m128i high = _mm_and_si128(_mm_or_si128(lo, hi), highBits);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, zero)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        } else {
+            for (int j = 0; j < 16; ++j)
+                dst[i + j] = table[src[i + j]];
         }
     }
 #endif
     for (; i < n; ++i)
-        dst[i] = encodeOne(src[i]);
+        dst[i] = table[src[i]];
 }
 
 QByteArray encodeCp1250(QStringView text)
