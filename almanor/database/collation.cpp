@@ -23,19 +23,23 @@ int NameOrder(QStringView a, QStringView b)
     return czechCollator().compare(a, b);
 }
 
-void SortPersons(PersonTable& table, int lo, int hi, int swapSlot)
+namespace {
+
+// SortPersons on keys that are up to date: the exchanges move each key with
+// its record, and no name changes while the table is sorted.
+void sortRange(PersonTable& table, int lo, int hi, int swapSlot)
 {
     // Iterates on one side and recurses on the other, exactly the order of
     // the two recursive calls "lo..j" then "i..hi".
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
         // The pivot is a copy of the middle name: its key does not move.
-        const QCollatorSortKey pivot = table.sortKey(mid);
+        const QCollatorSortKey pivot = table.cachedSortKey(mid);
         int i = lo, j = hi;
         do {
-            while (table.sortKey(i).compare(pivot) < 0)
+            while (table.cachedSortKey(i).compare(pivot) < 0)
                 ++i;
-            while (table.sortKey(j).compare(pivot) > 0)
+            while (table.cachedSortKey(j).compare(pivot) > 0)
                 --j;
             if (i < j)
                 table.exchange(i, j, swapSlot);
@@ -45,11 +49,21 @@ void SortPersons(PersonTable& table, int lo, int hi, int swapSlot)
             }
         } while (i <= j);
         if (lo < j)
-            SortPersons(table, lo, j, swapSlot);
+            sortRange(table, lo, j, swapSlot);
         if (!(i < hi))
             break;
         lo = i;
     }
+}
+
+} // namespace
+
+void SortPersons(PersonTable& table, int lo, int hi, int swapSlot)
+{
+    if (lo >= hi)
+        return;
+    table.refreshSortKeys(lo, hi);
+    sortRange(table, lo, hi, swapSlot);
 }
 
 char16_t FoldLetterChar(char16_t ch)

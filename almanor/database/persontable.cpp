@@ -31,3 +31,9 @@ const QCollatorSortKey& PersonTable::sortKey(int pos) const
     }
     return *c.key;
 }
+
+void PersonTable::refreshSortKeys(int lo, int hi) const
+{
+    for (int pos = lo; pos <= hi; ++pos)
+        sortKey(pos);
+}

@@ -28,6 +28,11 @@ public:
     // Collation key of the name at pos, computed on first use and kept with
     // the record while it moves; recomputed when the name has changed.
     const QCollatorSortKey& sortKey(int pos) const;
+    // Brings the keys of positions lo..hi up to date in one pass. Until a
+    // name changes, cachedSortKey(pos) then gives the key without checking
+    // it against the name (the sort compares far more often than it moves).
+    void refreshSortKeys(int lo, int hi) const;
+    const QCollatorSortKey& cachedSortKey(int pos) const { return *m_keys[static_cast<size_t>(pos)].key; }
 
 private:
     struct KeyCache {

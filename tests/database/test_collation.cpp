@@ -1,6 +1,9 @@
 // The Czech name order, the sort and the letter index.
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 #include "collation.h"
 #include "persontable.h"
 
@@ -99,6 +102,75 @@ private Q_SLOTS:
         t[1].Name = QStringLiteral("Žák");
         SortPersons(t, 1, 2000, 2003);
         QCOMPARE(t[2000].Name, QStringLiteral("Žák"));
+    }
+
+    // The sort compares cached collation keys; it must still make exactly
+    // the exchanges of the written quicksort comparing the names themselves,
+    // so equal names and the exchange slot end up the same.
+    void cachedKeysGiveTheWrittenQuicksort_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("shuffled with many equal names") << "shuffled";
+        QTest::newRow("one out of place") << "nearly";
+        QTest::newRow("reversed") << "reversed";
+    }
+    void cachedKeysGiveTheWrittenQuicksort()
+    {
+        QFETCH(QString, order);
+        const QStringList surnames{"Novák", "novák", "Nováková", "Čapek", "Chalupa", "Horák", "Cibulka", "Řezník", "Šťastný", "Žák"};
+        QStringList names;
+        const int n = 1500;
+        for (int i = 0; i < n; ++i)
+            names << surnames[(i * 7) % surnames.size()] + QStringLiteral(" %1").arg((i * 31) % 40);
+        if (order != QStringLiteral("shuffled")) {
+            std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return NameOrder(a, b) < 0; });
+            if (order == QStringLiteral("reversed"))
+                std::reverse(names.begin(), names.end());
+            else
+                names.move(n / 4, 3 * n / 4);
+        }
+        PersonTable t = tableOf(names);
+        const int slot = n + 3;
+        // The quicksort as written, on the names.
+        QList<PersonRecord> plain = t.records();
+        const std::function<void(int, int)> quicksort = [&](int lo, int hi) {
+            const QString pivot = plain[(lo + hi) / 2].Name;
+            int i = lo, j = hi;
+            do {
+                while (NameOrder(plain[i].Name, pivot) < 0)
+                    ++i;
+                while (NameOrder(plain[j].Name, pivot) > 0)
+                    --j;
+                if (i < j) {
+                    plain[slot] = plain[i];
+                    plain[i] = plain[j];
+                    plain[j] = plain[slot];
+                }
+                if (i <= j) {
+                    ++i;
+                    --j;
+                }
+            } while (i <= j);
+            if (lo < j)
+                quicksort(lo, j);
+            if (i < hi)
+                quicksort(i, hi);
+        };
+        quicksort(1, n);
+        SortPersons(t, 1, n, slot);
+        for (int i = 1; i <= n; ++i)
+            QCOMPARE(t[i].BirthDate, plain[i].BirthDate);
+        QCOMPARE(t[slot], plain[slot]);
+
+        // Renamed records are sorted under their new names, as written.
+        for (int i = 1; i <= n; i += 97) {
+            t[i].Name = QStringLiteral("Adámek %1").arg(i);
+            plain[i].Name = t[i].Name;
+        }
+        quicksort(1, n);
+        SortPersons(t, 1, n, slot);
+        for (int i = 1; i <= n; ++i)
+            QCOMPARE(t[i].BirthDate, plain[i].BirthDate);
     }
 
     void degenerateRangesChangeNothing()
