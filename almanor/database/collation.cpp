@@ -117,7 +117,13 @@ char16_t indexLetterOf(QStringView name)
 LetterIndexTable BuildLetterIndex(const PersonTable& table, int personCount)
 {
     LetterIndexTable index{};
-    for (int i = 1; i <= personCount && i < table.size(); ++i) {
+    const int last = qMin(personCount, table.size() - 1);
+    for (int i = 1; i <= last; ++i) {
+#if defined(__GNUC__)
+        // The first letters lie all over memory: ask for a few ahead.
+        if (i + 8 <= last)
+            __builtin_prefetch(table[i + 8].Name.constData());
+#endif
         const char16_t c = indexLetterOf(table[i].Name);
         if (c && index[c - u'a'] == 0)
             index[c - u'a'] = i;
