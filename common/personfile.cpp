@@ -74,7 +74,7 @@ int readAnnouncedCount(const QByteArray& firstLine)
 
 namespace {
 
-// The records being read, decoded in groups of about 64 KiB of file. The
+// The records being read, decoded in groups of about 32 KiB of file. The
 // stretch of the file that holds a group is decoded in one go into one
 // block, and every value becomes a QString that points into the block and
 // holds one reference to it. A value is one line or several lines joined by

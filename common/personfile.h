@@ -44,4 +44,4 @@ QByteArray writePersonFile(const QList<PersonRecord>& persons);
 // Stops and returns false as soon as sink returns false.
 using PersonFileSink = std::function<bool(QByteArrayView piece)>;
 bool writePersonFile(const PersonRecord* persons, int count, const PersonFileSink& sink,
-                     qsizetype pieceSize = 64 * 1024);
+                     qsizetype pieceSize = 1024 * 1024);
