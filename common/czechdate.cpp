@@ -4,7 +4,7 @@
 
 namespace {
 
-// Howard Hinnant's civil-day algorithms, exact for the proleptic Gregorian calendar.
+// Civil-day arithmetic (days from 1.3.0000 in 400-year eras), exact for the proleptic Gregorian calendar.
 qint64 daysFromCivil(qint64 y, unsigned m, unsigned d)
 {
     y -= m <= 2;
