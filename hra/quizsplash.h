@@ -1,18 +1,10 @@
 #pragma once
 // The window shown while the quiz starts: a picture with the version and the
 // maker's name, borderless, centred on the screen, not in the task bar.
-#include <QPixmap>
-#include <QWidget>
+#include "picturesplash.h"
 
-class QuizSplash : public QWidget {
+class QuizSplash : public PictureSplash {
     Q_OBJECT
 public:
     explicit QuizSplash(QWidget* parent = nullptr);
-    void centreOnScreen();
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    QPixmap m_picture;
 };

@@ -153,9 +153,8 @@ bool RestoreBackup(AppState& s)
                                           MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
     if (a != MsgAnswer::Yes)
         return false;
-    if (!LoadDatabase(s, path))
+    if (!LoadDatabase(s, path)) // builds the letter index of the restored table
         return false;
-    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
     MarkChanged(s);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QToolButton>
 
 static void initArtworkResources()
 {
@@ -78,6 +79,36 @@ QPixmap letterTile(const QString& letters, QSize size, qreal devicePixelRatio)
 QIcon programIcon()
 {
     return icon(QStringLiteral("emblem_svet"), QSize(64, 64));
+}
+
+void navigationButtons(QWidget* parent, const std::array<QToolButton**, 6>& targets, QPoint origin, QSize button,
+                       int step, QSize iconSize)
+{
+    struct Nav {
+        const char* name;
+        const char* tip;
+        const char* art;
+    };
+    static const Nav navs[6] = {
+        {"ComPrvni", "První položka", "nav_first"},
+        {"Com_vzad10", "Vzad o 10", "nav_back10"},
+        {"Com_vzad", "Vzad", "nav_back"},
+        {"Com_vpred", "Vpřed", "nav_fwd"},
+        {"Com_vpred10", "Vpřed o 10", "nav_fwd10"},
+        {"ComPosledni", "Poslední položka", "nav_last"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QToolButton(parent);
+        b->setObjectName(QString::fromUtf8(navs[i].name));
+        b->setIcon(icon(QString::fromUtf8(navs[i].art), iconSize));
+        b->setIconSize(iconSize);
+        b->setToolTip(QString::fromUtf8(navs[i].tip));
+        b->setAccessibleName(b->toolTip());
+        b->setCursor(Qt::PointingHandCursor);
+        b->setGeometry(QRect(origin + QPoint(i * step, 0), button));
+        b->setEnabled(false);
+        *targets[static_cast<size_t>(i)] = b;
+    }
 }
 
 } // namespace Artwork

@@ -6,6 +6,11 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+
+class QToolButton;
+class QWidget;
+
 namespace Artwork {
 
 // ":/almanor/<name>.svg" rendered at the logical size.
@@ -17,5 +22,11 @@ QPixmap letterTile(const QString& letters, QSize size, qreal devicePixelRatio = 
 
 // The program's own icon.
 QIcon programIcon();
+
+// The six navigation buttons (first, back 10, back, forward, forward 10,
+// last) with their names, arrows and tooltips, disabled, in one row from
+// origin; each is stored through its target.
+void navigationButtons(QWidget* parent, const std::array<QToolButton**, 6>& targets, QPoint origin, QSize button,
+                       int step, QSize iconSize);
 
 } // namespace Artwork

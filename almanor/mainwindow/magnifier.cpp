@@ -90,33 +90,10 @@ MagnifierWindow::MagnifierWindow(QWidget* parent)
     m_c.RichTextBox1->setAcceptRichText(false);
     m_c.RichTextBox1->setFont(arial(15));
 
-    struct Nav {
-        QToolButton** slot;
-        const char* name;
-        const char* tip;
-        const char* art;
-    };
-    const Nav navs[] = {
-        {&m_c.ComPrvni, "ComPrvni", "První položka", "nav_first"},
-        {&m_c.Com_vzad10, "Com_vzad10", "Vzad o 10", "nav_back10"},
-        {&m_c.Com_vzad, "Com_vzad", "Vzad", "nav_back"},
-        {&m_c.Com_vpred, "Com_vpred", "Vpřed", "nav_fwd"},
-        {&m_c.Com_vpred10, "Com_vpred10", "Vpřed o 10", "nav_fwd10"},
-        {&m_c.ComPosledni, "ComPosledni", "Poslední položka", "nav_last"},
-    };
-    int x = x0;
-    for (const Nav& n : navs) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromUtf8(n.name));
-        b->setIcon(Artwork::icon(QString::fromUtf8(n.art), QSize(28, 28)));
-        b->setIconSize(QSize(28, 28));
-        b->setToolTip(QString::fromUtf8(n.tip));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setGeometry(x, kHeight - 56, 40, 40);
-        b->setEnabled(false);
-        x += 44;
-        *n.slot = b;
-    }
+    Artwork::navigationButtons(this,
+                               {&m_c.ComPrvni, &m_c.Com_vzad10, &m_c.Com_vzad, &m_c.Com_vpred, &m_c.Com_vpred10,
+                                &m_c.ComPosledni},
+                               QPoint(x0, kHeight - 56), QSize(40, 40), 44, QSize(28, 28));
 
     m_c.Command1 = new QPushButton(QStringLiteral("Zpět"), this);
     m_c.Command1->setObjectName(QStringLiteral("Command1"));

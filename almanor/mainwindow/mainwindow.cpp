@@ -433,32 +433,10 @@ void MainWindow::buildNameBoxAndNavigation(QWidget* parent)
     m_c.Picture16 = named(new QFrame(parent), QStringLiteral("Picture16"));
     m_c.Picture16->setGeometry(104, 58, 192, 34);
     m_background << m_c.Picture16;
-    struct Nav {
-        QToolButton** slot;
-        const char* name;
-        const char* tip;
-        const char* art;
-    };
-    const Nav navs[] = {
-        {&m_c.ComPrvni, "ComPrvni", "První položka", "nav_first"},
-        {&m_c.Com_vzad10, "Com_vzad10", "Vzad o 10", "nav_back10"},
-        {&m_c.Com_vzad, "Com_vzad", "Vzad", "nav_back"},
-        {&m_c.Com_vpred, "Com_vpred", "Vpřed", "nav_fwd"},
-        {&m_c.Com_vpred10, "Com_vpred10", "Vpřed o 10", "nav_fwd10"},
-        {&m_c.ComPosledni, "ComPosledni", "Poslední položka", "nav_last"},
-    };
-    int x = 4;
-    for (const Nav& n : navs) {
-        auto* b = named(new QToolButton(m_c.Picture16), QString::fromUtf8(n.name));
-        b->setIcon(Artwork::icon(QString::fromUtf8(n.art), QSize(22, 22)));
-        b->setIconSize(QSize(22, 22));
-        b->setToolTip(QString::fromUtf8(n.tip));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setGeometry(x, 3, 30, 28);
-        b->setEnabled(false);
-        x += 31;
-        *n.slot = b;
-    }
+    Artwork::navigationButtons(m_c.Picture16,
+                               {&m_c.ComPrvni, &m_c.Com_vzad10, &m_c.Com_vzad, &m_c.Com_vpred, &m_c.Com_vpred10,
+                                &m_c.ComPosledni},
+                               QPoint(4, 3), QSize(30, 28), 31, QSize(22, 22));
     m_c.Picture16->hide();
 
     // Go-to box
