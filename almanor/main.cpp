@@ -2,15 +2,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "appstate.h"
-#include "dialogs.h"
-#include "settings.h"
-#include "settingsstore.h"
+#include "common/qtdialogs.h"
+#include "common/settingsstore.h"
+#include "database/appstate.h"
+#include "settings/settings.h"
 
-#ifdef ALMANOR_HAS_MAINWINDOW
-#include "mainwindow.h"
-#include "startup.h"
-#endif
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/startup.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,14 +19,10 @@ int main(int argc, char* argv[])
     SettingsStore store(kAlmanorApplication);
     AppState state(QCoreApplication::applicationDirPath(), dialogs, store);
 
-#ifdef ALMANOR_HAS_MAINWINDOW
     Startup startup(state);
     // Commands of the other subsystems join the main window here, through
     // startup.readRecentPersons and startup.attachMainWindow.
     startup.run();
     QObject::connect(startup.mainWindow(), &MainWindow::programEnds, &app, &QApplication::quit);
     return app.exec();
-#else
-    return 0;
-#endif
 }

@@ -10,15 +10,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
-#include "collation.h"
-#include "cp1250.h"
-#include "store.h"
-#include "synthetic.h"
+#include "bench/synthetic.h"
+#include "common/cp1250.h"
+#include "database/collation.h"
+#include "database/store.h"
 
 namespace {
 
@@ -57,15 +57,19 @@ long pageFaults()
 
 class FaultCounter {
 public:
-    explicit FaultCounter(benchmark::State& st) : m_state(st), m_start(pageFaults()) {}
+    explicit FaultCounter(benchmark::State& st)
+        : m_state(st)
+        , m_start(pageFaults())
+    {
+    }
     // Call right after the timed loop: what follows is not counted.
     void finish()
     {
         if (m_finished)
             return;
         m_finished = true;
-        m_state.counters["faults"] = benchmark::Counter(static_cast<double>(pageFaults() - m_start),
-                                                        benchmark::Counter::kAvgIterations);
+        m_state.counters["faults"] =
+            benchmark::Counter(static_cast<double>(pageFaults() - m_start), benchmark::Counter::kAvgIterations);
     }
     ~FaultCounter() { finish(); }
 
@@ -260,7 +264,13 @@ void BM_SortPersons(benchmark::State& st)
         st.SkipWithError("the table is not in name order");
     st.counters["persons"] = n;
 }
-BENCHMARK(BM_SortPersons)->ArgName("cachedKeys")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
+BENCHMARK(BM_SortPersons)
+    ->ArgName("cachedKeys")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
 
 // One person out of place, as after the editor renamed someone: the person at
 // a quarter of the table takes a name from three quarters and back again.
@@ -293,7 +303,13 @@ void BM_SortPersonsNearlySorted(benchmark::State& st)
         st.SkipWithError("the table is not in name order");
     st.counters["persons"] = n;
 }
-BENCHMARK(BM_SortPersonsNearlySorted)->ArgName("cachedKeys")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
+BENCHMARK(BM_SortPersonsNearlySorted)
+    ->ArgName("cachedKeys")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
 
 void BM_BuildLetterIndex(benchmark::State& st)
 {

@@ -7,13 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "appstate.h"
-#include "mainwindow.h"
-#include "markup.h"
-#include "quietdialogs.h"
-#include "settingsstore.h"
-#include "store.h"
-#include "synthetic.h"
+#include "bench/quietdialogs.h"
+#include "bench/synthetic.h"
+#include "common/settingsstore.h"
+#include "database/appstate.h"
+#include "database/store.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/markup.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ namespace {
 // the whole text, and line breaks between paragraphs.
 QString longMarkedText()
 {
-    const QString filler = QStringLiteral("Životopis osobnosti s českými znaky: příliš žluťoučký kůň úpěl ďábelské ódy. ");
+    const QString filler =
+        QStringLiteral("Životopis osobnosti s českými znaky: příliš žluťoučký kůň úpěl ďábelské ódy. ");
     QString text;
     int links = 0;
     int bolds = 0;
@@ -70,7 +71,8 @@ void BM_StartToMainWindowReady(benchmark::State& st)
     synthetic::ProgramFolder folder;
     QuietDialogs dialogs;
     for (auto _ : st) {
-        auto store = std::make_unique<SettingsStore>(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
+        auto store =
+            std::make_unique<SettingsStore>(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
         auto state = std::make_unique<AppState>(folder.path(), dialogs, *store);
         state->settings.load(*store);
         auto window = std::make_unique<MainWindow>(*state);
@@ -94,7 +96,8 @@ void BM_LoadDatabaseIntoFreshState(benchmark::State& st)
     synthetic::ProgramFolder folder;
     QuietDialogs dialogs;
     for (auto _ : st) {
-        auto store = std::make_unique<SettingsStore>(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
+        auto store =
+            std::make_unique<SettingsStore>(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
         auto state = std::make_unique<AppState>(folder.path(), dialogs, *store);
         if (!LoadDatabase(*state, folder.csrPath()))
             st.SkipWithError("database not loaded");

@@ -10,13 +10,13 @@
 #if __has_include("mainwindow.h")
 #include <QLineEdit>
 
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 #define ALMANOR_BENCH_WINDOW 1
 #endif
 
-#include "searchengine.h"
-#include "synthetic.h"
-#include "textutil.h"
+#include "bench/synthetic.h"
+#include "common/textutil.h"
+#include "search/searchengine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Dialogs that never show anything: every message gets its preselected
 // button (the first one when none is given), input boxes and choosers are
 // cancelled. Benchmarks count the messages to notice a run that went wrong.
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 class QuietDialogs final : public Dialogs {
 public:

@@ -1,4 +1,4 @@
-#include "synthetic.h"
+#include "bench/synthetic.h"
 
 #include <QCollatorSortKey>
 #include <QDir>
@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "czechcollator.h"
-#include "settings.h"
-#include "store.h"
+#include "database/czechcollator.h"
+#include "database/store.h"
+#include "settings/settings.h"
 
 namespace synthetic {
 namespace {
@@ -20,7 +20,10 @@ namespace {
 // splitmix64: small, fast and the same everywhere.
 class Random {
 public:
-    explicit Random(quint64 seed) : m_state(seed) {}
+    explicit Random(quint64 seed)
+        : m_state(seed)
+    {
+    }
     quint64 next()
     {
         quint64 z = (m_state += 0x9E3779B97F4A7C15ULL);
@@ -46,106 +49,276 @@ private:
 
 // Surnames: man's form | woman's form.
 constexpr std::array kSurnames = {
-    u"Novák|Nováková", u"Svoboda|Svobodová", u"Novotný|Novotná", u"Dvořák|Dvořáková", u"Černý|Černá",
-    u"Procházka|Procházková", u"Kučera|Kučerová", u"Veselý|Veselá", u"Horák|Horáková", u"Němec|Němcová",
-    u"Marek|Marková", u"Pospíšil|Pospíšilová", u"Pokorný|Pokorná", u"Hájek|Hájková", u"Král|Králová",
-    u"Jelínek|Jelínková", u"Růžička|Růžičková", u"Beneš|Benešová", u"Fiala|Fialová", u"Sedláček|Sedláčková",
-    u"Doležal|Doležalová", u"Zeman|Zemanová", u"Kolář|Kolářová", u"Navrátil|Navrátilová", u"Čermák|Čermáková",
-    u"Vaněk|Vaňková", u"Urban|Urbanová", u"Blažek|Blažková", u"Kříž|Křížová", u"Kovář|Kovářová",
-    u"Kratochvíl|Kratochvílová", u"Bartoš|Bartošová", u"Vlček|Vlčková", u"Polák|Poláková", u"Musil|Musilová",
-    u"Kopecký|Kopecká", u"Šimek|Šimková", u"Konečný|Konečná", u"Malý|Malá", u"Holub|Holubová",
-    u"Čech|Čechová", u"Štěpánek|Štěpánková", u"Kadlec|Kadlecová", u"Staněk|Staňková", u"Dostál|Dostálová",
-    u"Soukup|Soukupová", u"Šťastný|Šťastná", u"Mareš|Marešová", u"Moravec|Moravcová", u"Sýkora|Sýkorová",
-    u"Tichý|Tichá", u"Valenta|Valentová", u"Vávra|Vávrová", u"Matoušek|Matoušková", u"Bláha|Bláhová",
-    u"Říha|Říhová", u"Ševčík|Ševčíková", u"Bureš|Burešová", u"Hruška|Hrušková", u"Mašek|Mašková",
-    u"Pavlík|Pavlíková", u"Dušek|Dušková", u"Janda|Jandová", u"Hrubý|Hrubá", u"Mach|Machová",
-    u"Chalupa|Chalupová", u"Chmelař|Chmelařová", u"Charvát|Charvátová", u"Chládek|Chládková",
-    u"Chvátal|Chvátalová", u"Cibulka|Cibulková", u"Čapek|Čapková", u"Žák|Žáková", u"Žižka|Žižková",
-    u"Šafařík|Šafaříková", u"Škoda|Škodová", u"Šindelář|Šindelářová", u"Řezníček|Řezníčková",
-    u"Ryba|Rybová", u"Zelenka|Zelenková", u"Ondráček|Ondráčková", u"Ďurica|Ďuricová", u"Ábel|Ábelová",
-    u"Urbánek|Urbánková", u"Adámek|Adámková", u"Bednář|Bednářová", u"Dvorský|Dvorská",
-    u"Effenberger|Effenbergerová", u"Fišer|Fišerová", u"Gregor|Gregorová", u"Havlíček|Havlíčková",
-    u"Ibl|Iblová", u"Kubíček|Kubíčková", u"Lukeš|Lukešová", u"Nedvěd|Nedvědová", u"Opletal|Opletalová",
-    u"Petrů|Petrů", u"Quast|Quastová", u"Toman|Tomanová", u"Uher|Uhrová", u"Vondráček|Vondráčková",
-    u"Wagner|Wagnerová", u"Wolf|Wolfová", u"Xander|Xanderová", u"Zajíc|Zajícová", u"Zedník|Zedníková",
-    u"Ludvík|Ludvíková", u"Kohout|Kohoutová", u"Hudec|Hudcová", u"Tůma|Tůmová", u"Ťoupalík|Ťoupalíková",
-    u"Nešpor|Nešporová", u"Oliva|Olivová", u"Pešek|Pešková", u"Sládek|Sládková", u"Tesař|Tesařová",
-    u"Vodička|Vodičková", u"Gabriel|Gabrielová", u"Ečer|Ečerová", u"Hlinka|Hlinková", u"Kováč|Kováčová",
-    u"Horváth|Horváthová", u"Baláž|Balážová", u"Tóth|Tóthová", u"Lukáč|Lukáčová", u"Ľupták|Ľuptáková",
-    u"Úlehla|Úlehlová", u"Ondruš|Ondrušová", u"Yanko|Yanková",
+    u"Novák|Nováková",
+    u"Svoboda|Svobodová",
+    u"Novotný|Novotná",
+    u"Dvořák|Dvořáková",
+    u"Černý|Černá",
+    u"Procházka|Procházková",
+    u"Kučera|Kučerová",
+    u"Veselý|Veselá",
+    u"Horák|Horáková",
+    u"Němec|Němcová",
+    u"Marek|Marková",
+    u"Pospíšil|Pospíšilová",
+    u"Pokorný|Pokorná",
+    u"Hájek|Hájková",
+    u"Král|Králová",
+    u"Jelínek|Jelínková",
+    u"Růžička|Růžičková",
+    u"Beneš|Benešová",
+    u"Fiala|Fialová",
+    u"Sedláček|Sedláčková",
+    u"Doležal|Doležalová",
+    u"Zeman|Zemanová",
+    u"Kolář|Kolářová",
+    u"Navrátil|Navrátilová",
+    u"Čermák|Čermáková",
+    u"Vaněk|Vaňková",
+    u"Urban|Urbanová",
+    u"Blažek|Blažková",
+    u"Kříž|Křížová",
+    u"Kovář|Kovářová",
+    u"Kratochvíl|Kratochvílová",
+    u"Bartoš|Bartošová",
+    u"Vlček|Vlčková",
+    u"Polák|Poláková",
+    u"Musil|Musilová",
+    u"Kopecký|Kopecká",
+    u"Šimek|Šimková",
+    u"Konečný|Konečná",
+    u"Malý|Malá",
+    u"Holub|Holubová",
+    u"Čech|Čechová",
+    u"Štěpánek|Štěpánková",
+    u"Kadlec|Kadlecová",
+    u"Staněk|Staňková",
+    u"Dostál|Dostálová",
+    u"Soukup|Soukupová",
+    u"Šťastný|Šťastná",
+    u"Mareš|Marešová",
+    u"Moravec|Moravcová",
+    u"Sýkora|Sýkorová",
+    u"Tichý|Tichá",
+    u"Valenta|Valentová",
+    u"Vávra|Vávrová",
+    u"Matoušek|Matoušková",
+    u"Bláha|Bláhová",
+    u"Říha|Říhová",
+    u"Ševčík|Ševčíková",
+    u"Bureš|Burešová",
+    u"Hruška|Hrušková",
+    u"Mašek|Mašková",
+    u"Pavlík|Pavlíková",
+    u"Dušek|Dušková",
+    u"Janda|Jandová",
+    u"Hrubý|Hrubá",
+    u"Mach|Machová",
+    u"Chalupa|Chalupová",
+    u"Chmelař|Chmelařová",
+    u"Charvát|Charvátová",
+    u"Chládek|Chládková",
+    u"Chvátal|Chvátalová",
+    u"Cibulka|Cibulková",
+    u"Čapek|Čapková",
+    u"Žák|Žáková",
+    u"Žižka|Žižková",
+    u"Šafařík|Šafaříková",
+    u"Škoda|Škodová",
+    u"Šindelář|Šindelářová",
+    u"Řezníček|Řezníčková",
+    u"Ryba|Rybová",
+    u"Zelenka|Zelenková",
+    u"Ondráček|Ondráčková",
+    u"Ďurica|Ďuricová",
+    u"Ábel|Ábelová",
+    u"Urbánek|Urbánková",
+    u"Adámek|Adámková",
+    u"Bednář|Bednářová",
+    u"Dvorský|Dvorská",
+    u"Effenberger|Effenbergerová",
+    u"Fišer|Fišerová",
+    u"Gregor|Gregorová",
+    u"Havlíček|Havlíčková",
+    u"Ibl|Iblová",
+    u"Kubíček|Kubíčková",
+    u"Lukeš|Lukešová",
+    u"Nedvěd|Nedvědová",
+    u"Opletal|Opletalová",
+    u"Petrů|Petrů",
+    u"Quast|Quastová",
+    u"Toman|Tomanová",
+    u"Uher|Uhrová",
+    u"Vondráček|Vondráčková",
+    u"Wagner|Wagnerová",
+    u"Wolf|Wolfová",
+    u"Xander|Xanderová",
+    u"Zajíc|Zajícová",
+    u"Zedník|Zedníková",
+    u"Ludvík|Ludvíková",
+    u"Kohout|Kohoutová",
+    u"Hudec|Hudcová",
+    u"Tůma|Tůmová",
+    u"Ťoupalík|Ťoupalíková",
+    u"Nešpor|Nešporová",
+    u"Oliva|Olivová",
+    u"Pešek|Pešková",
+    u"Sládek|Sládková",
+    u"Tesař|Tesařová",
+    u"Vodička|Vodičková",
+    u"Gabriel|Gabrielová",
+    u"Ečer|Ečerová",
+    u"Hlinka|Hlinková",
+    u"Kováč|Kováčová",
+    u"Horváth|Horváthová",
+    u"Baláž|Balážová",
+    u"Tóth|Tóthová",
+    u"Lukáč|Lukáčová",
+    u"Ľupták|Ľuptáková",
+    u"Úlehla|Úlehlová",
+    u"Ondruš|Ondrušová",
+    u"Yanko|Yanková",
 };
 
 constexpr std::array kMen = {
-    u"Jan", u"Josef", u"Jiří", u"Petr", u"Pavel", u"Jaroslav", u"Martin", u"Tomáš", u"Miroslav",
-    u"František", u"Zdeněk", u"Václav", u"Karel", u"Milan", u"Michal", u"Vladimír", u"Lukáš", u"David",
-    u"Jakub", u"Ladislav", u"Stanislav", u"Antonín", u"Bohumil", u"Bedřich", u"Vojtěch", u"Vítězslav",
-    u"Oldřich", u"Břetislav", u"Čestmír", u"Ctibor", u"Dobroslav", u"Emil", u"Eduard", u"Ferdinand",
-    u"Hynek", u"Ignác", u"Jindřich", u"Kamil", u"Leoš", u"Ludvík", u"Matěj", u"Mikuláš", u"Ondřej",
-    u"Přemysl", u"Radek", u"Rudolf", u"Řehoř", u"Šimon", u"Štěpán", u"Teodor", u"Viktor", u"Vilém",
-    u"Zbyněk", u"Ota", u"Augustin", u"Alois", u"Arnošt", u"Bořivoj", u"Svatopluk", u"Kryštof",
+    u"Jan",      u"Josef",     u"Jiří",      u"Petr",      u"Pavel",     u"Jaroslav", u"Martin",    u"Tomáš",
+    u"Miroslav", u"František", u"Zdeněk",    u"Václav",    u"Karel",     u"Milan",    u"Michal",    u"Vladimír",
+    u"Lukáš",    u"David",     u"Jakub",     u"Ladislav",  u"Stanislav", u"Antonín",  u"Bohumil",   u"Bedřich",
+    u"Vojtěch",  u"Vítězslav", u"Oldřich",   u"Břetislav", u"Čestmír",   u"Ctibor",   u"Dobroslav", u"Emil",
+    u"Eduard",   u"Ferdinand", u"Hynek",     u"Ignác",     u"Jindřich",  u"Kamil",    u"Leoš",      u"Ludvík",
+    u"Matěj",    u"Mikuláš",   u"Ondřej",    u"Přemysl",   u"Radek",     u"Rudolf",   u"Řehoř",     u"Šimon",
+    u"Štěpán",   u"Teodor",    u"Viktor",    u"Vilém",     u"Zbyněk",    u"Ota",      u"Augustin",  u"Alois",
+    u"Arnošt",   u"Bořivoj",   u"Svatopluk", u"Kryštof",
 };
 
 constexpr std::array kWomen = {
-    u"Marie", u"Jana", u"Eva", u"Anna", u"Hana", u"Věra", u"Alena", u"Lenka", u"Kateřina", u"Lucie",
-    u"Jaroslava", u"Ludmila", u"Helena", u"Zdeňka", u"Božena", u"Milada", u"Olga", u"Dagmar", u"Jiřina",
-    u"Libuše", u"Vlasta", u"Blanka", u"Dana", u"Irena", u"Ivana", u"Jitka", u"Markéta", u"Michaela",
-    u"Pavla", u"Petra", u"Šárka", u"Tereza", u"Veronika", u"Zuzana", u"Barbora", u"Běla", u"Dobromila",
-    u"Emilie", u"Františka", u"Gabriela", u"Jarmila", u"Kamila", u"Magdalena", u"Naděžda", u"Otýlie",
-    u"Radka", u"Růžena", u"Soňa", u"Taťána", u"Vendula", u"Žofie", u"Anežka", u"Bohumila", u"Drahomíra",
-    u"Ema", u"Johana", u"Klára", u"Květa", u"Nela", u"Ilona",
+    u"Marie",    u"Jana",    u"Eva",       u"Anna",     u"Hana",      u"Věra",      u"Alena",     u"Lenka",
+    u"Kateřina", u"Lucie",   u"Jaroslava", u"Ludmila",  u"Helena",    u"Zdeňka",    u"Božena",    u"Milada",
+    u"Olga",     u"Dagmar",  u"Jiřina",    u"Libuše",   u"Vlasta",    u"Blanka",    u"Dana",      u"Irena",
+    u"Ivana",    u"Jitka",   u"Markéta",   u"Michaela", u"Pavla",     u"Petra",     u"Šárka",     u"Tereza",
+    u"Veronika", u"Zuzana",  u"Barbora",   u"Běla",     u"Dobromila", u"Emilie",    u"Františka", u"Gabriela",
+    u"Jarmila",  u"Kamila",  u"Magdalena", u"Naděžda",  u"Otýlie",    u"Radka",     u"Růžena",    u"Soňa",
+    u"Taťána",   u"Vendula", u"Žofie",     u"Anežka",   u"Bohumila",  u"Drahomíra", u"Ema",       u"Johana",
+    u"Klára",    u"Květa",   u"Nela",      u"Ilona",
 };
 
 // Fields of activity: man's form | woman's form.
 constexpr std::array kActivities = {
-    u"spisovatel|spisovatelka", u"básník|básnířka", u"hudební skladatel|hudební skladatelka",
-    u"malíř|malířka", u"sochař|sochařka", u"herec|herečka", u"zpěvák|zpěvačka",
-    u"operní pěvec|operní pěvkyně", u"dirigent|dirigentka", u"houslista|houslistka",
-    u"klavírista|klavíristka", u"režisér|režisérka", u"architekt|architektka", u"fotograf|fotografka",
-    u"lékař|lékařka", u"chemik|chemička", u"fyzik|fyzička", u"matematik|matematička",
-    u"astronom|astronomka", u"historik|historička", u"filozof|filozofka", u"politik|politička",
-    u"diplomat|diplomatka", u"vynálezce|vynálezkyně", u"podnikatel|podnikatelka",
-    u"cestovatel|cestovatelka", u"hokejista|hokejistka", u"atlet|atletka", u"fotbalista|fotbalistka",
-    u"tenista|tenistka", u"kněz|řeholnice", u"pedagog|pedagožka", u"novinář|novinářka",
-    u"překladatel|překladatelka", u"grafik a ilustrátor|grafička a ilustrátorka", u"botanik|botanička",
-    u"zoolog|zooložka", u"konstruktér|konstruktérka", u"kameraman|kameramanka", u"tanečník|tanečnice",
-    u"textař|textařka", u"generál|odbojářka", u"mecenáš|mecenáška", u"kníže|kněžna",
+    u"spisovatel|spisovatelka",
+    u"básník|básnířka",
+    u"hudební skladatel|hudební skladatelka",
+    u"malíř|malířka",
+    u"sochař|sochařka",
+    u"herec|herečka",
+    u"zpěvák|zpěvačka",
+    u"operní pěvec|operní pěvkyně",
+    u"dirigent|dirigentka",
+    u"houslista|houslistka",
+    u"klavírista|klavíristka",
+    u"režisér|režisérka",
+    u"architekt|architektka",
+    u"fotograf|fotografka",
+    u"lékař|lékařka",
+    u"chemik|chemička",
+    u"fyzik|fyzička",
+    u"matematik|matematička",
+    u"astronom|astronomka",
+    u"historik|historička",
+    u"filozof|filozofka",
+    u"politik|politička",
+    u"diplomat|diplomatka",
+    u"vynálezce|vynálezkyně",
+    u"podnikatel|podnikatelka",
+    u"cestovatel|cestovatelka",
+    u"hokejista|hokejistka",
+    u"atlet|atletka",
+    u"fotbalista|fotbalistka",
+    u"tenista|tenistka",
+    u"kněz|řeholnice",
+    u"pedagog|pedagožka",
+    u"novinář|novinářka",
+    u"překladatel|překladatelka",
+    u"grafik a ilustrátor|grafička a ilustrátorka",
+    u"botanik|botanička",
+    u"zoolog|zooložka",
+    u"konstruktér|konstruktérka",
+    u"kameraman|kameramanka",
+    u"tanečník|tanečnice",
+    u"textař|textařka",
+    u"generál|odbojářka",
+    u"mecenáš|mecenáška",
+    u"kníže|kněžna",
 };
 
 constexpr std::array kPlaces = {
-    u"Praze", u"Brně", u"Olomouci", u"Plzni", u"Českých Budějovicích", u"Hradci Králové", u"Pardubicích",
-    u"Jihlavě", u"Táboře", u"Písku", u"Kutné Hoře", u"Litomyšli", u"Náchodě", u"Třebíči", u"Znojmě",
-    u"Opavě", u"Ostravě", u"Liberci", u"Ústí nad Labem", u"Chrudimi", u"Kroměříži", u"Prostějově",
-    u"Přerově", u"Domažlicích", u"Klatovech", u"Žatci", u"Mělníku", u"Berouně", u"Kladně", u"Slaném",
-    u"Bratislavě", u"Košicích", u"Nitře", u"Trnavě", u"Žilině", u"Banské Bystrici", u"Prešově",
-    u"Levoči", u"Martině", u"Vídni",
+    u"Praze",           u"Brně",        u"Olomouci", u"Plzni",          u"Českých Budějovicích",
+    u"Hradci Králové",  u"Pardubicích", u"Jihlavě",  u"Táboře",         u"Písku",
+    u"Kutné Hoře",      u"Litomyšli",   u"Náchodě",  u"Třebíči",        u"Znojmě",
+    u"Opavě",           u"Ostravě",     u"Liberci",  u"Ústí nad Labem", u"Chrudimi",
+    u"Kroměříži",       u"Prostějově",  u"Přerově",  u"Domažlicích",    u"Klatovech",
+    u"Žatci",           u"Mělníku",     u"Berouně",  u"Kladně",         u"Slaném",
+    u"Bratislavě",      u"Košicích",    u"Nitře",    u"Trnavě",         u"Žilině",
+    u"Banské Bystrici", u"Prešově",     u"Levoči",   u"Martině",        u"Vídni",
 };
 
 constexpr std::array kSchools = {
-    u"Univerzitu Karlovu", u"České vysoké učení technické", u"Akademii výtvarných umění",
-    u"pražskou konzervatoř", u"Masarykovu univerzitu", u"Vysokou školu zemědělskou",
-    u"Univerzitu Komenského", u"Uměleckoprůmyslovou školu", u"filozofickou fakultu", u"lékařskou fakultu",
-    u"Vysokou školu ekonomickou", u"reálné gymnázium", u"varhanickou školu", u"vojenskou akademii",
+    u"Univerzitu Karlovu",    u"České vysoké učení technické", u"Akademii výtvarných umění",
+    u"pražskou konzervatoř",  u"Masarykovu univerzitu",        u"Vysokou školu zemědělskou",
+    u"Univerzitu Komenského", u"Uměleckoprůmyslovou školu",    u"filozofickou fakultu",
+    u"lékařskou fakultu",     u"Vysokou školu ekonomickou",    u"reálné gymnázium",
+    u"varhanickou školu",     u"vojenskou akademii",
 };
 
 constexpr std::array kInstitutions = {
-    u"Národním divadle", u"Národním muzeu", u"Akademii věd", u"České filharmonii",
-    u"Československém rozhlase", u"Barrandovských ateliérech", u"Škodových závodech", u"Národní galerii",
-    u"Národní knihovně", u"Ústavu pro jazyk český", u"Slovenském národním divadle", u"Zemském archivu",
-    u"Vojenském historickém ústavu", u"Státní opeře", u"Klementinu", u"Moravském zemském muzeu",
+    u"Národním divadle",
+    u"Národním muzeu",
+    u"Akademii věd",
+    u"České filharmonii",
+    u"Československém rozhlase",
+    u"Barrandovských ateliérech",
+    u"Škodových závodech",
+    u"Národní galerii",
+    u"Národní knihovně",
+    u"Ústavu pro jazyk český",
+    u"Slovenském národním divadle",
+    u"Zemském archivu",
+    u"Vojenském historickém ústavu",
+    u"Státní opeře",
+    u"Klementinu",
+    u"Moravském zemském muzeu",
 };
 
 constexpr std::array kWorks = {
-    u"Dům u tří lip", u"Stříbrný vítr nad Vltavou", u"Návrat do Lhoty", u"Zimní sonáta",
-    u"O čtyřech ročních dobách", u"Tiché ráno", u"Město v mlze", u"Kronika rodu Šťastných",
-    u"Ptáci nad Šumavou", u"Sonety z Moravy", u"Deník z cest", u"Hvězdy nad Tatrami", u"Most přes Ohři",
-    u"Ohnivé léto", u"Zahrada za zdí", u"Kamenný mlýn", u"Pražské nokturno", u"Řeka času",
-    u"Žluté kvítí", u"Černé jezero", u"Píseň o zemi", u"Poslední mlynář", u"Večery v Chrudimi",
-    u"Léto na Vysočině", u"Čtyři kroky k nebi",
+    u"Dům u tří lip",
+    u"Stříbrný vítr nad Vltavou",
+    u"Návrat do Lhoty",
+    u"Zimní sonáta",
+    u"O čtyřech ročních dobách",
+    u"Tiché ráno",
+    u"Město v mlze",
+    u"Kronika rodu Šťastných",
+    u"Ptáci nad Šumavou",
+    u"Sonety z Moravy",
+    u"Deník z cest",
+    u"Hvězdy nad Tatrami",
+    u"Most přes Ohři",
+    u"Ohnivé léto",
+    u"Zahrada za zdí",
+    u"Kamenný mlýn",
+    u"Pražské nokturno",
+    u"Řeka času",
+    u"Žluté kvítí",
+    u"Černé jezero",
+    u"Píseň o zemi",
+    u"Poslední mlynář",
+    u"Večery v Chrudimi",
+    u"Léto na Vysočině",
+    u"Čtyři kroky k nebi",
 };
 
 constexpr std::array kFamilies = {
-    u"učitele", u"sedláka", u"lékaře", u"obchodníka", u"úředníka", u"kováře", u"mlynáře", u"krejčího",
-    u"železničáře", u"advokáta", u"varhaníka", u"továrníka", u"hostinského", u"horníka",
+    u"učitele",  u"sedláka",     u"lékaře",   u"obchodníka", u"úředníka",  u"kováře",      u"mlynáře",
+    u"krejčího", u"železničáře", u"advokáta", u"varhaníka",  u"továrníka", u"hostinského", u"horníka",
 };
 
 // Sentences of a person's text. [man|woman] picks the form by sex; %P place,
@@ -157,7 +330,8 @@ constexpr std::array kSentences = {
     u"[Jeho|Její] nejznámějším dílem je %W z roku %Y.",
     u"[Spolupracoval|Spolupracovala] s osobnostmi, jako byli %L nebo %L.",
     u"V roce %Y [získal|získala] ¶státní cenu¶ za celoživotní dílo.",
-    u"[Byl|Byla] [dlouholetým členem|dlouholetou členkou] Akademie věd a [čestným občanem|čestnou občankou] svého rodiště.",
+    u"[Byl|Byla] [dlouholetým členem|dlouholetou členkou] Akademie věd a [čestným občanem|čestnou občankou] svého "
+    u"rodiště.",
     u"Od roku %Y [žil|žila] v %P, kde [vyučoval|vyučovala] na místním gymnáziu.",
     u"Velký vliv na [něj|ni] měl [jeho|její] učitel %L.",
     u"[Jeho|Její] dílo %W bylo přeloženo do více než dvaceti jazyků.",
@@ -183,8 +357,7 @@ QString pick(const char16_t* pair, bool woman)
     return woman ? s.mid(bar + 1) : s.left(bar);
 }
 
-template <typename Array>
-QString any(Random& rnd, const Array& a)
+template <typename Array> QString any(Random& rnd, const Array& a)
 {
     return QString::fromUtf16(a[static_cast<size_t>(rnd.below(static_cast<int>(a.size())))]);
 }
@@ -267,7 +440,10 @@ QString sentence(Random& rnd, const Draft& d, const std::vector<Draft>& all)
                 out += u'{' + first + u' ' + other.surname + u'|' + target + u'}';
                 break;
             }
-            default: out += c; out += tmpl[i]; break;
+            default:
+                out += c;
+                out += tmpl[i];
+                break;
             }
         } else {
             out += c;
@@ -313,8 +489,9 @@ QList<PersonRecord> makePersons(int count, quint32 seed)
         d.woman = rnd.percent(42);
         d.surname = pick(kSurnames[static_cast<size_t>(rnd.skewed(static_cast<int>(kSurnames.size())))], d.woman);
         const auto firstName = [&] {
-            return d.woman ? QString::fromUtf16(kWomen[static_cast<size_t>(rnd.skewed(static_cast<int>(kWomen.size())))])
-                           : QString::fromUtf16(kMen[static_cast<size_t>(rnd.skewed(static_cast<int>(kMen.size())))]);
+            return d.woman
+                ? QString::fromUtf16(kWomen[static_cast<size_t>(rnd.skewed(static_cast<int>(kWomen.size())))])
+                : QString::fromUtf16(kMen[static_cast<size_t>(rnd.skewed(static_cast<int>(kMen.size())))]);
         };
         d.firstNames = firstName();
         if (rnd.percent(15))
@@ -325,7 +502,8 @@ QList<PersonRecord> makePersons(int count, quint32 seed)
 
         r.Activity = pick(kActivities[static_cast<size_t>(rnd.below(static_cast<int>(kActivities.size())))], d.woman);
         if (rnd.percent(20))
-            r.Activity += QStringLiteral(", ") + pick(kActivities[static_cast<size_t>(rnd.below(static_cast<int>(kActivities.size())))], d.woman);
+            r.Activity += QStringLiteral(", ")
+                + pick(kActivities[static_cast<size_t>(rnd.below(static_cast<int>(kActivities.size())))], d.woman);
 
         const int era = rnd.below(100);
         d.birthYear = era < 60 ? rnd.between(1850, 2005) : era < 90 ? rnd.between(1700, 1849) : rnd.between(1100, 1699);

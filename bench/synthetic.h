@@ -23,11 +23,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "appstate.h"
-#include "personfile.h"
-#include "personrecord.h"
-#include "quietdialogs.h"
-#include "settingsstore.h"
+#include "bench/quietdialogs.h"
+#include "common/personfile.h"
+#include "common/personrecord.h"
+#include "common/settingsstore.h"
+#include "database/appstate.h"
 
 namespace synthetic {
 

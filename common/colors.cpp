@@ -1,4 +1,4 @@
-#include "colors.h"
+#include "common/colors.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -10,13 +10,13 @@ QColor colorFromStored(qint64 value)
     if (v & 0x80000000u) {
         const QPalette pal = QApplication::palette();
         switch (v & 0xFFu) {
-        case 5: return pal.color(QPalette::Base);           // window background
-        case 8: return pal.color(QPalette::Text);           // window text
+        case 5: return pal.color(QPalette::Base); // window background
+        case 8: return pal.color(QPalette::Text); // window text
         case 0xD: return pal.color(QPalette::Highlight);
         case 0xE: return pal.color(QPalette::HighlightedText);
         case 0x12: return pal.color(QPalette::ButtonText);
         case 0x11: return pal.color(QPalette::Disabled, QPalette::Text);
-        case 0xF:                                            // button face
+        case 0xF: // button face
         default: return pal.color(QPalette::Button);
         }
     }

@@ -1,4 +1,4 @@
-#include "czechdate.h"
+#include "common/czechdate.h"
 
 #include <QDate>
 
@@ -37,8 +37,7 @@ bool readNumber(QStringView text, qsizetype& pos, int& value)
 
 bool isValidDate(int day, int month, int year)
 {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1
-        && day <= daysInMonth(month, year);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(month, year);
 }
 
 int daysInMonth(int month, int year)

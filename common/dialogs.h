@@ -17,13 +17,11 @@ public:
 
     // A message box. An empty title means the program's title.
     // defaultButton: the preselected button (the first one when not given).
-    virtual MsgAnswer message(const QString& text, MsgButtons buttons = MsgButtons::Ok,
-                              MsgIcon icon = MsgIcon::None, const QString& title = {},
-                              std::optional<MsgAnswer> defaultButton = std::nullopt) = 0;
+    virtual MsgAnswer message(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                              const QString& title = {}, std::optional<MsgAnswer> defaultButton = std::nullopt) = 0;
 
     // A one-line input box; Cancel gives an empty text.
-    virtual QString inputBox(const QString& prompt, const QString& title = {},
-                             const QString& defaultText = {}) = 0;
+    virtual QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
 
     // The file-open chooser; an empty text when nothing was chosen.
     // filter in Qt form: "Obrázky (*.jpg)".
@@ -31,22 +29,4 @@ public:
 
     // The colour chooser; nothing when the user cancelled.
     virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& title = {}) = 0;
-};
-
-// The real dialogs, shown modally over the active window.
-class QtDialogs final : public Dialogs {
-public:
-    explicit QtDialogs(QString programTitle) : m_programTitle(std::move(programTitle)) {}
-
-    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
-                      std::optional<MsgAnswer> defaultButton) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    QString openFile(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
-
-    void setProgramTitle(const QString& title) { m_programTitle = title; }
-    const QString& programTitle() const { return m_programTitle; }
-
-private:
-    QString m_programTitle;
 };

@@ -1,4 +1,4 @@
-#include "fitphoto.h"
+#include "common/fitphoto.h"
 
 #include <QImage>
 #include <QLabel>
@@ -26,7 +26,7 @@ void FitPhoto(QLabel* box, const QImage& photo, int maxWidth, int maxHeight)
     const QSize pixels(qMax(1, twipsToPixels(fitted.width())), qMax(1, twipsToPixels(fitted.height())));
     box->resize(pixels);
     box->setScaledContents(true);
-    box->setPixmap(QPixmap::fromImage(photo.scaled(pixels * box->devicePixelRatioF(), Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation)));
+    box->setPixmap(QPixmap::fromImage(
+        photo.scaled(pixels * box->devicePixelRatioF(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     box->setEnabled(true);
 }

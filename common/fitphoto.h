@@ -4,14 +4,10 @@
 #include <QSize>
 #include <QSizeF>
 
+#include "common/twips.h"
+
 class QLabel;
 class QImage;
-
-inline constexpr int kTwipsPerPixel = 15;
-
-// Twips to whole pixels (rounded) and back.
-inline constexpr int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
-inline constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 // The size a photo of the given natural size takes in a box of at most
 // maxWidth x maxHeight. A portrait or square photo is scaled by its height,

@@ -1,12 +1,12 @@
-#include "personfile.h"
+#include "common/personfile.h"
 
 #include <QVarLengthArray>
 
 #include <array>
 #include <cstring>
 
-#include "cp1250.h"
-#include "textutil.h"
+#include "common/cp1250.h"
+#include "common/textutil.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ private:
     struct Value {
         qsizetype offset = 0; // in the block
         qsizetype length = 0;
-        bool inPlace = true;  // within the decoded stretch
+        bool inPlace = true; // within the decoded stretch
     };
 
     bool joinedByCrLf(int line) const
@@ -302,8 +302,8 @@ QByteArray writePersonFile(const PersonRecord* persons, int count)
     qsizetype estimate = 16;
     for (int i = 0; i < count; ++i) {
         const PersonRecord& r = persons[i];
-        estimate += 7 * 3 + r.Name.size() + r.Activity.size() + r.BirthDate.size()
-            + r.DeathDate.size() + r.PhotoFile.size() + r.Text.size() + r.Sex.size();
+        estimate += 7 * 3 + r.Name.size() + r.Activity.size() + r.BirthDate.size() + r.DeathDate.size()
+            + r.PhotoFile.size() + r.Text.size() + r.Sex.size();
     }
     QByteArray out;
     out.reserve(estimate);

@@ -10,7 +10,7 @@
 #include <QString>
 #include <functional>
 
-#include "personrecord.h"
+#include "common/personrecord.h"
 
 inline constexpr char kFieldMark = '\x87';
 inline constexpr int kMaxPersons = 32762;

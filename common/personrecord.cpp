@@ -1,6 +1,6 @@
-#include "personrecord.h"
+#include "common/personrecord.h"
 
-#include "textutil.h"
+#include "common/textutil.h"
 
 bool PersonRecord::hasPhoto() const
 {

@@ -1,4 +1,4 @@
-#include "picturesplash.h"
+#include "common/picturesplash.h"
 
 #include <QGuiApplication>
 #include <QLabel>

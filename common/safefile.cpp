@@ -1,4 +1,4 @@
-#include "safefile.h"
+#include "common/safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,8 @@ SafeWriteResult fail(SafeWriteError e, int err, const QByteArray& temp)
 
 SafeWriteResult writeFileSafely(const QString& targetPath, const QByteArray& data, const QString& tempPath)
 {
-    return writeFileSafely(targetPath, [&data](const SafeWriteSink& write) { return write(data); }, tempPath);
+    return writeFileSafely(
+        targetPath, [&data](const SafeWriteSink& write) { return write(data); }, tempPath);
 }
 
 SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProducer& produce, const QString& tempPath)

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "cp1250.h"
-#include "czechdate.h"
-#include "personfile.h"
-#include "personrecord.h"
+#include "common/cp1250.h"
+#include "common/czechdate.h"
+#include "common/personfile.h"
+#include "common/personrecord.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ QList<PersonRecord> readPlainly(const QByteArray& bytes)
             continue;
         if (line[0] == kFieldMark) {
             k = k % 7 + 1;
-            QString* const fields[] = {&current.Name, &current.Activity, &current.BirthDate, &current.DeathDate,
-                                       &current.PhotoFile, &current.Text, &current.Sex};
+            QString* const fields[] = {&current.Name,      &current.Activity, &current.BirthDate, &current.DeathDate,
+                                       &current.PhotoFile, &current.Text,     &current.Sex};
             field = fields[k - 1];
             *field = decodeCp1250(line.mid(1));
             if (k == 7) {
@@ -62,8 +62,7 @@ QList<PersonRecord> readPlainly(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     static_cast<qsizetype>(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     int lastProgress = 0;
     PersonFileContent content = readPersonFile(bytes, [&](int position) {
         require(position % 200 == 0 && position > lastProgress);

@@ -1,4 +1,4 @@
-#include "artwork.h"
+#include "hra/artwork.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "artwork.h"
-#include "dialogs.h"
-#include "quizgame.h"
-#include "quizsettings.h"
-#include "quizsplash.h"
-#include "quizstate.h"
-#include "quizwindow.h"
-#include "settingsstore.h"
+#include "common/qtdialogs.h"
+#include "common/settingsstore.h"
+#include "hra/artwork.h"
+#include "hra/quizgame.h"
+#include "hra/quizsettings.h"
+#include "hra/quizsplash.h"
+#include "hra/quizstate.h"
+#include "hra/quizwindow.h"
 
 int main(int argc, char* argv[])
 {

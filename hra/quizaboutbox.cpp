@@ -1,4 +1,4 @@
-#include "quizaboutbox.h"
+#include "hra/quizaboutbox.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "artwork.h"
-#include "colors.h"
-#include "quizsettings.h"
-#include "quizstate.h"
+#include "common/colors.h"
+#include "hra/artwork.h"
+#include "hra/quizsettings.h"
+#include "hra/quizstate.h"
 
 QString aboutVersionLine()
 {

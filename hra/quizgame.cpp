@@ -1,10 +1,10 @@
-#include "quizgame.h"
+#include "hra/quizgame.h"
 
 #include <QHash>
 #include <algorithm>
 #include <chrono>
 
-#include "textutil.h"
+#include "common/textutil.h"
 
 namespace {
 
@@ -74,10 +74,8 @@ QString SpravnaOdpoved(const QuizQuestion& q)
         if (q.secondBirth < q.firstBirth)
             return q.firstBirth > q.secondDeath ? kAnswerNo : kAnswerYes;
         return q.secondBirth > q.firstDeath ? kAnswerNo : kAnswerYes;
-    case 2:
-        return q.firstAge >= q.secondAge ? kAnswerYes : kAnswerNo;
-    default:
-        return q.mismatch == 0 ? kAnswerYes : kAnswerNo;
+    case 2: return q.firstAge >= q.secondAge ? kAnswerYes : kAnswerNo;
+    default: return q.mismatch == 0 ? kAnswerYes : kAnswerNo;
     }
 }
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <random>
 
-#include "czechdate.h"
-#include "personrecord.h"
+#include "common/czechdate.h"
+#include "common/personrecord.h"
 
 // Random numbers in [0, 1).
 class RandomSource {
@@ -48,14 +48,14 @@ std::optional<qint64> CisloDne(const QString& text);
 // again while it is open.
 struct QuizQuestion {
     int game = 0;
-    int first = 0;  // positions in the QuizTable, 1-based
+    int first = 0; // positions in the QuizTable, 1-based
     int second = 0;
     PersonRecord firstPerson;
     PersonRecord secondPerson;
-    qint64 firstBirth = 0, firstDeath = 0;   // game 1: day numbers
+    qint64 firstBirth = 0, firstDeath = 0; // game 1: day numbers
     qint64 secondBirth = 0, secondDeath = 0;
-    qint64 firstAge = 0, secondAge = 0;      // game 2: ages in days
-    int mismatch = 0;                        // game 3: 1 when the name shown is not the pictured person's
+    qint64 firstAge = 0, secondAge = 0; // game 2: ages in days
+    int mismatch = 0;                   // game 3: 1 when the name shown is not the pictured person's
 
     // Game 3: the name and field of activity offered with the photo.
     const PersonRecord& offered() const { return mismatch == 1 ? firstPerson : secondPerson; }
@@ -114,8 +114,8 @@ public:
     const QString& failure() const { return m_failure; }
 
     // The conditions, for the tests and the window.
-    bool photoRule(int position) const;   // games 1 and 2
-    bool pictured(int position) const;    // the photo can be shown
+    bool photoRule(int position) const;                                    // games 1 and 2
+    bool pictured(int position) const;                                     // the photo can be shown
     std::optional<std::pair<qint64, qint64>> lifeDays(int position) const; // game 1: birth, death
     std::optional<qint64> livingAge(int position) const;                   // game 2: age in days
 

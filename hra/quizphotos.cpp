@@ -1,8 +1,8 @@
-#include "quizphotos.h"
+#include "hra/quizphotos.h"
 
 #include <QDir>
 
-#include "textutil.h"
+#include "common/textutil.h"
 
 bool isSafePhotoName(const QString& photoFile)
 {

@@ -1,8 +1,8 @@
-#include "quizsettings.h"
+#include "hra/quizsettings.h"
 
 #include <limits>
 
-#include "settingsstore.h"
+#include "common/settingsstore.h"
 
 namespace {
 

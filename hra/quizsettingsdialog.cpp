@@ -1,4 +1,4 @@
-#include "quizsettingsdialog.h"
+#include "hra/quizsettingsdialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "colors.h"
-#include "dialogs.h"
+#include "common/colors.h"
+#include "common/dialogs.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return b;
 }
 
-template <typename T>
-T* makeChoice(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+template <typename T> T* makeChoice(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* c = new T(caption, parent);
     c->setObjectName(name);
@@ -43,8 +42,7 @@ bool sameColour(qint32 a, qint32 b)
 
 } // namespace
 
-QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& store, Dialogs& dialogs,
-                                       QWidget* parent)
+QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& store, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_settings(settings)
     , m_store(store)
@@ -69,20 +67,20 @@ QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& st
     m_Frame2 = new QGroupBox(QStringLiteral(" Spuštění programu "), this);
     m_Frame2->setObjectName(QStringLiteral("Frame2"));
     m_Frame2->setGeometry(12, 116, 436, 104);
-    m_Check2 = makeChoice<QCheckBox>(m_Frame2, QStringLiteral("Check2"),
-                                     QStringLiteral("Při vědomostních kvízech používat obě databáze"),
-                                     QRect(14, 24, 410, 22));
-    m_Option1 = makeChoice<QRadioButton>(m_Frame2, QStringLiteral("Option1"),
-                                         QStringLiteral("Používat pouze databázi Česko - Slovenska "),
-                                         QRect(34, 50, 390, 22));
+    m_Check2 =
+        makeChoice<QCheckBox>(m_Frame2, QStringLiteral("Check2"),
+                              QStringLiteral("Při vědomostních kvízech používat obě databáze"), QRect(14, 24, 410, 22));
+    m_Option1 =
+        makeChoice<QRadioButton>(m_Frame2, QStringLiteral("Option1"),
+                                 QStringLiteral("Používat pouze databázi Česko - Slovenska "), QRect(34, 50, 390, 22));
     m_Option2 = makeChoice<QRadioButton>(m_Frame2, QStringLiteral("Option2"),
                                          QStringLiteral("Používat pouze databázi svět"), QRect(34, 74, 390, 22));
 
     m_Check1 = makeChoice<QCheckBox>(this, QStringLiteral("Check1"),
                                      QStringLiteral("Používat pouze osoby, které mají foto "), QRect(26, 228, 420, 22));
-    m_Check3 = makeChoice<QCheckBox>(this, QStringLiteral("Check3"),
-                                     QStringLiteral("Po startu zapnout naposledy spuštěnou hru"),
-                                     QRect(26, 254, 420, 22));
+    m_Check3 =
+        makeChoice<QCheckBox>(this, QStringLiteral("Check3"),
+                              QStringLiteral("Po startu zapnout naposledy spuštěnou hru"), QRect(26, 254, 420, 22));
 
     m_CommOK = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"), QRect(236, 290, 100, 30));
     m_ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(348, 290, 100, 30));

@@ -4,7 +4,7 @@
 // nothing.
 #include <QDialog>
 
-#include "quizsettings.h"
+#include "hra/quizsettings.h"
 
 class Dialogs;
 class QCheckBox;
@@ -21,11 +21,11 @@ public:
     qint32 pendingBackground() const { return m_pendingBackground; }
     qint32 pendingText() const { return m_pendingText; }
 
-    void choosePozadi();     // "Pozadí"
-    void choosePismo();      // "Písmo"
-    void originalColours();  // "Původní nastavení"
-    void systemColours();    // "Systémové nastavení"
-    void applyAndStore();    // "&OK"
+    void choosePozadi();    // "Pozadí"
+    void choosePismo();     // "Písmo"
+    void originalColours(); // "Původní nastavení"
+    void systemColours();   // "Systémové nastavení"
+    void applyAndStore();   // "&OK"
 
 private:
     void paintPending();

@@ -1,6 +1,6 @@
-#include "quizsplash.h"
+#include "hra/quizsplash.h"
 
-#include "artwork.h"
+#include "hra/artwork.h"
 
 QuizSplash::QuizSplash(QWidget* parent)
     : PictureSplash(hraPicture(QStringLiteral("splash"), QSize(480, 300)), QSize(480, 300), parent)

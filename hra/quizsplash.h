@@ -1,7 +1,7 @@
 #pragma once
 // The window shown while the quiz starts: a picture with the version and the
 // maker's name, borderless, centred on the screen, not in the task bar.
-#include "picturesplash.h"
+#include "common/picturesplash.h"
 
 class QuizSplash : public PictureSplash {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "quizstate.h"
+#include "hra/quizstate.h"
 
 #include <QDir>
 
-#include "dialogs.h"
-#include "settingsstore.h"
+#include "common/dialogs.h"
+#include "common/settingsstore.h"
 
 QString hraVersionText()
 {

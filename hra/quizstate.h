@@ -4,9 +4,9 @@
 #include <QString>
 #include <functional>
 
-#include "czechdate.h"
-#include "quizsettings.h"
-#include "quiztable.h"
+#include "common/czechdate.h"
+#include "hra/quizsettings.h"
+#include "hra/quiztable.h"
 
 class Dialogs;
 class RandomSource;

@@ -1,10 +1,10 @@
-#include "quiztable.h"
+#include "hra/quiztable.h"
 
 #include <QDir>
 #include <QFile>
 
-#include "personfile.h"
-#include "quizsettings.h"
+#include "common/personfile.h"
+#include "hra/quizsettings.h"
 
 QStringList chosenDatabaseFiles(const QuizSettings& settings)
 {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "personrecord.h"
+#include "common/personrecord.h"
 
 struct QuizSettings;
 

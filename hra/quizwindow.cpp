@@ -1,4 +1,4 @@
-#include "quizwindow.h"
+#include "hra/quizwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,14 +10,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "artwork.h"
-#include "colors.h"
-#include "dialogs.h"
-#include "fitphoto.h"
-#include "quizaboutbox.h"
-#include "quizsettingsdialog.h"
-#include "quizstate.h"
-#include "textutil.h"
+#include "common/colors.h"
+#include "common/dialogs.h"
+#include "common/fitphoto.h"
+#include "common/textutil.h"
+#include "hra/artwork.h"
+#include "hra/quizaboutbox.h"
+#include "hra/quizsettingsdialog.h"
+#include "hra/quizstate.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ QFont arial(double points, bool bold = false)
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
-                  const QString& text = {}, bool bordered = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+                  const QString& text = {}, bool bordered = false,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -77,8 +78,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 } // namespace
 
 QuizWindow::QuizWindow(QuizState& state, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , showModal([](QDialog& d) { d.exec(); })
     , m_state(state)
     , m_photos(state.picturesFolder())
@@ -140,8 +142,8 @@ void QuizWindow::buildControls()
     m_Picture3 = new QFrame(f);
     m_Picture3->setObjectName(QStringLiteral("Picture3"));
     m_Picture3->setGeometry(2, 2, 612, 258);
-    m_Picture6 = makePictureBox(m_Picture3, QStringLiteral("Picture6"), QPoint(14, 12), kLargePhotoWidth,
-                                kLargePhotoHeight);
+    m_Picture6 =
+        makePictureBox(m_Picture3, QStringLiteral("Picture6"), QPoint(14, 12), kLargePhotoWidth, kLargePhotoHeight);
     m_Label14 = makeLabel(m_Picture3, QStringLiteral("Label14"), QRect(204, 24, 400, 32), arial(15.75, true),
                           QStringLiteral("Myslíš, že je na obrázku ..."));
     m_Label16 = makeLabel(m_Picture3, QStringLiteral("Label16"), QRect(204, 76, 396, 34), arial(12, true), {}, true);
@@ -317,9 +319,8 @@ void QuizWindow::nextQuestion()
     QuizDraws draws(m_state.table.persons, m_state.random, m_state.today(), m_state.settings.Obrazek,
                     [&shelf](const PersonRecord& p) { return shelf.has(p.PhotoFile); });
     QuizQuestion q;
-    const bool drawn = draws.drawShown(m_flow.GameNumber, q, [this](const QuizQuestion& shown) {
-        return loadPhotosOf(shown);
-    });
+    const bool drawn =
+        draws.drawShown(m_flow.GameNumber, q, [this](const QuizQuestion& shown) { return loadPhotosOf(shown); });
     QApplication::restoreOverrideCursor();
     if (!drawn) {
         // Nobody fits: the window stays as it was, ready for another try.

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "quizgame.h"
-#include "quizphotos.h"
+#include "hra/quizgame.h"
+#include "hra/quizphotos.h"
 
 class QAction;
 class QDialog;

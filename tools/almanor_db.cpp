@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "dbcommands.h"
+#include "tools/dbcommands.h"
 
 int main(int argc, char* argv[])
 {

@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "appstate.h"
-#include "dbcommands.h"
-#include "dialogs.h"
-#include "searchengine.h"
-#include "settingsstore.h"
-#include "store.h"
-#include "textutil.h"
+#include "common/dialogs.h"
+#include "common/settingsstore.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "database/store.h"
+#include "search/searchengine.h"
+#include "tools/dbcommands.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "csv.h"
+#include "tools/csv.h"
 
 QString csvField(const QString& value)
 {

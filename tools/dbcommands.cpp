@@ -1,33 +1,32 @@
-#include "dbcommands.h"
+#include "tools/dbcommands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 
 #include <algorithm>
 #include <numeric>
 
-#include "collation.h"
-#include "cp1250.h"
-#include "csv.h"
-#include "personfile.h"
-#include "persontable.h"
-#include "safefile.h"
+#include "common/cp1250.h"
+#include "common/personfile.h"
+#include "common/safefile.h"
+#include "database/collation.h"
+#include "database/persontable.h"
+#include "tools/csv.h"
 
 namespace {
 
-const QStringList kColumns{QStringLiteral("name"), QStringLiteral("activity"), QStringLiteral("birth"),
-                           QStringLiteral("death"), QStringLiteral("photo"), QStringLiteral("text"),
+const QStringList kColumns{QStringLiteral("name"),  QStringLiteral("activity"), QStringLiteral("birth"),
+                           QStringLiteral("death"), QStringLiteral("photo"),    QStringLiteral("text"),
                            QStringLiteral("sex")};
 
 QString usage()
 {
-    return QStringLiteral(
-        "Použití:\n"
-        "  almanor-db info SOUBOR\n"
-        "  almanor-db export SOUBOR [--format csv|json]\n"
-        "  almanor-db import CSV -o SOUBOR [--force]\n"
-        "  almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n");
+    return QStringLiteral("Použití:\n"
+                          "  almanor-db info SOUBOR\n"
+                          "  almanor-db export SOUBOR [--format csv|json]\n"
+                          "  almanor-db import CSV -o SOUBOR [--force]\n"
+                          "  almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n");
 }
 
 bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
@@ -47,8 +46,8 @@ bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
 
 QStringList fieldsOf(const PersonRecord& p)
 {
-    return {p.Name, p.Activity, p.BirthDate, p.DeathDate, p.PhotoFile, p.Text, p.Sex,
-            PersonAge(p.BirthDate, p.DeathDate).text};
+    return {p.Name,      p.Activity, p.BirthDate, p.DeathDate,
+            p.PhotoFile, p.Text,     p.Sex,       PersonAge(p.BirthDate, p.DeathDate).text};
 }
 
 // Line-level findings the reader passes over silently.
@@ -144,8 +143,8 @@ int runInfo(const QStringList& args, QTextStream& out, QTextStream& err)
     if (d.linesAfterEnd)
         damage << QStringLiteral("%1 řádků za poslední osobou (nečtou se)").arg(d.linesAfterEnd);
     const qsizetype firstEnd = bytes.indexOf('\n');
-    if (!bytes.isEmpty() && (firstEnd < 0 || readAnnouncedCount(bytes.left(firstEnd)) == 0)
-        && !bytes.startsWith(" 0") && !bytes.startsWith("0"))
+    if (!bytes.isEmpty() && (firstEnd < 0 || readAnnouncedCount(bytes.left(firstEnd)) == 0) && !bytes.startsWith(" 0")
+        && !bytes.startsWith("0"))
         damage << QStringLiteral("první řádek nezačíná počtem osob");
     if (damage.isEmpty())
         out << "poškození: žádné\n";
@@ -323,14 +322,6 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
     out << "Zapsáno osob: " << sorted.size() << " do " << target << "\n";
     return 0;
 }
-
-#ifndef ALMANOR_DB_HAS_SEARCH
-int runSearch(const QStringList&, QTextStream&, QTextStream& err)
-{
-    err << "Hledání není v této sestavě k dispozici.\n";
-    return 2;
-}
-#endif
 
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
 {

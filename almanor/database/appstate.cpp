@@ -1,8 +1,8 @@
-#include "appstate.h"
+#include "database/appstate.h"
 
 #include <QDir>
 
-#include "textutil.h"
+#include "common/textutil.h"
 
 AppState::AppState(QString folder, Dialogs& d, SettingsStore& store, QObject* parent)
     : QObject(parent)
@@ -33,8 +33,8 @@ QString AppState::databasePath(PersonDatabase db) const
 
 QString AppState::backupPath() const
 {
-    return QDir(programFolder).filePath(ActiveDatabase == PersonDatabase::csr ? QStringLiteral("csr230.bak")
-                                                                             : QStringLiteral("svet230.bak"));
+    return QDir(programFolder)
+        .filePath(ActiveDatabase == PersonDatabase::csr ? QStringLiteral("csr230.bak") : QStringLiteral("svet230.bak"));
 }
 
 QString AppState::tempFilePath() const

@@ -8,9 +8,9 @@
 #include <functional>
 #include <utility>
 
-#include "collation.h"
-#include "persontable.h"
-#include "settings.h"
+#include "database/collation.h"
+#include "database/persontable.h"
+#include "settings/settings.h"
 
 class Dialogs;
 class SettingsStore;
@@ -23,7 +23,7 @@ public:
     AppState(QString programFolder, Dialogs& dialogs, SettingsStore& store, QObject* parent = nullptr);
 
     // --- environment
-    QString programFolder;          // folder of the databases, Pictures and data
+    QString programFolder; // folder of the databases, Pictures and data
     Dialogs& dialogs;
     SettingsStore& settingsStore;
     ::Settings settings;
@@ -31,10 +31,10 @@ public:
     // --- the active database
     PersonDatabase ActiveDatabase = PersonDatabase::csr;
     QString ActiveFilePath;
-    PersonTable Persons;            // positions 0..PersonCount + 5
+    PersonTable Persons; // positions 0..PersonCount + 5
     int PersonCount = 0;
     int PhotoCount = 0;
-    int CurrentIndex = 0;           // 1-based position of the person shown; 0 none
+    int CurrentIndex = 0; // 1-based position of the person shown; 0 none
     bool DatabaseChanged = false;
     LetterIndexTable LetterIndex{};
 
@@ -53,8 +53,8 @@ public:
     bool SimilarNameFound = false;
 
     // --- command states owned by the database store (the main window binds them)
-    bool saveCommandsEnabled = false;   // "&Uložit..." and the toolbar "uloz"
-    bool backupCommandEnabled = false;  // "&Uložit data jako záložní soubor *.bak"
+    bool saveCommandsEnabled = false;  // "&Uložit..." and the toolbar "uloz"
+    bool backupCommandEnabled = false; // "&Uložit data jako záložní soubor *.bak"
 
     // Name and birth date shown in the record view; the main window installs
     // its boxes here. Without a view, the person at CurrentIndex.

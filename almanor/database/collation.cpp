@@ -1,8 +1,8 @@
-#include "collation.h"
+#include "database/collation.h"
 
-#include "cp1250.h"
-#include "czechcollator.h"
-#include "persontable.h"
+#include "common/cp1250.h"
+#include "database/czechcollator.h"
+#include "database/persontable.h"
 
 #include <QLocale>
 
@@ -69,19 +69,44 @@ void SortPersons(PersonTable& table, int lo, int hi, int swapSlot)
 char16_t FoldLetterChar(char16_t ch)
 {
     switch (ch) {
-    case u'ä': case u'á': case u'Ä': case u'Á': return u'a';
-    case u'č': case u'Č': return u'c';
-    case u'ď': case u'Ď': return u'd';
-    case u'ě': case u'é': case u'ë': case u'Ě': case u'É': case u'Ë': return u'e';
-    case u'í': case u'Í': return u'i';
-    case u'ň': case u'Ň': return u'n';
-    case u'ö': case u'ó': case u'Ö': case u'Ó': return u'o';
-    case u'ř': case u'Ř': return u'r';
-    case u'š': case u'Š': return u's';
-    case u'ť': case u'Ť': return u't';
-    case u'ů': case u'ú': case u'ü': case u'Ů': case u'Ú': case u'Ü': return u'u';
-    case u'ž': case u'Ž': return u'z';
-    case u'ý': case u'Ý': return u'y';
+    case u'ä':
+    case u'á':
+    case u'Ä':
+    case u'Á': return u'a';
+    case u'č':
+    case u'Č': return u'c';
+    case u'ď':
+    case u'Ď': return u'd';
+    case u'ě':
+    case u'é':
+    case u'ë':
+    case u'Ě':
+    case u'É':
+    case u'Ë': return u'e';
+    case u'í':
+    case u'Í': return u'i';
+    case u'ň':
+    case u'Ň': return u'n';
+    case u'ö':
+    case u'ó':
+    case u'Ö':
+    case u'Ó': return u'o';
+    case u'ř':
+    case u'Ř': return u'r';
+    case u'š':
+    case u'Š': return u's';
+    case u'ť':
+    case u'Ť': return u't';
+    case u'ů':
+    case u'ú':
+    case u'ü':
+    case u'Ů':
+    case u'Ú':
+    case u'Ü': return u'u';
+    case u'ž':
+    case u'Ž': return u'z';
+    case u'ý':
+    case u'Ý': return u'y';
     default: return ch;
     }
 }

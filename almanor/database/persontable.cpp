@@ -1,6 +1,6 @@
-#include "persontable.h"
+#include "database/persontable.h"
 
-#include "czechcollator.h"
+#include "database/czechcollator.h"
 
 void PersonTable::resize(int positions)
 {

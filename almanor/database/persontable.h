@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "personrecord.h"
+#include "common/personrecord.h"
 
 class PersonTable {
 public:

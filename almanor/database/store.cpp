@@ -1,15 +1,15 @@
-#include "store.h"
+#include "database/store.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "appstate.h"
-#include "collation.h"
-#include "personfile.h"
-#include "safefile.h"
-#include "textutil.h"
+#include "common/personfile.h"
+#include "common/safefile.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "database/collation.h"
 
 namespace {
 
@@ -31,9 +31,10 @@ bool LoadDatabase(AppState& s, const QString& path)
 {
     s.setBackupCommandEnabled(false);
     if (!QFileInfo::exists(path)) {
-        s.dialogs.message(QStringLiteral("Databaze ") + shownPath(path)
-                              + QStringLiteral(" není v adresáři programu. Nejde ji načíst. Použijte prosím, záložní soubor"),
-                          MsgButtons::Ok, MsgIcon::Exclamation);
+        s.dialogs.message(
+            QStringLiteral("Databaze ") + shownPath(path)
+                + QStringLiteral(" není v adresáři programu. Nejde ji načíst. Použijte prosím, záložní soubor"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     QFile file(path);
@@ -48,8 +49,8 @@ bool LoadDatabase(AppState& s, const QString& path)
     // The mapping ends when the file is closed at the end of this function.
     const qint64 size = file.size();
     const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
-                                    : file.readAll();
+    const QByteArray bytes =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.readAll();
 
     const qsizetype firstEnd = bytes.indexOf('\n');
     const int announced = readAnnouncedCount(firstEnd < 0 ? bytes : bytes.left(firstEnd));
@@ -123,8 +124,8 @@ bool SaveDatabase(AppState& s)
 
 bool SaveBackup(AppState& s)
 {
-    const QString name = s.ActiveDatabase == PersonDatabase::csr ? QStringLiteral("csr230.bak")
-                                                                 : QStringLiteral("svet230.bak");
+    const QString name =
+        s.ActiveDatabase == PersonDatabase::csr ? QStringLiteral("csr230.bak") : QStringLiteral("svet230.bak");
     const MsgAnswer a = s.dialogs.message(QStringLiteral("Záloha bude uložena do souboru ") + name,
                                           MsgButtons::OkCancel, MsgIcon::Information);
     if (a != MsgAnswer::Ok)
@@ -144,7 +145,10 @@ bool RestoreBackup(AppState& s)
     if (file.open(QIODevice::ReadOnly)) {
         count = readAnnouncedCount(file.readLine(64));
         const QDateTime t = QFileInfo(path).lastModified();
-        when = QStringLiteral("%1.%2.%3 %4").arg(t.date().day()).arg(t.date().month()).arg(t.date().year())
+        when = QStringLiteral("%1.%2.%3 %4")
+                   .arg(t.date().day())
+                   .arg(t.date().month())
+                   .arg(t.date().year())
                    .arg(t.time().toString(QStringLiteral("H:mm:ss")));
     }
     const MsgAnswer a = s.dialogs.message(QStringLiteral("Chcete nahrát záložní soubor?") + u'\n' + u'\n'
@@ -176,13 +180,9 @@ bool SettleUnsavedChanges(AppState& s)
     if (!s.DatabaseChanged)
         return true;
     switch (AskSaveChanges(s)) {
-    case MsgAnswer::Yes:
-        return SaveDatabase(s);
-    case MsgAnswer::No:
-        s.DatabaseChanged = false;
-        return true;
-    default:
-        return false;
+    case MsgAnswer::Yes: return SaveDatabase(s);
+    case MsgAnswer::No: s.DatabaseChanged = false; return true;
+    default: return false;
     }
 }
 

@@ -3,7 +3,7 @@
 // save, backup, restore, and the change flag with its save question.
 #include <QString>
 
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 class AppState;
 

@@ -1,4 +1,4 @@
-#include "entrydialogs.h"
+#include "lists/entrydialogs.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -10,11 +10,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "appstate.h"
-#include "colors.h"
-#include "dialogs.h"
-#include "listimages.h"
-#include "textutil.h"
+#include "common/colors.h"
+#include "common/dialogs.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "lists/listimages.h"
 
 namespace {
 
@@ -219,9 +219,13 @@ LaureateEntryDialog::LaureateEntryDialog(AppState& state, ReferenceListState& li
     Text1 = makeYearBox(this, QStringLiteral("Text1"));
     Text3 = makeTextBox(this, QStringLiteral("Text3"), LaureateRecord::LaureatesWidth, 460);
 
-    static const char16_t* const captions[] = {
-        u"", u"Nobelova cena za fyziku", u"Nobelova cena za chemii", u"Nobelova cena za medicínu",
-        u"Nobelova cena za literaturu", u"Nobelova cena za mír", u"Nobelova cena za ekonomiku"};
+    static const char16_t* const captions[] = {u"",
+                                               u"Nobelova cena za fyziku",
+                                               u"Nobelova cena za chemii",
+                                               u"Nobelova cena za medicínu",
+                                               u"Nobelova cena za literaturu",
+                                               u"Nobelova cena za mír",
+                                               u"Nobelova cena za ekonomiku"};
     auto* options = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
         Option1[i] = new QRadioButton(QString::fromUtf16(captions[i]), this);

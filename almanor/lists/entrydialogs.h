@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <array>
 
-#include "listcontent.h"
-#include "listrecords.h"
+#include "lists/listcontent.h"
+#include "lists/listrecords.h"
 
 class AppState;
 class QFrame;
@@ -29,10 +29,10 @@ public:
     OfficeRecord record() const;
 
     QLabel* Label1[3];
-    QLineEdit* Text1; // from-year
-    QLineEdit* Text2; // to-year
-    QLineEdit* Text3; // name
-    QFrame* Picture2; // the Czech / Slovak choice
+    QLineEdit* Text1;      // from-year
+    QLineEdit* Text2;      // to-year
+    QLineEdit* Text3;      // name
+    QFrame* Picture2;      // the Czech / Slovak choice
     QRadioButton* Option1; // "Česká republika"
     QRadioButton* Option2; // "Slovenská republika"
     QPushButton* CommOK;

@@ -1,9 +1,9 @@
-#include "listcontent.h"
+#include "lists/listcontent.h"
 
 #include <QFile>
 #include <array>
 
-#include "textutil.h"
+#include "common/textutil.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ QStringList readBuiltin(BuiltinList list)
     return lines;
 }
 
-const QString kFixedData = QStringLiteral(
-    "Tato data jsou pevně dána v programu a případné změny jsou možné jenom na úrovni programování. ");
+const QString kFixedData =
+    QStringLiteral("Tato data jsou pevně dána v programu a případné změny jsou možné jenom na úrovni programování. ");
 const QString kAddOfficeHolders = QStringLiteral(" Nové osobnosti je možno přidat a také je editovat. ");
 
 } // namespace
@@ -66,9 +66,9 @@ const QStringList& builtinLines(BuiltinList list)
 
 BuiltinList nobelBuiltin(int discipline)
 {
-    static constexpr std::array<BuiltinList, 6> lists{BuiltinList::Fyzika, BuiltinList::Chemie,
+    static constexpr std::array<BuiltinList, 6> lists{BuiltinList::Fyzika,   BuiltinList::Chemie,
                                                       BuiltinList::Medicina, BuiltinList::Literatura,
-                                                      BuiltinList::Mir, BuiltinList::Ekonomika};
+                                                      BuiltinList::Mir,      BuiltinList::Ekonomika};
     Q_ASSERT(discipline >= 1 && discipline <= 6);
     return lists[static_cast<size_t>(discipline - 1)];
 }
@@ -78,14 +78,11 @@ QString officeEntryLine(const OfficeRecord& r, EntryLineStyle style)
     const QString name = trimBlanks(r.HolderName);
     const bool inOffice = trimBlanks(r.To).isEmpty();
     switch (style) {
-    case EntryLineStyle::NameThenYears:
-        return name + u' ' + r.From + QStringLiteral(" - ") + r.To;
+    case EntryLineStyle::NameThenYears: return name + u' ' + r.From + QStringLiteral(" - ") + r.To;
     case EntryLineStyle::Organisation:
         return r.From + QStringLiteral(" - ") + r.To + QString(inOffice ? 7 : 4, u' ') + name;
-    case EntryLineStyle::Usa:
-        return r.From + QStringLiteral(" - ") + r.To + QString(inOffice ? 6 : 3, u' ') + name;
-    case EntryLineStyle::Pope:
-        return name + u' ' + r.From + u'-' + r.To;
+    case EntryLineStyle::Usa: return r.From + QStringLiteral(" - ") + r.To + QString(inOffice ? 6 : 3, u' ') + name;
+    case EntryLineStyle::Pope: return name + u' ' + r.From + u'-' + r.To;
     }
     return name;
 }
@@ -169,19 +166,22 @@ QString rulersAndQueens()
 QString presidents()
 {
     return QStringLiteral(" Program ALMANOR... umožňuje editaci osobností, ale ne před datem 1993.") + kFixedData
-        + QStringLiteral(" Nové prezidenty je možno přidávat. Je třeba rozlišit pouze, jedná li se o hlavu státu ČR nebo SR. ");
+        + QStringLiteral(
+               " Nové prezidenty je možno přidávat. Je třeba rozlišit pouze, jedná li se o hlavu státu ČR nebo SR. ");
 }
 
 QString primeMinisters()
 {
     return QStringLiteral(" Program ALMANOR... umožňuje editaci osobností, ale ne před datem 1993.") + kFixedData
-        + QStringLiteral(" Nové předsedy vlády je možno přidávat. Je třeba rozlišit pouze, jedná li se o politika z ČR nebo SR. ");
+        + QStringLiteral(" Nové předsedy vlády je možno přidávat. Je třeba rozlišit pouze, jedná li se o politika z ČR "
+                         "nebo SR. ");
 }
 
 QString nobel()
 {
     return QStringLiteral(" Program ALMANOR... umožňuje editaci osobností, ale ne před datem 2003.") + kFixedData
-        + QStringLiteral(" Nové laureáty je možno přidávat a data editovat. Je třeba pouze rozlišit, v jakém oboru byla Nobelova cena udělana. ");
+        + QStringLiteral(" Nové laureáty je možno přidávat a data editovat. Je třeba pouze rozlišit, v jakém oboru "
+                         "byla Nobelova cena udělana. ");
 }
 
 QString un()

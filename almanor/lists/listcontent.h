@@ -7,12 +7,24 @@
 #include <QString>
 #include <QStringList>
 
-#include "listrecords.h"
+#include "lists/listrecords.h"
 
 enum class BuiltinList {
-    Panovnici, Kralovny, Prezidenti, Vlady,
-    Fyzika, Chemie, Medicina, Literatura, Mir, Ekonomika,
-    Osn, Nato, Sssr, Usa, Papezove
+    Panovnici,
+    Kralovny,
+    Prezidenti,
+    Vlady,
+    Fyzika,
+    Chemie,
+    Medicina,
+    Literatura,
+    Mir,
+    Ekonomika,
+    Osn,
+    Nato,
+    Sssr,
+    Usa,
+    Papezove
 };
 
 // The built-in lines of a list, exactly as the data file holds them.
@@ -30,7 +42,7 @@ inline constexpr int PrimeMinisters = 2;
 inline constexpr int Rulers = 4; // rulers and queens, read-only
 inline constexpr int Un = 5;
 inline constexpr int Nato = 6;
-inline constexpr int Ussr = 7;   // read-only
+inline constexpr int Ussr = 7; // read-only
 inline constexpr int Usa = 8;
 inline constexpr int Popes = 9;
 } // namespace ListKinds
@@ -46,7 +58,10 @@ struct ReferenceListState {
 // number. Positions 0..lastPosition; nothing is kept past the last one.
 class PositionMap {
 public:
-    explicit PositionMap(int lastPosition) : m_records(lastPosition + 1, 0) {}
+    explicit PositionMap(int lastPosition)
+        : m_records(lastPosition + 1, 0)
+    {
+    }
     int lastPosition() const { return static_cast<int>(m_records.size()) - 1; }
     // How many list lines the map can cover.
     int capacity() const { return static_cast<int>(m_records.size()); }

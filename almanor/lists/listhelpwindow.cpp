@@ -1,12 +1,12 @@
-#include "listhelpwindow.h"
+#include "lists/listhelpwindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "appstate.h"
-#include "colors.h"
+#include "common/colors.h"
+#include "database/appstate.h"
 
 ListHelpWindow::ListHelpWindow(AppState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)

@@ -1,4 +1,4 @@
-#include "listimages.h"
+#include "lists/listimages.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -6,8 +6,8 @@
 
 QPixmap listImage(ListImage image, QSize size)
 {
-    static const char* const files[] = {"koruna.svg", "medaile.svg", "zemekoule.svg",
-                                        "tiara.svg", "vlajka_cz.svg", "vlajka_sk.svg"};
+    static const char* const files[] = {"koruna.svg", "medaile.svg",   "zemekoule.svg",
+                                        "tiara.svg",  "vlajka_cz.svg", "vlajka_sk.svg"};
     QSvgRenderer renderer(QStringLiteral(":/lists/images/") + QLatin1String(files[static_cast<int>(image)]));
     QPixmap pm(size);
     pm.fill(Qt::transparent);

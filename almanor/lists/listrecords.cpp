@@ -1,6 +1,6 @@
-#include "listrecords.h"
+#include "lists/listrecords.h"
 
-#include "cp1250.h"
+#include "common/cp1250.h"
 
 namespace {
 

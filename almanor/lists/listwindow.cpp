@@ -1,4 +1,4 @@
-#include "listwindow.h"
+#include "lists/listwindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,8 +8,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "colors.h"
-#include "listhelpwindow.h"
+#include "common/colors.h"
+#include "lists/listhelpwindow.h"
 
 ReferenceListWindowBase::ReferenceListWindowBase(AppState& state, int lastPosition, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)

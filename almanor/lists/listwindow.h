@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <functional>
 
-#include "appstate.h"
-#include "dialogs.h"
-#include "listcontent.h"
-#include "listimages.h"
-#include "recordtable.h"
-#include "textutil.h"
+#include "common/dialogs.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "lists/listcontent.h"
+#include "lists/listimages.h"
+#include "lists/recordtable.h"
 
 class QLabel;
 class QPushButton;
@@ -44,8 +44,8 @@ public:
 protected:
     ReferenceListWindowBase(AppState& state, int lastPosition, QWidget* parent);
 
-    void buildWindow(const QString& formName, const QString& caption, const QStringList& tabCaptions,
-                     ListImage image, QSize listSize);
+    void buildWindow(const QString& formName, const QString& caption, const QStringList& tabCaptions, ListImage image,
+                     QSize listSize);
     void NastavitBarvy();
 
     void clearList();
@@ -84,8 +84,7 @@ private:
 };
 
 // The store and delete flows over one list file.
-template <typename Record>
-class ListWindow : public ReferenceListWindowBase {
+template <typename Record> class ListWindow : public ReferenceListWindowBase {
 protected:
     ListWindow(AppState& state, int lastPosition, const QString& fileName, QWidget* parent)
         : ReferenceListWindowBase(state, lastPosition, parent)

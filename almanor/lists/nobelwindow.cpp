@@ -1,16 +1,17 @@
-#include "nobelwindow.h"
+#include "lists/nobelwindow.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
-#include "entrydialogs.h"
+#include "lists/entrydialogs.h"
 
 NobelWindow::NobelWindow(AppState& state, QWidget* parent)
     : ListWindow<LaureateRecord>(state, 200, QStringLiteral("nobel.dat"), parent)
 {
     buildWindow(QStringLiteral("Form2"), QStringLiteral("Nositelé Nobelovy ceny"),
                 {QStringLiteral("   Fyzika   "), QStringLiteral("   Chemie   "), QStringLiteral("   Medicína   "),
-                 QStringLiteral("   Literatura   "), QStringLiteral("   Cena míru   "), QStringLiteral("   Ekonomika   ")},
+                 QStringLiteral("   Literatura   "), QStringLiteral("   Cena míru   "),
+                 QStringLiteral("   Ekonomika   ")},
                 ListImage::Medal, QSize(640, 440));
     NastavitBarvy();
     Nacti();
@@ -25,12 +26,30 @@ void NobelWindow::showBuiltin(BuiltinList list)
     appendLines(fillBuiltinOnly(list));
 }
 
-void NobelWindow::Fyzika() { showBuiltin(BuiltinList::Fyzika); }
-void NobelWindow::Chemie() { showBuiltin(BuiltinList::Chemie); }
-void NobelWindow::Medicina() { showBuiltin(BuiltinList::Medicina); }
-void NobelWindow::Literatura() { showBuiltin(BuiltinList::Literatura); }
-void NobelWindow::Mir() { showBuiltin(BuiltinList::Mir); }
-void NobelWindow::Ekonomika() { showBuiltin(BuiltinList::Ekonomika); }
+void NobelWindow::Fyzika()
+{
+    showBuiltin(BuiltinList::Fyzika);
+}
+void NobelWindow::Chemie()
+{
+    showBuiltin(BuiltinList::Chemie);
+}
+void NobelWindow::Medicina()
+{
+    showBuiltin(BuiltinList::Medicina);
+}
+void NobelWindow::Literatura()
+{
+    showBuiltin(BuiltinList::Literatura);
+}
+void NobelWindow::Mir()
+{
+    showBuiltin(BuiltinList::Mir);
+}
+void NobelWindow::Ekonomika()
+{
+    showBuiltin(BuiltinList::Ekonomika);
+}
 
 void NobelWindow::PridejData()
 {

@@ -1,8 +1,8 @@
-#include "officewindows.h"
+#include "lists/officewindows.h"
 
 #include <QPushButton>
 
-#include "entrydialogs.h"
+#include "lists/entrydialogs.h"
 
 // ------------------------------------------------------------ shared flows
 
@@ -99,8 +99,14 @@ RulersWindow::RulersWindow(AppState& state, QWidget* parent)
     open(QStringLiteral("Form17"), QStringLiteral("Panovníci našich zemí..."), ListImage::Crown, QSize(600, 440));
 }
 
-FilledList RulersWindow::Panovnici() { return fillBuiltinOnly(BuiltinList::Panovnici); }
-FilledList RulersWindow::Kralovny() { return fillBuiltinOnly(BuiltinList::Kralovny); }
+FilledList RulersWindow::Panovnici()
+{
+    return fillBuiltinOnly(BuiltinList::Panovnici);
+}
+FilledList RulersWindow::Kralovny()
+{
+    return fillBuiltinOnly(BuiltinList::Kralovny);
+}
 
 FilledList RulersWindow::Presidenti(const QList<OfficeRecord>& records)
 {
@@ -125,8 +131,9 @@ FilledList RulersWindow::content(int tab, const QList<OfficeRecord>& records) co
 QString RulersWindow::deleteQuestion(const OfficeRecord& r) const
 {
     const QString office = m_list.ListKind == ListKinds::PrimeMinisters ? QStringLiteral(" Předsedu vlády ")
-                                                                         : QStringLiteral(" Prezidenta ");
-    return QStringLiteral("Opravdu chcete") + office + trimBlanks(r.HolderName) + QStringLiteral(" odstranit ze seznamu?  ");
+                                                                        : QStringLiteral(" Prezidenta ");
+    return QStringLiteral("Opravdu chcete") + office + trimBlanks(r.HolderName)
+        + QStringLiteral(" odstranit ze seznamu?  ");
 }
 
 // ------------------------------------------------------------ Form9
@@ -154,7 +161,10 @@ FilledList LeadersWindow::Nato(const QList<OfficeRecord>& records)
     return fillOfficeList(BuiltinList::Nato, records, ListKinds::Nato, EntryLineStyle::Organisation);
 }
 
-FilledList LeadersWindow::SSSR() { return fillBuiltinOnly(BuiltinList::Sssr); }
+FilledList LeadersWindow::SSSR()
+{
+    return fillBuiltinOnly(BuiltinList::Sssr);
+}
 
 FilledList LeadersWindow::USA(const QList<OfficeRecord>& records)
 {

@@ -2,7 +2,7 @@
 // The three windows of office holders: rulers and statesmen of the Czech
 // lands (Form17), leaders of world organisations and states (Form9) and
 // popes (Form19). Entries are added and changed with the office entry dialog.
-#include "listwindow.h"
+#include "lists/listwindow.h"
 
 class OfficeListWindow : public ListWindow<OfficeRecord> {
     Q_OBJECT
@@ -11,8 +11,8 @@ protected:
         QString caption;
         int listKind = 0;
         bool editable = false;
-        bool sectioned = false;  // presidents, prime ministers
-        BuiltinList builtin{};   // its lines come before the first entry
+        bool sectioned = false; // presidents, prime ministers
+        BuiltinList builtin{};  // its lines come before the first entry
         QString helpText;
     };
 

@@ -1,16 +1,20 @@
-#include "recordtable.h"
+#include "lists/recordtable.h"
 
 #include <QFileInfo>
 
 namespace listfile {
 
-static QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+static QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 static ListFileResult unreadable(const QString& datPath, const QString& reason)
 {
-    return {false, QStringLiteral("Seznam %1 nejde přečíst (%2).\n"
-                                  "Okno ukáže jen údaje pevně dané v programu a seznam nepůjde měnit.")
-                       .arg(shown(datPath), reason)};
+    return {false,
+            QStringLiteral("Seznam %1 nejde přečíst (%2).\n"
+                           "Okno ukáže jen údaje pevně dané v programu a seznam nepůjde měnit.")
+                .arg(shown(datPath), reason)};
 }
 
 ListFileResult readAll(const QString& dataFolder, const QString& datPath, int recordLength, QByteArray& bytes)

@@ -10,8 +10,8 @@
 #include <QList>
 #include <QString>
 
-#include "listrecords.h"
-#include "safefile.h"
+#include "common/safefile.h"
+#include "lists/listrecords.h"
 
 struct ListFileResult {
     bool ok = true;
@@ -28,8 +28,7 @@ ListFileResult writeAll(const QString& dataFolder, const QString& datPath, const
 QString refusedBecauseUnreadable(const QString& datPath);
 } // namespace listfile
 
-template <typename Record>
-class RecordTable {
+template <typename Record> class RecordTable {
 public:
     // fileName: "panovnici.dat", "nobel.dat", ... in dataFolder.
     RecordTable(const QString& dataFolder, const QString& fileName)
@@ -52,7 +51,8 @@ public:
         const int count = static_cast<int>(bytes.size() / Record::Length);
         NastavPan(count);
         for (int i = 0; i < count; ++i)
-            m_records.append(Record::decode(QByteArrayView(bytes).sliced(qsizetype(i) * Record::Length, Record::Length)));
+            m_records.append(
+                Record::decode(QByteArrayView(bytes).sliced(qsizetype(i) * Record::Length, Record::Length)));
         return r;
     }
 

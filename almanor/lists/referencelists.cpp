@@ -1,7 +1,7 @@
-#include "referencelists.h"
+#include "lists/referencelists.h"
 
-#include "nobelwindow.h"
-#include "officewindows.h"
+#include "lists/nobelwindow.h"
+#include "lists/officewindows.h"
 
 std::unique_ptr<QDialog> createReferenceListWindow(ReferenceListWindow which, AppState& state, QWidget* parent)
 {

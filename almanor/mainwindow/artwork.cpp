@@ -1,4 +1,4 @@
-#include "artwork.h"
+#include "mainwindow/artwork.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -90,12 +90,9 @@ void navigationButtons(QWidget* parent, const std::array<QToolButton**, 6>& targ
         const char* art;
     };
     static const Nav navs[6] = {
-        {"ComPrvni", "První položka", "nav_first"},
-        {"Com_vzad10", "Vzad o 10", "nav_back10"},
-        {"Com_vzad", "Vzad", "nav_back"},
-        {"Com_vpred", "Vpřed", "nav_fwd"},
-        {"Com_vpred10", "Vpřed o 10", "nav_fwd10"},
-        {"ComPosledni", "Poslední položka", "nav_last"},
+        {"ComPrvni", "První položka", "nav_first"}, {"Com_vzad10", "Vzad o 10", "nav_back10"},
+        {"Com_vzad", "Vzad", "nav_back"},           {"Com_vpred", "Vpřed", "nav_fwd"},
+        {"Com_vpred10", "Vpřed o 10", "nav_fwd10"}, {"ComPosledni", "Poslední položka", "nav_last"},
     };
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(parent);

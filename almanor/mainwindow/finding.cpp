@@ -1,4 +1,4 @@
-#include "finding.h"
+#include "mainwindow/finding.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -19,13 +19,13 @@
 #include <QTextLayout>
 #include <QToolButton>
 
-#include "appstate.h"
-#include "dialogs.h"
-#include "lettergroups.h"
-#include "magnifier.h"
-#include "mainwindow.h"
-#include "recordlogic.h"
-#include "textutil.h"
+#include "common/dialogs.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "mainwindow/magnifier.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlogic.h"
+#include "search/lettergroups.h"
 
 namespace {
 
@@ -479,8 +479,8 @@ void Finding::ComOk_Click()
     c.List2->hide();
     if (m_state.ActiveDatabase == PersonDatabase::svet
         && trimBlanks(c.Text1->text()).toLower().contains(QStringLiteral("ová "), Qt::CaseInsensitive)) {
-        const MsgAnswer a = m_state.dialogs.message(ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information, QString(),
-                                                    MsgAnswer::No);
+        const MsgAnswer a =
+            m_state.dialogs.message(ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
         if (a != MsgAnswer::Yes)
             return;
     }
@@ -501,8 +501,8 @@ int Finding::CharIndexAt(const QPoint& viewportPoint) const
     QTextDocument* doc = edit->document();
     if (doc->isEmpty())
         return -1;
-    const QPointF point = QPointF(viewportPoint)
-        + QPointF(edit->horizontalScrollBar()->value(), edit->verticalScrollBar()->value());
+    const QPointF point =
+        QPointF(viewportPoint) + QPointF(edit->horizontalScrollBar()->value(), edit->verticalScrollBar()->value());
     const int hit = doc->documentLayout()->hitTest(point, Qt::FuzzyHit);
     if (hit < 0)
         return -1;

@@ -9,8 +9,8 @@
 #include <QPoint>
 #include <QString>
 
-#include "navigation.h"
-#include "searchengine.h"
+#include "search/navigation.h"
+#include "search/searchengine.h"
 
 class AppState;
 class MagnifierWindow;
@@ -28,13 +28,13 @@ public:
     // --- navigation through the result list
     void ResetNavigation() { m_engine.ResetNavigation(); }
     void GoToResult() { m_engine.GoToResult(); }
-    void navigate(NavButton button);     // one of the six buttons of the main window
-    void CommOKporadi_Click();           // the go-to box
+    void navigate(NavButton button); // one of the six buttons of the main window
+    void CommOKporadi_Click();       // the go-to box
 
     // --- the alphabet and the result panel
-    void openLetterGroup(int index);     // znak(index)
-    void openWholeDatabase();            // znakx
-    void UkazNabidku(int mode);          // -1 opens the panel, anything else closes it
+    void openLetterGroup(int index); // znak(index)
+    void openWholeDatabase();        // znakx
+    void UkazNabidku(int mode);      // -1 opens the panel, anything else closes it
     void ComPohyb_Click(int i);
     void ComUkazat_Click();
     void ComVse_Click();

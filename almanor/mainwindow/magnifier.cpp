@@ -1,4 +1,4 @@
-#include "magnifier.h"
+#include "mainwindow/magnifier.h"
 
 #include <QImage>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "artwork.h"
-#include "colors.h"
-#include "fitphoto.h"
+#include "common/colors.h"
+#include "common/fitphoto.h"
+#include "mainwindow/artwork.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr int kWidth = 794;
 constexpr int kHeight = 610;
 constexpr int kPhotoX = 16;
 constexpr int kPhotoY = 16;
-constexpr int kPhotoWidth = 220;  // room for 3300 twips
+constexpr int kPhotoWidth = 220; // room for 3300 twips
 
 } // namespace
 
@@ -56,11 +56,8 @@ MagnifierWindow::MagnifierWindow(QWidget* parent)
         int x, y, width;
     };
     const Field fields[] = {
-        {"Příjmení a jméno", x0, 12, w},
-        {"Obor působení", x0, 64, w},
-        {"Narození", x0, 116, 170},
-        {"Úmrtí", x0 + 182, 116, 170},
-        {"Věk", x0 + 364, 116, 110},
+        {"Příjmení a jméno", x0, 12, w}, {"Obor působení", x0, 64, w}, {"Narození", x0, 116, 170},
+        {"Úmrtí", x0 + 182, 116, 170},   {"Věk", x0 + 364, 116, 110},
     };
     for (int i = 0; i < 5; ++i) {
         const Field& f = fields[i];
@@ -90,10 +87,9 @@ MagnifierWindow::MagnifierWindow(QWidget* parent)
     m_c.RichTextBox1->setAcceptRichText(false);
     m_c.RichTextBox1->setFont(arial(15));
 
-    Artwork::navigationButtons(this,
-                               {&m_c.ComPrvni, &m_c.Com_vzad10, &m_c.Com_vzad, &m_c.Com_vpred, &m_c.Com_vpred10,
-                                &m_c.ComPosledni},
-                               QPoint(x0, kHeight - 56), QSize(40, 40), 44, QSize(28, 28));
+    Artwork::navigationButtons(
+        this, {&m_c.ComPrvni, &m_c.Com_vzad10, &m_c.Com_vzad, &m_c.Com_vpred, &m_c.Com_vpred10, &m_c.ComPosledni},
+        QPoint(x0, kHeight - 56), QSize(40, 40), 44, QSize(28, 28));
 
     m_c.Command1 = new QPushButton(QStringLiteral("Zpět"), this);
     m_c.Command1->setObjectName(QStringLiteral("Command1"));

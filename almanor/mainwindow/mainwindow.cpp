@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,37 +21,35 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "appstate.h"
-#include "artwork.h"
-#include "colors.h"
-#include "finding.h"
-#include "fitphoto.h"
-#include "magnifier.h"
-#ifdef ALMANOR_HAS_LISTS
-#include "referencelists.h"
-#endif
-#include "recordlogic.h"
-#include "settingsstore.h"
-#include "store.h"
-#include "textutil.h"
+#include "common/colors.h"
+#include "common/fitphoto.h"
+#include "common/settingsstore.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "database/store.h"
+#include "lists/referencelists.h"
+#include "mainwindow/artwork.h"
+#include "mainwindow/finding.h"
+#include "mainwindow/magnifier.h"
+#include "mainwindow/recordlogic.h"
 
 namespace {
 
 // Design sizes in pixels (15 twips each).
-constexpr int kToolbarHeight = 28;          // 420
-constexpr int kContentWidth = 803;          // 12045
-constexpr int kContentHeight = 592;         // 8880
-constexpr int kRecordPanelWidth = 799;      // 11985
-constexpr int kRecordPanelHeight = 587;     // 8800
-constexpr int kResultPanelWidth = 789;      // 11835
-constexpr int kResultPanelHeight = 581;     // 8715
-constexpr int kCentreLift = 13;             // 200
-constexpr int kPhotoAreaWidth = 290;        // a square photo may take 4350 x 4350
-constexpr int kMainPhotoMaxWidth = 3350;    // twips
+constexpr int kToolbarHeight = 28;       // 420
+constexpr int kContentWidth = 803;       // 12045
+constexpr int kContentHeight = 592;      // 8880
+constexpr int kRecordPanelWidth = 799;   // 11985
+constexpr int kRecordPanelHeight = 587;  // 8800
+constexpr int kResultPanelWidth = 789;   // 11835
+constexpr int kResultPanelHeight = 581;  // 8715
+constexpr int kCentreLift = 13;          // 200
+constexpr int kPhotoAreaWidth = 290;     // a square photo may take 4350 x 4350
+constexpr int kMainPhotoMaxWidth = 3350; // twips
 constexpr int kMainPhotoMaxHeight = 4350;
 constexpr int kMagnifierPhotoMaxWidth = 3300;
 constexpr int kMagnifierPhotoMaxHeight = 4300;
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);  // &HE0E0E0
+const QColor kLightGrey(0xE0, 0xE0, 0xE0);   // &HE0E0E0
 const QColor kLightOrange(0xFF, 0xE0, 0xC0); // &HC0E0FF
 
 QFont arial(int pixelSize, bool bold = false, bool italic = false)
@@ -76,8 +74,7 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-template <typename W>
-W* named(W* widget, const QString& name)
+template <typename W> W* named(W* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
@@ -205,9 +202,9 @@ void MainWindow::buildToolbar()
     int x = 2;
     for (const Button& b : buttons) {
         const QString key = QString::fromUtf8(b.key);
-        auto* act = named(new QAction(Artwork::icon(QStringLiteral("tb_") + key, QSize(20, 20)),
-                                      QString::fromUtf8(b.tip), this),
-                          key);
+        auto* act = named(
+            new QAction(Artwork::icon(QStringLiteral("tb_") + key, QSize(20, 20)), QString::fromUtf8(b.tip), this),
+            key);
         act->setToolTip(QString::fromUtf8(b.tip));
         auto* button = named(new QToolButton(bar), key);
         button->setDefaultAction(act);
@@ -230,7 +227,8 @@ void MainWindow::buildToolbar()
 
     m_c.Picture8 = named(new QFrame(bar), QStringLiteral("Picture8"));
     m_c.Picture8->setGeometry(459, 0, 340, 28);
-    m_c.CommCesko = named(new QPushButton(QStringLiteral("Čes&ko a Slovenslo"), m_c.Picture8), QStringLiteral("CommCesko"));
+    m_c.CommCesko =
+        named(new QPushButton(QStringLiteral("Čes&ko a Slovenslo"), m_c.Picture8), QStringLiteral("CommCesko"));
     m_c.CommCesko->setGeometry(4, 1, 160, 25);
     m_c.CommCesko->setFont(arial(kArial1125, true));
     m_c.CommCesko->setToolTip(QStringLiteral("Přepnout na databázi Česka a Slovenska "));
@@ -299,7 +297,7 @@ void MainWindow::buildRecordView(QWidget* parent)
         connect(t, &QLineEdit::textChanged, this, &MainWindow::Text4_Change);
     };
 
-    const int x0 = 14 + kPhotoAreaWidth + 10;   // right of the photo area
+    const int x0 = 14 + kPhotoAreaWidth + 10; // right of the photo area
     const int w = 783 - x0 - 12;
     caption(1, QStringLiteral("Příjmení a jméno - obor působení "), x0, 10);
     box(0, QRect(x0, 26, w, 22), true);
@@ -345,9 +343,10 @@ void MainWindow::buildAlphabetFrame(QWidget* parent)
         const char* text;
     };
     static const Letter letters[] = {
-        {97, "A"}, {98, "B"}, {99, "C"}, {9, "Č"}, {100, "D"}, {101, "E"}, {102, "F"}, {103, "G"}, {104, "H"}, {8, "Ch"},
-        {105, "I"}, {106, "J"}, {107, "K"}, {108, "L"}, {109, "M"}, {110, "N"}, {111, "O"}, {112, "P"}, {113, "Q"}, {114, "R"},
-        {115, "S"}, {10, "Š"}, {116, "T"}, {117, "U"}, {118, "V"}, {119, "W"}, {120, "X"}, {121, "Y"}, {122, "Z"},
+        {97, "A"},  {98, "B"},  {99, "C"},  {9, "Č"},   {100, "D"}, {101, "E"}, {102, "F"}, {103, "G"},
+        {104, "H"}, {8, "Ch"},  {105, "I"}, {106, "J"}, {107, "K"}, {108, "L"}, {109, "M"}, {110, "N"},
+        {111, "O"}, {112, "P"}, {113, "Q"}, {114, "R"}, {115, "S"}, {10, "Š"},  {116, "T"}, {117, "U"},
+        {118, "V"}, {119, "W"}, {120, "X"}, {121, "Y"}, {122, "Z"},
     };
     int i = 0;
     for (const Letter& l : letters) {
@@ -433,10 +432,10 @@ void MainWindow::buildNameBoxAndNavigation(QWidget* parent)
     m_c.Picture16 = named(new QFrame(parent), QStringLiteral("Picture16"));
     m_c.Picture16->setGeometry(104, 58, 192, 34);
     m_background << m_c.Picture16;
-    Artwork::navigationButtons(m_c.Picture16,
-                               {&m_c.ComPrvni, &m_c.Com_vzad10, &m_c.Com_vzad, &m_c.Com_vpred, &m_c.Com_vpred10,
-                                &m_c.ComPosledni},
-                               QPoint(4, 3), QSize(30, 28), 31, QSize(22, 22));
+    Artwork::navigationButtons(
+        m_c.Picture16,
+        {&m_c.ComPrvni, &m_c.Com_vzad10, &m_c.Com_vzad, &m_c.Com_vpred, &m_c.Com_vpred10, &m_c.ComPosledni},
+        QPoint(4, 3), QSize(30, 28), 31, QSize(22, 22));
     m_c.Picture16->hide();
 
     // Go-to box
@@ -558,10 +557,12 @@ void MainWindow::buildMenus()
     QMenu* file = topMenu(QStringLiteral("menu_soubor"), QStringLiteral("Sou&bor"));
     addItem(file, QStringLiteral("mi_novy"), QStringLiteral("&Nový záznam..."), QKeySequence(Qt::Key_F2));
     addItem(file, QStringLiteral("mi_edit"), QStringLiteral("&Edit... "), QKeySequence(Qt::Key_F4))->setEnabled(false);
-    addItem(file, QStringLiteral("mi_vymazat"), QStringLiteral("&Vymazat   "), QKeySequence(Qt::Key_Delete))->setEnabled(false);
+    addItem(file, QStringLiteral("mi_vymazat"), QStringLiteral("&Vymazat   "), QKeySequence(Qt::Key_Delete))
+        ->setEnabled(false);
     addItem(file, QStringLiteral("mi_ulozit"), QStringLiteral("&Uložit..."))->setEnabled(false);
     separator(file, QStringLiteral("mi_sep1"));
-    addItem(file, QStringLiteral("mi_zaloha"), QStringLiteral("&Uložit data jako záložní soubor *.bak"))->setEnabled(false);
+    addItem(file, QStringLiteral("mi_zaloha"), QStringLiteral("&Uložit data jako záložní soubor *.bak"))
+        ->setEnabled(false);
     addItem(file, QStringLiteral("mi_obnova"), QStringLiteral("Načíst &data ze záložního souboru "))->setEnabled(false);
     QMenu* conversion = subMenu(file, QStringLiteral("menu_prevod"), QStringLiteral("Převod dat a novinky    "));
     addItem(conversion, QStringLiteral("mi_novinky"), QStringLiteral("Nahrát novinky"))->setEnabled(false);
@@ -586,10 +587,12 @@ void MainWindow::buildMenus()
     separator(search, QStringLiteral("mi_sep4"));
     addItem(search, QStringLiteral("jmeno_all"), QStringLiteral("&Hledat uprostřed jména           "),
             QKeySequence(Qt::CTRL | Qt::Key_U));
-    addItem(search, QStringLiteral("miHledejObor"), QStringLiteral("Hledat v &oboru"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(search, QStringLiteral("miHledejObor"), QStringLiteral("Hledat v &oboru"),
+            QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(search, QStringLiteral("miHledejNarozeni"), QStringLiteral("Hledat podle data narození "));
     addItem(search, QStringLiteral("miHledejUmrti"), QStringLiteral("Hledat podle data úmrtí"));
-    addItem(search, QStringLiteral("miHledejPoznamku"), QStringLiteral("Hledat v &textu"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    addItem(search, QStringLiteral("miHledejPoznamku"), QStringLiteral("Hledat v &textu"),
+            QKeySequence(Qt::CTRL | Qt::Key_T));
     separator(search, QStringLiteral("mi_sep5"));
     addItem(search, indexed("miSex", 17), QStringLiteral("Zobrazit pouze  ženy"));
     addItem(search, indexed("miSex", 18), QStringLiteral("Zobrazit pouze muže"));
@@ -654,7 +657,6 @@ void MainWindow::buildMenus()
 
 void MainWindow::connectReferenceLists()
 {
-#ifdef ALMANOR_HAS_LISTS
     const auto open = [this](ReferenceListWindow which, bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -667,13 +669,14 @@ void MainWindow::connectReferenceLists()
     };
     connect(action(QStringLiteral("miPanovnici")), &QAction::triggered, this,
             [open] { open(ReferenceListWindow::Rulers, false); });
-    connect(action(QStringLiteral("miNobel")), &QAction::triggered, this, [open] { open(ReferenceListWindow::Nobel, false); });
+    connect(action(QStringLiteral("miNobel")), &QAction::triggered, this,
+            [open] { open(ReferenceListWindow::Nobel, false); });
     connect(action(QStringLiteral("miTajemník")), &QAction::triggered, this,
             [open] { open(ReferenceListWindow::Leaders, false); });
-    connect(action(QStringLiteral("miPapež")), &QAction::triggered, this, [open] { open(ReferenceListWindow::Popes, false); });
+    connect(action(QStringLiteral("miPapež")), &QAction::triggered, this,
+            [open] { open(ReferenceListWindow::Popes, false); });
     connect(toolbarAction(QStringLiteral("kral")), &QAction::triggered, this,
             [open] { open(ReferenceListWindow::Rulers, true); });
-#endif
 }
 
 void MainWindow::connectState()
@@ -941,11 +944,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
             }
             break;
         }
-        case MsgAnswer::No:
-            break;
-        default:
-            event->ignore();
-            return;
+        case MsgAnswer::No: break;
+        default: event->ignore(); return;
         }
     }
     m_state.settings.Start = m_state.ActiveDatabase == PersonDatabase::csr;

@@ -18,7 +18,7 @@
 #include <array>
 #include <functional>
 
-#include "markup.h"
+#include "mainwindow/markup.h"
 
 class AppState;
 class Finding;
@@ -52,47 +52,47 @@ public:
     struct Controls {
         // toolbar
         QWidget* Toolbar1 = nullptr;
-        QFrame* Picture6 = nullptr;            // progress panel, hidden
+        QFrame* Picture6 = nullptr; // progress panel, hidden
         QProgressBar* ProgressBar1 = nullptr;
-        QFrame* Picture8 = nullptr;            // database panel
+        QFrame* Picture8 = nullptr; // database panel
         QPushButton* CommCesko = nullptr;
         QPushButton* CommSvet = nullptr;
         // panels
-        QFrame* Picture9 = nullptr;            // content panel
-        QFrame* Picture7 = nullptr;            // record panel
-        QLabel* Picture1 = nullptr;            // database emblem
+        QFrame* Picture9 = nullptr; // content panel
+        QFrame* Picture7 = nullptr; // record panel
+        QLabel* Picture1 = nullptr; // database emblem
         // record view
         QGroupBox* Frame2 = nullptr;
         std::array<QLineEdit*, 5> Text4{};
         QTextEdit* RichTextBox1 = nullptr;
-        QLabel* Picture5 = nullptr;            // photo
-        QLabel* Picture10 = nullptr;           // male icon
-        QLabel* Picture12 = nullptr;           // female icon
+        QLabel* Picture5 = nullptr;  // photo
+        QLabel* Picture10 = nullptr; // male icon
+        QLabel* Picture12 = nullptr; // female icon
         // alphabet frame with the counters
         QGroupBox* Frame1 = nullptr;
-        QMap<int, QToolButton*> znak;          // 97..122 a..z, 8 ch, 9 č, 10 š
-        QToolButton* znakx = nullptr;          // whole database
-        std::array<QLabel*, 5> Label3{};       // 0 Pořadí, 1 Vybráno, 2 Celkem osob, 3 Celkem foto, 4 result panel Pořadí
+        QMap<int, QToolButton*> znak;    // 97..122 a..z, 8 ch, 9 č, 10 š
+        QToolButton* znakx = nullptr;    // whole database
+        std::array<QLabel*, 5> Label3{}; // 0 Pořadí, 1 Vybráno, 2 Celkem osob, 3 Celkem foto, 4 result panel Pořadí
         // name box
         QLineEdit* Text1 = nullptr;
-        QListWidget* List2 = nullptr;          // suggestions, hidden
-        QPushButton* ComOk = nullptr;          // "Hledej", disabled
-        QPushButton* CommESC = nullptr;        // outside the visible area; clicked by Esc
+        QListWidget* List2 = nullptr;   // suggestions, hidden
+        QPushButton* ComOk = nullptr;   // "Hledej", disabled
+        QPushButton* CommESC = nullptr; // outside the visible area; clicked by Esc
         // navigation bar and go-to box
-        QFrame* Picture16 = nullptr;           // hidden
+        QFrame* Picture16 = nullptr; // hidden
         QToolButton* ComPrvni = nullptr;
         QToolButton* Com_vzad10 = nullptr;
         QToolButton* Com_vzad = nullptr;
         QToolButton* Com_vpred = nullptr;
         QToolButton* Com_vpred10 = nullptr;
         QToolButton* ComPosledni = nullptr;
-        QFrame* Picture11 = nullptr;           // hidden
-        QLineEdit* Text3 = nullptr;            // at most 5 characters
+        QFrame* Picture11 = nullptr; // hidden
+        QLineEdit* Text3 = nullptr;  // at most 5 characters
         QPushButton* CommOKporadi = nullptr;
         // result panel
-        QFrame* Picture13 = nullptr;           // hidden
+        QFrame* Picture13 = nullptr; // hidden
         QListWidget* List1 = nullptr;
-        QLineEdit* Text2 = nullptr;            // find box
+        QLineEdit* Text2 = nullptr; // find box
         std::array<QPushButton*, 3> ComPohyb{};
         QPushButton* ComUkazat = nullptr;
         QPushButton* ComVse = nullptr;
@@ -100,7 +100,7 @@ public:
         // the label group: Label1(0) is the value box beside "Počet", Label1(12)
         // the legend of the photo mark, the others are captions
         QMap<int, QLabel*> Label1;
-        QTimer* Timer1 = nullptr;              // 500 ms, one tick
+        QTimer* Timer1 = nullptr; // 500 ms, one tick
     };
     const Controls& controls() const { return m_c; }
 
@@ -119,9 +119,9 @@ public:
 
     // Steps of other subsystems, called where the window reaches them.
     struct Hooks {
-        std::function<void()> showRecentPersons;           // fill the recent entries for the active database
-        std::function<void()> takePendingAnniversaryPerson; // at each activation, before the colours
-        std::function<void()> openTodaysAnniversaries;     // the tick of Timer1
+        std::function<void()> showRecentPersons;               // fill the recent entries for the active database
+        std::function<void()> takePendingAnniversaryPerson;    // at each activation, before the colours
+        std::function<void()> openTodaysAnniversaries;         // the tick of Timer1
         std::function<void(MagnifierWindow&)> magnifierOpened; // before the magnifier is shown
     };
     Hooks hooks;
@@ -146,8 +146,8 @@ public:
     void SetDatabaseCaptions();
     void Cesko();
     void Word();
-    void showCounts();         // PersonCount and PhotoCount beside their captions
-    void restoreFromBackup();  // the command "Načíst &data ze záložního souboru "
+    void showCounts();        // PersonCount and PhotoCount beside their captions
+    void restoreFromBackup(); // the command "Načíst &data ze záložního souboru "
     void showEmblem();
 
     // --- record view
@@ -158,7 +158,7 @@ public:
     void RenderMarkup(const QString& text);
     void ShowSexIcon(const QString& sex);
     void EnableRecordCommands();
-    void applySexIconPair();   // the pair chosen by Ikony into the record view
+    void applySexIconPair(); // the pair chosen by Ikony into the record view
     const QPixmap& sexIconPixmap(int pair, bool male) const;
 
     QList<MarkupSpan> LinkTable;

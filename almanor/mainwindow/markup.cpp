@@ -1,4 +1,4 @@
-#include "markup.h"
+#include "mainwindow/markup.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

@@ -17,10 +17,10 @@ struct MarkupSpan {
 };
 
 struct ParsedMarkup {
-    QString displayed;           // the text as it is shown
-    QList<MarkupSpan> links;     // in the order of their closing brace
-    QList<MarkupSpan> bolds;     // in the order of their opening mark
-    QList<int> lineBreaks;       // displayed positions of the CR of each CR LF
+    QString displayed;       // the text as it is shown
+    QList<MarkupSpan> links; // in the order of their closing brace
+    QList<MarkupSpan> bolds; // in the order of their opening mark
+    QList<int> lineBreaks;   // displayed positions of the CR of each CR LF
 
     // A text document holds a CR LF as one paragraph break, so positions
     // after a line break differ between the displayed text and the document.
@@ -28,8 +28,8 @@ struct ParsedMarkup {
     int toDisplayedPosition(int documentPos) const;
 };
 
-inline constexpr QChar kBoldMark = QChar(0x00B6);  // ¶
-inline constexpr unsigned kLinkColor = 0xC00000;   // &HBBGGRR: dark blue
+inline constexpr QChar kBoldMark = QChar(0x00B6); // ¶
+inline constexpr unsigned kLinkColor = 0xC00000;  // &HBBGGRR: dark blue
 
 // Reads the stored text one character at a time:
 //  "{"  opens a link (a second "{" restarts it here),

@@ -1,9 +1,9 @@
-#include "recordlogic.h"
+#include "mainwindow/recordlogic.h"
 
 #include <QDir>
 
-#include "personrecord.h"
-#include "textutil.h"
+#include "common/personrecord.h"
+#include "common/textutil.h"
 
 QString AgeText(const PersonRecord& person, const CzechDate& today)
 {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "czechdate.h"
+#include "common/czechdate.h"
 
 struct PersonRecord;
 

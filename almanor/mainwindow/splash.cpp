@@ -1,8 +1,8 @@
-#include "splash.h"
+#include "mainwindow/splash.h"
 
 #include <QLabel>
 
-#include "artwork.h"
+#include "mainwindow/artwork.h"
 
 namespace {
 constexpr int kWidth = 600;  // 9000 twips

@@ -1,7 +1,7 @@
 #pragma once
 // The splash window (Form3): borderless, centred, a picture with the maker's
 // name and the version, shown while the start database loads.
-#include "picturesplash.h"
+#include "common/picturesplash.h"
 
 class SplashWindow : public PictureSplash {
     Q_OBJECT

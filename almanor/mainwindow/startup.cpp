@@ -1,10 +1,10 @@
-#include "startup.h"
+#include "mainwindow/startup.h"
 
 #include <QApplication>
 
-#include "appstate.h"
-#include "mainwindow.h"
-#include "splash.h"
+#include "database/appstate.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/splash.h"
 
 Startup::Startup(AppState& state, QObject* parent)
     : QObject(parent)

@@ -10,7 +10,7 @@
 
 class AppState;
 class MainWindow;
-#include "splash.h"
+#include "mainwindow/splash.h"
 
 class Startup : public QObject {
     Q_OBJECT
@@ -19,8 +19,9 @@ public:
     ~Startup() override;
 
     // Steps that belong to other subsystems.
-    std::function<void(AppState&)> readRecentPersons;  // the file of recent persons, before the main window loads
-    std::function<void(MainWindow&)> attachMainWindow; // connect commands to the new main window, before it loads its database
+    std::function<void(AppState&)> readRecentPersons; // the file of recent persons, before the main window loads
+    std::function<void(MainWindow&)>
+        attachMainWindow; // connect commands to the new main window, before it loads its database
 
     int splashInterval = 4000; // ms
 

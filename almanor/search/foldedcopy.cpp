@@ -1,8 +1,8 @@
-#include "foldedcopy.h"
+#include "search/foldedcopy.h"
 
 #include <algorithm>
 
-#include "persontable.h"
+#include "database/persontable.h"
 
 const QString& FoldedCopy::sourceOf(const PersonTable& table, int pos, Field f)
 {

@@ -1,10 +1,10 @@
-#include "lettergroups.h"
+#include "search/lettergroups.h"
 
 #include <algorithm>
 
-#include "appstate.h"
-#include "collation.h"
-#include "cp1250.h"
+#include "common/cp1250.h"
+#include "database/appstate.h"
+#include "database/collation.h"
 
 namespace {
 
@@ -19,19 +19,43 @@ QList<LetterGroup> makeGroups()
         const char* prefixes; // separated by blanks
     };
     static const Row rows[3][10] = {
-        {{97, "a", "a ä á"}, {98, "b", "b"}, {99, "c", "c"}, {9, "č", "č"}, {100, "d", "d ď"},
-         {101, "e", "e ë ě é"}, {102, "f", "f"}, {103, "g", "g"}, {104, "h", "h"}, {8, "ch", "ch"}},
-        {{105, "i", "i í"}, {106, "j", "j"}, {107, "k", "k"}, {108, "l", "l ľ"}, {109, "m", "m"},
-         {110, "n", "n ň"}, {111, "o", "o ö ó"}, {112, "p", "p"}, {113, "q", "q"}, {114, "r", "r ř"}},
-        {{115, "s", "s"}, {10, "š", "š"}, {116, "t", "t ť"}, {117, "u", "u ü ú ů"}, {118, "v", "v"},
-         {119, "w", "w"}, {120, "x", "x"}, {121, "y", "y ý"}, {122, "z", "z ž"}, {0, nullptr, nullptr}},
+        {{97, "a", "a ä á"},
+         {98, "b", "b"},
+         {99, "c", "c"},
+         {9, "č", "č"},
+         {100, "d", "d ď"},
+         {101, "e", "e ë ě é"},
+         {102, "f", "f"},
+         {103, "g", "g"},
+         {104, "h", "h"},
+         {8, "ch", "ch"}},
+        {{105, "i", "i í"},
+         {106, "j", "j"},
+         {107, "k", "k"},
+         {108, "l", "l ľ"},
+         {109, "m", "m"},
+         {110, "n", "n ň"},
+         {111, "o", "o ö ó"},
+         {112, "p", "p"},
+         {113, "q", "q"},
+         {114, "r", "r ř"}},
+        {{115, "s", "s"},
+         {10, "š", "š"},
+         {116, "t", "t ť"},
+         {117, "u", "u ü ú ů"},
+         {118, "v", "v"},
+         {119, "w", "w"},
+         {120, "x", "x"},
+         {121, "y", "y ý"},
+         {122, "z", "z ž"},
+         {0, nullptr, nullptr}},
     };
     QList<LetterGroup> groups;
     for (int r = 0; r < 3; ++r)
         for (const Row& row : rows[r])
             if (row.letter)
-                groups.append({row.index, QString::fromUtf8(row.letter),
-                               QString::fromUtf8(row.prefixes).split(u' '), r});
+                groups.append(
+                    {row.index, QString::fromUtf8(row.letter), QString::fromUtf8(row.prefixes).split(u' '), r});
     return groups;
 }
 

@@ -1,4 +1,4 @@
-#include "navigation.h"
+#include "search/navigation.h"
 
 #include <algorithm>
 

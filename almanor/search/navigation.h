@@ -10,8 +10,8 @@
 
 enum class NavButton : int { ComPrvni, Com_vzad10, Com_vzad, Com_vpred, Com_vpred10, ComPosledni };
 
-inline constexpr std::array<NavButton, 6> kNavButtons{NavButton::ComPrvni,  NavButton::Com_vzad10,
-                                                      NavButton::Com_vzad,  NavButton::Com_vpred,
+inline constexpr std::array<NavButton, 6> kNavButtons{NavButton::ComPrvni,    NavButton::Com_vzad10,
+                                                      NavButton::Com_vzad,    NavButton::Com_vpred,
                                                       NavButton::Com_vpred10, NavButton::ComPosledni};
 
 // The control name of a button ("ComPrvni") and its tooltip ("První položka").

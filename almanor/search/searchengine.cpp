@@ -1,14 +1,14 @@
-#include "searchengine.h"
+#include "search/searchengine.h"
 
 #include <QTimer>
 
 #include <QStringMatcher>
 
-#include "appstate.h"
-#include "dialogs.h"
-#include "lettergroups.h"
-#include "personrecord.h"
-#include "textutil.h"
+#include "common/dialogs.h"
+#include "common/personrecord.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "search/lettergroups.h"
 
 namespace {
 
@@ -124,46 +124,36 @@ bool SearchEngine::matches(int mode, int pos, const QString& foldedQuery, int n)
     const AppState& s = m_state;
     const PersonRecord& p = s.Persons[pos];
     switch (mode) {
-    case M::Photo:
-        return !trimBlanks(QStringView(p.PhotoFile)).isEmpty();
-    case M::NoPhoto:
-        return trimBlanks(QStringView(p.PhotoFile)).isEmpty();
+    case M::Photo: return !trimBlanks(QStringView(p.PhotoFile)).isEmpty();
+    case M::NoPhoto: return trimBlanks(QStringView(p.PhotoFile)).isEmpty();
     case M::NameBeginning: {
         const QString& name = m_folded.field(s.Persons, pos, FoldedCopy::Name);
         if (isJustC(s.SearchQuery) && isChBeginning(name))
             return false;
         return name.startsWith(foldedQuery);
     }
-    case M::BirthDate:
-        return p.BirthDate.startsWith(s.SearchQuery, Qt::CaseInsensitive);
-    case M::DeathDate:
-        return p.DeathDate.startsWith(s.SearchQuery, Qt::CaseInsensitive);
-    case M::Living:
-        return trimBlanks(QStringView(p.DeathDate)).isEmpty();
-    case M::LivingOlder:
-        return trimBlanks(QStringView(p.DeathDate)).isEmpty() && ageNumber(p, today()) > n;
+    case M::BirthDate: return p.BirthDate.startsWith(s.SearchQuery, Qt::CaseInsensitive);
+    case M::DeathDate: return p.DeathDate.startsWith(s.SearchQuery, Qt::CaseInsensitive);
+    case M::Living: return trimBlanks(QStringView(p.DeathDate)).isEmpty();
+    case M::LivingOlder: return trimBlanks(QStringView(p.DeathDate)).isEmpty() && ageNumber(p, today()) > n;
     case M::LivingYounger: {
         if (!trimBlanks(QStringView(p.DeathDate)).isEmpty())
             return false;
         const QString age = PersonAge(p.BirthDate, QString(), today()).text;
         return !age.isEmpty() && trimBlanks(age).toInt() < n;
     }
-    case M::BornInYear:
-        return isInYear(trimBlanks(QStringView(p.BirthDate)), n);
+    case M::BornInYear: return isInYear(trimBlanks(QStringView(p.BirthDate)), n);
     case M::DiedInYear: {
         const QStringView death = trimBlanks(QStringView(p.DeathDate));
         return !death.isEmpty() && isInYear(death, n);
     }
-    case M::Women:
-        return trimBlanks(QStringView(p.Sex)).compare(u"zena", Qt::CaseInsensitive) == 0;
-    case M::Men:
-        return trimBlanks(QStringView(p.Sex)).compare(u"muz", Qt::CaseInsensitive) == 0;
+    case M::Women: return trimBlanks(QStringView(p.Sex)).compare(u"zena", Qt::CaseInsensitive) == 0;
+    case M::Men: return trimBlanks(QStringView(p.Sex)).compare(u"muz", Qt::CaseInsensitive) == 0;
     case M::IncompleteBirth: {
         const qsizetype len = trimBlanks(QStringView(p.BirthDate)).size();
         return len >= 1 && len <= 7;
     }
-    case M::EmptyBirth:
-        return trimBlanks(QStringView(p.BirthDate)).isEmpty();
+    case M::EmptyBirth: return trimBlanks(QStringView(p.BirthDate)).isEmpty();
     case M::IncompleteDeath: {
         const QStringView death = trimBlanks(QStringView(p.DeathDate));
         if (!death.isEmpty())
@@ -171,12 +161,9 @@ bool SearchEngine::matches(int mode, int pos, const QString& foldedQuery, int n)
         const auto born = birthYear(trimBlanks(QStringView(p.BirthDate)));
         return born && today().year - *born > 100;
     }
-    case M::EmptyNote:
-        return trimBlanks(QStringView(p.Text)).size() < 5;
-    case M::ShortNote:
-        return trimBlanks(QStringView(p.Text)).size() < n;
-    default:
-        return false; // 4 (the letter panel) and unknown modes are never scanned
+    case M::EmptyNote: return trimBlanks(QStringView(p.Text)).size() < 5;
+    case M::ShortNote: return trimBlanks(QStringView(p.Text)).size() < n;
+    default: return false; // 4 (the letter panel) and unknown modes are never scanned
     }
 }
 
@@ -337,9 +324,8 @@ void SearchEngine::GoToResult()
 {
     AppState& s = m_state;
     m_display->setPositionText(QString::number(s.ResultPosition));
-    const int index = (s.ResultPosition >= 0 && s.ResultPosition < s.ResultList.size())
-        ? s.ResultList[s.ResultPosition]
-        : 0;
+    const int index =
+        (s.ResultPosition >= 0 && s.ResultPosition < s.ResultList.size()) ? s.ResultList[s.ResultPosition] : 0;
     m_display->showResultPerson(index);
     s.CurrentIndex = index;
     if (s.SimilarNameFound) {

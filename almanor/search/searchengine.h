@@ -18,9 +18,9 @@
 #include <QStringList>
 #include <optional>
 
-#include "czechdate.h"
-#include "foldedcopy.h"
-#include "navigation.h"
+#include "common/czechdate.h"
+#include "search/foldedcopy.h"
+#include "search/navigation.h"
 
 class AppState;
 
@@ -32,9 +32,9 @@ inline const QString PlaceholderQuery = QStringLiteral("najdi");
 // Search modes.
 namespace SearchModes {
 inline constexpr int Photo = 0, NameBeginning = 1, BirthDate = 2, DeathDate = 3, LetterPanel = 4, NoPhoto = 5,
-                     Living = 12, LivingOlder = 13, LivingYounger = 14, BornInYear = 15, DiedInYear = 16,
-                     Women = 17, Men = 18, InName = 30, InActivity = 31, InText = 32, IncompleteBirth = 40,
-                     EmptyBirth = 41, IncompleteDeath = 42, EmptyNote = 43, ShortNote = 44;
+                     Living = 12, LivingOlder = 13, LivingYounger = 14, BornInYear = 15, DiedInYear = 16, Women = 17,
+                     Men = 18, InName = 30, InActivity = 31, InText = 32, IncompleteBirth = 40, EmptyBirth = 41,
+                     IncompleteDeath = 42, EmptyNote = 43, ShortNote = 44;
 }
 
 // Messages of the engine and of GoToResult.
@@ -54,8 +54,8 @@ public:
     virtual void resetNavigation() = 0;
     virtual NavButtons navButtons() const = 0;
     virtual void setNavButtons(const NavButtons& buttons) = 0;
-    virtual void showNavigationBar() = 0; // the six buttons
-    virtual void showGoToPanel() = 0;     // the go-to box
+    virtual void showNavigationBar() = 0;                  // the six buttons
+    virtual void showGoToPanel() = 0;                      // the go-to box
     virtual void setCountText(const QString& text) = 0;    // "Vybráno:"
     virtual void setPositionText(const QString& text) = 0; // "Pořadí:"
     // Enables the record commands and renders the person at index.
@@ -71,8 +71,8 @@ public:
     bool navigationBarShown = false;
     bool goToPanelShown = false;
     QString countText, positionText;
-    int shownIndex = 0;  // the person last shown, 0 none
-    int shownCount = 0;  // how many times a person was shown
+    int shownIndex = 0; // the person last shown, 0 none
+    int shownCount = 0; // how many times a person was shown
     int nameBoxClears = 0;
 
     void resetNavigation() override
@@ -181,5 +181,11 @@ private:
 };
 
 // The engine of the state, for callers that need only the searches.
-inline SearchOutcome RunSearch(AppState& state) { return SearchEngine::of(state).RunSearch(); }
-inline SearchOutcome SubstringSearch(AppState& state) { return SearchEngine::of(state).SubstringSearch(); }
+inline SearchOutcome RunSearch(AppState& state)
+{
+    return SearchEngine::of(state).RunSearch();
+}
+inline SearchOutcome SubstringSearch(AppState& state)
+{
+    return SearchEngine::of(state).SubstringSearch();
+}

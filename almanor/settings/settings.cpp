@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "settings/settings.h"
 
-#include "settingsstore.h"
+#include "common/settingsstore.h"
 
 void Settings::load(const SettingsStore& s)
 {
@@ -14,7 +14,8 @@ void Settings::load(const SettingsStore& s)
     const qint64 pozadi = s.readNumber(sec, QStringLiteral("Pozadi"), d.Pozadi);
     const qint64 pismo = s.readNumber(sec, QStringLiteral("Pismo"), d.Pismo);
     // Colours are 32-bit; anything wider is not a colour.
-    Pozadi = (pozadi >= INT32_MIN && pozadi <= UINT32_MAX) ? static_cast<qint32>(static_cast<quint32>(pozadi)) : d.Pozadi;
+    Pozadi =
+        (pozadi >= INT32_MIN && pozadi <= UINT32_MAX) ? static_cast<qint32>(static_cast<quint32>(pozadi)) : d.Pozadi;
     Pismo = (pismo >= INT32_MIN && pismo <= UINT32_MAX) ? static_cast<qint32>(static_cast<quint32>(pismo)) : d.Pismo;
     Sex = s.readFlag(sec, QStringLiteral("Sex"), d.Sex);
     const qint64 ikony = s.readNumber(sec, QStringLiteral("Ikony"), d.Ikony);
@@ -30,26 +31,39 @@ void Settings::save(SettingsStore& s, const QString& key) const
     const QString& sec = kAlmanorSection;
     auto flag = [&](bool v) { s.writeFlag(sec, key, v); };
     auto number = [&](qint64 v) { s.writeNumber(sec, key, v); };
-    if (key == u"Panel") flag(Panel);
-    else if (key == u"Auto") flag(Auto);
-    else if (key == u"Start") flag(Start);
-    else if (key == u"StartPanel") flag(StartPanel);
-    else if (key == u"AutoJmenoFoto") flag(AutoJmenoFoto);
-    else if (key == u"Pozadi") number(Pozadi);
-    else if (key == u"Pismo") number(Pismo);
-    else if (key == u"Sex") flag(Sex);
-    else if (key == u"Ikony") number(Ikony);
-    else if (key == u"Chyba") flag(Chyba);
-    else if (key == u"VelikostFotek") flag(VelikostFotek);
-    else if (key == u"StartPodminka") flag(StartPodminka);
-    else if (key == u"StartCssr") flag(StartCssr);
+    if (key == u"Panel")
+        flag(Panel);
+    else if (key == u"Auto")
+        flag(Auto);
+    else if (key == u"Start")
+        flag(Start);
+    else if (key == u"StartPanel")
+        flag(StartPanel);
+    else if (key == u"AutoJmenoFoto")
+        flag(AutoJmenoFoto);
+    else if (key == u"Pozadi")
+        number(Pozadi);
+    else if (key == u"Pismo")
+        number(Pismo);
+    else if (key == u"Sex")
+        flag(Sex);
+    else if (key == u"Ikony")
+        number(Ikony);
+    else if (key == u"Chyba")
+        flag(Chyba);
+    else if (key == u"VelikostFotek")
+        flag(VelikostFotek);
+    else if (key == u"StartPodminka")
+        flag(StartPodminka);
+    else if (key == u"StartCssr")
+        flag(StartCssr);
     else
         Q_ASSERT_X(false, "Settings::save", "unknown key");
 }
 
 void Settings::saveSettingsWindowKeys(SettingsStore& s) const
 {
-    for (const char* key : {"Auto", "AutoJmenoFoto", "Pozadi", "Pismo", "Sex", "Ikony", "Chyba",
-                            "VelikostFotek", "StartPodminka", "StartCssr"})
+    for (const char* key : {"Auto", "AutoJmenoFoto", "Pozadi", "Pismo", "Sex", "Ikony", "Chyba", "VelikostFotek",
+                            "StartPodminka", "StartCssr"})
         save(s, QString::fromLatin1(key));
 }

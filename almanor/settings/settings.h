@@ -9,19 +9,19 @@ inline const QString kAlmanorApplication = QStringLiteral("ALMANOR 230");
 inline const QString kAlmanorSection = QStringLiteral("NASTAV");
 
 struct Settings {
-    bool Panel = true;           // today's anniversaries at start
-    bool Auto = true;            // the editor saves at once
-    bool Start = true;           // database active at closing; true = Czech and Slovak
-    bool StartPanel = true;      // the main window starts maximized
-    bool AutoJmenoFoto = true;   // photo file names made from the person's name
-    qint32 Pozadi = 8421376;     // background colour, &H808000
-    qint32 Pismo = 16777215;     // caption colour, white
-    bool Sex = true;             // the record view shows the sex icon
-    int Ikony = 1;               // sex icon pair 1..6
-    bool Chyba = true;           // a failed name search retries shortened
-    bool VelikostFotek = true;   // inserted photos checked against 220 x 290
-    bool StartPodminka = false;  // true: start with "Start"; false: with "StartCssr"
-    bool StartCssr = true;       // start database when StartPodminka is off
+    bool Panel = true;          // today's anniversaries at start
+    bool Auto = true;           // the editor saves at once
+    bool Start = true;          // database active at closing; true = Czech and Slovak
+    bool StartPanel = true;     // the main window starts maximized
+    bool AutoJmenoFoto = true;  // photo file names made from the person's name
+    qint32 Pozadi = 8421376;    // background colour, &H808000
+    qint32 Pismo = 16777215;    // caption colour, white
+    bool Sex = true;            // the record view shows the sex icon
+    int Ikony = 1;              // sex icon pair 1..6
+    bool Chyba = true;          // a failed name search retries shortened
+    bool VelikostFotek = true;  // inserted photos checked against 220 x 290
+    bool StartPodminka = false; // true: start with "Start"; false: with "StartCssr"
+    bool StartCssr = true;      // start database when StartPodminka is off
 
     // Reads every key; a missing or unreadable value gives its default, and
     // an "Ikony" outside 1..6 reads as 1.

@@ -6,9 +6,9 @@
 // Only plain file names ending in .jpg are written; a name with a path in it
 // is refused, so nothing is ever written outside OUTDIR.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -16,8 +16,8 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "csv.h"
-#include "portrait.h"
+#include "sample/portraits/portrait.h"
+#include "tools/csv.h"
 
 namespace {
 

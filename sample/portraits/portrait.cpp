@@ -1,4 +1,4 @@
-#include "portrait.h"
+#include "sample/portraits/portrait.h"
 
 #include <QBuffer>
 #include <QLinearGradient>
@@ -17,7 +17,10 @@ namespace {
 // distributions are not, so all arithmetic on the numbers is our own).
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    explicit Rng(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
     std::uint64_t next()
     {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -29,8 +32,7 @@ public:
     double range(double lo, double hi) { return lo + (hi - lo) * real(); }
     int below(int n) { return int(next() % std::uint64_t(n)); }
     bool chance(double p) { return real() < p; }
-    template <std::size_t N>
-    int weighted(const std::array<int, N>& weights)
+    template <std::size_t N> int weighted(const std::array<int, N>& weights)
     {
         int total = 0;
         for (int w : weights)
@@ -50,10 +52,9 @@ private:
 
 QColor mix(const QColor& a, const QColor& b, double t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QColor withAlpha(QColor c, int alpha)
@@ -71,15 +72,42 @@ QColor hsv(double h, double s, double v)
 }
 
 enum class HairStyle {
-    Short, SidePart, Fringe, Receding, Balding, Bald, Curly, SweptBack, // mostly men
-    Long, LongFringe, Bob, Bun, CurlyLong, Pixie,                      // mostly women
+    Short,
+    SidePart,
+    Fringe,
+    Receding,
+    Balding,
+    Bald,
+    Curly,
+    SweptBack, // mostly men
+    Long,
+    LongFringe,
+    Bob,
+    Bun,
+    CurlyLong,
+    Pixie, // mostly women
     Afro
 };
 
 enum class Beard { None, Moustache, Full, Goatee, Stubble, Sideburns, ChinCurtain };
 enum class Glasses { None, Round, Rectangular, Browline };
-enum class Outfit { Suit, OpenShirt, Sweater, Turtleneck, Dress, Blouse, Jacket, Ruff, Cravat, HighCollar,
-                    Clerical, Uniform, Spacesuit, Habit, Papal };
+enum class Outfit {
+    Suit,
+    OpenShirt,
+    Sweater,
+    Turtleneck,
+    Dress,
+    Blouse,
+    Jacket,
+    Ruff,
+    Cravat,
+    HighCollar,
+    Clerical,
+    Uniform,
+    Spacesuit,
+    Habit,
+    Papal
+};
 enum class Headwear { None, Crown, Zucchetto, Veil };
 
 struct Look {
@@ -155,16 +183,16 @@ Look chooseLook(const PortraitSubject& s)
     k.shoulderY = k.cy + k.b + rng.range(20, 28);
 
     // Skin: a palette from very light to dark.
-    static const std::array<QColor, 8> skins = {
-        QColor(255, 226, 200), QColor(248, 210, 178), QColor(238, 196, 160), QColor(226, 178, 140),
-        QColor(205, 152, 110), QColor(176, 121, 84),  QColor(140, 92, 62),   QColor(104, 68, 46)};
+    static const std::array<QColor, 8> skins = {QColor(255, 226, 200), QColor(248, 210, 178), QColor(238, 196, 160),
+                                                QColor(226, 178, 140), QColor(205, 152, 110), QColor(176, 121, 84),
+                                                QColor(140, 92, 62),   QColor(104, 68, 46)};
     k.skin = skins[std::size_t(rng.weighted(std::array<int, 8>{16, 20, 18, 14, 10, 8, 8, 6}))];
     k.skin = mix(k.skin, QColor(255, 200, 180), rng.range(0.0, 0.12));
 
     // Hair colour, greying with age.
-    static const std::array<QColor, 8> hairs = {
-        QColor(28, 24, 24), QColor(58, 40, 30), QColor(96, 64, 40), QColor(128, 80, 46),
-        QColor(150, 72, 40), QColor(212, 178, 112), QColor(186, 166, 128), QColor(184, 96, 48)};
+    static const std::array<QColor, 8> hairs = {QColor(28, 24, 24),    QColor(58, 40, 30),  QColor(96, 64, 40),
+                                                QColor(128, 80, 46),   QColor(150, 72, 40), QColor(212, 178, 112),
+                                                QColor(186, 166, 128), QColor(184, 96, 48)};
     const bool darkSkin = k.skin.lightness() < 130;
     k.hair = darkSkin ? hairs[std::size_t(rng.below(2))]
                       : hairs[std::size_t(rng.weighted(std::array<int, 8>{14, 20, 18, 12, 6, 10, 6, 5}))];
@@ -173,9 +201,8 @@ Look chooseLook(const PortraitSubject& s)
     else if (k.shownAge >= 48 && rng.chance(0.45))
         k.hair = mix(k.hair, QColor(170, 168, 166), rng.range(0.35, 0.6));
 
-    static const std::array<QColor, 6> eyeColours = {
-        QColor(98, 62, 36), QColor(58, 40, 30), QColor(70, 118, 170),
-        QColor(78, 128, 92), QColor(116, 128, 140), QColor(140, 108, 58)};
+    static const std::array<QColor, 6> eyeColours = {QColor(98, 62, 36),  QColor(58, 40, 30),    QColor(70, 118, 170),
+                                                     QColor(78, 128, 92), QColor(116, 128, 140), QColor(140, 108, 58)};
     k.eyes = darkSkin ? eyeColours[std::size_t(rng.below(2))] : eyeColours[std::size_t(rng.below(6))];
     k.lips = k.male ? mix(k.skin, QColor(170, 80, 80), rng.range(0.25, 0.4))
                     : mix(k.skin, QColor(rng.chance(0.5) ? 190 : 160, 40, 60), rng.range(0.45, 0.75));
@@ -193,8 +220,8 @@ Look chooseLook(const PortraitSubject& s)
     if (k.male) {
         const int i = rng.weighted(std::array<int, 10>{16, 16, 6, 12, 8, 4, 8, 12, 4, 3});
         static const std::array<HairStyle, 10> styles = {
-            HairStyle::Short, HairStyle::SidePart, HairStyle::Fringe, HairStyle::Receding, HairStyle::Balding,
-            HairStyle::Bald, HairStyle::Curly, HairStyle::SweptBack, HairStyle::Long, HairStyle::Afro};
+            HairStyle::Short, HairStyle::SidePart, HairStyle::Fringe,    HairStyle::Receding, HairStyle::Balding,
+            HairStyle::Bald,  HairStyle::Curly,    HairStyle::SweptBack, HairStyle::Long,     HairStyle::Afro};
         k.hairStyle = styles[std::size_t(i)];
         if (k.shownAge >= 55 && rng.chance(0.35))
             k.hairStyle = rng.chance(0.6) ? HairStyle::Receding : HairStyle::Balding;
@@ -202,9 +229,9 @@ Look chooseLook(const PortraitSubject& s)
             k.hairStyle = rng.chance(0.5) ? HairStyle::Afro : HairStyle::Short;
     } else {
         const int i = rng.weighted(std::array<int, 7>{16, 12, 14, 12, 10, 8, 4});
-        static const std::array<HairStyle, 7> styles = {
-            HairStyle::Long, HairStyle::LongFringe, HairStyle::Bob, HairStyle::Bun,
-            HairStyle::CurlyLong, HairStyle::Pixie, HairStyle::Afro};
+        static const std::array<HairStyle, 7> styles = {HairStyle::Long, HairStyle::LongFringe, HairStyle::Bob,
+                                                        HairStyle::Bun,  HairStyle::CurlyLong,  HairStyle::Pixie,
+                                                        HairStyle::Afro};
         k.hairStyle = styles[std::size_t(i)];
         if (darkSkin && rng.chance(0.4))
             k.hairStyle = HairStyle::Afro;
@@ -216,7 +243,7 @@ Look chooseLook(const PortraitSubject& s)
     // Beard (men)
     if (k.male) {
         const int i = rng.weighted(std::array<int, 7>{46, 14, 14, 8, 8, 4, 6});
-        k.beard = std::array<Beard, 7>{Beard::None, Beard::Moustache, Beard::Full, Beard::Goatee,
+        k.beard = std::array<Beard, 7>{Beard::None,    Beard::Moustache, Beard::Full,       Beard::Goatee,
                                        Beard::Stubble, Beard::Sideburns, Beard::ChinCurtain}[std::size_t(i)];
         k.beardLength = rng.range(4, s.birthYear > 0 && s.birthYear < 1900 ? 30 : 16);
     }
@@ -225,7 +252,8 @@ Look chooseLook(const PortraitSubject& s)
     {
         const double p = k.shownAge >= 45 ? 0.38 : 0.22;
         if (rng.chance(p)) {
-            k.glasses = std::array<Glasses, 3>{Glasses::Round, Glasses::Rectangular, Glasses::Browline}[std::size_t(rng.below(3))];
+            k.glasses = std::array<Glasses, 3>{Glasses::Round, Glasses::Rectangular,
+                                               Glasses::Browline}[std::size_t(rng.below(3))];
             static const std::array<QColor, 5> frames = {QColor(30, 28, 28), QColor(90, 60, 40), QColor(170, 140, 70),
                                                          QColor(120, 120, 126), QColor(110, 30, 40)};
             k.glassesColour = frames[std::size_t(rng.below(5))];
@@ -262,8 +290,8 @@ Look chooseLook(const PortraitSubject& s)
         else if (born < 1905)
             k.outfit = rng.chance(0.7) ? Outfit::HighCollar : Outfit::Dress;
         else
-            k.outfit = std::array<Outfit, 5>{Outfit::Dress, Outfit::Blouse, Outfit::Turtleneck,
-                                             Outfit::Dress, Outfit::Jacket}[std::size_t(rng.below(5))];
+            k.outfit = std::array<Outfit, 5>{Outfit::Dress, Outfit::Blouse, Outfit::Turtleneck, Outfit::Dress,
+                                             Outfit::Jacket}[std::size_t(rng.below(5))];
         k.neckline = rng.weighted(std::array<int, 3>{50, 32, 18});
         if (k.outfit == Outfit::Dress || k.outfit == Outfit::Jacket)
             k.necklace = rng.weighted(std::array<int, 3>{45, 30, 25});
@@ -279,17 +307,19 @@ Look chooseLook(const PortraitSubject& s)
     } else if (activityHas(act, {QStringLiteral("řeholnice")})) {
         k.outfit = Outfit::Habit;
         k.headwear = Headwear::Veil;
-    } else if (activityHas(act, {QStringLiteral("kněz"), QStringLiteral("opat"), QStringLiteral("kanovník"),
-                                 QStringLiteral("jezuita"), QStringLiteral("teolog"), QStringLiteral("kazatel")})) {
+    } else if (activityHas(act,
+                           {QStringLiteral("kněz"), QStringLiteral("opat"), QStringLiteral("kanovník"),
+                            QStringLiteral("jezuita"), QStringLiteral("teolog"), QStringLiteral("kazatel")})) {
         k.outfit = Outfit::Clerical;
-    } else if (activityHas(act, {QStringLiteral("kosmonaut"), QStringLiteral("kosmonautka"),
-                                 QStringLiteral("astronaut")})) {
+    } else if (activityHas(act,
+                           {QStringLiteral("kosmonaut"), QStringLiteral("kosmonautka"), QStringLiteral("astronaut")})) {
         k.outfit = Outfit::Spacesuit;
     } else if (activityHas(act, {QStringLiteral("generál"), QStringLiteral("voják"), QStringLiteral("vojevůdce")})) {
         k.outfit = Outfit::Uniform;
     }
-    if (activityHas(act, {QStringLiteral("král"), QStringLiteral("královna"), QStringLiteral("císař"),
-                          QStringLiteral("car"), QStringLiteral("carevna"), QStringLiteral("panovnice")}))
+    if (activityHas(act,
+                    {QStringLiteral("král"), QStringLiteral("královna"), QStringLiteral("císař"), QStringLiteral("car"),
+                     QStringLiteral("carevna"), QStringLiteral("panovnice")}))
         k.headwear = Headwear::Crown;
     return k;
 }
@@ -369,8 +399,8 @@ void drawBackground(QPainter& p, const Look& k, Rng& rng)
             const double y = rng.range(10, H * 0.8);
             s.moveTo(-10, y);
             s.cubicTo(W * 0.3, y + rng.range(-40, 40), W * 0.7, y + rng.range(-40, 40), W + 10, y + rng.range(-30, 30));
-            QPen pen(withAlpha(i % 2 ? k.bg1.lighter(115) : k.bg2.darker(110), 55), rng.range(10, 26),
-                     Qt::SolidLine, Qt::RoundCap);
+            QPen pen(withAlpha(i % 2 ? k.bg1.lighter(115) : k.bg2.darker(110), 55), rng.range(10, 26), Qt::SolidLine,
+                     Qt::RoundCap);
             p.strokePath(s, pen);
         }
         break;
@@ -423,8 +453,7 @@ void drawBackHair(QPainter& p, const Look& k)
         back.addEllipse(QPointF(cx, cy - b - r * 0.55), r, r * 0.9);
         break;
     }
-    default:
-        return;
+    default: return;
     }
     QRadialGradient g(QPointF(cx - 15, cy - b), a * 2.4);
     g.setColorAt(0, k.hair.lighter(112));
@@ -852,7 +881,13 @@ void drawBody(QPainter& p, const Look& k)
         QPainterPath band;
         band.addRoundedRect(QRectF(cx - nh - 2, sy - 18, 2 * nh + 4, 20), 5, 5);
         fill(band, cloth.lighter(140));
-        fill([&] { QPainterPath t; t.addRect(QRectF(cx - 6, sy - 14, 12, 10)); return t; }(), shirt);
+        fill(
+            [&] {
+                QPainterPath t;
+                t.addRect(QRectF(cx - 6, sy - 14, 12, 10));
+                return t;
+            }(),
+            shirt);
         break;
     }
     case Outfit::Papal: {
@@ -897,7 +932,11 @@ void drawBody(QPainter& p, const Look& k)
             QPainterPath ep;
             ep.addRoundedRect(QRectF(cx + side * 66 - 16, sy + 2, 32, 10), 4, 4);
             p.setBrush(QColor(196, 160, 60));
-            p.drawPath(QTransform().translate(cx + side * 66, sy + 7).rotate(side * 14).translate(-(cx + side * 66), -(sy + 7)).map(ep));
+            p.drawPath(QTransform()
+                           .translate(cx + side * 66, sy + 7)
+                           .rotate(side * 14)
+                           .translate(-(cx + side * 66), -(sy + 7))
+                           .map(ep));
         }
         // ribbons
         for (int i = 0; i < 3; ++i) {
@@ -1029,7 +1068,8 @@ void drawEyes(QPainter& p, const Look& k)
         // upper lid line and lashes
         QPainterPath lid;
         lid.moveTo(c.x() - ew - 1, c.y() + 0.5);
-        lid.cubicTo(c.x() - ew * 0.5, c.y() - eh * 1.6, c.x() + ew * 0.5, c.y() - eh * 1.6, c.x() + ew + 1, c.y() + 0.5);
+        lid.cubicTo(c.x() - ew * 0.5, c.y() - eh * 1.6, c.x() + ew * 0.5, c.y() - eh * 1.6, c.x() + ew + 1,
+                    c.y() + 0.5);
         p.setPen(QPen(QColor(40, 28, 24), k.male ? 1.5 : 2.2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(lid);
@@ -1095,8 +1135,14 @@ void drawNose(QPainter& p, const Look& k)
     p.drawEllipse(QPointF(cx + w * 0.55, tip + 0.5), 2.2, 1.3);
 }
 
-double mouthY(const Look& k) { return k.cy + k.b * 0.63; }
-double mouthHalf(const Look& k) { return k.a * (k.male ? 0.3 : 0.28); }
+double mouthY(const Look& k)
+{
+    return k.cy + k.b * 0.63;
+}
+double mouthHalf(const Look& k)
+{
+    return k.a * (k.male ? 0.3 : 0.28);
+}
 
 void drawMouth(QPainter& p, const Look& k)
 {
@@ -1111,7 +1157,8 @@ void drawMouth(QPainter& p, const Look& k)
     QPainterPath lower;
     lower.moveTo(cx - w, y - curl * 0.6);
     lower.quadTo(cx, y + curl * 0.6, cx + w, y - curl * 0.6);
-    lower.cubicTo(cx + w * 0.6, y + down * 1.4 + curl * 0.3, cx - w * 0.6, y + down * 1.4 + curl * 0.3, cx - w, y - curl * 0.6);
+    lower.cubicTo(cx + w * 0.6, y + down * 1.4 + curl * 0.3, cx - w * 0.6, y + down * 1.4 + curl * 0.3, cx - w,
+                  y - curl * 0.6);
     p.setPen(Qt::NoPen);
     p.setBrush(k.lips.darker(112));
     p.drawPath(upper);
@@ -1191,7 +1238,8 @@ void drawBeard(QPainter& p, const Look& k)
     case Beard::Goatee: {
         QPainterPath chin;
         chin.moveTo(cx - mw * 1.0, my + 3);
-        chin.cubicTo(cx - mw * 0.9, cy + b + k.beardLength * 0.8, cx + mw * 0.9, cy + b + k.beardLength * 0.8, cx + mw * 1.0, my + 3);
+        chin.cubicTo(cx - mw * 0.9, cy + b + k.beardLength * 0.8, cx + mw * 0.9, cy + b + k.beardLength * 0.8,
+                     cx + mw * 1.0, my + 3);
         chin.closeSubpath();
         area = chin.united(moustache).subtracted(mouthHole);
         break;
@@ -1209,11 +1257,8 @@ void drawBeard(QPainter& p, const Look& k)
         area = area.united(moustache);
         break;
     }
-    case Beard::Moustache:
-        area = moustache;
-        break;
-    case Beard::None:
-        return;
+    case Beard::Moustache: area = moustache; break;
+    case Beard::None: return;
     }
 
     p.setPen(Qt::NoPen);
@@ -1301,16 +1346,17 @@ void drawFrontHair(QPainter& p, const Look& k)
     const double cx = k.cx, cy = k.cy, a = k.a, b = k.b;
     const double side = k.partLeft ? 1 : -1;
     switch (k.hairStyle) {
-    case HairStyle::Bald:
-        return;
+    case HairStyle::Bald: return;
     case HairStyle::Balding: {
         // a fringe of hair around the sides and back only
         for (int s : {-1, 1}) {
             QPainterPath tuft;
             tuft.moveTo(cx + s * (a - 7), cy - b * 0.62);
-            tuft.cubicTo(cx + s * (a + 2), cy - b * 0.6, cx + s * (a + 5), cy - b * 0.3, cx + s * (a + 3), cy - b * 0.02);
+            tuft.cubicTo(cx + s * (a + 2), cy - b * 0.6, cx + s * (a + 5), cy - b * 0.3, cx + s * (a + 3),
+                         cy - b * 0.02);
             tuft.lineTo(cx + s * (a - 1), cy - b * 0.04);
-            tuft.cubicTo(cx + s * (a - 1), cy - b * 0.3, cx + s * (a - 3), cy - b * 0.5, cx + s * (a - 7), cy - b * 0.62);
+            tuft.cubicTo(cx + s * (a - 1), cy - b * 0.3, cx + s * (a - 3), cy - b * 0.5, cx + s * (a - 7),
+                         cy - b * 0.62);
             tuft.closeSubpath();
             paintHairShape(p, k, tuft, false);
         }
@@ -1341,12 +1387,14 @@ void drawFrontHair(QPainter& p, const Look& k)
         // the sweep over the forehead
         QPainterPath sweep;
         sweep.moveTo(cx + side * a * 0.35, cy - b - k.hairVolume * 0.7);
-        sweep.cubicTo(cx - side * a * 0.2, cy - b * 0.75, cx - side * a * 0.7, cy - b * 0.55, cx - side * (a + 4), cy - b * 0.25);
+        sweep.cubicTo(cx - side * a * 0.2, cy - b * 0.75, cx - side * a * 0.7, cy - b * 0.55, cx - side * (a + 4),
+                      cy - b * 0.25);
         sweep.lineTo(cx - side * (a + 6), cy - b * 0.7);
         sweep.closeSubpath();
         paintHairShape(p, k, cap.united(sweep), false);
         p.setPen(QPen(withAlpha(k.hair.darker(170), 160), 1.4));
-        p.drawLine(QPointF(cx + side * a * 0.35, cy - b - k.hairVolume + 2), QPointF(cx + side * a * 0.45, cy - b * 0.7));
+        p.drawLine(QPointF(cx + side * a * 0.35, cy - b - k.hairVolume + 2),
+                   QPointF(cx + side * a * 0.45, cy - b * 0.7));
         return;
     }
     case HairStyle::SweptBack: {
@@ -1401,14 +1449,17 @@ void drawFrontHair(QPainter& p, const Look& k)
     }
 
     // locks falling forward over the shoulders
-    if (k.frontLocks && (k.hairStyle == HairStyle::Long || k.hairStyle == HairStyle::LongFringe ||
-                         k.hairStyle == HairStyle::CurlyLong)) {
+    if (k.frontLocks
+        && (k.hairStyle == HairStyle::Long || k.hairStyle == HairStyle::LongFringe
+            || k.hairStyle == HairStyle::CurlyLong)) {
         for (int s : {-1, 1}) {
             QPainterPath lock;
             lock.moveTo(cx + s * (a - 3), cy - b * 0.2);
-            lock.cubicTo(cx + s * (a + 12), cy + b * 0.3, cx + s * (a + 4), cy + b * 1.3, cx + s * (a + 18), cy + b * 2.0);
+            lock.cubicTo(cx + s * (a + 12), cy + b * 0.3, cx + s * (a + 4), cy + b * 1.3, cx + s * (a + 18),
+                         cy + b * 2.0);
             lock.lineTo(cx + s * (a + 34), cy + b * 1.95);
-            lock.cubicTo(cx + s * (a + 22), cy + b * 1.2, cx + s * (a + 22), cy + b * 0.2, cx + s * (a + 8), cy - b * 0.5);
+            lock.cubicTo(cx + s * (a + 22), cy + b * 1.2, cx + s * (a + 22), cy + b * 0.2, cx + s * (a + 8),
+                         cy - b * 0.5);
             lock.closeSubpath();
             paintHairShape(p, k, lock, k.hairStyle == HairStyle::CurlyLong);
         }
@@ -1437,20 +1488,15 @@ void drawGlasses(QPainter& p, const Look& k)
         p.setPen(frame);
         p.setBrush(Qt::NoBrush);
         switch (k.glasses) {
-        case Glasses::Round:
-            p.drawEllipse(c, lw * 0.92, lw * 0.92);
-            break;
-        case Glasses::Rectangular:
-            p.drawRoundedRect(r, 5, 5);
-            break;
+        case Glasses::Round: p.drawEllipse(c, lw * 0.92, lw * 0.92); break;
+        case Glasses::Rectangular: p.drawRoundedRect(r, 5, 5); break;
         case Glasses::Browline:
             p.drawRoundedRect(r, 6, 6);
             p.setPen(QPen(k.glassesColour.darker(120), 4, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(r.left() + 2, r.top() + 1), QPointF(r.right() - 2, r.top() + 1));
             p.setPen(frame);
             break;
-        case Glasses::None:
-            break;
+        case Glasses::None: break;
         }
         // temple arm to the ear
         p.drawLine(QPointF(c.x() + s * lw, cy - lh * 0.4), QPointF(cx + s * (a - 1), cy - 2));
@@ -1481,8 +1527,7 @@ void drawHeadwear(QPainter& p, const Look& k)
 {
     const double cx = k.cx, cy = k.cy, a = k.a, b = k.b;
     switch (k.headwear) {
-    case Headwear::None:
-        return;
+    case Headwear::None: return;
     case Headwear::Crown: {
         const double base = cy - b - k.hairVolume * 0.5 + 4;
         const double w = a * 0.95, h = 30;
@@ -1519,7 +1564,8 @@ void drawHeadwear(QPainter& p, const Look& k)
     case Headwear::Zucchetto: {
         QPainterPath cap;
         cap.moveTo(cx - a * 0.62, cy - b * 0.86);
-        cap.cubicTo(cx - a * 0.5, cy - b - k.hairVolume - 4, cx + a * 0.5, cy - b - k.hairVolume - 4, cx + a * 0.62, cy - b * 0.86);
+        cap.cubicTo(cx - a * 0.5, cy - b - k.hairVolume - 4, cx + a * 0.5, cy - b - k.hairVolume - 4, cx + a * 0.62,
+                    cy - b * 0.86);
         cap.quadTo(cx, cy - b * 0.78 - k.hairVolume * 0.3, cx - a * 0.62, cy - b * 0.86);
         QRadialGradient g(QPointF(cx - 8, cy - b - 6), a);
         g.setColorAt(0, Qt::white);
@@ -1556,7 +1602,8 @@ void drawHeadwear(QPainter& p, const Look& k)
             QPainterPath stripe;
             const double o = 4 + i * 6;
             stripe.moveTo(cx, cy - b * 0.78 - o);
-            stripe.cubicTo(cx + a * 1.05 + o, cy - b * 0.78 - o, cx + a * 1.02 + o, cy + b * 0.5, cx + a * 0.5 + o, cy + b * 1.1 + o);
+            stripe.cubicTo(cx + a * 1.05 + o, cy - b * 0.78 - o, cx + a * 1.02 + o, cy + b * 0.5, cx + a * 0.5 + o,
+                           cy + b * 1.1 + o);
             QPainterPath mirrored = QTransform().translate(2 * cx, 0).scale(-1, 1).map(stripe);
             p.setPen(QPen(QColor(50, 86, 170), i == 0 ? 3.5 : 2.2));
             p.setBrush(Qt::NoBrush);
@@ -1597,8 +1644,8 @@ std::uint64_t portraitSeed(const QString& photoFile)
 
 bool isPlainPhotoName(const QString& name)
 {
-    if (name.size() <= 4 || name.contains(u'/') || name.contains(u'\\') || name.contains(u':') ||
-        name.startsWith(u'.') || name != name.trimmed())
+    if (name.size() <= 4 || name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name.startsWith(u'.')
+        || name != name.trimmed())
         return false;
     return name.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
 }

@@ -3,7 +3,7 @@
 // and fits the byte budget, and only plain .jpg names are accepted.
 #include <QtTest>
 
-#include "portrait.h"
+#include "sample/portraits/portrait.h"
 
 class TestPortrait : public QObject {
     Q_OBJECT
@@ -19,7 +19,8 @@ private slots:
 
 void TestPortrait::deterministicAndDistinct()
 {
-    PortraitSubject s{QStringLiteral("capek_karel.jpg"), QStringLiteral("muz"), QStringLiteral("spisovatel"), 1890, 1938};
+    PortraitSubject s{QStringLiteral("capek_karel.jpg"), QStringLiteral("muz"), QStringLiteral("spisovatel"), 1890,
+                      1938};
     const QImage a = paintPortrait(s);
     QCOMPARE(paintPortrait(s), a);
     // the seed ignores case and blanks around the name
@@ -36,13 +37,27 @@ void TestPortrait::sizeAndBudget_data()
     QTest::addColumn<QString>("activity");
     QTest::addColumn<int>("birth");
     QTest::addColumn<int>("death");
-    QTest::newRow("man, modern") << "a.jpg" << "muz" << "herec" << 1950 << 0;
-    QTest::newRow("woman, old") << "b.jpg" << "zena" << "spisovatelka" << 1820 << 1862;
-    QTest::newRow("ruler with crown") << "c.jpg" << "muz" << "český král" << 1316 << 1378;
-    QTest::newRow("pope") << "d.jpg" << "muz" << "papež" << 1920 << 2005;
-    QTest::newRow("nun with veil") << "e.jpg" << "zena" << "řeholnice, misionářka" << 1910 << 1997;
-    QTest::newRow("cosmonaut") << "f.jpg" << "zena" << "kosmonautka" << 1937 << 0;
-    QTest::newRow("no sex, no dates") << "g.jpg" << "" << "" << 0 << 0;
+    QTest::newRow("man, modern") << "a.jpg"
+                                 << "muz"
+                                 << "herec" << 1950 << 0;
+    QTest::newRow("woman, old") << "b.jpg"
+                                << "zena"
+                                << "spisovatelka" << 1820 << 1862;
+    QTest::newRow("ruler with crown") << "c.jpg"
+                                      << "muz"
+                                      << "český král" << 1316 << 1378;
+    QTest::newRow("pope") << "d.jpg"
+                          << "muz"
+                          << "papež" << 1920 << 2005;
+    QTest::newRow("nun with veil") << "e.jpg"
+                                   << "zena"
+                                   << "řeholnice, misionářka" << 1910 << 1997;
+    QTest::newRow("cosmonaut") << "f.jpg"
+                               << "zena"
+                               << "kosmonautka" << 1937 << 0;
+    QTest::newRow("no sex, no dates") << "g.jpg"
+                                      << ""
+                                      << "" << 0 << 0;
 }
 
 void TestPortrait::sizeAndBudget()

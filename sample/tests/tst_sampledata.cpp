@@ -7,12 +7,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "dbcommands.h"
-#include "personfile.h"
+#include "common/personfile.h"
+#include "tools/dbcommands.h"
 
 namespace {
 
-QString sampleDir() { return QStringLiteral(SAMPLE_DIR); }
+QString sampleDir()
+{
+    return QStringLiteral(SAMPLE_DIR);
+}
 
 QList<PersonRecord> readDatabase(const QString& key)
 {
@@ -58,7 +61,8 @@ void TestSampleData::builtFromSource()
     const QString rebuilt = tmp.filePath(QStringLiteral("rebuilt.dat"));
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
-    const int rc = runImport({sampleDir() + u'/' + key + QStringLiteral(".csv"), QStringLiteral("-o"), rebuilt}, out, err);
+    const int rc =
+        runImport({sampleDir() + u'/' + key + QStringLiteral(".csv"), QStringLiteral("-o"), rebuilt}, out, err);
     QVERIFY2(rc == 0, qPrintable(errText));
     QFile a(sampleDir() + u'/' + key + QStringLiteral("230.dat")), b(rebuilt);
     QVERIFY(a.open(QIODevice::ReadOnly));

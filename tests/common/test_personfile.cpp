@@ -1,11 +1,11 @@
 // The codec, the person file reader and writer, dates and the age rule.
 #include <QtTest>
 
-#include "cp1250.h"
-#include "czechdate.h"
-#include "personfile.h"
-#include "personrecord.h"
-#include "textutil.h"
+#include "common/cp1250.h"
+#include "common/czechdate.h"
+#include "common/personfile.h"
+#include "common/personrecord.h"
+#include "common/textutil.h"
 
 namespace {
 
@@ -96,7 +96,9 @@ private Q_SLOTS:
         r.PhotoFile = QStringLiteral("   ");
         const QByteArray bytes = writePersonFile(QList<PersonRecord>{r});
         const QByteArray expected = QByteArray(" 1\r\n") + "\x87" + cp(QStringLiteral("Čapek Karel")) + "\r\n"
-            + "\x87spisovatel\r\n\x87" "9.1.1890\r\n\x87" "25.12.1938\r\n\x87\r\n"
+            + "\x87spisovatel\r\n\x87"
+              "9.1.1890\r\n\x87"
+              "25.12.1938\r\n\x87\r\n"
             + "\x87" + cp(QStringLiteral("první")) + "\r\n" + cp(QStringLiteral("druhý")) + "\r\n" + "\x87muz\r\n";
         QCOMPARE(bytes, expected);
         QCOMPARE(r.Name, QStringLiteral("  Čapek Karel ")); // memory untouched
@@ -111,13 +113,15 @@ private Q_SLOTS:
         QTest::newRow("empty line dropped") << QStringLiteral("first\r\n\r\nthird") << QStringLiteral("first\r\nthird");
         QTest::newRow("blanks trimmed") << QStringLiteral("  x  ") << QStringLiteral("x");
         QTest::newRow("tab kept") << QStringLiteral("\tx\u00A0") << QStringLiteral("\tx\u00A0");
-        QTest::newRow("markup") << QStringLiteral("{Josefa|novák josef} a ¶Marie¶") << QStringLiteral("{Josefa|novák josef} a ¶Marie¶");
+        QTest::newRow("markup") << QStringLiteral("{Josefa|novák josef} a ¶Marie¶")
+                                << QStringLiteral("{Josefa|novák josef} a ¶Marie¶");
     }
     void roundTrip()
     {
         QFETCH(QString, text);
         QFETCH(QString, readBack);
-        const QList<PersonRecord> in{person(QStringLiteral("A"), text), person(QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("b.jpg"))};
+        const QList<PersonRecord> in{person(QStringLiteral("A"), text),
+                                     person(QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("b.jpg"))};
         const PersonFileContent c = readPersonFile(writePersonFile(in));
         QCOMPARE(c.announced, 2);
         QCOMPARE(c.persons.size(), 2);
@@ -148,16 +152,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("complete");
         QTest::addColumn<int>("photos");
         QTest::addColumn<QString>("firstName");
-        const QByteArray one = "\x87" "A\r\n\x87o\r\n\x87" "1.1.1900\r\n\x87\r\n\x87p.jpg\r\n\x87t\r\n\x87zena\r\n";
+        const QByteArray one = "\x87"
+                               "A\r\n\x87o\r\n\x87"
+                               "1.1.1900\r\n\x87\r\n\x87p.jpg\r\n\x87t\r\n\x87zena\r\n";
         QTest::newRow("empty file") << QByteArray() << 0 << 0 << 0 << QString();
         QTest::newRow("zero persons, rest ignored") << QByteArray(" 0\r\n") + one << 0 << 0 << 0 << QString();
         QTest::newRow("no number") << QByteArray("abc\r\n") + one << 0 << 0 << 0 << QString();
         QTest::newRow("number then junk") << QByteArray(" 1xyz\r\n") + one << 1 << 1 << 1 << QStringLiteral("A");
-        QTest::newRow("lines after last record") << QByteArray(" 1\r\n") + one + "\x87Z\r\nrest\r\n" << 1 << 1 << 1 << QStringLiteral("A");
-        QTest::newRow("announces more than it holds") << QByteArray(" 3\r\n") + one + "\x87" "B\r\n\x87o\r\n" << 3 << 1 << 1 << QStringLiteral("A");
-        QTest::newRow("continuation before first field") << QByteArray(" 1\r\nstray\r\n") + one << 1 << 1 << 1 << QStringLiteral("A");
-        QTest::newRow("LF line ends") << QByteArray(" 1\n\x87" "A\n\x87o\n\x87\n\x87\n\x87   \n\x87t\n\x87muz\n") << 1 << 1 << 0 << QStringLiteral("A");
-        QTest::newRow("untrimmed on read") << QByteArray(" 1\r\n\x87 A \r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87t\r\n\x87muz\r\n") << 1 << 1 << 0 << QStringLiteral(" A ");
+        QTest::newRow("lines after last record") << QByteArray(" 1\r\n") + one + "\x87Z\r\nrest\r\n"
+                                                 << 1 << 1 << 1 << QStringLiteral("A");
+        QTest::newRow("announces more than it holds") << QByteArray(" 3\r\n") + one
+                + "\x87"
+                  "B\r\n\x87o\r\n" << 3 << 1 << 1 << QStringLiteral("A");
+        QTest::newRow("continuation before first field")
+            << QByteArray(" 1\r\nstray\r\n") + one << 1 << 1 << 1 << QStringLiteral("A");
+        QTest::newRow("LF line ends") << QByteArray(" 1\n\x87"
+                                                    "A\n\x87o\n\x87\n\x87\n\x87   \n\x87t\n\x87muz\n")
+                                      << 1 << 1 << 0 << QStringLiteral("A");
+        QTest::newRow("untrimmed on read")
+            << QByteArray(" 1\r\n\x87 A \r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87t\r\n\x87muz\r\n") << 1 << 1 << 0
+            << QStringLiteral(" A ");
     }
     void readsDamagedAndOddFiles()
     {
@@ -183,20 +197,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("secondName");
-        const QByteArray head = " 2\r\n\x87" "A\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n";
-        const QByteArray second = "\x87" "B\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87t\r\n\x87zena\r\n";
-        QTest::newRow("two lines") << head + "\x87one\r\ntwo\r\n\x87muz\r\n" + second
-                                   << QStringLiteral("one\r\ntwo") << QStringLiteral("muz") << QStringLiteral("B");
-        QTest::newRow("empty lines between") << head + "\x87one\r\n\r\n\r\ntwo\r\n\r\nthree\r\n\x87muz\r\n" + second
-                                             << QStringLiteral("one\r\ntwo\r\nthree") << QStringLiteral("muz") << QStringLiteral("B");
-        QTest::newRow("LF ends") << head + "\x87one\ntwo\n\x87muz\n" + second
-                                 << QStringLiteral("one\r\ntwo") << QStringLiteral("muz") << QStringLiteral("B");
-        QTest::newRow("CR kept inside a line") << head + "\x87one\r\r\ntwo\r\n\x87muz\r\n" + second
-                                               << QStringLiteral("one\r\r\ntwo") << QStringLiteral("muz") << QStringLiteral("B");
+        const QByteArray head = " 2\r\n\x87"
+                                "A\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n";
+        const QByteArray second = "\x87"
+                                  "B\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87t\r\n\x87zena\r\n";
+        QTest::newRow("two lines") << head + "\x87one\r\ntwo\r\n\x87muz\r\n" + second << QStringLiteral("one\r\ntwo")
+                                   << QStringLiteral("muz") << QStringLiteral("B");
+        QTest::newRow("empty lines between")
+            << head + "\x87one\r\n\r\n\r\ntwo\r\n\r\nthree\r\n\x87muz\r\n" + second
+            << QStringLiteral("one\r\ntwo\r\nthree") << QStringLiteral("muz") << QStringLiteral("B");
+        QTest::newRow("LF ends") << head + "\x87one\ntwo\n\x87muz\n" + second << QStringLiteral("one\r\ntwo")
+                                 << QStringLiteral("muz") << QStringLiteral("B");
+        QTest::newRow("CR kept inside a line")
+            << head + "\x87one\r\r\ntwo\r\n\x87muz\r\n" + second << QStringLiteral("one\r\r\ntwo")
+            << QStringLiteral("muz") << QStringLiteral("B");
         QTest::newRow("after the seventh field") << head + "\x87t\r\n\x87muz\r\nstray\r\nmore\r\n" + second
                                                  << QStringLiteral("t") << QStringLiteral("muz") << QStringLiteral("B");
-        QTest::newRow("no line end at the end") << QByteArray(" 1\r\n\x87" "A\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87one\r\ntwo\r\n\x87muz")
-                                                << QStringLiteral("one\r\ntwo") << QStringLiteral("muz") << QString();
+        QTest::newRow("no line end at the end")
+            << QByteArray(" 1\r\n\x87"
+                          "A\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87one\r\ntwo\r\n\x87muz")
+            << QStringLiteral("one\r\ntwo") << QStringLiteral("muz") << QString();
     }
     void continuationLines()
     {
@@ -219,9 +239,10 @@ private Q_SLOTS:
     // still behave as a string of its own.
     void readValuesBehaveAsOwnStrings()
     {
-        const QByteArray file = writePersonFile(QList<PersonRecord>{
-            person(QStringLiteral("Čapek Karel"), QStringLiteral("první\r\ndruhý ¶řádek¶"), QStringLiteral("capek.jpg")),
-            person(QStringLiteral("Žák Jan"))});
+        const QByteArray file = writePersonFile(
+            QList<PersonRecord>{person(QStringLiteral("Čapek Karel"), QStringLiteral("první\r\ndruhý ¶řádek¶"),
+                                       QStringLiteral("capek.jpg")),
+                                person(QStringLiteral("Žák Jan"))});
         PersonFileContent c = readPersonFile(file);
         QCOMPARE(c.persons.size(), 2);
 
@@ -268,9 +289,10 @@ private Q_SLOTS:
         QFETCH(bool, oddLineEnds);
         QList<PersonRecord> persons;
         for (int i = 0; i < 3000; ++i) {
-            PersonRecord r = person(QStringLiteral("Řezníček %1").arg(i),
-                                    QStringLiteral("¶%1¶ ").arg(i).repeated(i % 7) + QStringLiteral("\r\ndruhý řádek %1").arg(i),
-                                    i % 5 ? QString() : QStringLiteral("r%1.jpg").arg(i));
+            PersonRecord r =
+                person(QStringLiteral("Řezníček %1").arg(i),
+                       QStringLiteral("¶%1¶ ").arg(i).repeated(i % 7) + QStringLiteral("\r\ndruhý řádek %1").arg(i),
+                       i % 5 ? QString() : QStringLiteral("r%1.jpg").arg(i));
             r.DeathDate = i % 3 ? r.DeathDate : QString();
             r.Sex = i % 11 ? r.Sex : QString();
             persons.append(r);
@@ -323,13 +345,14 @@ private Q_SLOTS:
                                   i % 3 ? QString() : QStringLiteral("p%1.jpg").arg(i)));
         QByteArray pieces;
         int calls = 0;
-        QVERIFY(writePersonFile(persons.constData(), static_cast<int>(persons.size()),
-                                [&](QByteArrayView piece) {
-                                    ++calls;
-                                    pieces.append(piece);
-                                    return true;
-                                },
-                                pieceSize));
+        QVERIFY(writePersonFile(
+            persons.constData(), static_cast<int>(persons.size()),
+            [&](QByteArrayView piece) {
+                ++calls;
+                pieces.append(piece);
+                return true;
+            },
+            pieceSize));
         QCOMPARE(pieces, writePersonFile(persons));
         QVERIFY(calls >= 1);
         if (pieceSize == 1)
@@ -337,13 +360,16 @@ private Q_SLOTS:
 
         // A sink that refuses stops the writing at once.
         calls = 0;
-        QVERIFY(!writePersonFile(persons.constData(), static_cast<int>(persons.size()),
-                                 [&](QByteArrayView) { return ++calls < 2; }, 1));
+        QVERIFY(!writePersonFile(
+            persons.constData(), static_cast<int>(persons.size()), [&](QByteArrayView) { return ++calls < 2; }, 1));
         QCOMPARE(calls, 2);
 
         // An empty table is line 1 alone.
         pieces.clear();
-        QVERIFY(writePersonFile(persons.constData(), 0, [&](QByteArrayView piece) { pieces.append(piece); return true; }));
+        QVERIFY(writePersonFile(persons.constData(), 0, [&](QByteArrayView piece) {
+            pieces.append(piece);
+            return true;
+        }));
         QCOMPARE(pieces, QByteArray(" 0\r\n"));
     }
 
@@ -400,17 +426,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("death");
         QTest::addColumn<QString>("age");
         QTest::addColumn<bool>("plausible");
-        QTest::newRow("18262 days") << "1.1.1900" << "1.1.1950" << " 49" << true;
-        QTest::newRow("18263 days") << "1.1.1900" << "2.1.1950" << " 50" << true;
-        QTest::newRow("365 days") << "29.2.2000" << "28.2.2001" << "" << false;
-        QTest::newRow("year alone") << "1879" << "1950" << "" << true;
-        QTest::newRow("death before birth") << "1.1.1950" << "1.1.1900" << "" << false;
-        QTest::newRow("empty birth") << "" << "1.1.1900" << "" << true;
-        QTest::newRow("blank birth") << "   " << "" << "" << true;
-        QTest::newRow("unreadable") << "xx.yy.zzzz" << "1.1.1950" << "" << false;
-        QTest::newRow("150 years") << "1.1.1800" << "2.1.1951" << "" << false;
-        QTest::newRow("living") << "15.12.1976" << "" << " 49" << true;
-        QTest::newRow("trimmed") << " 1.1.1900 " << " 2.1.1950 " << " 50" << true;
+        QTest::newRow("18262 days") << "1.1.1900"
+                                    << "1.1.1950"
+                                    << " 49" << true;
+        QTest::newRow("18263 days") << "1.1.1900"
+                                    << "2.1.1950"
+                                    << " 50" << true;
+        QTest::newRow("365 days") << "29.2.2000"
+                                  << "28.2.2001"
+                                  << "" << false;
+        QTest::newRow("year alone") << "1879"
+                                    << "1950"
+                                    << "" << true;
+        QTest::newRow("death before birth") << "1.1.1950"
+                                            << "1.1.1900"
+                                            << "" << false;
+        QTest::newRow("empty birth") << ""
+                                     << "1.1.1900"
+                                     << "" << true;
+        QTest::newRow("blank birth") << "   "
+                                     << ""
+                                     << "" << true;
+        QTest::newRow("unreadable") << "xx.yy.zzzz"
+                                    << "1.1.1950"
+                                    << "" << false;
+        QTest::newRow("150 years") << "1.1.1800"
+                                   << "2.1.1951"
+                                   << "" << false;
+        QTest::newRow("living") << "15.12.1976"
+                                << ""
+                                << " 49" << true;
+        QTest::newRow("trimmed") << " 1.1.1900 "
+                                 << " 2.1.1950 "
+                                 << " 50" << true;
     }
     void personAge()
     {

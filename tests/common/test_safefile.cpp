@@ -4,8 +4,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "safefile.h"
-#include "testenv.h"
+#include "common/safefile.h"
+#include "tests/support/testenv.h"
 
 class TestSafeFile : public QObject {
     Q_OBJECT
@@ -14,7 +14,8 @@ private Q_SLOTS:
     {
         TestEnv env;
         env.writeFile(QStringLiteral("a.dat"), "old");
-        const auto r = writeFileSafely(env.path(QStringLiteral("a.dat")), "new", env.path(QStringLiteral("soubor.xxx")));
+        const auto r =
+            writeFileSafely(env.path(QStringLiteral("a.dat")), "new", env.path(QStringLiteral("soubor.xxx")));
         QVERIFY(r);
         QCOMPARE(env.readFile(QStringLiteral("a.dat")), QByteArray("new"));
         QVERIFY(!QFile::exists(env.path(QStringLiteral("soubor.xxx"))));
@@ -24,8 +25,8 @@ private Q_SLOTS:
     {
         TestEnv env;
         env.writeFile(QStringLiteral("a.dat"), "old");
-        const auto r = writeFileSafely(env.path(QStringLiteral("a.dat")), "new",
-                                       env.path(QStringLiteral("missing/soubor.xxx")));
+        const auto r =
+            writeFileSafely(env.path(QStringLiteral("a.dat")), "new", env.path(QStringLiteral("missing/soubor.xxx")));
         QCOMPARE(r.error, SafeWriteError::CannotCreate);
         QCOMPARE(env.readFile(QStringLiteral("a.dat")), QByteArray("old"));
         const QString msg = safeWriteMessage(env.path(QStringLiteral("a.dat")), r);
@@ -38,7 +39,8 @@ private Q_SLOTS:
         TestEnv env;
         // A directory in the target's place cannot be replaced by a file.
         QDir(env.folder()).mkpath(QStringLiteral("a.dat/inner"));
-        const auto r = writeFileSafely(env.path(QStringLiteral("a.dat")), "new", env.path(QStringLiteral("soubor.xxx")));
+        const auto r =
+            writeFileSafely(env.path(QStringLiteral("a.dat")), "new", env.path(QStringLiteral("soubor.xxx")));
         QCOMPARE(r.error, SafeWriteError::RenameFailed);
         QVERIFY(QFileInfo(env.path(QStringLiteral("a.dat"))).isDir());
         QVERIFY(!QFile::exists(env.path(QStringLiteral("soubor.xxx"))));
@@ -68,7 +70,7 @@ private Q_SLOTS:
     // producer that gives up or a failed write leaves the old file as it was.
     void piecewiseWrite_data()
     {
-        QTest::addColumn<int>("sizeLimit");  // file size limit, 0: none
+        QTest::addColumn<int>("sizeLimit");   // file size limit, 0: none
         QTest::addColumn<int>("giveUpAfter"); // pieces before the producer gives up, -1: never
         QTest::addColumn<int>("error");
         QTest::newRow("complete") << 0 << -1 << int(SafeWriteError::None);
@@ -107,7 +109,8 @@ private Q_SLOTS:
             small.rlim_cur = static_cast<rlim_t>(sizeLimit);
             ::setrlimit(RLIMIT_FSIZE, &small);
         }
-        const auto r = writeFileSafely(env.path(QStringLiteral("a.dat")), produce, env.path(QStringLiteral("soubor.xxx")));
+        const auto r =
+            writeFileSafely(env.path(QStringLiteral("a.dat")), produce, env.path(QStringLiteral("soubor.xxx")));
         ::setrlimit(RLIMIT_FSIZE, &saved);
         QCOMPARE(int(r.error), error);
         QCOMPARE(env.readFile(QStringLiteral("a.dat")), r ? expected : QByteArray("old"));

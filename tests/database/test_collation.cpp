@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "collation.h"
-#include "persontable.h"
+#include "database/collation.h"
+#include "database/persontable.h"
 
 namespace {
 
@@ -38,17 +38,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("sign");
-        QTest::newRow("case ignored") << "Novák" << "novák" << 0;
-        QTest::newRow("accent breaks a tie") << "Novak" << "Novák" << -1;
-        QTest::newRow("accent only breaks ties") << "Nováková" << "Novakova" << 1;
-        QTest::newRow("accent not before letters") << "Ábel" << "Adam" << -1;
-        QTest::newRow("č after c") << "Cyril" << "Čapek" << -1;
-        QTest::newRow("ch after h") << "Hus" << "Chalupa" << -1;
-        QTest::newRow("ch before i") << "Chalupa" << "Ibsen" << -1;
-        QTest::newRow("ř after r") << "Rys" << "Řezáč" << -1;
-        QTest::newRow("š after s") << "Syka" << "Šafařík" << -1;
-        QTest::newRow("ž after z") << "Zyka" << "Žižka" << -1;
-        QTest::newRow("prefix first") << "Novák" << "Novák Jan" << -1;
+        QTest::newRow("case ignored") << "Novák"
+                                      << "novák" << 0;
+        QTest::newRow("accent breaks a tie") << "Novak"
+                                             << "Novák" << -1;
+        QTest::newRow("accent only breaks ties") << "Nováková"
+                                                 << "Novakova" << 1;
+        QTest::newRow("accent not before letters") << "Ábel"
+                                                   << "Adam" << -1;
+        QTest::newRow("č after c") << "Cyril"
+                                   << "Čapek" << -1;
+        QTest::newRow("ch after h") << "Hus"
+                                    << "Chalupa" << -1;
+        QTest::newRow("ch before i") << "Chalupa"
+                                     << "Ibsen" << -1;
+        QTest::newRow("ř after r") << "Rys"
+                                   << "Řezáč" << -1;
+        QTest::newRow("š after s") << "Syka"
+                                   << "Šafařík" << -1;
+        QTest::newRow("ž after z") << "Zyka"
+                                   << "Žižka" << -1;
+        QTest::newRow("prefix first") << "Novák"
+                                      << "Novák Jan" << -1;
     }
     void nameOrder()
     {
@@ -117,13 +128,15 @@ private Q_SLOTS:
     void cachedKeysGiveTheWrittenQuicksort()
     {
         QFETCH(QString, order);
-        const QStringList surnames{"Novák", "novák", "Nováková", "Čapek", "Chalupa", "Horák", "Cibulka", "Řezník", "Šťastný", "Žák"};
+        const QStringList surnames{"Novák", "novák",   "Nováková", "Čapek",   "Chalupa",
+                                   "Horák", "Cibulka", "Řezník",   "Šťastný", "Žák"};
         QStringList names;
         const int n = 1500;
         for (int i = 0; i < n; ++i)
             names << surnames[(i * 7) % surnames.size()] + QStringLiteral(" %1").arg((i * 31) % 40);
         if (order != QStringLiteral("shuffled")) {
-            std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return NameOrder(a, b) < 0; });
+            std::stable_sort(names.begin(), names.end(),
+                             [](const QString& a, const QString& b) { return NameOrder(a, b) < 0; });
             if (order == QStringLiteral("reversed"))
                 std::reverse(names.begin(), names.end());
             else
@@ -208,15 +221,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("Ř") << "Ř" << "r";
-        QTest::newRow("č") << "č" << "c";
-        QTest::newRow("ë") << "ë" << "e";
-        QTest::newRow("Ü") << "Ü" << "u";
-        QTest::newRow("ý") << "ý" << "y";
-        QTest::newRow("l") << "l" << "l";
-        QTest::newRow("ľ") << "ľ" << "ľ";
-        QTest::newRow("ô") << "ô" << "ô";
-        QTest::newRow("two letters") << "čř" << "čř";
+        QTest::newRow("Ř") << "Ř"
+                           << "r";
+        QTest::newRow("č") << "č"
+                           << "c";
+        QTest::newRow("ë") << "ë"
+                           << "e";
+        QTest::newRow("Ü") << "Ü"
+                           << "u";
+        QTest::newRow("ý") << "ý"
+                           << "y";
+        QTest::newRow("l") << "l"
+                           << "l";
+        QTest::newRow("ľ") << "ľ"
+                           << "ľ";
+        QTest::newRow("ô") << "ô"
+                           << "ô";
+        QTest::newRow("two letters") << "čř"
+                                     << "čř";
     }
     void foldLetter()
     {

@@ -1,10 +1,10 @@
 // Loading, saving, backup and restore with scripted answers.
 #include <QtTest>
 
-#include "appstate.h"
-#include "personfile.h"
-#include "store.h"
-#include "testenv.h"
+#include "common/personfile.h"
+#include "database/appstate.h"
+#include "database/store.h"
+#include "tests/support/testenv.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ struct Fixture {
     TestEnv env;
     AppState state{env.folder(), env.dialogs, *env.store};
 
-    explicit Fixture(const QList<PersonRecord>& csr = {person("Adam"), person("Beneš", "2.2.1902", "b.jpg"), person("Čapek")})
+    explicit Fixture(const QList<PersonRecord>& csr = {person("Adam"), person("Beneš", "2.2.1902", "b.jpg"),
+                                                       person("Čapek")})
     {
         env.writeFile(QStringLiteral("csr230.dat"), fileOf(csr));
         state.setActiveDatabase(PersonDatabase::csr);
@@ -82,7 +83,8 @@ private Q_SLOTS:
         QVERIFY(!LoadDatabase(f.state, f.env.path(QStringLiteral("svet230.dat"))));
         QCOMPARE(f.state.PersonCount, 3);
         QVERIFY(!f.state.backupCommandEnabled);
-        QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Databaze ") + f.env.path(QStringLiteral("svet230.dat"))
+        QCOMPARE(f.env.dialogs.last().text,
+                 QStringLiteral("Databaze ") + f.env.path(QStringLiteral("svet230.dat"))
                      + QStringLiteral(" není v adresáři programu. Nejde ji načíst. Použijte prosím, záložní soubor"));
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
     }
@@ -155,7 +157,8 @@ private Q_SLOTS:
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
         QVERIFY(f.state.DatabaseChanged);
         QVERIFY(f.state.saveCommandsEnabled);
-        QVERIFY(f.env.dialogs.last().text.startsWith(QStringLiteral("Soubor ") + f.env.path(QStringLiteral("csr230.dat"))));
+        QVERIFY(
+            f.env.dialogs.last().text.startsWith(QStringLiteral("Soubor ") + f.env.path(QStringLiteral("csr230.dat"))));
     }
 
     void backupAsksAndIsNoSave()
@@ -186,7 +189,8 @@ private Q_SLOTS:
         QTest::newRow("unchanged, declined") << false << QList<MsgAnswer>{MsgAnswer::No} << false << 1;
         QTest::newRow("changed, cancel") << true << QList<MsgAnswer>{MsgAnswer::Cancel} << false << 1;
         QTest::newRow("changed, drop, confirm") << true << QList<MsgAnswer>{MsgAnswer::No, MsgAnswer::Yes} << true << 2;
-        QTest::newRow("changed, save, confirm") << true << QList<MsgAnswer>{MsgAnswer::Yes, MsgAnswer::Yes} << true << 2;
+        QTest::newRow("changed, save, confirm")
+            << true << QList<MsgAnswer>{MsgAnswer::Yes, MsgAnswer::Yes} << true << 2;
     }
     void restore()
     {
@@ -227,7 +231,8 @@ private Q_SLOTS:
             QCOMPARE(f.state.PersonCount, 3);
         }
         if (changed && answers[0] == MsgAnswer::Yes)
-            QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons[0].Name, QStringLiteral("Upraven"));
+            QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons[0].Name,
+                     QStringLiteral("Upraven"));
     }
 
     void growKeepsContents()

@@ -4,11 +4,11 @@
 #include <QImage>
 #include <QList>
 
-#include "czechdate.h"
-#include "personfile.h"
-#include "personrecord.h"
-#include "quizgame.h"
-#include "testenv.h"
+#include "common/czechdate.h"
+#include "common/personfile.h"
+#include "common/personrecord.h"
+#include "hra/quizgame.h"
+#include "tests/support/testenv.h"
 
 // Random numbers from a list, over and over.
 class ScriptedRandom final : public RandomSource {

@@ -1,11 +1,11 @@
 // The quiz's settings, the reading of the databases and the photo names.
 #include <QtTest>
 
-#include "quizphotos.h"
-#include "quizsettings.h"
-#include "quizstate.h"
-#include "quiztable.h"
-#include "quiztestdata.h"
+#include "hra/quizphotos.h"
+#include "hra/quizsettings.h"
+#include "hra/quizstate.h"
+#include "hra/quiztable.h"
+#include "tests/hra/quiztestdata.h"
 
 namespace {
 
@@ -52,18 +52,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read"); // the field, written out as text
-        QTest::newRow("game 3") << "CisloHry" << "3" << "3";
-        QTest::newRow("game 4") << "CisloHry" << "4" << "1";
-        QTest::newRow("game 0") << "CisloHry" << "0" << "1";
-        QTest::newRow("game text") << "CisloHry" << "tři" << "1";
-        QTest::newRow("system colour") << "Pozadi" << "-2147483633" << "-2147483633";
-        QTest::newRow("colour garbage") << "Pismo" << "bílá" << "16777215";
-        QTest::newRow("colour too big") << "Pismo" << "99999999999" << "16777215";
-        QTest::newRow("flag False") << "Obrazek" << "False" << "False";
-        QTest::newRow("flag garbage") << "StartHra" << "snad" << "True";
-        QTest::newRow("flag lower case") << "StartCssr" << "false" << "False";
-        QTest::newRow("web") << "Web" << "https://example.org/kviz" << "https://example.org/kviz";
-        QTest::newRow("web empty") << "Web" << "  " << kQuizWebDefault;
+        QTest::newRow("game 3") << "CisloHry"
+                                << "3"
+                                << "3";
+        QTest::newRow("game 4") << "CisloHry"
+                                << "4"
+                                << "1";
+        QTest::newRow("game 0") << "CisloHry"
+                                << "0"
+                                << "1";
+        QTest::newRow("game text") << "CisloHry"
+                                   << "tři"
+                                   << "1";
+        QTest::newRow("system colour") << "Pozadi"
+                                       << "-2147483633"
+                                       << "-2147483633";
+        QTest::newRow("colour garbage") << "Pismo"
+                                        << "bílá"
+                                        << "16777215";
+        QTest::newRow("colour too big") << "Pismo"
+                                        << "99999999999"
+                                        << "16777215";
+        QTest::newRow("flag False") << "Obrazek"
+                                    << "False"
+                                    << "False";
+        QTest::newRow("flag garbage") << "StartHra"
+                                      << "snad"
+                                      << "True";
+        QTest::newRow("flag lower case") << "StartCssr"
+                                         << "false"
+                                         << "False";
+        QTest::newRow("web") << "Web"
+                             << "https://example.org/kviz"
+                             << "https://example.org/kviz";
+        QTest::newRow("web empty") << "Web"
+                                   << "  " << kQuizWebDefault;
     }
     void readsStoredValues()
     {
@@ -74,11 +97,13 @@ private Q_SLOTS:
         env.store->writeText(kHadolinSection, key, stored);
         QuizSettings s;
         s.load(*env.store);
-        const QMap<QString, QString> fields{
-            {"CisloHry", QString::number(s.CisloHry)}, {"Pozadi", QString::number(s.Pozadi)},
-            {"Pismo", QString::number(s.Pismo)},       {"Obrazek", SettingsStore::flagText(s.Obrazek)},
-            {"StartHra", SettingsStore::flagText(s.StartHra)},
-            {"StartCssr", SettingsStore::flagText(s.StartCssr)}, {"Web", s.Web}};
+        const QMap<QString, QString> fields{{"CisloHry", QString::number(s.CisloHry)},
+                                            {"Pozadi", QString::number(s.Pozadi)},
+                                            {"Pismo", QString::number(s.Pismo)},
+                                            {"Obrazek", SettingsStore::flagText(s.Obrazek)},
+                                            {"StartHra", SettingsStore::flagText(s.StartHra)},
+                                            {"StartCssr", SettingsStore::flagText(s.StartCssr)},
+                                            {"Web", s.Web}};
         QCOMPARE(fields.value(key), read);
     }
 
@@ -116,10 +141,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<QString>("lastName");
-        QTest::newRow("both") << true << true << 7 << "csr 1" << "svet 4";
-        QTest::newRow("both, option world") << true << false << 7 << "csr 1" << "svet 4";
-        QTest::newRow("Czech only") << false << true << 3 << "csr 1" << "csr 3";
-        QTest::newRow("world only") << false << false << 4 << "svet 1" << "svet 4";
+        QTest::newRow("both") << true << true << 7 << "csr 1"
+                              << "svet 4";
+        QTest::newRow("both, option world") << true << false << 7 << "csr 1"
+                                            << "svet 4";
+        QTest::newRow("Czech only") << false << true << 3 << "csr 1"
+                                    << "csr 3";
+        QTest::newRow("world only") << false << false << 4 << "svet 1"
+                                    << "svet 4";
     }
     void readsTheChosenFiles()
     {

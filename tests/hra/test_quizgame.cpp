@@ -2,7 +2,7 @@
 // their bounds, and the states of the buttons through a game.
 #include <QtTest>
 
-#include "quiztestdata.h"
+#include "tests/hra/quiztestdata.h"
 
 Q_DECLARE_METATYPE(QList<PersonRecord>)
 
@@ -31,8 +31,10 @@ private Q_SLOTS:
         QTest::newRow("origin") << "01.01.0100" << qint64(0);
         QTest::newRow("next day") << "02.01.0100" << qint64(1);
         QTest::newRow("a year later") << "01.01.0101" << qint64(365);
-        QTest::newRow("d.m.yyyy") << "14.3.1879" << CzechDate{14, 3, 1879}.dayNumber() - CzechDate{1, 1, 100}.dayNumber();
-        QTest::newRow("leap day") << "29.2.2000" << CzechDate{29, 2, 2000}.dayNumber() - CzechDate{1, 1, 100}.dayNumber();
+        QTest::newRow("d.m.yyyy") << "14.3.1879"
+                                  << CzechDate{14, 3, 1879}.dayNumber() - CzechDate{1, 1, 100}.dayNumber();
+        QTest::newRow("leap day") << "29.2.2000"
+                                  << CzechDate{29, 2, 2000}.dayNumber() - CzechDate{1, 1, 100}.dayNumber();
         QTest::newRow("shortest") << "1.1.1900" << CzechDate{1, 1, 1900}.dayNumber() - CzechDate{1, 1, 100}.dayNumber();
         QTest::newRow("7 characters") << "1.1.100" << qint64(-1);
         QTest::newRow("year alone") << "1856" << qint64(-1);
@@ -87,10 +89,14 @@ private Q_SLOTS:
     void game1SkipsUnreadableDates()
     {
         const QList<PersonRecord> table{
-            person("year alone", "1856", "1920"),  person("good 1", "1.1.1900", "1.1.1950"),
-            person("no birth", ""),                person("dead, death a year", "1.1.1900", "1950"),
-            person("good 2", "2.2.1960"),          person("too long", "01.01.19000"),
-            person("bad day", "31.4.1900"),        person("good 3", "3.3.1800", "4.4.1870"),
+            person("year alone", "1856", "1920"),
+            person("good 1", "1.1.1900", "1.1.1950"),
+            person("no birth", ""),
+            person("dead, death a year", "1.1.1900", "1950"),
+            person("good 2", "2.2.1960"),
+            person("too long", "01.01.19000"),
+            person("bad day", "31.4.1900"),
+            person("good 3", "3.3.1800", "4.4.1870"),
         };
         ClockRandom random(7);
         QSet<int> seen;
@@ -133,8 +139,13 @@ private Q_SLOTS:
     void game2Pairs()
     {
         QList<PersonRecord> table{
-            livingAged("a", 20000), livingAged("b", 20000), livingAged("c", 26000), livingAged("d", 27001),
-            person("dead", "1.1.1950", "1.1.2000"), person("year", "1950"), livingAged("e", 12999),
+            livingAged("a", 20000),
+            livingAged("b", 20000),
+            livingAged("c", 26000),
+            livingAged("d", 27001),
+            person("dead", "1.1.1950", "1.1.2000"),
+            person("year", "1950"),
+            livingAged("e", 12999),
         };
         ClockRandom random(11);
         QSet<int> seen;
@@ -156,8 +167,8 @@ private Q_SLOTS:
     void game3Pairs()
     {
         const QList<PersonRecord> table{
-            person("m1", "1.1.1900", {}, "m1.jpg", "muz"), person("z1", "1.1.1900", {}, "z1.jpg", "zena"),
-            person("m2", "1.1.1900", {}, "m2.jpg", "MUZ"), person("m3", "1.1.1900", {}, {}, "muz"),
+            person("m1", "1.1.1900", {}, "m1.jpg", "muz"),  person("z1", "1.1.1900", {}, "z1.jpg", "zena"),
+            person("m2", "1.1.1900", {}, "m2.jpg", "MUZ"),  person("m3", "1.1.1900", {}, {}, "muz"),
             person("z2", "1.1.1900", {}, "z2.jpg", "Zena"), person("m4", "1.1.1900", {}, "m4.jpg", "muz"),
         };
         ClockRandom random(5);
@@ -264,21 +275,23 @@ private Q_SLOTS:
         QTest::newRow("empty table, game 2") << 2 << false << QList<PersonRecord>{} << "Jak je znáš?";
         QTest::newRow("empty table, game 3") << 3 << false << QList<PersonRecord>{} << "Poznáš je?";
         QTest::newRow("one person") << 1 << false << QList{person("a", "1.1.1900")} << "aspoň dvě osoby";
-        QTest::newRow("one person with a photo") << 1 << true
-            << QList{person("a", "1.1.1900", {}, "a.jpg"), person("b", "1.1.1900")} << "s fotografií";
-        QTest::newRow("only dates that cannot be read") << 1 << false
-            << QList{person("a", "1900"), person("b", "x.y.z.1900")} << "úplným datem";
-        QTest::newRow("ages too far apart") << 2 << false
-            << QList{livingAged("a", 10000), livingAged("b", 17001)} << "1 až 7000 dní";
+        QTest::newRow("one person with a photo")
+            << 1 << true << QList{person("a", "1.1.1900", {}, "a.jpg"), person("b", "1.1.1900")} << "s fotografií";
+        QTest::newRow("only dates that cannot be read")
+            << 1 << false << QList{person("a", "1900"), person("b", "x.y.z.1900")} << "úplným datem";
+        QTest::newRow("ages too far apart")
+            << 2 << false << QList{livingAged("a", 10000), livingAged("b", 17001)} << "1 až 7000 dní";
         QTest::newRow("the same age") << 2 << false << QList{livingAged("a", 10000), livingAged("b", 10000)}
                                       << "1 až 7000 dní";
         QTest::newRow("only one living") << 2 << false
-            << QList{livingAged("a", 10000), person("b", "1.1.1990", "1.1.2020")} << "žijící";
+                                         << QList{livingAged("a", 10000), person("b", "1.1.1990", "1.1.2020")}
+                                         << "žijící";
         QTest::newRow("man and woman") << 3 << true
-            << QList{person("a", "1.1.1900", {}, "a.jpg", "muz"), person("b", "1.1.1900", {}, "b.jpg", "zena")}
-            << "stejného pohlaví";
-        QTest::newRow("two men, one photo") << 3 << false
-            << QList{person("a", "1.1.1900", {}, "a.jpg"), person("b", "1.1.1900")} << "fotografie";
+                                       << QList{person("a", "1.1.1900", {}, "a.jpg", "muz"),
+                                                person("b", "1.1.1900", {}, "b.jpg", "zena")}
+                                       << "stejného pohlaví";
+        QTest::newRow("two men, one photo")
+            << 3 << false << QList{person("a", "1.1.1900", {}, "a.jpg"), person("b", "1.1.1900")} << "fotografie";
     }
     void tooFewSuitablePersons()
     {
@@ -361,10 +374,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QString>("death");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("living") << "3.3.1955" << "" << "Narozen : 3.3.1955";
-        QTest::newRow("dead") << "7.11.1867" << "4.7.1934" << "Narozen : 7.11.1867   Úmrtí : 4.7.1934";
-        QTest::newRow("death of blanks") << "1900" << "  " << "Narozen : 1900";
-        QTest::newRow("as stored") << " 1.1.1900" << "2.2.1950 " << "Narozen :  1.1.1900   Úmrtí : 2.2.1950 ";
+        QTest::newRow("living") << "3.3.1955"
+                                << ""
+                                << "Narozen : 3.3.1955";
+        QTest::newRow("dead") << "7.11.1867"
+                              << "4.7.1934"
+                              << "Narozen : 7.11.1867   Úmrtí : 4.7.1934";
+        QTest::newRow("death of blanks") << "1900"
+                                         << "  "
+                                         << "Narozen : 1900";
+        QTest::newRow("as stored") << " 1.1.1900"
+                                   << "2.2.1950 "
+                                   << "Narozen :  1.1.1900   Úmrtí : 2.2.1950 ";
     }
     void datesLine()
     {

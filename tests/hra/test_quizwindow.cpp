@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "colors.h"
-#include "quizaboutbox.h"
-#include "quizsettingsdialog.h"
-#include "quizstate.h"
-#include "quiztestdata.h"
-#include "quizwindow.h"
+#include "common/colors.h"
+#include "hra/quizaboutbox.h"
+#include "hra/quizsettingsdialog.h"
+#include "hra/quizstate.h"
+#include "hra/quizwindow.h"
+#include "tests/hra/quiztestdata.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ struct Quiz {
         window->show();
         return *window;
     }
-    template <typename T = QWidget>
-    T* get(const QString& name) const
+    template <typename T = QWidget> T* get(const QString& name) const
     {
         T* w = window->findChild<T*>(name);
         if (!w)
@@ -82,10 +81,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("startHra");
         QTest::addColumn<QString>("cisloHry");
         QTest::addColumn<int>("game");
-        QTest::newRow("empty store") << "" << "" << 1;
-        QTest::newRow("game 2 kept") << "True" << "2" << 2;
-        QTest::newRow("game 3 kept") << "True" << "3" << 3;
-        QTest::newRow("game 3 not kept") << "False" << "3" << 1;
+        QTest::newRow("empty store") << ""
+                                     << "" << 1;
+        QTest::newRow("game 2 kept") << "True"
+                                     << "2" << 2;
+        QTest::newRow("game 3 kept") << "True"
+                                     << "3" << 3;
+        QTest::newRow("game 3 not kept") << "False"
+                                         << "3" << 1;
     }
     void startsWithTheGamePlayedLast()
     {
@@ -120,8 +123,9 @@ private Q_SLOTS:
     {
         Quiz quiz;
         quiz.open();
-        const QStringList expected{"&Soubor", "Nastavení...            ", "&O programu Hadolin...", "", "&Konec",
-                                   "Hry", "Mohli se setkat?", "Jak je znáš?", "Poznáš je?"};
+        const QStringList expected{
+            "&Soubor", "Nastavení...            ", "&O programu Hadolin...", "",          "&Konec",
+            "Hry",     "Mohli se setkat?",         "Jak je znáš?",           "Poznáš je?"};
         QStringList captions;
         for (const char* name : {"menu_soubor", "menunNastavProgram", "menuOProgramu", "cara", "konec", "menu_hry",
                                  "Hra1", "Hra2", "Hra3"}) {
@@ -151,8 +155,8 @@ private Q_SLOTS:
         QCOMPARE(quiz.label("Label3")->text(), QStringLiteral("Svoboda Petr"));
         QCOMPARE(quiz.label("Label4")->text(), QStringLiteral("spisovatel"));
         QVERIFY(quiz.shown("Picture1") && quiz.shown("Picture2"));
-        QCOMPARE(quiz.get("Picture1")->size(), QSize(60, 80));  // never enlarged
-        QCOMPARE(quiz.get("Picture2")->size(), QSize(77, 38));  // 3000 x 1500 twips into 1150 wide
+        QCOMPARE(quiz.get("Picture1")->size(), QSize(60, 80)); // never enlarged
+        QCOMPARE(quiz.get("Picture2")->size(), QSize(77, 38)); // 3000 x 1500 twips into 1150 wide
         QVERIFY(!quiz.shown("Picture5"));
 
         quiz.click("Com_ANO"); // they could have met: right
@@ -212,10 +216,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("correct");
         QTest::addColumn<QString>("revealed");
         // Three men; the first drawn is position 2.
-        QTest::newRow("pictured 1: another name") << QList<double>{0.5, 0.0} << "Svoboda Petr" << "NE" << "Novák Jan";
-        QTest::newRow("pictured 3: another name") << QList<double>{0.5, 0.9} << "Svoboda Petr" << "NE" << "Dvořák Ivo";
+        QTest::newRow("pictured 1: another name") << QList<double>{0.5, 0.0} << "Svoboda Petr"
+                                                  << "NE"
+                                                  << "Novák Jan";
+        QTest::newRow("pictured 3: another name") << QList<double>{0.5, 0.9} << "Svoboda Petr"
+                                                  << "NE"
+                                                  << "Dvořák Ivo";
         // The first drawn is position 1; pictured 2: own name.
-        QTest::newRow("pictured 2: own name") << QList<double>{0.0, 0.0} << "Svoboda Petr" << "ANO" << "Svoboda Petr";
+        QTest::newRow("pictured 2: own name") << QList<double>{0.0, 0.0} << "Svoboda Petr"
+                                              << "ANO"
+                                              << "Svoboda Petr";
     }
     void game3()
     {
@@ -242,7 +252,8 @@ private Q_SLOTS:
         QCOMPARE(quiz.label("Label8")->text(), correct);
         QCOMPARE(quiz.label("Label16")->text(), revealed);
         const bool mismatch = correct == "NE";
-        QCOMPARE(background(quiz.label("Label16")), mismatch ? QColor(Qt::white) : colorFromStored(kQuizBackgroundDefault));
+        QCOMPARE(background(quiz.label("Label16")),
+                 mismatch ? QColor(Qt::white) : colorFromStored(kQuizBackgroundDefault));
         QCOMPARE(quiz.label(mismatch ? "Label7" : "Label6")->text(), QStringLiteral("1"));
         // Repainting the scheme keeps the colours of the result.
         quiz.window->NastavitBarvy();
@@ -438,9 +449,11 @@ private Q_SLOTS:
         QTest::addColumn<qint32>("text");
         const qint32 teal = kQuizBackgroundDefault;
         const qint32 white = kQuizTextDefault;
-        QTest::newRow("background as text") << "ComPozadi" << QColor(Qt::white)
+        QTest::newRow("background as text")
+            << "ComPozadi" << QColor(Qt::white)
             << "Zadaná barva pozadí je totožná, jako barva písma. Tuto hodnotu nejde zadat" << teal << white;
-        QTest::newRow("text as background") << "ComPismo" << QColor(0, 128, 128)
+        QTest::newRow("text as background")
+            << "ComPismo" << QColor(0, 128, 128)
             << "Zadaná barva písma je totožná, jako barva pozadí. Tuto hodnotu nejde zadat" << teal << white;
         QTest::newRow("new background") << "ComPozadi" << QColor(0, 0, 128) << "" << qint32(0x800000) << white;
         QTest::newRow("new text") << "ComPismo" << QColor(255, 255, 0) << "" << teal << qint32(0x00FFFF);
@@ -528,9 +541,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("web");
         QTest::addColumn<QString>("opened");
         QTest::newRow("default") << "" << kQuizWebDefault;
-        QTest::newRow("own address") << "https://example.org/hadolin" << "https://example.org/hadolin";
-        QTest::newRow("no scheme") << "example.org" << "http://example.org";
-        QTest::newRow("a file") << "file:///etc/passwd" << "";
+        QTest::newRow("own address") << "https://example.org/hadolin"
+                                     << "https://example.org/hadolin";
+        QTest::newRow("no scheme") << "example.org"
+                                   << "http://example.org";
+        QTest::newRow("a file") << "file:///etc/passwd"
+                                << "";
     }
     void aboutBox()
     {

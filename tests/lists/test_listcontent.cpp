@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "listcontent.h"
+#include "lists/listcontent.h"
 
 Q_DECLARE_METATYPE(BuiltinList)
 Q_DECLARE_METATYPE(EntryLineStyle)
@@ -63,7 +63,8 @@ void TestListContent::builtinCounts_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
 
-    QTest::newRow("rulers") << BuiltinList::Panovnici << 67 << "Sámo 623 " << "Karel I. 1916 - 1918 ";
+    QTest::newRow("rulers") << BuiltinList::Panovnici << 67 << "Sámo 623 "
+                            << "Karel I. 1916 - 1918 ";
     QTest::newRow("queens") << BuiltinList::Kralovny << 93 << "Svatá Ludmila (po 850-921, m. Bořivoj I.)"
                             << "Zita Parmská (1892-1989, m. Karel I.)";
     QTest::newRow("presidents") << BuiltinList::Prezidenti << 14 << header("Československá republika", 65) << "";
@@ -182,7 +183,8 @@ void TestListContent::queenGroups()
     for (int i = 1; i < q.size(); ++i)
         QVERIFY2(!(q[i].isEmpty() && q[i - 1].isEmpty()), "single blank lines between groups");
     // Every queen line: name (years, m. husband); the notes stand alone.
-    const QRegularExpression queen(QStringLiteral("^\\S.* \\((?:(?:po|před|asi|kolem) )?\\d{3,4}-(?:(?:po|před|asi|kolem) )?\\d{3,4}(?:, m\\. .+)?\\)$"));
+    const QRegularExpression queen(QStringLiteral(
+        "^\\S.* \\((?:(?:po|před|asi|kolem) )?\\d{3,4}-(?:(?:po|před|asi|kolem) )?\\d{3,4}(?:, m\\. .+)?\\)$"));
     int queens = 0;
     for (const QString& l : q)
         queens += queen.match(l).hasMatch();
@@ -247,7 +249,8 @@ void TestListContent::popesStructure()
 {
     const QStringList& p = builtinLines(BuiltinList::Papezove);
     int headers = 0, spacers = 0, popes = 0, antipopes = 0;
-    const QRegularExpression pope(QStringLiteral("^\\S.* \\d{2,4}(-\\d{2,4})?(, \\d{3,4}(-\\d{3,4})?)*( \\(vzdoropapež\\))?  $"));
+    const QRegularExpression pope(
+        QStringLiteral("^\\S.* \\d{2,4}(-\\d{2,4})?(, \\d{3,4}(-\\d{3,4})?)*( \\(vzdoropapež\\))?  $"));
     for (const QString& l : p) {
         if (l.startsWith(QStringLiteral("     Papežové v letech ")))
             ++headers;
@@ -274,17 +277,34 @@ void TestListContent::entryLines_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("president") << EntryLineStyle::NameThenYears << "1993" << "2003" << "Václav Havel 1993 - 2003";
-    QTest::newRow("president in office") << EntryLineStyle::NameThenYears << "2013" << "" << "Václav Havel 2013 -     ";
-    QTest::newRow("UN") << EntryLineStyle::Organisation << "1997" << "2006" << "1997 - 2006    Václav Havel";
+    QTest::newRow("president") << EntryLineStyle::NameThenYears << "1993"
+                               << "2003"
+                               << "Václav Havel 1993 - 2003";
+    QTest::newRow("president in office") << EntryLineStyle::NameThenYears << "2013"
+                                         << ""
+                                         << "Václav Havel 2013 -     ";
+    QTest::newRow("UN") << EntryLineStyle::Organisation << "1997"
+                        << "2006"
+                        << "1997 - 2006    Václav Havel";
     // Still in office: " - ", the four spaces of the empty field, then 7 (UN, NATO) or 6 (USA).
-    QTest::newRow("UN in office") << EntryLineStyle::Organisation << "1997" << ""
+    QTest::newRow("UN in office") << EntryLineStyle::Organisation << "1997"
+                                  << ""
                                   << "1997 - " + QString(4 + 7, u' ') + "Václav Havel";
-    QTest::newRow("USA") << EntryLineStyle::Usa << "2001" << "2009" << "2001 - 2009   Václav Havel";
-    QTest::newRow("USA in office") << EntryLineStyle::Usa << "2009" << "" << "2009 - " + QString(4 + 6, u' ') + "Václav Havel";
-    QTest::newRow("pope") << EntryLineStyle::Pope << "1978" << "2005" << "Václav Havel 1978-2005";
-    QTest::newRow("pope in office") << EntryLineStyle::Pope << "2005" << "" << "Václav Havel 2005-    ";
-    QTest::newRow("short years kept as typed") << EntryLineStyle::Usa << "200" << "9" << "200  - 9      Václav Havel";
+    QTest::newRow("USA") << EntryLineStyle::Usa << "2001"
+                         << "2009"
+                         << "2001 - 2009   Václav Havel";
+    QTest::newRow("USA in office") << EntryLineStyle::Usa << "2009"
+                                   << ""
+                                   << "2009 - " + QString(4 + 6, u' ') + "Václav Havel";
+    QTest::newRow("pope") << EntryLineStyle::Pope << "1978"
+                          << "2005"
+                          << "Václav Havel 1978-2005";
+    QTest::newRow("pope in office") << EntryLineStyle::Pope << "2005"
+                                    << ""
+                                    << "Václav Havel 2005-    ";
+    QTest::newRow("short years kept as typed") << EntryLineStyle::Usa << "200"
+                                               << "9"
+                                               << "200  - 9      Václav Havel";
 }
 
 void TestListContent::entryLines()

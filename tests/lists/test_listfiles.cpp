@@ -5,16 +5,19 @@
 #include <QFile>
 #include <QTest>
 
-#include "cp1250.h"
-#include "recordtable.h"
-#include "testenv.h"
+#include "common/cp1250.h"
+#include "lists/recordtable.h"
+#include "tests/support/testenv.h"
 
 Q_DECLARE_METATYPE(OfficeRecord)
 Q_DECLARE_METATYPE(LaureateRecord)
 
 namespace {
 
-QByteArray spaces(int n) { return QByteArray(n, ' '); }
+QByteArray spaces(int n)
+{
+    return QByteArray(n, ' ');
+}
 
 OfficeRecord office(const QString& from, const QString& to, const QString& name, int kind)
 {
@@ -47,17 +50,16 @@ void TestListFiles::officeLayout_data()
     QTest::addColumn<OfficeRecord>("record");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("Czech president")
-        << office("1993", "2003", "Václav Havel", 0)
-        << QByteArray("19932003") + encodeCp1250(u"Václav Havel") + spaces(48) + QByteArray(1, '\0');
+    QTest::newRow("Czech president") << office("1993", "2003", "Václav Havel", 0)
+                                     << QByteArray("19932003") + encodeCp1250(u"Václav Havel") + spaces(48)
+            + QByteArray(1, '\0');
     QTest::newRow("Slovak, still in office")
         << office("1993", "", "Michal Kováč", 1)
         << QByteArray("1993    ") + encodeCp1250(u"Michal Kováč") + spaces(48) + QByteArray(1, '\1');
-    QTest::newRow("short years padded")
-        << office("98", "2", "X", 9) << QByteArray("98  2   X") + spaces(59) + QByteArray(1, '\x09');
-    QTest::newRow("name cut to 60")
-        << office("2001", "2002", QString(70, u'š'), 8)
-        << QByteArray("20012002") + QByteArray(60, '\x9a') + QByteArray(1, '\x08');
+    QTest::newRow("short years padded") << office("98", "2", "X", 9)
+                                        << QByteArray("98  2   X") + spaces(59) + QByteArray(1, '\x09');
+    QTest::newRow("name cut to 60") << office("2001", "2002", QString(70, u'š'), 8)
+                                    << QByteArray("20012002") + QByteArray(60, '\x9a') + QByteArray(1, '\x08');
 }
 
 void TestListFiles::officeLayout()
@@ -73,14 +75,14 @@ void TestListFiles::laureateLayout_data()
 {
     QTest::addColumn<LaureateRecord>("record");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("physics")
-        << LaureateRecord{"2004", "David Gross, David Politzer, Frank Wilczek", 1}
-        << QByteArray("2004David Gross, David Politzer, Frank Wilczek") + spaces(58) + QByteArray(1, '\1');
+    QTest::newRow("physics") << LaureateRecord{"2004", "David Gross, David Politzer, Frank Wilczek", 1}
+                             << QByteArray("2004David Gross, David Politzer, Frank Wilczek") + spaces(58)
+            + QByteArray(1, '\1');
     QTest::newRow("economics, Czech letters")
         << LaureateRecord{"2005", "Žluťoučký kůň", 6}
         << QByteArray("2005") + encodeCp1250(u"Žluťoučký kůň") + spaces(87) + QByteArray(1, '\6');
-    QTest::newRow("cut to 100")
-        << LaureateRecord{"2006", QString(120, u'a'), 5} << QByteArray("2006") + QByteArray(100, 'a') + QByteArray(1, '\5');
+    QTest::newRow("cut to 100") << LaureateRecord{"2006", QString(120, u'a'), 5}
+                                << QByteArray("2006") + QByteArray(100, 'a') + QByteArray(1, '\5');
 }
 
 void TestListFiles::laureateLayout()

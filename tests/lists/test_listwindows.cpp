@@ -10,13 +10,13 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "colors.h"
-#include "entrydialogs.h"
-#include "listhelpwindow.h"
-#include "nobelwindow.h"
-#include "officewindows.h"
-#include "referencelists.h"
-#include "testenv.h"
+#include "common/colors.h"
+#include "lists/entrydialogs.h"
+#include "lists/listhelpwindow.h"
+#include "lists/nobelwindow.h"
+#include "lists/officewindows.h"
+#include "lists/referencelists.h"
+#include "tests/support/testenv.h"
 
 namespace {
 
@@ -64,8 +64,7 @@ struct Fixture {
     AppState state{env.folder(), env.dialogs, *env.store};
     Script script;
 
-    template <typename W>
-    std::unique_ptr<W> open()
+    template <typename W> std::unique_ptr<W> open()
     {
         auto w = std::make_unique<W>(state);
         w->setModalRunner([this](QDialog& d) { script(d); });
@@ -77,7 +76,8 @@ struct Fixture {
         QByteArray bytes;
         for (int i = 0; i < count; ++i)
             bytes += OfficeRecord{QStringLiteral("2004"), QString(), QStringLiteral("Osoba %1").arg(i + 1),
-                                  static_cast<quint8>(kind)}.encode();
+                                  static_cast<quint8>(kind)}
+                         .encode();
         env.writeFile(QStringLiteral("data/") + name, bytes);
     }
 };
@@ -95,7 +95,10 @@ void select(ReferenceListWindowBase& w, int row)
     w.List1->setCurrentRow(row);
 }
 
-bool editable(const ReferenceListWindowBase& w) { return w.ComEdit->isEnabled() && w.ComDel->isEnabled(); }
+bool editable(const ReferenceListWindowBase& w)
+{
+    return w.ComEdit->isEnabled() && w.ComDel->isEnabled();
+}
 
 QString header(const QString& name, int hyphens)
 {
@@ -147,11 +150,10 @@ private slots:
 void TestListWindows::entryPointCreatesEachWindow()
 {
     Fixture f;
-    const QList<QPair<ReferenceListWindow, QString>> windows{
-        {ReferenceListWindow::Rulers, QStringLiteral("Form17")},
-        {ReferenceListWindow::Nobel, QStringLiteral("Form2")},
-        {ReferenceListWindow::Leaders, QStringLiteral("Form9")},
-        {ReferenceListWindow::Popes, QStringLiteral("Form19")}};
+    const QList<QPair<ReferenceListWindow, QString>> windows{{ReferenceListWindow::Rulers, QStringLiteral("Form17")},
+                                                             {ReferenceListWindow::Nobel, QStringLiteral("Form2")},
+                                                             {ReferenceListWindow::Leaders, QStringLiteral("Form9")},
+                                                             {ReferenceListWindow::Popes, QStringLiteral("Form19")}};
     for (const auto& [which, name] : windows) {
         const std::unique_ptr<QDialog> w = createReferenceListWindow(which, f.state, nullptr);
         QCOMPARE(w->objectName(), name);
@@ -327,7 +329,8 @@ void TestListWindows::primeMinisterDeleteWording()
     auto w = f.open<RulersWindow>();
     w->chooseTab(3);
     QCOMPARE(w->listState().ListKind, 2);
-    f.script.steps = {officeEntry("1993", "1997", "Václav Klaus"), officeEntry("1993", "1994", "Vladimír Mečiar", true)};
+    f.script.steps = {officeEntry("1993", "1997", "Václav Klaus"),
+                      officeEntry("1993", "1994", "Vladimír Mečiar", true)};
     w->ComNovy->click();
     w->ComNovy->click();
     QCOMPARE(f.script.shown, QStringList({"Předseda vlády", "Předseda vlády"}));
@@ -343,7 +346,8 @@ void TestListWindows::primeMinisterDeleteWording()
     select(*w, 38);
     f.env.dialogs.plan(MsgAnswer::Yes);
     w->ComDel->click();
-    QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Opravdu chcete Předsedu vlády Václav Klaus odstranit ze seznamu?  "));
+    QCOMPARE(f.env.dialogs.last().text,
+             QStringLiteral("Opravdu chcete Předsedu vlády Václav Klaus odstranit ze seznamu?  "));
     QCOMPARE(w->List1->item(41)->text(), QStringLiteral("Vladimír Mečiar 1993 - 1994"));
 }
 
@@ -379,14 +383,30 @@ void TestListWindows::officeDialogChecks_data()
     const QString noName = QStringLiteral("Není zadáno žádné jméno. Údaj nejde uložit.");
     const QString badYear = QStringLiteral("Rok není zadán nebo je zadán špatně. Údaj nejde uložit.");
     const QString badEnd = QStringLiteral("Rok ukončení funkce je zadán špatně. Údaj nejde uložit.");
-    QTest::newRow("name first, though all is wrong") << "19" << "1" << "   " << noName;
-    QTest::newRow("no from-year") << "" << "2003" << "Václav Havel" << badYear;
-    QTest::newRow("three-digit from-year") << "199" << "" << "Václav Havel" << badYear;
-    QTest::newRow("to-year before from-year") << "1993" << "1992" << "Václav Havel" << badEnd;
-    QTest::newRow("short to-year compares by value") << "1993" << "94" << "Václav Havel" << badEnd;
-    QTest::newRow("equal years") << "1993" << "1993" << "Václav Havel" << QString();
-    QTest::newRow("empty to-year") << "1993" << "" << "Václav Havel" << QString();
-    QTest::newRow("blanks around the name") << "1993" << "2003" << "  Václav Havel  " << QString();
+    QTest::newRow("name first, though all is wrong") << "19"
+                                                     << "1"
+                                                     << "   " << noName;
+    QTest::newRow("no from-year") << ""
+                                  << "2003"
+                                  << "Václav Havel" << badYear;
+    QTest::newRow("three-digit from-year") << "199"
+                                           << ""
+                                           << "Václav Havel" << badYear;
+    QTest::newRow("to-year before from-year") << "1993"
+                                              << "1992"
+                                              << "Václav Havel" << badEnd;
+    QTest::newRow("short to-year compares by value") << "1993"
+                                                     << "94"
+                                                     << "Václav Havel" << badEnd;
+    QTest::newRow("equal years") << "1993"
+                                 << "1993"
+                                 << "Václav Havel" << QString();
+    QTest::newRow("empty to-year") << "1993"
+                                   << ""
+                                   << "Václav Havel" << QString();
+    QTest::newRow("blanks around the name") << "1993"
+                                            << "2003"
+                                            << "  Václav Havel  " << QString();
 }
 
 void TestListWindows::officeDialogChecks()
@@ -511,11 +531,16 @@ void TestListWindows::laureateDialogChecks_data()
     const QString noDiscipline = QStringLiteral("Není zadána, v jakém oboru byla cena udělana. Údaj nejde uložit");
     const QString noName = QStringLiteral("Není zadáno žádné jméno. Údaj nejde uložit");
     const QString badYear = QStringLiteral("Rok není zadán nebo je zadán špatně . Údaj nejde uložit");
-    QTest::newRow("discipline first") << 0 << "" << "" << noDiscipline;
-    QTest::newRow("then the name") << 3 << "04" << "  " << noName;
-    QTest::newRow("then the year") << 3 << "204" << "Linda Bucková" << badYear;
-    QTest::newRow("no year") << 6 << "" << "Finn Kydland" << badYear;
-    QTest::newRow("accepted") << 5 << "2004" << " Wangari Maathaiová " << QString();
+    QTest::newRow("discipline first") << 0 << ""
+                                      << "" << noDiscipline;
+    QTest::newRow("then the name") << 3 << "04"
+                                   << "  " << noName;
+    QTest::newRow("then the year") << 3 << "204"
+                                   << "Linda Bucková" << badYear;
+    QTest::newRow("no year") << 6 << ""
+                             << "Finn Kydland" << badYear;
+    QTest::newRow("accepted") << 5 << "2004"
+                              << " Wangari Maathaiová " << QString();
 }
 
 void TestListWindows::laureateDialogChecks()
@@ -558,7 +583,7 @@ void TestListWindows::nobelWindowOpens()
     auto w = f.open<NobelWindow>();
     QCOMPARE(w->objectName(), QStringLiteral("Form2"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Nositelé Nobelovy ceny"));
-    const QStringList captions{"   Fyzika   ", "   Chemie   ", "   Medicína   ",
+    const QStringList captions{"   Fyzika   ",     "   Chemie   ",    "   Medicína   ",
                                "   Literatura   ", "   Cena míru   ", "   Ekonomika   "};
     QCOMPARE(w->TabStrip1->count(), 6);
     for (int i = 0; i < 6; ++i)
@@ -709,7 +734,8 @@ void TestListWindows::unEntryWithEmptyToYear()
     }};
     w->ComNovy->click();
     QCOMPARE(f.script.shown, QStringList{QStringLiteral("Generální tajemník OSN")});
-    QCOMPARE(w->List1->item(6)->text(), QStringLiteral("1997 - ") + QString(4 + 7, u' ') + QStringLiteral("Kofi Annan"));
+    QCOMPARE(w->List1->item(6)->text(),
+             QStringLiteral("1997 - ") + QString(4 + 7, u' ') + QStringLiteral("Kofi Annan"));
     QCOMPARE(w->positionMap().at(6), 1);
     const QByteArray bytes = f.file(QStringLiteral("osn.dat"));
     QCOMPARE(bytes.left(8), QByteArray("1997    "));
@@ -830,35 +856,48 @@ void TestListWindows::helpTexts_data()
     QTest::addColumn<ReferenceListWindow>("window");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("text");
-    const QString fixed =
-        QStringLiteral("Tato data jsou pevně dána v programu a případné změny jsou možné jenom na úrovni programování. ");
+    const QString fixed = QStringLiteral(
+        "Tato data jsou pevně dána v programu a případné změny jsou možné jenom na úrovni programování. ");
     const QString rulers =
-        QStringLiteral(" Program ALMANOR... neumožňuje přidávat nebo editovat sekci Panovníci nebo Naše královny. ") + fixed;
+        QStringLiteral(" Program ALMANOR... neumožňuje přidávat nebo editovat sekci Panovníci nebo Naše královny. ")
+        + fixed;
     const QString addOffice = QStringLiteral(" Nové osobnosti je možno přidat a také je editovat. ");
     QTest::newRow("rulers") << ReferenceListWindow::Rulers << 0 << rulers;
     QTest::newRow("queens") << ReferenceListWindow::Rulers << 1 << rulers;
     QTest::newRow("presidents")
         << ReferenceListWindow::Rulers << 2
         << QStringLiteral(" Program ALMANOR... umožňuje editaci osobností, ale ne před datem 1993.") + fixed
-               + QStringLiteral(" Nové prezidenty je možno přidávat. Je třeba rozlišit pouze, jedná li se o hlavu státu ČR nebo SR. ");
-    QTest::newRow("prime ministers")
-        << ReferenceListWindow::Rulers << 3
-        << QStringLiteral(" Program ALMANOR... umožňuje editaci osobností, ale ne před datem 1993.") + fixed
-               + QStringLiteral(" Nové předsedy vlády je možno přidávat. Je třeba rozlišit pouze, jedná li se o politika z ČR nebo SR. ");
-    const QString nobel = QStringLiteral(" Program ALMANOR... umožňuje editaci osobností, ale ne před datem 2003.") + fixed
-        + QStringLiteral(" Nové laureáty je možno přidávat a data editovat. Je třeba pouze rozlišit, v jakém oboru byla Nobelova cena udělana. ");
+            + QStringLiteral(
+                " Nové prezidenty je možno přidávat. Je třeba rozlišit pouze, jedná li se o hlavu státu ČR nebo SR. ");
+    QTest::newRow("prime ministers") << ReferenceListWindow::Rulers << 3
+                                     << QStringLiteral(
+                                            " Program ALMANOR... umožňuje editaci osobností, ale ne před datem 1993.")
+            + fixed
+            + QStringLiteral(" Nové předsedy vlády je možno přidávat. Je třeba rozlišit pouze, jedná li se o politika "
+                             "z ČR nebo SR. ");
+    const QString nobel = QStringLiteral(" Program ALMANOR... umožňuje editaci osobností, ale ne před datem 2003.")
+        + fixed
+        + QStringLiteral(" Nové laureáty je možno přidávat a data editovat. Je třeba pouze rozlišit, v jakém oboru "
+                         "byla Nobelova cena udělana. ");
     QTest::newRow("Nobel") << ReferenceListWindow::Nobel << 0 << nobel;
     QTest::newRow("Nobel, economics") << ReferenceListWindow::Nobel << 5 << nobel;
     QTest::newRow("UN") << ReferenceListWindow::Leaders << 0
-                        << QStringLiteral(" Program ALMANOR... umožňuje editaci tajemníků OSN, ale ne před datem 1997.") + fixed + addOffice;
+                        << QStringLiteral(" Program ALMANOR... umožňuje editaci tajemníků OSN, ale ne před datem 1997.")
+            + fixed + addOffice;
     QTest::newRow("NATO") << ReferenceListWindow::Leaders << 1
-                          << QStringLiteral(" Program ALMANOR... umožňuje editaci tajemníků NATO, ale ne před datem 2003.") + fixed + addOffice;
+                          << QStringLiteral(
+                                 " Program ALMANOR... umožňuje editaci tajemníků NATO, ale ne před datem 2003.")
+            + fixed + addOffice;
     QTest::newRow("USSR") << ReferenceListWindow::Leaders << 2
-                          << QStringLiteral(" Program ALMANOR... neumožňuje přidávat nebo editovat sekci SSSR. ") + fixed;
+                          << QStringLiteral(" Program ALMANOR... neumožňuje přidávat nebo editovat sekci SSSR. ")
+            + fixed;
     QTest::newRow("USA") << ReferenceListWindow::Leaders << 3
-                         << QStringLiteral(" Program ALMANOR... umožňuje editaci prezidentů USA, ale ne před datem 2001.") + fixed + addOffice;
+                         << QStringLiteral(
+                                " Program ALMANOR... umožňuje editaci prezidentů USA, ale ne před datem 2001.")
+            + fixed + addOffice;
     QTest::newRow("popes") << ReferenceListWindow::Popes << 0
-                           << QStringLiteral(" Program ALMANOR... umožňuje editaci papežů, ale ne před datem 1998.") + fixed + addOffice;
+                           << QStringLiteral(" Program ALMANOR... umožňuje editaci papežů, ale ne před datem 1998.")
+            + fixed + addOffice;
 }
 
 void TestListWindows::helpTexts()
@@ -887,7 +926,7 @@ void TestListWindows::colourScheme()
 {
     Fixture f;
     f.state.settings.Pozadi = 0x000000FF; // red
-    f.state.settings.Pismo = 0x0000FF00; // green
+    f.state.settings.Pismo = 0x0000FF00;  // green
     const QColor red(255, 0, 0), green(0, 255, 0);
 
     for (ReferenceListWindow which : {ReferenceListWindow::Rulers, ReferenceListWindow::Nobel,

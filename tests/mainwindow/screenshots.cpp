@@ -9,22 +9,22 @@
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
-#include "appstate.h"
-#include "dialogs.h"
-#include "magnifier.h"
-#include "mainwindow.h"
-#include "settingsstore.h"
-#include "splash.h"
-#include "textutil.h"
+#include "common/qtdialogs.h"
+#include "common/settingsstore.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "mainwindow/magnifier.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/splash.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "appstate.h"
-#include "finding.h"
-#include "magnifier.h"
-#include "mainwindow.h"
-#include "personfile.h"
-#include "searchengine.h"
-#include "store.h"
-#include "testenv.h"
-#include "textutil.h"
+#include "common/personfile.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "database/store.h"
+#include "mainwindow/finding.h"
+#include "mainwindow/magnifier.h"
+#include "mainwindow/mainwindow.h"
+#include "search/searchengine.h"
+#include "tests/support/testenv.h"
 
 namespace {
 
@@ -108,8 +108,7 @@ struct Fixture {
     }
     MainWindow& w() const { return *window; }
     Finding& finding() const { return *window->finding(); }
-    template <typename T = QWidget>
-    T* get(const QString& name) const
+    template <typename T = QWidget> T* get(const QString& name) const
     {
         T* widget = window->findChild<T*>(name);
         if (!widget)
@@ -173,8 +172,8 @@ QPoint pointOfCharacter(QTextEdit* edit, int k)
     const QRect left = edit->cursorRect(c);
     c.setPosition(k + 1);
     const QRect right = edit->cursorRect(c);
-    const int x = right.top() == left.top() && right.left() > left.left() ? (left.left() + right.left()) / 2
-                                                                          : left.left() + 2;
+    const int x =
+        right.top() == left.top() && right.left() > left.left() ? (left.left() + right.left()) / 2 : left.left() + 2;
     return {x, left.center().y()};
 }
 
@@ -202,21 +201,30 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bar");
         QTest::addColumn<bool>("goTo");
 
-        QTest::newRow("15 found") << 15 << QStringList{} << "1" << "...xxx" << true << false;
-        QTest::newRow("15 last") << 15 << QStringList{"ComPosledni"} << "15" << "xxx..." << true << false;
-        QTest::newRow("15 last, back") << 15 << QStringList{"ComPosledni", "Com_vzad"} << "14" << "xxxxxx" << true
-                                       << false;
-        QTest::newRow("15 forward 10 twice") << 15 << QStringList{"Com_vpred10", "Com_vpred10"} << "15" << "xxx..."
-                                             << true << false;
-        QTest::newRow("15 forward, first") << 15 << QStringList{"Com_vpred", "ComPrvni"} << "1" << "...xxx" << true
-                                           << false;
-        QTest::newRow("2 found") << 2 << QStringList{} << "1" << "...x.x" << true << false;
-        QTest::newRow("2 forward") << 2 << QStringList{"Com_vpred"} << "2" << "x.x..." << true << false;
-        QTest::newRow("1 found") << 1 << QStringList{} << "1" << "......" << false << false;
-        QTest::newRow("101 found") << 101 << QStringList{} << "1" << "...xxx" << true << true;
-        QTest::newRow("150 go to 99999") << 150 << QStringList{"go:99999"} << "150" << "xxx..." << true << true;
-        QTest::newRow("150 go to 0") << 150 << QStringList{"go:0"} << "1" << "...xxx" << true << true;
-        QTest::newRow("150 go to 75") << 150 << QStringList{"go:75"} << "75" << "xxxxxx" << true << true;
+        QTest::newRow("15 found") << 15 << QStringList{} << "1"
+                                  << "...xxx" << true << false;
+        QTest::newRow("15 last") << 15 << QStringList{"ComPosledni"} << "15"
+                                 << "xxx..." << true << false;
+        QTest::newRow("15 last, back") << 15 << QStringList{"ComPosledni", "Com_vzad"} << "14"
+                                       << "xxxxxx" << true << false;
+        QTest::newRow("15 forward 10 twice") << 15 << QStringList{"Com_vpred10", "Com_vpred10"} << "15"
+                                             << "xxx..." << true << false;
+        QTest::newRow("15 forward, first") << 15 << QStringList{"Com_vpred", "ComPrvni"} << "1"
+                                           << "...xxx" << true << false;
+        QTest::newRow("2 found") << 2 << QStringList{} << "1"
+                                 << "...x.x" << true << false;
+        QTest::newRow("2 forward") << 2 << QStringList{"Com_vpred"} << "2"
+                                   << "x.x..." << true << false;
+        QTest::newRow("1 found") << 1 << QStringList{} << "1"
+                                 << "......" << false << false;
+        QTest::newRow("101 found") << 101 << QStringList{} << "1"
+                                   << "...xxx" << true << true;
+        QTest::newRow("150 go to 99999") << 150 << QStringList{"go:99999"} << "150"
+                                         << "xxx..." << true << true;
+        QTest::newRow("150 go to 0") << 150 << QStringList{"go:0"} << "1"
+                                     << "...xxx" << true << true;
+        QTest::newRow("150 go to 75") << 150 << QStringList{"go:75"} << "75"
+                                      << "xxxxxx" << true << true;
     }
     void navigationButtons()
     {
@@ -267,8 +275,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("letters and signs dropped") << "1a2-3 b" << "123";
-        QTest::newRow("five at most") << "1234567" << "12345";
+        QTest::newRow("letters and signs dropped") << "1a2-3 b"
+                                                   << "123";
+        QTest::newRow("five at most") << "1234567"
+                                      << "12345";
     }
     void goToBoxTakesDigitsOnly()
     {
@@ -325,15 +335,15 @@ private Q_SLOTS:
         QTest::newRow("c without ch") << "znak(99)" << true << QStringList{" Cibulka Jan", " Cyril Metoděj"};
         QTest::newRow("ch") << "znak(8)" << true << QStringList{" Chalupa Pavel", " Chudoba Jan"};
         QTest::newRow("č") << "znak(9)" << true << QStringList{" Čapek Karel"};
-        QTest::newRow("e, then Ë, then Ě") << "znak(101)" << true
-                                           << QStringList{" erben Karel", " Ëgon Max", " Ěrben Jan"};
+        QTest::newRow("e, then Ë, then Ě")
+            << "znak(101)" << true << QStringList{" erben Karel", " Ëgon Max", " Ěrben Jan"};
         QTest::newRow("y without z") << "znak(121)" << false << QStringList{" Yvetta Simonová"};
         QTest::newRow("whole database: photo named")
             << "znakx" << true
-            << QStringList{" Adam Jan", " Ärm Hans", "*Babička Eva", "*Bílá Marie", " Brabec Jan", " Bureš Petr",
-                           " Bystrá Anna", " Cibulka Jan", " Cyril Metoděj", " Čapek Karel", " Ëgon Max",
-                           " Ěrben Jan", " erben Karel", " Horák Jiří", " Chalupa Pavel", " Chudoba Jan",
-                           " Nováková Jana", " Yvetta Simonová", " Zeman Karel"};
+            << QStringList{" Adam Jan",    " Ärm Hans",      "*Babička Eva",     "*Bílá Marie",    " Brabec Jan",
+                           " Bureš Petr",  " Bystrá Anna",   " Cibulka Jan",     " Cyril Metoděj", " Čapek Karel",
+                           " Ëgon Max",    " Ěrben Jan",     " erben Karel",     " Horák Jiří",    " Chalupa Pavel",
+                           " Chudoba Jan", " Nováková Jana", " Yvetta Simonová", " Zeman Karel"};
     }
     void letterButtons()
     {
@@ -540,8 +550,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("beginning, any case") << "bu" << QStringList{" Bureš Petr"};
-        QTest::newRow("photo named") << "B" << QStringList{"*Babička Eva", "*Bílá Marie", " Brabec Jan",
-                                                            " Bureš Petr", " Bystrá Anna"};
+        QTest::newRow("photo named") << "B"
+                                     << QStringList{"*Babička Eva", "*Bílá Marie", " Brabec Jan", " Bureš Petr",
+                                                    " Bystrá Anna"};
         QTest::newRow("c without ch") << "c" << QStringList{" Cibulka Jan", " Cyril Metoděj"};
         QTest::newRow("ch") << "Ch" << QStringList{" Chalupa Pavel", " Chudoba Jan"};
         QTest::newRow("blanks around") << " nov" << QStringList{" Nováková Jana"};
@@ -647,8 +658,9 @@ private Q_SLOTS:
         if (asked) {
             QVERIFY(!f.env.dialogs.requests.isEmpty());
             const auto& q = f.env.dialogs.requests.first();
-            QCOMPARE(q.text, QStringLiteral("V databázi svět, jsou ženská jména psána bez české koncovky  -ová.  \r"
-                                            "Mám pokračovat v prohledávání databáze? "));
+            QCOMPARE(q.text,
+                     QStringLiteral("V databázi svět, jsou ženská jména psána bez české koncovky  -ová.  \r"
+                                    "Mám pokračovat v prohledávání databáze? "));
             QCOMPARE(q.buttons, MsgButtons::YesNo);
             QCOMPARE(q.icon, MsgIcon::Information);
             QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
@@ -674,12 +686,11 @@ private Q_SLOTS:
         QTest::newRow("just after the link") << linked << 12 << "Čapek Josef";
         QTest::newRow("two after the link") << linked << 13 << "Bratr Karel";
         QTest::newRow("just before the link") << linked << 5 << "Bratr Karel";
-        QTest::newRow("position 0 with a link there") << QStringLiteral("{Josef|čapek josef} bratr") << 0
-                                                      << "Bratr Karel";
-        QTest::newRow("position 1 of that link") << QStringLiteral("{Josef|čapek josef} bratr") << 1
-                                                 << "Čapek Josef";
-        QTest::newRow("after a line break") << QStringLiteral("Řádek\r\ndruhý {Josef|čapek josef}") << 15
-                                            << "Čapek Josef";
+        QTest::newRow("position 0 with a link there")
+            << QStringLiteral("{Josef|čapek josef} bratr") << 0 << "Bratr Karel";
+        QTest::newRow("position 1 of that link") << QStringLiteral("{Josef|čapek josef} bratr") << 1 << "Čapek Josef";
+        QTest::newRow("after a line break")
+            << QStringLiteral("Řádek\r\ndruhý {Josef|čapek josef}") << 15 << "Čapek Josef";
     }
     void linkHitPositions()
     {

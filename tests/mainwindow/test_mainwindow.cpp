@@ -16,15 +16,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "appstate.h"
-#include "colors.h"
-#include "mainwindow.h"
-#include "personfile.h"
-#include "settingsstore.h"
-#include "splash.h"
-#include "startup.h"
-#include "store.h"
-#include "testenv.h"
+#include "common/colors.h"
+#include "common/personfile.h"
+#include "common/settingsstore.h"
+#include "database/appstate.h"
+#include "database/store.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/splash.h"
+#include "mainwindow/startup.h"
+#include "tests/support/testenv.h"
 
 namespace {
 
@@ -42,9 +42,10 @@ QList<PersonRecord> persons(const QStringList& names, int withPhoto = 0)
     return out;
 }
 
-const QStringList kCzech = {QStringLiteral("Čapek Karel"), QStringLiteral("Havel Václav"), QStringLiteral("Němcová Božena")};
-const QStringList kWorld = {QStringLiteral("Curie Marie"), QStringLiteral("Dante Alighieri"), QStringLiteral("Einstein Albert"),
-                            QStringLiteral("Goethe Johann Wolfgang")};
+const QStringList kCzech = {QStringLiteral("Čapek Karel"), QStringLiteral("Havel Václav"),
+                            QStringLiteral("Němcová Božena")};
+const QStringList kWorld = {QStringLiteral("Curie Marie"), QStringLiteral("Dante Alighieri"),
+                            QStringLiteral("Einstein Albert"), QStringLiteral("Goethe Johann Wolfgang")};
 
 struct Fixture {
     TestEnv env;
@@ -66,8 +67,7 @@ struct Fixture {
         window->LoadStartDatabase();
         return *window;
     }
-    template <typename T>
-    T* get(const QString& name) const
+    template <typename T> T* get(const QString& name) const
     {
         T* w = window->findChild<T*>(name);
         if (!w)
@@ -132,14 +132,15 @@ void TestMainWindow::controlsHaveTheirNames()
     MainWindow& w = f.open();
     QCOMPARE(w.objectName(), QStringLiteral("Form1"));
     const QStringList names = {
-        "Toolbar1", "Picture6", "ProgressBar1", "Picture8", "CommCesko", "CommSvet", "Picture9", "Picture7",
-        "Picture1", "Frame1", "Frame2", "Text4(0)", "Text4(1)", "Text4(2)", "Text4(3)", "Text4(4)",
-        "RichTextBox1", "Picture5", "Picture10", "Picture12", "Text1", "List2", "ComOk", "CommESC",
-        "Picture16", "ComPrvni", "Com_vzad10", "Com_vzad", "Com_vpred", "Com_vpred10", "ComPosledni",
-        "Picture11", "Text3", "CommOKporadi", "Picture13", "List1", "Text2", "ComPohyb(0)", "ComPohyb(1)",
-        "ComPohyb(2)", "ComUkazat", "ComVse", "ComZpet", "Label1(0)", "Label1(12)", "Label3(0)", "Label3(1)",
-        "Label3(2)", "Label3(3)", "Label3(4)", "znakx", "Picture2", "Picture3", "Picture14(1)", "Picture14(6)",
-        "Picture15(1)", "Picture15(6)",
+        "Toolbar1",     "Picture6",    "ProgressBar1", "Picture8",    "CommCesko",    "CommSvet",     "Picture9",
+        "Picture7",     "Picture1",    "Frame1",       "Frame2",      "Text4(0)",     "Text4(1)",     "Text4(2)",
+        "Text4(3)",     "Text4(4)",    "RichTextBox1", "Picture5",    "Picture10",    "Picture12",    "Text1",
+        "List2",        "ComOk",       "CommESC",      "Picture16",   "ComPrvni",     "Com_vzad10",   "Com_vzad",
+        "Com_vpred",    "Com_vpred10", "ComPosledni",  "Picture11",   "Text3",        "CommOKporadi", "Picture13",
+        "List1",        "Text2",       "ComPohyb(0)",  "ComPohyb(1)", "ComPohyb(2)",  "ComUkazat",    "ComVse",
+        "ComZpet",      "Label1(0)",   "Label1(12)",   "Label3(0)",   "Label3(1)",    "Label3(2)",    "Label3(3)",
+        "Label3(4)",    "znakx",       "Picture2",     "Picture3",    "Picture14(1)", "Picture14(6)", "Picture15(1)",
+        "Picture15(6)",
     };
     for (const QString& n : names)
         QVERIFY2(w.findChildren<QWidget*>(n).size() == 1, qPrintable(n));
@@ -153,9 +154,17 @@ void TestMainWindow::controlsHaveTheirNames()
 
     // Captions of the window, exactly.
     const QList<std::pair<QString, QString>> captions = {
-        {"CommCesko", "Čes&ko a Slovenslo"}, {"CommSvet", "&Svět"}, {"ComOk", "Hledej"},
-        {"CommOKporadi", "&OK"}, {"ComPohyb(0)", "První"}, {"ComPohyb(1)", "1 / 2 "}, {"ComPohyb(2)", "Posledni"},
-        {"ComUkazat", " &Ukázat"}, {"ComVse", " &Vybrat vše"}, {"ComZpet", " &Zpět"}, {"CommESC", "ESC"},
+        {"CommCesko", "Čes&ko a Slovenslo"},
+        {"CommSvet", "&Svět"},
+        {"ComOk", "Hledej"},
+        {"CommOKporadi", "&OK"},
+        {"ComPohyb(0)", "První"},
+        {"ComPohyb(1)", "1 / 2 "},
+        {"ComPohyb(2)", "Posledni"},
+        {"ComUkazat", " &Ukázat"},
+        {"ComVse", " &Vybrat vše"},
+        {"ComZpet", " &Zpět"},
+        {"CommESC", "ESC"},
     };
     for (const auto& [name, text] : captions)
         QCOMPARE(f.get<QAbstractButton>(name)->text(), text);
@@ -163,14 +172,21 @@ void TestMainWindow::controlsHaveTheirNames()
     for (QLabel* l : c.Label1)
         labels << l->text();
     for (const char* t : {"Celkem osob:", "Celkem foto:", "Pořadí:", "Vybráno:", "Příjmení a jméno - obor působení ",
-                          "Narození", "Úmrtí", "Věk", "Text", "Hledat v databázi podle jména ", "Jdi na pořadí:",
-                          "Počet", "Pořadí", "Hledat v databázi"})
+                          "Narození", "Úmrtí", "Věk", "Text", "Hledat v databázi podle jména ",
+                          "Jdi na pořadí:", "Počet", "Pořadí", "Hledat v databázi"})
         QVERIFY2(labels.contains(QString::fromUtf8(t)), t);
     const QList<std::pair<QString, QString>> tips = {
-        {"CommCesko", "Přepnout na databázi Česka a Slovenska "}, {"CommSvet", "Přepnout na databázi svět"},
-        {"ComPrvni", "První položka"}, {"Com_vzad10", "Vzad o 10"}, {"Com_vzad", "Vzad"}, {"Com_vpred", "Vpřed"},
-        {"Com_vpred10", "Vpřed o 10"}, {"ComPosledni", "Poslední položka"}, {"znakx", "Zobrazit celý obsah databáze"},
-        {"Text1", "Zde napište příjmení a jméno osoby, kterou hledáte"}, {"ComOk", "Start hledání v databázi"},
+        {"CommCesko", "Přepnout na databázi Česka a Slovenska "},
+        {"CommSvet", "Přepnout na databázi svět"},
+        {"ComPrvni", "První položka"},
+        {"Com_vzad10", "Vzad o 10"},
+        {"Com_vzad", "Vzad"},
+        {"Com_vpred", "Vpřed"},
+        {"Com_vpred10", "Vpřed o 10"},
+        {"ComPosledni", "Poslední položka"},
+        {"znakx", "Zobrazit celý obsah databáze"},
+        {"Text1", "Zde napište příjmení a jméno osoby, kterou hledáte"},
+        {"ComOk", "Start hledání v databázi"},
     };
     for (const auto& [name, tip] : tips)
         QCOMPARE(f.get<QWidget>(name)->toolTip(), tip);
@@ -183,7 +199,8 @@ void TestMainWindow::controlsStartHiddenOrDisabled()
     Fixture f;
     MainWindow& w = f.open();
     w.show();
-    for (const char* hidden : {"Picture6", "Picture13", "Picture16", "Picture11", "List2", "Picture5", "Picture10", "Picture12"})
+    for (const char* hidden :
+         {"Picture6", "Picture13", "Picture16", "Picture11", "List2", "Picture5", "Picture10", "Picture12"})
         QVERIFY2(!f.get<QWidget>(QString::fromLatin1(hidden))->isVisible(), hidden);
     for (QToolButton* b : w.navigationButtons())
         QVERIFY(!b->isEnabled());
@@ -204,8 +221,8 @@ void TestMainWindow::alphabetInThreeRowsOfTen()
 {
     Fixture f;
     MainWindow& w = f.open();
-    const QList<int> order = {97, 98, 99, 9, 100, 101, 102, 103, 104, 8, 105, 106, 107, 108, 109,
-                              110, 111, 112, 113, 114, 115, 10, 116, 117, 118, 119, 120, 121, 122};
+    const QList<int> order = {97,  98,  99,  9,   100, 101, 102, 103, 104, 8,   105, 106, 107, 108, 109,
+                              110, 111, 112, 113, 114, 115, 10,  116, 117, 118, 119, 120, 121, 122};
     QList<QWidget*> buttons;
     for (int i : order) {
         QToolButton* b = w.controls().znak.value(i);
@@ -231,7 +248,8 @@ void TestMainWindow::menuItems_data()
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("visible");
-    auto row = [](const char* name, const char* caption, const char* key = "", bool enabled = true, bool visible = true) {
+    auto row = [](const char* name, const char* caption, const char* key = "", bool enabled = true,
+                  bool visible = true) {
         QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption) << QString::fromLatin1(key)
                             << enabled << visible;
     };
@@ -331,20 +349,20 @@ void TestMainWindow::menuOrderAndSeparators()
     for (QAction* a : w.menuBar()->actions())
         top << a->text();
     QCOMPARE(top, (QStringList{"Sou&bor", "&Vyhledat", "&Obrázky", "Osobnos&ti", "&Nápověda"}));
-    QStringList file = {"mi_novy", "mi_edit", "mi_vymazat", "mi_ulozit", "-", "mi_zaloha", "mi_obnova", "menu_prevod",
-                        "miTrezor", "mi_nastaveni", "-", "mi_cesko", "mi_svet", "-"};
+    QStringList file = {"mi_novy",     "mi_edit",  "mi_vymazat",   "mi_ulozit", "-",        "mi_zaloha", "mi_obnova",
+                        "menu_prevod", "miTrezor", "mi_nastaveni", "-",         "mi_cesko", "mi_svet",   "-"};
     for (int n = 1; n <= 10; ++n)
         file << QStringLiteral("miHledej(%1)").arg(n);
-    file << "-" << "mi_konec";
+    file << "-"
+         << "mi_konec";
     QCOMPARE(layout(w.menu(QStringLiteral("menu_soubor"))), file);
     QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))),
              (QStringList{"mi_vyroci", "miJubilanti", "-", "jmeno_all", "miHledejObor", "miHledejNarozeni",
-                          "miHledejUmrti", "miHledejPoznamku", "-", "miSex(17)", "miSex(18)", "miShoda",
-                          "miNajdi(12)", "miNajdi(13)", "miNajdi(14)", "miNajdi(15)", "miNajdi(16)", "-",
-                          "menu_special"}));
+                          "miHledejUmrti", "miHledejPoznamku", "-", "miSex(17)", "miSex(18)", "miShoda", "miNajdi(12)",
+                          "miNajdi(13)", "miNajdi(14)", "miNajdi(15)", "miNajdi(16)", "-", "menu_special"}));
     QCOMPARE(layout(w.menu(QStringLiteral("menu_special"))),
-             (QStringList{"miNajdiSpec(40)", "miNajdiSpec(41)", "miNajdiSpec(42)", "miNajdiSpec(43)",
-                          "miNajdiSpec(44)", "-", "mi_nahradit"}));
+             (QStringList{"miNajdiSpec(40)", "miNajdiSpec(41)", "miNajdiSpec(42)", "miNajdiSpec(43)", "miNajdiSpec(44)",
+                          "-", "mi_nahradit"}));
     QCOMPARE(layout(w.menu(QStringLiteral("menu_napoveda"))),
              (QStringList{"mi_napoveda", "-", "menu_odkazy", "mi_info", "mi_oprogramu"}));
     QCOMPARE(layout(w.menu(QStringLiteral("menu_prevod"))), (QStringList{"mi_novinky", "mi_prevod"}));
@@ -429,7 +447,6 @@ void TestMainWindow::toolbarKeyIgnoresCase()
 
 void TestMainWindow::referenceListsOpenModally()
 {
-#ifdef ALMANOR_HAS_LISTS
     Fixture f;
     MainWindow& w = f.open();
     QStringList opened;
@@ -444,9 +461,6 @@ void TestMainWindow::referenceListsOpenModally()
     QCOMPARE(opened, (QStringList{"Form17", "Form2", "Form9", "Form19", "Form17"}));
     QVERIFY(!busyWhileShown);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-#else
-    QSKIP("the reference lists are not part of this build");
-#endif
 }
 
 void TestMainWindow::startDatabase_data()
@@ -455,11 +469,21 @@ void TestMainWindow::startDatabase_data()
     QTest::addColumn<QString>("cssr");
     QTest::addColumn<QString>("start");
     QTest::addColumn<bool>("czech");
-    QTest::newRow("fixed world whatever Start") << "False" << "False" << "True" << false;
-    QTest::newRow("fixed Czech whatever Start") << "False" << "True" << "False" << true;
-    QTest::newRow("last used world") << "True" << "True" << "False" << false;
-    QTest::newRow("last used Czech") << "True" << "False" << "True" << true;
-    QTest::newRow("fresh user") << "" << "" << "" << true;
+    QTest::newRow("fixed world whatever Start") << "False"
+                                                << "False"
+                                                << "True" << false;
+    QTest::newRow("fixed Czech whatever Start") << "False"
+                                                << "True"
+                                                << "False" << true;
+    QTest::newRow("last used world") << "True"
+                                     << "True"
+                                     << "False" << false;
+    QTest::newRow("last used Czech") << "True"
+                                     << "False"
+                                     << "True" << true;
+    QTest::newRow("fresh user") << ""
+                                << ""
+                                << "" << true;
 }
 
 void TestMainWindow::startDatabase()
@@ -469,7 +493,8 @@ void TestMainWindow::startDatabase()
     QFETCH(QString, start);
     QFETCH(bool, czech);
     Fixture f;
-    const QList<std::pair<QString, QString>> values = {{"StartPodminka", podminka}, {"StartCssr", cssr}, {"Start", start}};
+    const QList<std::pair<QString, QString>> values = {
+        {"StartPodminka", podminka}, {"StartCssr", cssr}, {"Start", start}};
     for (const auto& [key, value] : values)
         if (!value.isEmpty())
             f.env.store->writeText(kAlmanorSection, key, value);
@@ -479,7 +504,8 @@ void TestMainWindow::startDatabase()
     QCOMPARE(f.state.PersonCount, czech ? 3 : 4);
     QCOMPARE(f.label3(2), czech ? QStringLiteral("3") : QStringLiteral("4"));
     QCOMPARE(f.label3(3), czech ? QStringLiteral("1") : QStringLiteral("2"));
-    QCOMPARE(w.windowTitle(), czech ? QStringLiteral("Almanor v Česku a Slovensku") : QStringLiteral("Almanor ve světe"));
+    QCOMPARE(w.windowTitle(),
+             czech ? QStringLiteral("Almanor v Česku a Slovensku") : QStringLiteral("Almanor ve světe"));
     QCOMPARE(w.controls().CommCesko->isEnabled(), !czech);
     QCOMPARE(w.controls().CommSvet->isEnabled(), czech);
     QCOMPARE(f.act("mi_cesko")->isEnabled(), !czech);
@@ -559,7 +585,8 @@ void TestMainWindow::switchDatabase()
         QCOMPARE(f.label3(3), QStringLiteral("2"));
         QCOMPARE(w.controls().Text4[0]->text(), QString());
         QCOMPARE(w.controls().Text1->text(), QString());
-        QCOMPARE(w.controls().Picture1->pixmap().toImage(), f.get<QLabel>(QStringLiteral("Picture3"))->pixmap().toImage());
+        QCOMPARE(w.controls().Picture1->pixmap().toImage(),
+                 f.get<QLabel>(QStringLiteral("Picture3"))->pixmap().toImage());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     } else {
         QCOMPARE(f.state.PersonCount, 3);
@@ -639,7 +666,8 @@ void TestMainWindow::closingStoresStartAndStartPanel()
     QVERIFY(f.closeWindow());
     QCOMPARE(ends.size(), 1);
     SettingsStore reread(kAlmanorApplication, f.env.path(QStringLiteral("settings.ini")));
-    QCOMPARE(reread.readText(kAlmanorSection, QStringLiteral("Start"), {}), world ? QStringLiteral("False") : QStringLiteral("True"));
+    QCOMPARE(reread.readText(kAlmanorSection, QStringLiteral("Start"), {}),
+             world ? QStringLiteral("False") : QStringLiteral("True"));
     QCOMPARE(reread.readText(kAlmanorSection, QStringLiteral("StartPanel"), {}),
              maximized ? QStringLiteral("True") : QStringLiteral("False"));
     QCOMPARE(f.env.dialogs.requests.size(), 0);
@@ -692,7 +720,8 @@ void TestMainWindow::saveCommands()
     f.state.Persons[3].Activity = QStringLiteral("autorka");
     MarkChanged(f.state);
     w.Toolbar1_ButtonClick(QStringLiteral("uloz"));
-    QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.at(2).Activity, QStringLiteral("autorka"));
+    QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.at(2).Activity,
+             QStringLiteral("autorka"));
     QVERIFY(!f.state.DatabaseChanged);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(f.env.dialogs.requests.size(), 0);
@@ -731,7 +760,8 @@ void TestMainWindow::restoreCommand()
     QFETCH(int, answer);
     QFETCH(bool, restored);
     Fixture f;
-    f.env.writeFile(QStringLiteral("csr230.bak"), writePersonFile(persons({"Adam A", "Beneš B", "Cyril C", "Dvořák D", "Eva E"}, 2)));
+    f.env.writeFile(QStringLiteral("csr230.bak"),
+                    writePersonFile(persons({"Adam A", "Beneš B", "Cyril C", "Dvořák D", "Eva E"}, 2)));
     MainWindow& w = f.open();
     f.state.ResultCount = 1;
     w.ShowPerson(1);
@@ -822,7 +852,8 @@ void TestMainWindow::colourScheme()
     w.onActivated();
     const QColor back(0xFF, 0x80, 0x00);
     const QColor text(0x00, 0x00, 0x40);
-    for (const char* name : {"Picture7", "Picture1", "Picture13", "Picture16", "Picture11", "Frame1", "Frame2", "Form1Client"})
+    for (const char* name :
+         {"Picture7", "Picture1", "Picture13", "Picture16", "Picture11", "Frame1", "Frame2", "Form1Client"})
         QCOMPARE(f.get<QWidget>(QString::fromLatin1(name))->palette().color(QPalette::Window), back);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
         QCOMPARE(f.get<QLabel>(QStringLiteral("Label1(%1)").arg(i))->palette().color(QPalette::WindowText), text);

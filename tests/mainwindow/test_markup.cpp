@@ -5,18 +5,24 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "appstate.h"
-#include "mainwindow.h"
-#include "markup.h"
-#include "testenv.h"
+#include "database/appstate.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/markup.h"
+#include "tests/support/testenv.h"
 
 using Spans = QList<MarkupSpan>;
 Q_DECLARE_METATYPE(MarkupSpan)
 
 namespace {
 
-MarkupSpan link(int start, int length, const QString& target) { return {start, length, target}; }
-MarkupSpan bold(int start, int length) { return {start, length, {}}; }
+MarkupSpan link(int start, int length, const QString& target)
+{
+    return {start, length, target};
+}
+MarkupSpan bold(int start, int length)
+{
+    return {start, length, {}};
+}
 
 QTextCharFormat formatAt(QTextDocument& doc, int pos)
 {
@@ -70,9 +76,9 @@ void TestMarkup::parse_data()
     QTest::newRow("odd pilcrows: last passage to the end")
         << QStringLiteral("¶a¶ b ¶cde") << QStringLiteral("a b cde") << Spans{} << Spans{bold(0, 1), bold(4, 3)};
     QTest::newRow("empty") << QString() << QString() << Spans{} << Spans{};
-    QTest::newRow("two links in order")
-        << QStringLiteral("{A|a} a {B|b}") << QStringLiteral("A a B")
-        << Spans{link(0, 1, QStringLiteral("a")), link(4, 1, QStringLiteral("b"))} << Spans{};
+    QTest::newRow("two links in order") << QStringLiteral("{A|a} a {B|b}") << QStringLiteral("A a B")
+                                        << Spans{link(0, 1, QStringLiteral("a")), link(4, 1, QStringLiteral("b"))}
+                                        << Spans{};
     QTest::newRow("empty visible text") << QStringLiteral("x{|t}y") << QStringLiteral("xy")
                                         << Spans{link(1, 0, QStringLiteral("t"))} << Spans{};
 }

@@ -9,14 +9,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "appstate.h"
-#include "fitphoto.h"
-#include "magnifier.h"
-#include "mainwindow.h"
-#include "personfile.h"
-#include "recordlogic.h"
-#include "store.h"
-#include "testenv.h"
+#include "common/fitphoto.h"
+#include "common/personfile.h"
+#include "database/appstate.h"
+#include "database/store.h"
+#include "mainwindow/magnifier.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlogic.h"
+#include "tests/support/testenv.h"
 
 namespace {
 
@@ -83,11 +83,7 @@ struct Fixture {
                 return i;
         return 0;
     }
-    template <typename T>
-    T* get(const QString& name) const
-    {
-        return window->findChild<T*>(name);
-    }
+    template <typename T> T* get(const QString& name) const { return window->findChild<T*>(name); }
     QString text4(int i) const { return get<QLineEdit>(QStringLiteral("Text4(%1)").arg(i))->text(); }
 };
 
@@ -130,7 +126,8 @@ void TestRecordView::fitPhotoSize_data()
     QTest::newRow("landscape scaled by width") << QSizeF(8000, 4000) << mainBox << QSizeF(3350, 1675);
     QTest::newRow("small photo keeps its size") << QSizeF(1000, 1200) << mainBox << QSizeF(1000, 1200);
     QTest::newRow("square wider than the maximum") << QSizeF(8000, 8000) << mainBox << QSizeF(4350, 4350);
-    QTest::newRow("landscape still too high for a flat box") << QSizeF(6000, 5000) << QSizeF(4000, 2000) << QSizeF(2400, 2000);
+    QTest::newRow("landscape still too high for a flat box")
+        << QSizeF(6000, 5000) << QSizeF(4000, 2000) << QSizeF(2400, 2000);
     QTest::newRow("usual photo exactly fits") << QSizeF(3300, 4350) << mainBox << QSizeF(3300, 4350);
     QTest::newRow("magnifier portrait") << QSizeF(6600, 8600) << magnifierBox << QSizeF(3300, 4300);
     QTest::newRow("empty photo") << QSizeF(0, 0) << mainBox << QSizeF(0, 0);
@@ -168,12 +165,24 @@ void TestRecordView::ageText_data()
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("death");
     QTest::addColumn<QString>("age");
-    QTest::newRow("dead") << "9.1.1890" << "25.12.1938" << " 48 let";
-    QTest::newRow("living") << "1.1.2000" << "" << " 25 let";
-    QTest::newRow("empty birth") << "" << "1.1.1950" << "";
-    QTest::newRow("year alone") << "1914" << "2002" << "";
-    QTest::newRow("death a year alone") << "23.3.1887" << "1945" << "";
-    QTest::newRow("implausible") << "1.1.1900" << "1.1.1800" << "";
+    QTest::newRow("dead") << "9.1.1890"
+                          << "25.12.1938"
+                          << " 48 let";
+    QTest::newRow("living") << "1.1.2000"
+                            << ""
+                            << " 25 let";
+    QTest::newRow("empty birth") << ""
+                                 << "1.1.1950"
+                                 << "";
+    QTest::newRow("year alone") << "1914"
+                                << "2002"
+                                << "";
+    QTest::newRow("death a year alone") << "23.3.1887"
+                                        << "1945"
+                                        << "";
+    QTest::newRow("implausible") << "1.1.1900"
+                                 << "1.1.1800"
+                                 << "";
 }
 
 void TestRecordView::ageText()
@@ -191,17 +200,28 @@ void TestRecordView::safePhotoPath_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected"); // relative to the folder; "-" none
-    QTest::newRow("plain") << "capek.jpg" << "capek.jpg";
-    QTest::newRow("blanks around") << "  capek.jpg " << "capek.jpg";
-    QTest::newRow("empty") << "" << "-";
-    QTest::newRow("blanks only") << "   " << "-";
-    QTest::newRow("parent folder") << "../venku.jpg" << "-";
-    QTest::newRow("dots alone") << ".." << "-";
-    QTest::newRow("backslash") << "sub\\x.jpg" << "-";
-    QTest::newRow("slash") << "sub/x.jpg" << "-";
-    QTest::newRow("absolute") << "/etc/passwd" << "-";
-    QTest::newRow("drive") << "C:x.jpg" << "-";
-    QTest::newRow("diacritics") << "Čapek Karel.jpg" << "Čapek Karel.jpg";
+    QTest::newRow("plain") << "capek.jpg"
+                           << "capek.jpg";
+    QTest::newRow("blanks around") << "  capek.jpg "
+                                   << "capek.jpg";
+    QTest::newRow("empty") << ""
+                           << "-";
+    QTest::newRow("blanks only") << "   "
+                                 << "-";
+    QTest::newRow("parent folder") << "../venku.jpg"
+                                   << "-";
+    QTest::newRow("dots alone") << ".."
+                                << "-";
+    QTest::newRow("backslash") << "sub\\x.jpg"
+                               << "-";
+    QTest::newRow("slash") << "sub/x.jpg"
+                           << "-";
+    QTest::newRow("absolute") << "/etc/passwd"
+                              << "-";
+    QTest::newRow("drive") << "C:x.jpg"
+                           << "-";
+    QTest::newRow("diacritics") << "Čapek Karel.jpg"
+                                << "Čapek Karel.jpg";
 }
 
 void TestRecordView::safePhotoPath()
@@ -249,7 +269,8 @@ void TestRecordView::renderPersonFields()
     QCOMPARE(f.text4(2), QStringLiteral("9.1.1890"));
     QCOMPARE(f.text4(3), QStringLiteral("25.12.1938"));
     QCOMPARE(f.text4(4), QStringLiteral(" 48 let"));
-    QCOMPARE(f.get<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(), QStringLiteral("Bratr Josefa, autor R.U.R."));
+    QCOMPARE(f.get<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(),
+             QStringLiteral("Bratr Josefa, autor R.U.R."));
     QCOMPARE(f.window->LinkTable.size(), 1);
     QCOMPARE(f.window->BoldTable.size(), 1);
     QCOMPARE(f.window->ShownName, QStringLiteral("Čapek Karel"));
@@ -305,10 +326,10 @@ void TestRecordView::sexIconsFollowTheSettings()
         bool female;
     };
     const Case cases[] = {
-        {"Čapek Karel", true, true, false},   {"Čapek Josef", true, true, false}, // MUZ
-        {"Destinnová Ema", true, false, true}, {"Kolář Jiří", true, false, true}, // Zena
-        {"Havel Václav", true, false, false}, {"Kafka Franz", true, false, false},
-        {"Čapek Karel", false, false, false}, {"Destinnová Ema", false, false, false},
+        {"Čapek Karel", true, true, false},    {"Čapek Josef", true, true, false}, // MUZ
+        {"Destinnová Ema", true, false, true}, {"Kolář Jiří", true, false, true},  // Zena
+        {"Havel Václav", true, false, false},  {"Kafka Franz", true, false, false},
+        {"Čapek Karel", false, false, false},  {"Destinnová Ema", false, false, false},
     };
     for (const Case& c : cases) {
         f.state.settings.Sex = c.setting;

@@ -4,13 +4,13 @@
 #include <QList>
 #include <QStringList>
 
-#include "appstate.h"
-#include "collation.h"
-#include "personrecord.h"
-#include "searchengine.h"
-#include "store.h"
-#include "testenv.h"
-#include "textutil.h"
+#include "common/personrecord.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "database/collation.h"
+#include "database/store.h"
+#include "search/searchengine.h"
+#include "tests/support/testenv.h"
 
 inline PersonRecord person(const QString& name, const QString& birth = {}, const QString& death = {},
                            const QString& photo = {}, const QString& text = {}, const QString& sex = {},

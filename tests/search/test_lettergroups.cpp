@@ -2,23 +2,23 @@
 // names each lists and in which order.
 #include <QtTest>
 
-#include "lettergroups.h"
-#include "searchfixture.h"
+#include "search/lettergroups.h"
+#include "tests/search/searchfixture.h"
 
 namespace {
 
 QList<PersonRecord> alphabetPersons(bool withZ = true)
 {
     QList<PersonRecord> p{
-        person(QStringLiteral("Ärm Hans")),    person(QStringLiteral("Adam Jan")),
-        person(QStringLiteral("Ábel Petr")),   person(QStringLiteral("Cibulka Jan")),
-        person(QStringLiteral("Čapek Karel")), person(QStringLiteral("Ěrben Jan")),
-        person(QStringLiteral("Ëgon Max")),    person(QStringLiteral("erben Karel")),
-        person(QStringLiteral("Émile Zola")),  person(QStringLiteral("Horák Jiří")),
+        person(QStringLiteral("Ärm Hans")),      person(QStringLiteral("Adam Jan")),
+        person(QStringLiteral("Ábel Petr")),     person(QStringLiteral("Cibulka Jan")),
+        person(QStringLiteral("Čapek Karel")),   person(QStringLiteral("Ěrben Jan")),
+        person(QStringLiteral("Ëgon Max")),      person(QStringLiteral("erben Karel")),
+        person(QStringLiteral("Émile Zola")),    person(QStringLiteral("Horák Jiří")),
         person(QStringLiteral("Chalupa Pavel")), person(QStringLiteral("CHUDOBA Jan")),
-        person(QStringLiteral("Ibsen Henrik")), person(QStringLiteral("Ľudovít Štúr")),
-        person(QStringLiteral("Lada Josef")),  person(QStringLiteral("Smetana Bedřich")),
-        person(QStringLiteral("Šlitr Jiří")),  person(QStringLiteral("Yvetta Simonová")),
+        person(QStringLiteral("Ibsen Henrik")),  person(QStringLiteral("Ľudovít Štúr")),
+        person(QStringLiteral("Lada Josef")),    person(QStringLiteral("Smetana Bedřich")),
+        person(QStringLiteral("Šlitr Jiří")),    person(QStringLiteral("Yvetta Simonová")),
         person(QStringLiteral("Ýbl Jan")),
     };
     if (withZ)
@@ -96,12 +96,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to"); // "" the end of the table
-        QTest::newRow("a") << "a" << "Ábel Petr" << "Cibulka Jan";
-        QTest::newRow("c runs to the first d-or-later") << "C" << "Cibulka Jan" << "Ëgon Max";
-        QTest::newRow("č folds to c") << "Č" << "Cibulka Jan" << "Ëgon Max";
-        QTest::newRow("ch runs to i") << "CH" << "Cibulka Jan" << "Ibsen Henrik";
-        QTest::newRow("z to the end") << "Z" << "Zeman Karel" << "";
-        QTest::newRow("y to z") << "Ý" << "Ýbl Jan" << "Zeman Karel";
+        QTest::newRow("a") << "a"
+                           << "Ábel Petr"
+                           << "Cibulka Jan";
+        QTest::newRow("c runs to the first d-or-later") << "C"
+                                                        << "Cibulka Jan"
+                                                        << "Ëgon Max";
+        QTest::newRow("č folds to c") << "Č"
+                                      << "Cibulka Jan"
+                                      << "Ëgon Max";
+        QTest::newRow("ch runs to i") << "CH"
+                                      << "Cibulka Jan"
+                                      << "Ibsen Henrik";
+        QTest::newRow("z to the end") << "Z"
+                                      << "Zeman Karel"
+                                      << "";
+        QTest::newRow("y to z") << "Ý"
+                                << "Ýbl Jan"
+                                << "Zeman Karel";
     }
     void stretches()
     {

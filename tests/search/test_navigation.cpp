@@ -2,7 +2,7 @@
 // box, installing a result set.
 #include <QtTest>
 
-#include "navigation.h"
+#include "search/navigation.h"
 
 namespace {
 
@@ -58,32 +58,28 @@ private Q_SLOTS:
         // With 15 results: the last enables back 10; back 1 brings forward 10 again.
         QTest::newRow("15: last, back") << 15 << QStringList{"ComPosledni", "Com_vzad"}
                                         << QStringList{"1 ...xxx", "15 xxx...", "14 xxxxxx"};
-        QTest::newRow("15: forward 10 twice") << 15 << QStringList{"Com_vpred10", "Com_vpred10"}
-                                              << QStringList{"1 ...xxx", "11 xxxxxx", "15 xxx..."};
-        QTest::newRow("15: forward, first") << 15 << QStringList{"Com_vpred", "ComPrvni"}
-                                            << QStringList{"1 ...xxx", "2 xxxxxx", "1 ...xxx"};
-        QTest::newRow("15: back 10 to the start")
-            << 15 << QStringList{"ComPosledni", "Com_vzad10", "Com_vzad10"}
-            << QStringList{"1 ...xxx", "15 xxx...", "5 xxxxxx", "1 ...xxx"};
-        QTest::newRow("15: back 10 from 11 disables back") << 15 << QStringList{"Com_vpred10", "Com_vzad10"}
-                                                           << QStringList{"1 ...xxx", "11 xxxxxx", "1 ...xxx"};
+        QTest::newRow("15: forward 10 twice")
+            << 15 << QStringList{"Com_vpred10", "Com_vpred10"} << QStringList{"1 ...xxx", "11 xxxxxx", "15 xxx..."};
+        QTest::newRow("15: forward, first")
+            << 15 << QStringList{"Com_vpred", "ComPrvni"} << QStringList{"1 ...xxx", "2 xxxxxx", "1 ...xxx"};
+        QTest::newRow("15: back 10 to the start") << 15 << QStringList{"ComPosledni", "Com_vzad10", "Com_vzad10"}
+                                                  << QStringList{"1 ...xxx", "15 xxx...", "5 xxxxxx", "1 ...xxx"};
+        QTest::newRow("15: back 10 from 11 disables back")
+            << 15 << QStringList{"Com_vpred10", "Com_vzad10"} << QStringList{"1 ...xxx", "11 xxxxxx", "1 ...xxx"};
         // With 2 results forward 10 stays disabled; back 10 only by the table.
-        QTest::newRow("2: forward, back") << 2 << QStringList{"Com_vpred", "Com_vzad"}
-                                          << QStringList{"1 ...x.x", "2 x.x...", "1 ...x.x"};
+        QTest::newRow("2: forward, back")
+            << 2 << QStringList{"Com_vpred", "Com_vzad"} << QStringList{"1 ...x.x", "2 x.x...", "1 ...x.x"};
         QTest::newRow("2: last, first") << 2 << QStringList{"ComPosledni", "ComPrvni"}
                                         << QStringList{"1 ...x.x", "2 x.x...", "1 ...x.x"};
         QTest::newRow("1: nothing to enable") << 1 << QStringList{} << QStringList{"1 ......"};
         // The go-to box: limits and the buttons it sets.
-        QTest::newRow("150: 99999 gives the last") << 150 << QStringList{"go:99999"}
-                                                   << QStringList{"1 ...xxx", "150 xxx..."};
-        QTest::newRow("150: 0 gives the first") << 150 << QStringList{"go:0"}
-                                                << QStringList{"1 ...xxx", "1 ...xxx"};
-        QTest::newRow("150: empty gives the first") << 150 << QStringList{"go:"}
-                                                    << QStringList{"1 ...xxx", "1 ...xxx"};
+        QTest::newRow("150: 99999 gives the last")
+            << 150 << QStringList{"go:99999"} << QStringList{"1 ...xxx", "150 xxx..."};
+        QTest::newRow("150: 0 gives the first") << 150 << QStringList{"go:0"} << QStringList{"1 ...xxx", "1 ...xxx"};
+        QTest::newRow("150: empty gives the first") << 150 << QStringList{"go:"} << QStringList{"1 ...xxx", "1 ...xxx"};
         QTest::newRow("150: middle") << 150 << QStringList{"go:75", "Com_vzad"}
                                      << QStringList{"1 ...xxx", "75 xxxxxx", "74 xxxxxx"};
-        QTest::newRow("5: go-to enables both tens") << 5 << QStringList{"go:3"}
-                                                    << QStringList{"1 ...x.x", "3 xxxxxx"};
+        QTest::newRow("5: go-to enables both tens") << 5 << QStringList{"go:3"} << QStringList{"1 ...x.x", "3 xxxxxx"};
     }
     void walks()
     {

@@ -4,16 +4,16 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include "dbcommands.h"
-#include "personfile.h"
-#include "searchfixture.h"
+#include "common/personfile.h"
+#include "tests/search/searchfixture.h"
+#include "tools/dbcommands.h"
 
 #ifdef ALMANOR_TEST_WITH_WINDOW
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 #endif
 
 namespace {
@@ -38,7 +38,9 @@ QString resultsText(const QJsonObject& o)
 {
     QStringList parts;
     for (const QJsonValue& v : o.value(QStringLiteral("results")).toArray())
-        parts << QStringLiteral("%1 %2").arg(v[QStringLiteral("position")].toInt()).arg(v[QStringLiteral("name")].toString());
+        parts << QStringLiteral("%1 %2")
+                     .arg(v[QStringLiteral("position")].toInt())
+                     .arg(v[QStringLiteral("name")].toString());
     return parts.join(u'|');
 }
 
@@ -74,20 +76,24 @@ private Q_SLOTS:
                                << SearchMessages::SimilarName << "14 Nováček Jan|15 Novotný Petr";
         QTest::newRow("no retry") << QStringList{"--mode", "1", "--query", "NOVAK", "--no-retry"} << "NOVAK" << false
                                   << SearchMessages::NotFound << "";
-        QTest::newRow("cancel marker") << QStringList{"--mode", "1", "--query", "##$$"} << "" << false << "" << "";
+        QTest::newRow("cancel marker") << QStringList{"--mode", "1", "--query", "##$$"} << "" << false << ""
+                                       << "";
         QTest::newRow("empty query") << QStringList{"--mode", "2"} << "" << false << SearchMessages::NothingEntered
                                      << "";
         QTest::newRow("trimmed name") << QStringList{"--mode", "30", "--query", "007"} << "007" << false << ""
                                       << "1 007 Agent";
         QTest::newRow("text") << QStringList{"--mode", "32", "--query", "{KARLA"} << "{KARLA" << false << ""
                               << "1 007 Agent";
-        QTest::newRow("substring not found") << QStringList{"--mode", "31", "--query", "xyz"} << "xyz" << false
-                                             << SearchMessages::NotInList << "";
-        QTest::newRow("photo") << QStringList{"--mode", "0"} << "" << false << "" << "3 Bílá Marie|7 Čapek Karel";
+        QTest::newRow("substring not found")
+            << QStringList{"--mode", "31", "--query", "xyz"} << "xyz" << false << SearchMessages::NotInList << "";
+        QTest::newRow("photo") << QStringList{"--mode", "0"} << "" << false << ""
+                               << "3 Bílá Marie|7 Čapek Karel";
         QTest::newRow("born in") << QStringList{"--mode", "15", "--param", "1890", "--query", "najdi"} << "najdi"
-                                 << false << "" << "7 Čapek Karel";
-        QTest::newRow("changed scans all") << QStringList{"--mode", "1", "--query", "ČAPEK", "--changed"} << "ČAPEK"
-                                           << false << "" << "6 Čapek Josef|7 Čapek Karel";
+                                 << false << ""
+                                 << "7 Čapek Karel";
+        QTest::newRow("changed scans all")
+            << QStringList{"--mode", "1", "--query", "ČAPEK", "--changed"} << "ČAPEK" << false << ""
+            << "6 Čapek Josef|7 Čapek Karel";
     }
     void answers()
     {
@@ -171,7 +177,9 @@ private Q_SLOTS:
         window.controls().ComOk->click();
         QStringList found;
         for (int k = 1; k <= state.ResultCount; ++k)
-            found << QStringLiteral("%1 %2").arg(state.ResultList[k]).arg(trimBlanks(state.Persons[state.ResultList[k]].Name));
+            found << QStringLiteral("%1 %2")
+                         .arg(state.ResultList[k])
+                         .arg(trimBlanks(state.Persons[state.ResultList[k]].Name));
         QCOMPARE(resultsText(tool), found.join(u'|'));
         QCOMPARE(tool.value("query").toString(), state.SearchQuery);
         const QStringList shown = env.dialogs.messages();

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "personfile.h"
-#include "searchfixture.h"
+#include "common/personfile.h"
+#include "tests/search/searchfixture.h"
 
 using End = SearchOutcome::End;
 namespace M = SearchModes;
@@ -30,8 +30,8 @@ QList<PersonRecord> personsForModes()
                QStringLiteral("1234"), QStringLiteral("zena")),
         person(QStringLiteral("Cecil C"), QStringLiteral("1918"), {}, {}, QStringLiteral("12345"),
                QStringLiteral("ZENA")),
-        person(QStringLiteral("David D"), QStringLiteral(" 28.10.1918 "), QStringLiteral("1980"),
-               QStringLiteral("  "), QString(99, u'x')),
+        person(QStringLiteral("David D"), QStringLiteral(" 28.10.1918 "), QStringLiteral("1980"), QStringLiteral("  "),
+               QString(99, u'x')),
         person(QStringLiteral("Emil E"), {}, {}, {}, QString(100, u'y')),
         person(QStringLiteral("Filip F"), QStringLiteral("5.5.1900"), {}, {}, note),
         person(QStringLiteral("Gustav G"), QStringLiteral("5.5.1901"), {}, {}, note),
@@ -58,29 +58,44 @@ private Q_SLOTS:
         const QStringList none;
         const QStringList similar{SearchMessages::SimilarName};
         const QStringList notFound{SearchMessages::NotFound};
-        QTest::newRow("beginning") << "NOV" << true << "Nováček Jan|Novotný Petr" << "NOV" << false << none;
-        QTest::newRow("whole name") << "ČAPEK KAREL" << true << "Čapek Karel" << "ČAPEK KAREL" << false << none;
-        QTest::newRow("Czech capitals fold") << "čapek" << true << "Čapek Josef|Čapek Karel" << "čapek" << false
-                                             << none;
-        QTest::newRow("accent differs") << "CAPEK" << false << "" << "CAPEK" << false << notFound;
-        QTest::newRow("C without CH") << "C" << true << "Cibulka Jan|Cyril Metoděj" << "C" << false << none;
-        QTest::newRow("c in small letters") << "c" << true << "Cibulka Jan|Cyril Metoděj" << "c" << false << none;
-        QTest::newRow("CH only") << "CH" << true << "Chalupa Pavel|Chudoba Jan" << "CH" << false << none;
-        QTest::newRow("CHU") << "CHU" << true << "Chudoba Jan" << "CHU" << false << none;
-        QTest::newRow("Č") << "Č" << true << "Čapek Josef|Čapek Karel" << "Č" << false << none;
-        QTest::newRow("H without CH") << "H" << true << "Horák Jiří" << "H" << false << none;
-        QTest::newRow("last letter z") << "Ž" << true << "Žižka Jan" << "Ž" << false << none;
-        QTest::newRow("digit scans whole table") << "007" << true << "007 Agent" << "007" << false << none;
-        QTest::newRow("unindexed letter scans whole table") << "ĽUB" << true << "Ľubomír Ján" << "ĽUB" << false
-                                                            << none;
-        QTest::newRow("retry NOVAK to NOV") << "NOVAK" << true << "Nováček Jan|Novotný Petr" << "NOV" << true
-                                            << similar;
-        QTest::newRow("no retry") << "NOVAK" << false << "" << "NOVAK" << false << notFound;
-        QTest::newRow("retry ends at three") << "XYZW" << true << "" << "XYZ" << false << notFound;
-        QTest::newRow("three characters never shortened") << "XYZ" << true << "" << "XYZ" << false << notFound;
-        QTest::newRow("letter without names") << "KAREL" << true << "" << "KAR" << false << notFound;
-        QTest::newRow("empty query") << "" << true << "" << "" << false
-                                     << QStringList{SearchMessages::NothingEntered};
+        QTest::newRow("beginning") << "NOV" << true << "Nováček Jan|Novotný Petr"
+                                   << "NOV" << false << none;
+        QTest::newRow("whole name") << "ČAPEK KAREL" << true << "Čapek Karel"
+                                    << "ČAPEK KAREL" << false << none;
+        QTest::newRow("Czech capitals fold") << "čapek" << true << "Čapek Josef|Čapek Karel"
+                                             << "čapek" << false << none;
+        QTest::newRow("accent differs") << "CAPEK" << false << ""
+                                        << "CAPEK" << false << notFound;
+        QTest::newRow("C without CH") << "C" << true << "Cibulka Jan|Cyril Metoděj"
+                                      << "C" << false << none;
+        QTest::newRow("c in small letters") << "c" << true << "Cibulka Jan|Cyril Metoděj"
+                                            << "c" << false << none;
+        QTest::newRow("CH only") << "CH" << true << "Chalupa Pavel|Chudoba Jan"
+                                 << "CH" << false << none;
+        QTest::newRow("CHU") << "CHU" << true << "Chudoba Jan"
+                             << "CHU" << false << none;
+        QTest::newRow("Č") << "Č" << true << "Čapek Josef|Čapek Karel"
+                           << "Č" << false << none;
+        QTest::newRow("H without CH") << "H" << true << "Horák Jiří"
+                                      << "H" << false << none;
+        QTest::newRow("last letter z") << "Ž" << true << "Žižka Jan"
+                                       << "Ž" << false << none;
+        QTest::newRow("digit scans whole table") << "007" << true << "007 Agent"
+                                                 << "007" << false << none;
+        QTest::newRow("unindexed letter scans whole table") << "ĽUB" << true << "Ľubomír Ján"
+                                                            << "ĽUB" << false << none;
+        QTest::newRow("retry NOVAK to NOV") << "NOVAK" << true << "Nováček Jan|Novotný Petr"
+                                            << "NOV" << true << similar;
+        QTest::newRow("no retry") << "NOVAK" << false << ""
+                                  << "NOVAK" << false << notFound;
+        QTest::newRow("retry ends at three") << "XYZW" << true << ""
+                                             << "XYZ" << false << notFound;
+        QTest::newRow("three characters never shortened") << "XYZ" << true << ""
+                                                          << "XYZ" << false << notFound;
+        QTest::newRow("letter without names") << "KAREL" << true << ""
+                                              << "KAR" << false << notFound;
+        QTest::newRow("empty query") << "" << true << ""
+                                     << "" << false << QStringList{SearchMessages::NothingEntered};
     }
     void nameSearch()
     {
@@ -173,35 +188,76 @@ private Q_SLOTS:
         QTest::addColumn<QString>("finalQuery");
 
         const QString q = PlaceholderQuery;
-        QTest::newRow("0 with photo") << 0 << "" << "" << "Anna A" << "";
-        QTest::newRow("5 without photo") << 5 << q << "" << "Bára B|Cecil C|David D|Emil E|Filip F|Gustav G|Hana H"
-                                         << q;
-        QTest::newRow("2 day and month") << 2 << "28.3." << "" << "Anna A|Bára B" << "28.3.";
-        QTest::newRow("2 whole date") << 2 << "28.3.1955" << "" << "Anna A" << "28.3.1955";
-        QTest::newRow("2 retry shortens the date") << 2 << "28.3.1956" << "" << "Anna A" << "28.3.195";
-        QTest::newRow("2 as stored, not trimmed") << 2 << "28.10" << "" << "Anna A|Bára B" << "28.";
-        QTest::newRow("3 death date") << 3 << "1." << "" << "Bára B" << "1.";
-        QTest::newRow("3 year alone") << 3 << "198" << "" << "David D" << "198";
-        QTest::newRow("12 living") << 12 << q << "" << "Anna A|Cecil C|Emil E|Filip F|Gustav G" << q;
-        QTest::newRow("13 older than 90") << 13 << q << "90" << "Filip F|Gustav G" << q;
-        QTest::newRow("13 older than 100") << 13 << q << "100" << "Filip F" << q;
-        QTest::newRow("13 no age counts 0") << 13 << q << "-1" << "Anna A|Cecil C|Emil E|Filip F|Gustav G" << q;
-        QTest::newRow("14 younger than 50") << 14 << q << "50" << "Anna A" << q;
-        QTest::newRow("15 year alone and date") << 15 << q << "1918" << "Cecil C|David D" << q;
-        QTest::newRow("15 year of a date") << 15 << q << "1955" << "Anna A" << q;
-        QTest::newRow("16 year alone") << 16 << q << "1980" << "David D" << q;
-        QTest::newRow("16 year of a date") << 16 << q << "1999" << "Hana H" << q;
-        QTest::newRow("16 living never") << 16 << q << "0" << "" << "naj";
-        QTest::newRow("17 women") << 17 << q << "" << "Bára B|Cecil C" << q;
-        QTest::newRow("18 men") << 18 << q << "" << "Anna A|Hana H" << q;
-        QTest::newRow("40 incomplete birth") << 40 << q << "" << "Cecil C|Hana H" << q;
-        QTest::newRow("41 empty birth") << 41 << q << "" << "Emil E" << q;
-        QTest::newRow("42 incomplete death") << 42 << q << "" << "David D|Filip F" << q;
-        QTest::newRow("43 empty note") << 43 << q << "" << "Anna A|Bára B" << q;
-        QTest::newRow("44 short note") << 44 << q << "100" << "Anna A|Bára B|Cecil C|David D|Filip F|Gustav G|Hana H"
-                                       << q;
-        QTest::newRow("44 short note 5") << 44 << q << "5" << "Anna A|Bára B" << q;
-        QTest::newRow("4 never scanned") << 4 << q << "" << "" << "naj";
+        QTest::newRow("0 with photo") << 0 << ""
+                                      << ""
+                                      << "Anna A"
+                                      << "";
+        QTest::newRow("5 without photo") << 5 << q << ""
+                                         << "Bára B|Cecil C|David D|Emil E|Filip F|Gustav G|Hana H" << q;
+        QTest::newRow("2 day and month") << 2 << "28.3."
+                                         << ""
+                                         << "Anna A|Bára B"
+                                         << "28.3.";
+        QTest::newRow("2 whole date") << 2 << "28.3.1955"
+                                      << ""
+                                      << "Anna A"
+                                      << "28.3.1955";
+        QTest::newRow("2 retry shortens the date") << 2 << "28.3.1956"
+                                                   << ""
+                                                   << "Anna A"
+                                                   << "28.3.195";
+        QTest::newRow("2 as stored, not trimmed") << 2 << "28.10"
+                                                  << ""
+                                                  << "Anna A|Bára B"
+                                                  << "28.";
+        QTest::newRow("3 death date") << 3 << "1."
+                                      << ""
+                                      << "Bára B"
+                                      << "1.";
+        QTest::newRow("3 year alone") << 3 << "198"
+                                      << ""
+                                      << "David D"
+                                      << "198";
+        QTest::newRow("12 living") << 12 << q << ""
+                                   << "Anna A|Cecil C|Emil E|Filip F|Gustav G" << q;
+        QTest::newRow("13 older than 90") << 13 << q << "90"
+                                          << "Filip F|Gustav G" << q;
+        QTest::newRow("13 older than 100") << 13 << q << "100"
+                                           << "Filip F" << q;
+        QTest::newRow("13 no age counts 0") << 13 << q << "-1"
+                                            << "Anna A|Cecil C|Emil E|Filip F|Gustav G" << q;
+        QTest::newRow("14 younger than 50") << 14 << q << "50"
+                                            << "Anna A" << q;
+        QTest::newRow("15 year alone and date") << 15 << q << "1918"
+                                                << "Cecil C|David D" << q;
+        QTest::newRow("15 year of a date") << 15 << q << "1955"
+                                           << "Anna A" << q;
+        QTest::newRow("16 year alone") << 16 << q << "1980"
+                                       << "David D" << q;
+        QTest::newRow("16 year of a date") << 16 << q << "1999"
+                                           << "Hana H" << q;
+        QTest::newRow("16 living never") << 16 << q << "0"
+                                         << ""
+                                         << "naj";
+        QTest::newRow("17 women") << 17 << q << ""
+                                  << "Bára B|Cecil C" << q;
+        QTest::newRow("18 men") << 18 << q << ""
+                                << "Anna A|Hana H" << q;
+        QTest::newRow("40 incomplete birth") << 40 << q << ""
+                                             << "Cecil C|Hana H" << q;
+        QTest::newRow("41 empty birth") << 41 << q << ""
+                                        << "Emil E" << q;
+        QTest::newRow("42 incomplete death") << 42 << q << ""
+                                             << "David D|Filip F" << q;
+        QTest::newRow("43 empty note") << 43 << q << ""
+                                       << "Anna A|Bára B" << q;
+        QTest::newRow("44 short note") << 44 << q << "100"
+                                       << "Anna A|Bára B|Cecil C|David D|Filip F|Gustav G|Hana H" << q;
+        QTest::newRow("44 short note 5") << 44 << q << "5"
+                                         << "Anna A|Bára B" << q;
+        QTest::newRow("4 never scanned") << 4 << q << ""
+                                         << ""
+                                         << "naj";
     }
     void modes()
     {
@@ -279,16 +335,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("found");
-        QTest::newRow("30 middle of a name") << 30 << "APE" << "Čapek Josef|Čapek Karel";
-        QTest::newRow("30 Czech capitals") << 30 << "ČAPEK K" << "Čapek Karel";
-        QTest::newRow("30 accents differ") << 30 << "capek" << "";
-        QTest::newRow("30 spaces kept") << 30 << "ek jo" << "Čapek Josef";
-        QTest::newRow("30 trailing space kept") << 30 << "Jan " << "";
-        QTest::newRow("31 field of activity") << 31 << "SPISOV" << "Čapek Karel";
-        QTest::newRow("31 Ř folds") << 31 << "ŘEZBÁŘ" << "Čapek Josef";
-        QTest::newRow("32 text with markup") << 32 << "{josefa|" << "Čapek Karel";
-        QTest::newRow("32 bold mark") << 32 << "¶r.u.r" << "Čapek Karel";
-        QTest::newRow("32 no match") << 32 << "xyzzy" << "";
+        QTest::newRow("30 middle of a name") << 30 << "APE"
+                                             << "Čapek Josef|Čapek Karel";
+        QTest::newRow("30 Czech capitals") << 30 << "ČAPEK K"
+                                           << "Čapek Karel";
+        QTest::newRow("30 accents differ") << 30 << "capek"
+                                           << "";
+        QTest::newRow("30 spaces kept") << 30 << "ek jo"
+                                        << "Čapek Josef";
+        QTest::newRow("30 trailing space kept") << 30 << "Jan "
+                                                << "";
+        QTest::newRow("31 field of activity") << 31 << "SPISOV"
+                                              << "Čapek Karel";
+        QTest::newRow("31 Ř folds") << 31 << "ŘEZBÁŘ"
+                                    << "Čapek Josef";
+        QTest::newRow("32 text with markup") << 32 << "{josefa|"
+                                             << "Čapek Karel";
+        QTest::newRow("32 bold mark") << 32 << "¶r.u.r"
+                                      << "Čapek Karel";
+        QTest::newRow("32 no match") << 32 << "xyzzy"
+                                     << "";
     }
     void substringSearch()
     {
@@ -376,7 +442,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("moved");
         QTest::newRow("whole table") << 12 << "najdi" << QList<int>{450} << QList<int>{200, 400};
         QTest::newRow("substring") << 30 << "xyz" << QList<int>{450} << QList<int>{200, 400};
-        QTest::newRow("retry shows again") << 2 << "1.1.2" << QList<int>{450, 450, 450} << QList<int>{200, 400, 200, 400, 200, 400};
+        QTest::newRow("retry shows again")
+            << 2 << "1.1.2" << QList<int>{450, 450, 450} << QList<int>{200, 400, 200, 400, 200, 400};
         QTest::newRow("name stretch") << 1 << "B" << QList<int>{450} << QList<int>{200, 400};
     }
     void progress()

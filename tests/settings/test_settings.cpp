@@ -1,9 +1,11 @@
 // Stored options: defaults, text forms, unreadable values.
+#include <QApplication>
+#include <QPalette>
 #include <QtTest>
 
-#include "colors.h"
-#include "settings.h"
-#include "testenv.h"
+#include "common/colors.h"
+#include "settings/settings.h"
+#include "tests/support/testenv.h"
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -26,16 +28,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected"); // the value read, written back in text form
-        QTest::newRow("flag False") << "Panel" << "False" << "False";
-        QTest::newRow("flag lower case") << "Panel" << "true" << "True";
-        QTest::newRow("flag garbage") << "Auto" << "snad" << "True";
-        QTest::newRow("flag number") << "Chyba" << "0" << "False";
-        QTest::newRow("system colour") << "Pozadi" << "-2147483633" << "-2147483633";
-        QTest::newRow("colour garbage") << "Pismo" << "bílá" << "16777215";
-        QTest::newRow("ikony 6") << "Ikony" << "6" << "6";
-        QTest::newRow("ikony 7") << "Ikony" << "7" << "1";
-        QTest::newRow("ikony 0") << "Ikony" << "0" << "1";
-        QTest::newRow("ikony text") << "Ikony" << "x" << "1";
+        QTest::newRow("flag False") << "Panel"
+                                    << "False"
+                                    << "False";
+        QTest::newRow("flag lower case") << "Panel"
+                                         << "true"
+                                         << "True";
+        QTest::newRow("flag garbage") << "Auto"
+                                      << "snad"
+                                      << "True";
+        QTest::newRow("flag number") << "Chyba"
+                                     << "0"
+                                     << "False";
+        QTest::newRow("system colour") << "Pozadi"
+                                       << "-2147483633"
+                                       << "-2147483633";
+        QTest::newRow("colour garbage") << "Pismo"
+                                        << "bílá"
+                                        << "16777215";
+        QTest::newRow("ikony 6") << "Ikony"
+                                 << "6"
+                                 << "6";
+        QTest::newRow("ikony 7") << "Ikony"
+                                 << "7"
+                                 << "1";
+        QTest::newRow("ikony 0") << "Ikony"
+                                 << "0"
+                                 << "1";
+        QTest::newRow("ikony text") << "Ikony"
+                                    << "x"
+                                    << "1";
     }
     void readsStoredTexts()
     {

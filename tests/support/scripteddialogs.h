@@ -10,14 +10,14 @@
 #include <optional>
 #include <variant>
 
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 class ScriptedDialogs final : public Dialogs {
 public:
     enum class Kind { Message, Input, OpenFile, Color };
     struct Request {
         Kind kind = Kind::Message;
-        QString text;   // message text or prompt
+        QString text; // message text or prompt
         QString title;
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
@@ -34,7 +34,12 @@ public:
     void planText(const QString& t) { m_plan.push_back(t); }
     void planColor(std::optional<QColor> c) { m_plan.push_back(c); }
     bool planUsedUp() const { return m_plan.empty(); }
-    void clear() { requests.clear(); m_plan.clear(); unplanned = 0; }
+    void clear()
+    {
+        requests.clear();
+        m_plan.clear();
+        unplanned = 0;
+    }
 
     // Texts of the message boxes shown, in order.
     QStringList messages() const
@@ -84,8 +89,7 @@ public:
     }
 
 private:
-    template <typename T>
-    std::optional<T> take()
+    template <typename T> std::optional<T> take()
     {
         if (m_plan.empty() || !std::holds_alternative<T>(m_plan.front()))
             return std::nullopt;

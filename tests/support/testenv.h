@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "scripteddialogs.h"
-#include "settingsstore.h"
+#include "common/settingsstore.h"
+#include "tests/support/scripteddialogs.h"
 
 struct TestEnv {
     QTemporaryDir dir;

@@ -1,9 +1,9 @@
 // almanor-db: export and import round trip, and bad input.
 #include <QtTest>
 
-#include "dbcommands.h"
-#include "personfile.h"
-#include "testenv.h"
+#include "common/personfile.h"
+#include "tests/support/testenv.h"
+#include "tools/dbcommands.h"
 
 namespace {
 
@@ -104,12 +104,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("complaint");
         const QByteArray h = "name,activity,birth,death,photo,text,sex\r\n";
         QTest::newRow("missing column") << QByteArray("name,activity\r\nA,b\r\n") << "chybí sloupec \"birth\"";
-        QTest::newRow("unclosed quote") << h + "A,\"b,,,,,\r\n" << "se nikde neuzavírají";
-        QTest::newRow("field count") << h + "A,b,c\r\n" << "má 3 polí";
-        QTest::newRow("not in code page") << h + "A,日本,,,,,\r\n" << "Windows-1250";
-        QTest::newRow("field mark line") << h + "A,,,,,\"x\r\n‡y\",\r\n" << "znakem ‡";
-        QTest::newRow("two-line sex") << h + "A,,,,,,\"muz\r\nx\"\r\n" << "jednom řádku";
-        QTest::newRow("not utf-8") << h + "A\xE8,,,,,,\r\n" << "UTF-8";
+        QTest::newRow("unclosed quote") << h + "A,\"b,,,,,\r\n"
+                                        << "se nikde neuzavírají";
+        QTest::newRow("field count") << h + "A,b,c\r\n"
+                                     << "má 3 polí";
+        QTest::newRow("not in code page") << h + "A,日本,,,,,\r\n"
+                                          << "Windows-1250";
+        QTest::newRow("field mark line") << h + "A,,,,,\"x\r\n‡y\",\r\n"
+                                         << "znakem ‡";
+        QTest::newRow("two-line sex") << h + "A,,,,,,\"muz\r\nx\"\r\n"
+                                      << "jednom řádku";
+        QTest::newRow("not utf-8") << h + "A\xE8,,,,,,\r\n"
+                                   << "UTF-8";
         QTest::newRow("empty") << QByteArray() << "záhlaví";
     }
     void badInput()

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "common/qtdialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,12 +37,8 @@ MsgAnswer QtDialogs::message(const QString& text, MsgButtons buttons, MsgIcon ic
     }
     MsgAnswer first = MsgAnswer::Ok;
     switch (buttons) {
-    case MsgButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case MsgButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MsgButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         first = MsgAnswer::Yes;
@@ -53,10 +49,14 @@ MsgAnswer QtDialogs::message(const QString& text, MsgButtons buttons, MsgIcon ic
         break;
     }
     // Czech captions of the buttons.
-    if (auto* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
-    if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Storno"));
-    if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ano"));
-    if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Ne"));
+    if (auto* b = box.button(QMessageBox::Ok))
+        b->setText(QStringLiteral("OK"));
+    if (auto* b = box.button(QMessageBox::Cancel))
+        b->setText(QStringLiteral("Storno"));
+    if (auto* b = box.button(QMessageBox::Yes))
+        b->setText(QStringLiteral("&Ano"));
+    if (auto* b = box.button(QMessageBox::No))
+        b->setText(QStringLiteral("&Ne"));
     box.setDefaultButton(toStandard(defaultButton.value_or(first)));
     if (buttons == MsgButtons::YesNo)
         box.setEscapeButton(QMessageBox::No);
@@ -65,8 +65,8 @@ MsgAnswer QtDialogs::message(const QString& text, MsgButtons buttons, MsgIcon ic
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    default: return buttons == MsgButtons::Ok ? MsgAnswer::Ok
-                  : (r == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel);
+    default:
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : (r == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel);
     }
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// The real dialogs of both programs, shown modally over the active window.
+#include "common/dialogs.h"
+
+class QtDialogs final : public Dialogs {
+public:
+    explicit QtDialogs(QString programTitle)
+        : m_programTitle(std::move(programTitle))
+    {
+    }
+
+    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                      std::optional<MsgAnswer> defaultButton) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString openFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
+
+    void setProgramTitle(const QString& title) { m_programTitle = title; }
+    const QString& programTitle() const { return m_programTitle; }
+
+private:
+    QString m_programTitle;
+};
