@@ -32,18 +32,18 @@ constexpr std::array<char16_t, 256> kToUnicode = {
 };
 
 struct ReverseTable {
-    // The byte of every character; '?' for the characters the code page
-    // lacks (mappable tells them apart from the question mark itself).
-    std::array<unsigned char, 0x10000> bytes{};
-    std::array<bool, 0x10000> mappable{};
+    // For every character its byte in the low half; the characters the
+    // code page lacks have the byte '?' and kMissing set, so that one look-up
+    // gives both.
+    static constexpr quint16 kMissing = 0x100;
+    std::array<quint16, 0x10000> entries{};
     ReverseTable()
     {
-        bytes.fill(static_cast<unsigned char>('?'));
-        for (int b = 0; b < 256; ++b) {
-            bytes[kToUnicode[b]] = static_cast<unsigned char>(b);
-            mappable[kToUnicode[b]] = true;
-        }
+        entries.fill(kMissing | '?');
+        for (int b = 0; b < 256; ++b)
+            entries[kToUnicode[b]] = static_cast<quint16>(b);
     }
+    bool mappable(char16_t ch) const { return !(entries[ch] & kMissing); }
 };
 
 const ReverseTable& reverseTable()
@@ -62,9 +62,9 @@ char16_t cp1250ToUnicode(unsigned char byte)
 bool unicodeToCp1250(char16_t ch, unsigned char& byte)
 {
     const ReverseTable& table = reverseTable();
-    if (!table.mappable[ch])
+    if (!table.mappable(ch))
         return false;
-    byte = table.bytes[ch];
+    byte = static_cast<unsigned char>(table.entries[ch]);
     return true;
 }
 
@@ -82,6 +82,15 @@ void decodeCp1250Into(char16_t* dst, QByteArrayView bytes)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(chunk, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(chunk, zero));
         for (unsigned high = static_cast<unsigned>(_mm_movemask_epi8(chunk)); high; high &= high - 1) {
+            const int at = std::countr_zero(high);
+            dst[i + at] = kToUnicode[src[i + at]];
+        }
+    }
+    // Most values are short (names, dates): 8 more at a time.
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(chunk, zero));
+        for (unsigned high = static_cast<unsigned>(_mm_movemask_epi8(chunk)) & 0xFF; high; high &= high - 1) {
             const int at = std::countr_zero(high);
             dst[i + at] = kToUnicode[src[i + at]];
         }
@@ -105,12 +114,13 @@ void appendCp1250(QByteArray& out, QStringView text)
     encodeCp1250Into(out.data() + start, text);
 }
 
-void encodeCp1250Into(char* out, QStringView text)
+bool encodeCp1250Into(char* out, QStringView text)
 {
     const qsizetype n = text.size();
     auto* dst = reinterpret_cast<unsigned char*>(out);
-    const unsigned char* const table = reverseTable().bytes.data();
+    const quint16* const table = reverseTable().entries.data();
     const char16_t* src = text.utf16();
+    quint16 seen = 0; // the entries looked up, or-ed: kMissing tells of a '?'
     qsizetype i = 0;
 #if defined(__SSE2__)
     // Characters below 0x80 are their own bytes: 16 at a time are narrowed
@@ -124,13 +134,46 @@ void encodeCp1250Into(char* out, QStringView text)
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, zero)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
         } else {
-            for (int j = 0; j < 16; ++j)
-                dst[i + j] = table[src[i + j]];
+            for (int j = 0; j < 16; ++j) {
+                const quint16 e = table[src[i + j]];
+                dst[i + j] = static_cast<unsigned char>(e);
+                seen |= e;
+            }
         }
     }
 #endif
+    for (; i < n; ++i) {
+        const quint16 e = table[src[i]];
+        dst[i] = static_cast<unsigned char>(e);
+        seen |= e;
+    }
+    return !(seen & ReverseTable::kMissing);
+}
+
+qsizetype firstUnencodableCp1250(QStringView text)
+{
+    const qsizetype n = text.size();
+    const ReverseTable& reverse = reverseTable();
+    const char16_t* src = text.utf16();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+        const __m128i high = _mm_and_si128(_mm_or_si128(lo, hi), highBits);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, zero)) == 0xFFFF)
+            continue;
+        for (int j = 0; j < 16; ++j)
+            if (!reverse.mappable(src[i + j]))
+                return i + j;
+    }
+#endif
     for (; i < n; ++i)
-        dst[i] = table[src[i]];
+        if (!reverse.mappable(src[i]))
+            return i;
+    return -1;
 }
 
 QByteArray encodeCp1250(QStringView text)

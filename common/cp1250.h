@@ -16,9 +16,15 @@ bool unicodeToCp1250(char16_t ch, unsigned char& byte);
 QString decodeCp1250(QByteArrayView bytes);
 // Decodes into dst, which has room for bytes.size() characters.
 void decodeCp1250Into(char16_t* dst, QByteArrayView bytes);
-// Characters the code page lacks become '?'.
+// The position of the first character the code page lacks, -1 when every
+// character has its byte.
+qsizetype firstUnencodableCp1250(QStringView text);
+
+// Characters the code page lacks become '?'; callers that write files check
+// with firstUnencodableCp1250 first.
 QByteArray encodeCp1250(QStringView text);
 // Appends the encoded text to out (no reallocation churn when out has room).
 void appendCp1250(QByteArray& out, QStringView text);
-// Encodes into out, which has room for text.size() bytes.
-void encodeCp1250Into(char* out, QStringView text);
+// Encodes into out, which has room for text.size() bytes. False when a
+// character the code page lacks was written as '?'.
+bool encodeCp1250Into(char* out, QStringView text);

@@ -49,7 +49,7 @@ const QString& fieldOf(const PersonRecord& r, int k)
 
 } // namespace
 
-int readAnnouncedCount(const QByteArray& firstLine)
+int readAnnouncedCount(QByteArrayView firstLine)
 {
     qsizetype i = 0;
     while (i < firstLine.size() && (firstLine[i] == ' ' || firstLine[i] == '\t'))
@@ -74,195 +74,306 @@ int readAnnouncedCount(const QByteArray& firstLine)
 
 namespace {
 
-// The records being read, decoded in groups of about 32 KiB of file. The
-// stretch of the file that holds a group is decoded in one go into one
-// block, and every value becomes a QString that points into the block and
-// holds one reference to it. A value is one line or several lines joined by
-// CR LF, just as they stand in the file; the line end after it becomes the
-// value's terminating zero. A value whose lines are joined otherwise in the
-// file (LF alone, empty lines between) is put together behind the stretch.
-// The values behave as any other strings (changing one detaches it, the
-// block goes with its last value), but a large file takes a few hundred
-// allocations and one pass of the decoder.
-class RecordGroup {
-public:
-    // A field line, mark included.
-    void startField(QByteArrayView line)
-    {
-        if (m_fieldStart.isEmpty())
-            m_begin = line.data();
-        m_fieldStart.append(static_cast<int>(m_lines.size()));
-        m_lines.append(line.sliced(1));
+// Whether line 1 holds a number at all (" 0" does, "abc" does not).
+bool holdsNumber(QByteArrayView firstLine)
+{
+    qsizetype i = 0;
+    while (i < firstLine.size() && (firstLine[i] == ' ' || firstLine[i] == '\t'))
+        ++i;
+    if (i < firstLine.size() && (firstLine[i] == '-' || firstLine[i] == '+'))
+        ++i;
+    return i < firstLine.size() && firstLine[i] >= '0' && firstLine[i] <= '9';
+}
+
+using MoreLines = QVarLengthArray<QByteArrayView, 8>;
+
+// The value of a field: its lines decoded and joined by CR LF, straight into
+// one string.
+QString buildValue(QByteArrayView first, const MoreLines& more)
+{
+    qsizetype size = first.size();
+    for (const QByteArrayView line : more)
+        size += 2 + line.size();
+    if (size == 0)
+        return QString();
+    QString value(size, Qt::Uninitialized);
+    char16_t* dst = reinterpret_cast<char16_t*>(value.data());
+    decodeCp1250Into(dst, first);
+    dst += first.size();
+    for (const QByteArrayView line : more) {
+        *dst++ = u'\r';
+        *dst++ = u'\n';
+        decodeCp1250Into(dst, line);
+        dst += line.size();
     }
-    void addLine(QByteArrayView line) { m_lines.append(line); }
-    // The record whose seventh field line was just read is complete.
-    void endRecord()
-    {
-        ++m_complete;
-        m_end = m_lines.back().data() + m_lines.back().size();
+    return value;
+}
+
+// The same value written into dst, in dst's own buffer when that buffer is
+// not shared and fits without wasting much: reading a database into the
+// records of the one it replaces then allocates and frees next to nothing.
+void assignValue(QString& dst, QByteArrayView first, const MoreLines& more)
+{
+    qsizetype size = first.size();
+    for (const QByteArrayView line : more)
+        size += 2 + line.size();
+    const qsizetype room = dst.capacity();
+    if (!dst.isDetached() || room < size || room > 2 * size + 64) {
+        dst = buildValue(first, more);
+        return;
     }
-    bool isFull() const { return m_complete > 0 && m_end - m_begin >= kGroupBytes; }
-
-    // Builds the complete records into out; the lines of an incomplete
-    // record are dropped.
-    void flush(QList<PersonRecord>& out, int& photoCount)
-    {
-        if (m_complete > 0)
-            build(out, photoCount);
-        m_lines.clear();
-        m_fieldStart.clear();
-        m_complete = 0;
+    dst.resize(size);
+    if (size == 0)
+        return;
+    char16_t* out = reinterpret_cast<char16_t*>(dst.data());
+    decodeCp1250Into(out, first);
+    out += first.size();
+    for (const QByteArrayView line : more) {
+        *out++ = u'\r';
+        *out++ = u'\n';
+        decodeCp1250Into(out, line);
+        out += line.size();
     }
+}
 
-private:
-#ifdef ALMANOR_PERSONFILE_GROUP_BYTES
-    static constexpr qsizetype kGroupBytes = ALMANOR_PERSONFILE_GROUP_BYTES; // small groups for the fuzzer
-#else
-    static constexpr qsizetype kGroupBytes = 32 * 1024; // 64 KiB decoded: from the heap
-#endif
+// A sex value that cannot be one: the record's seventh field line seems to
+// hold another field (a name, a field of activity) because a field line is
+// missing or one too many before it. "muž" or "m" are merely unusual.
+bool looksMisplacedSex(QStringView sex)
+{
+    const QStringView v = trimBlanks(sex);
+    if (v.isEmpty() || v.compare(u"muz", Qt::CaseInsensitive) == 0 || v.compare(u"zena", Qt::CaseInsensitive) == 0)
+        return false;
+    if (v.size() > 4)
+        return true;
+    for (const QChar c : v)
+        if (c == u' ' || c == u'.' || c == u'\n' || c.isDigit())
+            return true;
+    return false;
+}
 
-    struct Value {
-        qsizetype offset = 0; // in the block
-        qsizetype length = 0;
-        bool inPlace = true; // within the decoded stretch
-    };
-
-    bool joinedByCrLf(int line) const
-    {
-        const QByteArrayView a = m_lines[line];
-        const char* after = a.data() + a.size();
-        return m_lines[line + 1].data() == after + 2 && after[0] == '\r' && after[1] == '\n';
+// The first person (1-based) from which three sexes in a row, or at least
+// the last two, look misplaced; 0 when none.
+int findShift(const QList<PersonRecord>& persons)
+{
+    const int n = static_cast<int>(persons.size());
+    int run = 0;
+    for (int i = 0; i < n; ++i) {
+        run = looksMisplacedSex(persons[i].Sex) ? run + 1 : 0;
+        if (run == 3)
+            return i - 1; // i - 2, 1-based
     }
-
-    void build(QList<PersonRecord>& out, int& photoCount)
-    {
-        const int fields = 7 * m_complete;
-        // The end of the last field: the first line of an incomplete record,
-        // or the end of the lines.
-        const auto endLine = [&](int field) {
-            return field + 1 < m_fieldStart.size() ? m_fieldStart[field + 1] : static_cast<int>(m_lines.size());
-        };
-        const qsizetype stretch = m_end - m_begin;
-        QVarLengthArray<Value, 7 * 64> values(fields);
-        qsizetype extra = 0;
-        int nonEmpty = 0;
-        for (int f = 0; f < fields; ++f) {
-            const int first = m_fieldStart[f], end = endLine(f);
-            Value& v = values[f];
-            v.length = 2 * (end - first - 1);
-            for (int l = first; l < end; ++l) {
-                v.length += m_lines[l].size();
-                if (l + 1 < end && !joinedByCrLf(l))
-                    v.inPlace = false;
-            }
-            if (v.length == 0)
-                continue;
-            ++nonEmpty;
-            if (v.inPlace) {
-                v.offset = m_lines[first].data() - m_begin;
-            } else {
-                v.offset = stretch + 1 + extra;
-                extra += v.length + 1;
-            }
-            // PhotoCount: a photo name that is more than blanks (a value of
-            // several lines always is).
-            if (f % 7 == 4) {
-                bool photo = end - first > 1;
-                for (const char c : m_lines[first])
-                    photo = photo || c != ' ';
-                photoCount += photo ? 1 : 0;
-            }
-        }
-        if (nonEmpty == 0) {
-            out.append(QList<PersonRecord>(m_complete));
-            return;
-        }
-
-        using Data = QTypedArrayData<char16_t>;
-        auto [header, block] = Data::allocate(stretch + 1 + extra);
-        if (!header)
-            qBadAlloc();
-        // One reference for each value, handed out below; nothing else can
-        // see the block before that.
-        header->ref_.storeRelaxed(nonEmpty);
-        decodeCp1250Into(block, QByteArrayView(m_begin, stretch));
-
-        for (int f = 0; f < fields; f += 7) {
-            PersonRecord r;
-            for (int k = 1; k <= 7; ++k) {
-                const int field = f + k - 1;
-                const Value& v = values[field];
-                if (v.length == 0)
-                    continue;
-                char16_t* const value = block + v.offset;
-                if (!v.inPlace) {
-                    char16_t* dst = value;
-                    for (int l = m_fieldStart[field]; l < endLine(field); ++l) {
-                        if (l > m_fieldStart[field]) {
-                            *dst++ = u'\r';
-                            *dst++ = u'\n';
-                        }
-                        decodeCp1250Into(dst, m_lines[l]);
-                        dst += m_lines[l].size();
-                    }
-                }
-                value[v.length] = u'\0'; // over the line end that follows
-                *fieldOf(r, k) = QString(QStringPrivate(header, value, v.length));
-            }
-            out.append(std::move(r));
-        }
-    }
-
-    const char* m_begin = nullptr; // the first field line of the group
-    const char* m_end = nullptr;   // the end of the last complete record
-    QList<QByteArrayView> m_lines;
-    QList<int> m_fieldStart; // index in m_lines of each field's first line
-    int m_complete = 0;
-};
+    return run == 2 ? n - 1 : 0;
+}
 
 } // namespace
 
-PersonFileContent readPersonFile(const QByteArray& bytes, const ReadProgress& progress, int maxPersons)
+PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progress, int maxPersons,
+                                 QList<PersonRecord> recycle)
 {
     PersonFileContent content;
-    LineCursor lines{bytes.constData(), bytes.constData() + bytes.size()};
+    PersonFileDamage& damage = content.damage;
+    LineCursor lines{bytes.data(), bytes.data() + bytes.size()};
     if (lines.atEnd())
         return content;
     const QByteArrayView first = lines.next();
-    content.announced = readAnnouncedCount(first.toByteArray());
+    content.announced = readAnnouncedCount(first);
+    damage.tooMany = content.announced > maxPersons;
     const int wanted = qMin(content.announced, maxPersons);
-    if (wanted <= 0)
-        return content;
     // A record takes at least 13 bytes: no room for more than that.
-    content.persons.reserve(qMin<qsizetype>(wanted, bytes.size() / 13 + 1));
+    if (wanted > 0)
+        content.persons.reserve(qMin<qsizetype>(wanted, bytes.size() / 13 + 1));
 
-    RecordGroup group;
-    int k = 0; // field number of the last field line, 1..7; 0 before the first
-    int i = 1; // position of the record being read
-    while (i <= wanted && !lines.atEnd()) {
+    // The usual sexes share one string each.
+    const QString muz = QStringLiteral("muz");
+    const QString zena = QStringLiteral("zena");
+
+    // The record being read: a recycled one while there are any.
+    const auto nextRecord = [&recycle](int index) {
+        return index < recycle.size() ? std::move(recycle[index]) : PersonRecord();
+    };
+    PersonRecord current = nextRecord(0);
+    QByteArrayView fieldFirst; // the last field line, its mark removed
+    MoreLines more;            // the continuation lines after it
+    int k = 0;                 // field number of the last field line, 1..7; 0 before the first
+    int read = 0;
+    while (read < wanted && !lines.atEnd()) {
         const QByteArrayView line = lines.next();
-        if (line.isEmpty())
-            continue; // an empty line adds nothing
+        if (line.isEmpty()) {
+            ++damage.emptyLines; // an empty line adds nothing
+            continue;
+        }
         if (line[0] != kFieldMark) {
             // A continuation line. Before the first field line, and after
             // a record's seventh field, it belongs to no field.
             if (k != 0 && k != 7)
-                group.addLine(line);
+                more.append(line);
+            else
+                ++damage.orphanLines;
             continue;
         }
+        if (k >= 1 && k <= 6)
+            assignValue(*fieldOf(current, k), fieldFirst, more);
+        more.clear();
         k = k % 7 + 1;
-        group.startField(line);
-        if (k == 7) {
-            group.endRecord();
-            if (group.isFull())
-                group.flush(content.persons, content.photoCount);
-            ++i;
-            if (progress && i % 200 == 0)
-                progress(i);
+        fieldFirst = line.sliced(1);
+        if (k < 7)
+            continue;
+        // The seventh field line ends the record.
+        if (fieldFirst == QByteArrayView("muz"))
+            current.Sex = muz;
+        else if (fieldFirst == QByteArrayView("zena"))
+            current.Sex = zena;
+        else
+            assignValue(current.Sex, fieldFirst, more);
+        if (current.hasPhoto())
+            ++content.photoCount;
+        content.persons.append(std::move(current));
+        ++read;
+        current = nextRecord(read);
+#if defined(__GNUC__)
+        // The old strings lie all over memory: ask for those of a record a
+        // few ahead (their first characters and the header before them).
+        if (read + 3 < recycle.size()) {
+            const PersonRecord& ahead = std::as_const(recycle)[read + 3];
+            for (const QString* v : {&ahead.Name, &ahead.Activity, &ahead.BirthDate, &ahead.DeathDate,
+                                     &ahead.PhotoFile, &ahead.Text, &ahead.Sex}) {
+                const char* at = reinterpret_cast<const char*>(v->constData());
+                __builtin_prefetch(at - 1, 1);
+                __builtin_prefetch(at, 1);
+            }
+        }
+#endif
+        if (progress && (read + 1) % 200 == 0)
+            progress(read + 1);
+    }
+
+    if (read < wanted) {
+        damage.missingPersons = wanted - read;
+    } else {
+        // Whatever follows the last announced person is not read.
+        while (!lines.atEnd()) {
+            const QByteArrayView line = lines.next();
+            if (line.isEmpty())
+                continue;
+            ++damage.linesAfterEnd;
+            if (line[0] == kFieldMark)
+                ++damage.fieldLinesAfterEnd;
+        }
+        if (content.announced == 0 && !holdsNumber(first) && damage.fieldLinesAfterEnd > 0)
+            damage.noCount = true;
+    }
+    damage.shiftedFrom = findShift(content.persons);
+    return content;
+}
+
+QStringList PersonFileDamage::describe(int announced, int read) const
+{
+    QStringList out;
+    const auto persons = [](qint64 n) {
+        return czechCount(n, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"));
+    };
+    const auto lines = [](qint64 n) {
+        return czechCount(n, QStringLiteral("řádek"), QStringLiteral("řádky"), QStringLiteral("řádků"));
+    };
+    if (tooMany)
+        out << QStringLiteral("ohlašuje %1, program jich pojme nejvýše 32 762").arg(persons(announced));
+    if (noCount)
+        out << QStringLiteral("první řádek neobsahuje počet osob, ačkoli za ním následují záznamy");
+    if (missingPersons > 0)
+        out << QStringLiteral("ohlašuje %1, ale %2 v ní jen %3")
+                   .arg(persons(announced),
+                        czechPlural(read, QStringLiteral("úplná je"), QStringLiteral("úplné jsou"),
+                                    QStringLiteral("úplných je")),
+                        QString::number(read));
+    if (linesAfterEnd > 0 && !noCount) {
+        QString text = QStringLiteral("za poslední ohlášenou osobou %1 ještě %2, %3 se nenačetly")
+                           .arg(czechPlural(linesAfterEnd, QStringLiteral("následuje"), QStringLiteral("následují"),
+                                            QStringLiteral("následuje")),
+                                lines(linesAfterEnd),
+                                czechPlural(linesAfterEnd, QStringLiteral("který"), QStringLiteral("které"),
+                                            QStringLiteral("které")));
+        if (linesAfterEnd == 1)
+            text.replace(QStringLiteral("se nenačetly"), QStringLiteral("se nenačetl"));
+        if (fieldLinesAfterEnd >= 7)
+            text += QStringLiteral(" (asi %1)").arg(persons(fieldLinesAfterEnd / 7));
+        out << text;
+    }
+    if (orphanLines > 0)
+        out << QStringLiteral("%1 nepatří k žádnému poli a %2")
+                   .arg(lines(orphanLines),
+                        czechPlural(orphanLines, QStringLiteral("vynechal se"), QStringLiteral("vynechaly se"),
+                                    QStringLiteral("vynechalo se")));
+    if (shiftedFrom > 0)
+        out << QStringLiteral("od %1. osoby jsou řádky polí posunuté (některý řádek chybí nebo přebývá), "
+                              "údaje stojí v jiných polích, než kam patří")
+                   .arg(shiftedFrom);
+    return out;
+}
+
+std::optional<UnwritableValue> findUnwritableValue(const PersonRecord& r)
+{
+    for (int k = 1; k <= 7; ++k) {
+        const QString& value = fieldOf(r, k);
+        const qsizetype bad = firstUnencodableCp1250(value);
+        if (bad >= 0)
+            return UnwritableValue{0, k, UnwritableValue::Kind::Character, value[bad]};
+        if (k == 7 && value.contains(u'\n'))
+            return UnwritableValue{0, k, UnwritableValue::Kind::MultiLineSex, {}};
+        // A ‡ at the start of a line after the first would open a field.
+        for (qsizetype at = value.indexOf(QChar(kFieldMarkChar)); at >= 0;
+             at = value.indexOf(QChar(kFieldMarkChar), at + 1)) {
+            if (at > 0 && value[at - 1] == u'\n')
+                return UnwritableValue{0, k, UnwritableValue::Kind::FieldMarkLine, {}};
         }
     }
-    group.flush(content.persons, content.photoCount);
-    return content;
+    return std::nullopt;
+}
+
+std::optional<UnwritableValue> findUnwritableValue(const PersonRecord* persons, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (std::optional<UnwritableValue> bad = findUnwritableValue(persons[i])) {
+            bad->person = i;
+            return bad;
+        }
+    }
+    return std::nullopt;
+}
+
+QString personFieldLabel(int field)
+{
+    switch (field) {
+    case 1: return QStringLiteral("Příjmení a jméno");
+    case 2: return QStringLiteral("Obor působení");
+    case 3: return QStringLiteral("Narození");
+    case 4: return QStringLiteral("Úmrtí");
+    case 5: return QStringLiteral("Jméno obrázku (*.jpg)");
+    case 6: return QStringLiteral("Text");
+    default: return QStringLiteral("Pohlaví");
+    }
+}
+
+QString unwritableValueText(const UnwritableValue& v, const QString& name)
+{
+    const QString who = QStringLiteral("u osoby „%1“ ").arg(trimBlanks(name));
+    const QString field = personFieldLabel(v.field);
+    switch (v.kind) {
+    case UnwritableValue::Kind::Character: {
+        const QString code = QStringLiteral("%1").arg(v.character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        return who
+            + QStringLiteral("obsahuje pole „%1“ znak „%2“ (U+%3), který kódování Windows-1250 nezná")
+                  .arg(field, QString(v.character), code);
+    }
+    case UnwritableValue::Kind::FieldMarkLine:
+        return who
+            + QStringLiteral("má pole „%1“ řádek začínající znakem ‡, který by se při čtení považoval za začátek "
+                             "dalšího pole")
+                  .arg(field);
+    case UnwritableValue::Kind::MultiLineSex:
+        return who + QStringLiteral("má pole „%1“ víc řádků, musí být na jednom řádku").arg(field);
+    }
+    return {};
 }
 
 namespace {
@@ -274,7 +385,10 @@ void appendHeader(QByteArray& out, int count)
     out.append("\r\n");
 }
 
-void appendRecord(QByteArray& out, const PersonRecord& r)
+// False when a value cannot be written: a character the code page lacks, a
+// line that would open a field, a sex of several lines (findUnwritableValue
+// tells which).
+bool appendRecord(QByteArray& out, const PersonRecord& r)
 {
     // Room for the whole record first, then the bytes straight into it.
     std::array<QStringView, 7> values;
@@ -286,13 +400,21 @@ void appendRecord(QByteArray& out, const PersonRecord& r)
     const qsizetype start = out.size();
     out.resize(start + room);
     char* p = out.data() + start;
+    bool all = true;
     for (const QStringView value : values) {
         *p++ = kFieldMark;
-        encodeCp1250Into(p, value);
+        all = encodeCp1250Into(p, value) && all;
+        // A value of several lines, while it is in the cache: none of its
+        // lines may begin with the field mark.
+        if (value.size() > 2 && std::memchr(p, '\n', static_cast<size_t>(value.size() - 1))) {
+            for (const char* c = p + 1; c < p + value.size(); ++c)
+                all = all && !(c[0] == kFieldMark && c[-1] == '\n');
+        }
         p += value.size();
         *p++ = '\r';
         *p++ = '\n';
     }
+    return all && !values[6].contains(u'\n');
 }
 
 } // namespace
@@ -313,7 +435,8 @@ QByteArray writePersonFile(const PersonRecord* persons, int count)
     return out;
 }
 
-bool writePersonFile(const PersonRecord* persons, int count, const PersonFileSink& sink, qsizetype pieceSize)
+bool writePersonFile(const PersonRecord* persons, int count, const PersonFileSink& sink, qsizetype pieceSize,
+                     int* unwritable)
 {
     // One buffer, reused for every piece: a large database is never held
     // twice in memory.
@@ -321,7 +444,11 @@ bool writePersonFile(const PersonRecord* persons, int count, const PersonFileSin
     out.reserve(pieceSize + pieceSize / 4);
     appendHeader(out, count);
     for (int i = 0; i < count; ++i) {
-        appendRecord(out, persons[i]);
+        if (!appendRecord(out, persons[i])) {
+            if (unwritable)
+                *unwritable = i;
+            return false; // never a "?" in place of a character
+        }
         if (out.size() >= pieceSize) {
             if (!sink(out))
                 return false;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -48,7 +49,15 @@ SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProduc
     const QByteArray temp = QFile::encodeName(tempPath);
     const QByteArray target = QFile::encodeName(targetPath);
 
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary file left by a crash goes first. The new one is created
+    // afresh and never through a link: whatever stood there before, the
+    // bytes can only land in a file of this program's own making.
+    if (::unlink(temp.constData()) != 0 && errno != ENOENT)
+        return SafeWriteResult{SafeWriteError::CannotCreate, reasonOf(errno)};
+    struct stat old { };
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    const int fd =
+        ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd < 0)
         return SafeWriteResult{SafeWriteError::CannotCreate, reasonOf(errno)};
 
@@ -72,6 +81,12 @@ SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProduc
     if (!produce(write) || writeError != 0) {
         ::close(fd);
         return fail(SafeWriteError::WriteFailed, writeError != 0 ? writeError : ECANCELED, temp);
+    }
+    // The new file keeps the permission bits of the one it replaces.
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(SafeWriteError::WriteFailed, err, temp);
     }
     if (::fsync(fd) != 0) {
         const int err = errno;
@@ -108,4 +123,18 @@ QString safeWriteMessage(const QString& targetPath, const SafeWriteResult& resul
     }
     return QStringLiteral("Soubor %1 se nepodařilo uložit.\n%2 (%3).\nPůvodní soubor zůstal beze změny.")
         .arg(file, what, result.systemReason);
+}
+
+FileStamp fileStampOf(const QString& path)
+{
+    FileStamp stamp;
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.size = st.st_size;
+    stamp.modified = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.inode = st.st_ino;
+    stamp.device = st.st_dev;
+    return stamp;
 }

@@ -16,7 +16,10 @@ struct SafeWriteResult {
 };
 
 // Writes data to tempPath, syncs it, renames it over targetPath. On failure
-// the temporary file is removed and the target is untouched.
+// the temporary file is removed and the target is untouched. A temporary
+// file that is already there (left by a crash) is removed first; the new one
+// is created exclusively, never through a link, and gets the permission bits
+// of the target it replaces.
 SafeWriteResult writeFileSafely(const QString& targetPath, const QByteArray& data, const QString& tempPath);
 
 // The same with the data produced piece by piece: produce calls write for
@@ -28,3 +31,15 @@ SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProduc
 
 // A Czech message for a failed write of targetPath.
 QString safeWriteMessage(const QString& targetPath, const SafeWriteResult& result);
+
+// What a file looked like when it was read or written: another program that
+// writes it changes the stamp.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modified = 0; // ns
+    quint64 inode = 0;
+    quint64 device = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp fileStampOf(const QString& path);

@@ -21,3 +21,17 @@ QString trimBlanks(const QString& text)
         return text; // shares the data, no copy
     return text.mid(b, e - b);
 }
+
+const QString& czechPlural(qint64 n, const QString& one, const QString& twoToFour, const QString& many)
+{
+    if (n == 1)
+        return one;
+    if (n >= 2 && n <= 4)
+        return twoToFour;
+    return many;
+}
+
+QString czechCount(qint64 n, const QString& one, const QString& twoToFour, const QString& many)
+{
+    return QString::number(n) + u' ' + czechPlural(n, one, twoToFour, many);
+}

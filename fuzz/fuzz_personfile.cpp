@@ -19,8 +19,8 @@ void require(bool condition)
 }
 
 // The reading rules written out plainly, one line after another: the
-// reader, which decodes whole groups of records at once, must agree with it
-// on every value.
+// reader, which decodes each value straight from the file's bytes, must
+// agree with it on every value.
 QList<PersonRecord> readPlainly(const QByteArray& bytes)
 {
     QList<QByteArray> lines = bytes.split('\n');
@@ -95,22 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)parseCzechDate(p.BirthDate);
     }
     require(photos == content.photoCount);
-
-    // The values of a record share one allocation: changing, dropping and
-    // growing some of them must leave the others intact.
-    if (!content.persons.isEmpty()) {
-        PersonRecord& first = content.persons.front();
-        const QString text = first.Text;
-        const QString name = first.Name;
-        first.Name.append(u'x');
-        first.Sex = QString();
-        require(first.Text == text && first.Name.size() == name.size() + 1 && first.Name.startsWith(name));
-        QString kept = first.PhotoFile;
-        first = PersonRecord();
-        kept.append(QStringView(text).left(64));
-        require(kept.endsWith(QStringView(text).left(64)));
-        require(kept.utf16()[kept.size()] == 0);
-    }
+    // Whatever a file held, every writer can write it back.
+    require(!findUnwritableValue(content.persons.constData(), static_cast<int>(count)));
+    // A damage report agrees with what was read.
+    require((count < qMin(content.announced, kMaxPersons)) == (content.damage.missingPersons > 0));
+    (void)content.damage.describe(content.announced, static_cast<int>(count));
 
     // Written back, every person is read again (values are trimmed, and a
     // field can lose an empty last line, but no person is lost or gained).

@@ -59,8 +59,12 @@ bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
                 return false;
             bool ok = false;
             a.mode = m.toInt(&ok);
-            if (!ok || a.mode < 0 || a.mode > 255) {
-                err << "Neplatný režim hledání: " << m << "\n";
+            if (!ok || !isScannedSearchMode(a.mode)) {
+                if (ok && a.mode == SearchModes::LetterPanel)
+                    err << "Režim 4 (písmena abecedy) se neprohledává.\n";
+                else
+                    err << "Neznámý režim hledání: " << m
+                        << " (známé jsou 0, 1, 2, 3, 5, 12 až 18, 30 až 32 a 40 až 44).\n";
                 return false;
             }
         } else if (arg == u"--query") {
@@ -85,10 +89,6 @@ bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
     }
     if (a.file.isEmpty() || a.mode < 0) {
         err << "Použití: almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n";
-        return false;
-    }
-    if (a.mode == SearchModes::LetterPanel) {
-        err << "Režim 4 (písmena abecedy) se neprohledává.\n";
         return false;
     }
     return true;

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "common/cp1250.h"
 #include "common/personfile.h"
 #include "common/safefile.h"
+#include "common/textutil.h"
 #include "database/collation.h"
 #include "database/persontable.h"
 #include "tools/csv.h"
@@ -48,45 +48,6 @@ QStringList fieldsOf(const PersonRecord& p)
 {
     return {p.Name,      p.Activity, p.BirthDate, p.DeathDate,
             p.PhotoFile, p.Text,     p.Sex,       PersonAge(p.BirthDate, p.DeathDate).text};
-}
-
-// Line-level findings the reader passes over silently.
-struct Damage {
-    int orphanLines = 0;   // continuation lines that belong to no field
-    int emptyLines = 0;    // dropped on reading
-    int linesAfterEnd = 0; // not read at all
-};
-
-Damage inspect(const QByteArray& bytes, int wanted)
-{
-    Damage d;
-    const QList<QByteArray> lines = bytes.split('\n');
-    int k = 0, complete = 0;
-    bool open = false;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        QByteArray line = lines[i];
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (i == lines.size() - 1 && line.isEmpty())
-            break; // the final line end
-        if (complete >= wanted) {
-            ++d.linesAfterEnd;
-            continue;
-        }
-        if (line.isEmpty()) {
-            ++d.emptyLines;
-            continue;
-        }
-        if (line[0] == kFieldMark) {
-            k = k % 7 + 1;
-            open = k != 7;
-            if (k == 7)
-                ++complete;
-        } else if (!open) {
-            ++d.orphanLines;
-        }
-    }
-    return d;
 }
 
 } // namespace
@@ -130,22 +91,13 @@ int runInfo(const QStringList& args, QTextStream& out, QTextStream& err)
     out << "ohlášeno osob: " << c.announced << "\n";
     out << "načteno osob: " << c.persons.size() << "\n";
     out << "osob s fotem: " << c.photoCount << "\n";
-    QStringList damage;
-    if (c.announced > kMaxPersons)
-        damage << QStringLiteral("ohlašuje víc osob, než program pojme (nejvýše 32 762); program ji odmítne načíst");
-    if (c.truncated() && c.announced <= kMaxPersons)
-        damage << QStringLiteral("soubor končí dřív, než jsou všechny ohlášené osoby úplné");
-    const Damage d = inspect(bytes, static_cast<int>(c.persons.size()));
-    if (d.orphanLines)
-        damage << QStringLiteral("%1 řádků nepatří k žádnému poli").arg(d.orphanLines);
-    if (d.emptyLines)
-        damage << QStringLiteral("%1 prázdných řádků (při čtení se vynechají)").arg(d.emptyLines);
-    if (d.linesAfterEnd)
-        damage << QStringLiteral("%1 řádků za poslední osobou (nečtou se)").arg(d.linesAfterEnd);
-    const qsizetype firstEnd = bytes.indexOf('\n');
-    if (!bytes.isEmpty() && (firstEnd < 0 || readAnnouncedCount(bytes.left(firstEnd)) == 0) && !bytes.startsWith(" 0")
-        && !bytes.startsWith("0"))
-        damage << QStringLiteral("první řádek nezačíná počtem osob");
+    // The same report the program gives when it loads the file.
+    const QStringList damage = c.damage.describe(c.announced, static_cast<int>(c.persons.size()));
+    if (c.damage.emptyLines > 0)
+        out << "poznámka: "
+            << czechCount(c.damage.emptyLines, QStringLiteral("prázdný řádek"), QStringLiteral("prázdné řádky"),
+                          QStringLiteral("prázdných řádků"))
+            << " (při čtení se vynechávají)\n";
     if (damage.isEmpty())
         out << "poškození: žádné\n";
     else
@@ -265,32 +217,23 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
         PersonRecord p;
         QString* fields[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text, &p.Sex};
         for (int k = 0; k < 7; ++k) {
-            QString v = rec[column[k]];
-            // Line breaks are CR LF in the database file.
-            v.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            v.replace(u'\r', u'\n');
-            const QStringList lines = v.split(u'\n');
-            for (qsizetype l = 1; l < lines.size(); ++l) {
-                if (lines[l].startsWith(QChar(0x2021))) {
-                    err << "Řádek " << csv.lineOfRecord[r] << " CSV: pole \"" << kColumns[k]
-                        << "\" má řádek začínající znakem ‡, který by se v databázi četl jako nové pole.\n";
-                    return 1;
-                }
+            // Line breaks are CR LF in the database file. A lone LF becomes
+            // one; a lone CR is no line break there and stays as it is.
+            const QString& v = rec[column[k]];
+            QString value;
+            value.reserve(v.size());
+            for (qsizetype i = 0; i < v.size(); ++i) {
+                if (v[i] == u'\n' && (i == 0 || v[i - 1] != u'\r'))
+                    value += u'\r';
+                value += v[i];
             }
-            if (k == 6 && lines.size() > 1) {
-                err << "Řádek " << csv.lineOfRecord[r] << " CSV: pohlaví musí být na jednom řádku.\n";
-                return 1;
-            }
-            v = lines.join(QStringLiteral("\r\n"));
-            for (const QChar ch : v) {
-                unsigned char b = 0;
-                if (!unicodeToCp1250(ch.unicode(), b)) {
-                    err << "Řádek " << csv.lineOfRecord[r] << " CSV: znak \"" << QString(ch)
-                        << "\" nejde zapsat v kódování Windows-1250.\n";
-                    return 1;
-                }
-            }
-            *fields[k] = v;
+            *fields[k] = value;
+        }
+        // The same guard as every writer of the program.
+        if (const std::optional<UnwritableValue> bad = findUnwritableValue(p)) {
+            err << "Řádek " << csv.lineOfRecord[r]
+                << " CSV nejde zapsat do databáze: " << unwritableValueText(*bad, p.Name) << ".\n";
+            return 1;
         }
         persons << p;
     }
@@ -299,11 +242,12 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
         return 1;
     }
 
-    // Name order; equal names keep the order of the CSV.
+    // Name order of the names as they are written (trimmed of blanks); equal
+    // names keep the order of the CSV.
     PersonTable keys;
     keys.resize(static_cast<int>(persons.size()));
     for (qsizetype i = 0; i < persons.size(); ++i)
-        keys[static_cast<int>(i)].Name = persons[i].Name;
+        keys[static_cast<int>(i)].Name = trimBlanks(persons[i].Name);
     std::vector<int> order(static_cast<size_t>(persons.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),

@@ -60,6 +60,7 @@ void AppState::setActiveDatabase(PersonDatabase db)
 
 void AppState::setSaveCommandsEnabled(bool on)
 {
+    on = on && !saveRefused();
     saveCommandsEnabled = on;
     Q_EMIT saveCommandsEnabledChanged(on);
 }

@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "database/collation.h"
 #include "database/persontable.h"
+#include "common/safefile.h"
 #include "settings/settings.h"
 
 class Dialogs;
@@ -52,6 +54,16 @@ public:
     bool SilentSearch = false;
     bool SimilarNameFound = false;
 
+    // --- what the table stands for (kept by the database store)
+    FileStamp activeFileStamp;       // ActiveFilePath as last loaded or saved
+    QString refusedLoadPath;         // a database whose load was refused: never saved over
+    struct LoadedDamage {
+        QString path;                // the damaged file the table was read from
+        int announced = 0;
+        int read = 0;
+    };
+    std::optional<LoadedDamage> loadedDamage; // asked about at the next save
+
     // --- command states owned by the database store (the main window binds them)
     bool saveCommandsEnabled = false;  // "&Uložit..." and the toolbar "uloz"
     bool backupCommandEnabled = false; // "&Uložit data jako záložní soubor *.bak"
@@ -69,7 +81,10 @@ public:
     QString picturesFolder() const;
     QString dataFolder() const;
     void setActiveDatabase(PersonDatabase db);
+    // Enables the save commands, except while the active database's load
+    // was refused (saving would replace a file the program did not read).
     void setSaveCommandsEnabled(bool on);
+    bool saveRefused() const { return !refusedLoadPath.isEmpty() && refusedLoadPath == ActiveFilePath; }
     void setBackupCommandEnabled(bool on);
 
 Q_SIGNALS:
@@ -79,6 +94,9 @@ Q_SIGNALS:
     void progressStarted(int maximum);
     void progressMoved(int value);
     void progressFinished();
+    // The whole table is about to be replaced: let go of copies of its
+    // strings (a load writes the new values into them where it can).
+    void tableAboutToBeReplaced();
     // The whole table was replaced (load, restore): derived data must be rebuilt.
     void tableReplaced();
 };

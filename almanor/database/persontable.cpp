@@ -2,6 +2,8 @@
 
 #include "database/czechcollator.h"
 
+#include <utility>
+
 void PersonTable::resize(int positions)
 {
     m_records.resize(positions);
@@ -36,4 +38,15 @@ void PersonTable::refreshSortKeys(int lo, int hi) const
 {
     for (int pos = lo; pos <= hi; ++pos)
         sortKey(pos);
+}
+
+PersonTable::Contents PersonTable::takeAll()
+{
+    Contents out;
+    out.records = std::exchange(m_records, {});
+    out.keys.reserve(m_keys.size());
+    for (KeyCache& c : m_keys)
+        out.keys.push_back(std::move(c.key));
+    m_keys.clear();
+    return out;
 }

@@ -25,6 +25,15 @@ public:
 
     const QList<PersonRecord>& records() const { return m_records; }
 
+    // Hands every record and cached key over, leaving the table empty (no
+    // positions). Freeing some 200 000 strings costs the allocator more
+    // than reading a file: the caller lets them go where it suits it.
+    struct Contents {
+        QList<PersonRecord> records;
+        std::vector<std::optional<QCollatorSortKey>> keys;
+    };
+    Contents takeAll();
+
     // Collation key of the name at pos, computed on first use and kept with
     // the record while it moves; recomputed when the name has changed.
     const QCollatorSortKey& sortKey(int pos) const;

@@ -30,51 +30,72 @@ void GrowPersonTable(AppState& s)
 bool LoadDatabase(AppState& s, const QString& path)
 {
     s.setBackupCommandEnabled(false);
+    const bool active = path == s.ActiveFilePath;
     if (!QFileInfo::exists(path)) {
+        if (active)
+            s.activeFileStamp = FileStamp(); // a file that appears later was written by someone else
         s.dialogs.message(
             QStringLiteral("Databaze ") + shownPath(path)
                 + QStringLiteral(" není v adresáři programu. Nejde ji načíst. Použijte prosím, záložní soubor"),
             MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        s.dialogs.message(QStringLiteral("Databázi ") + shownPath(path) + QStringLiteral(" nejde přečíst (")
-                              + file.errorString() + QStringLiteral("). Databáze nebyla načtena."),
-                          MsgButtons::Ok, MsgIcon::Exclamation);
+    const auto refuse = [&](const QString& text) {
+        // The table does not stand for this file: nothing may be saved over it.
+        if (active)
+            s.refusedLoadPath = path;
+        s.dialogs.message(text, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return refuse(QStringLiteral("Databázi ") + shownPath(path) + QStringLiteral(" nejde přečíst (")
+                      + file.errorString() + QStringLiteral("). Databáze nebyla načtena."));
+    // The stamp is taken before reading: a change during the read makes the
+    // next save ask.
+    const FileStamp stamp = fileStampOf(path);
+    // Read whole into one buffer. A file that another program shortens in
+    // the meantime simply ends early and is reported as damaged.
+    const QString unreadable = QStringLiteral("Databázi ") + shownPath(path) + QStringLiteral(" nejde přečíst (");
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return refuse(unreadable + file.errorString() + QStringLiteral("). Databáze nebyla načtena."));
+        if (n == 0)
+            break;
+        got += n;
     }
-    // The file is read through a mapping of its pages when the system allows
-    // it (no copy of a file that may be tens of megabytes); otherwise whole.
-    // The mapping ends when the file is closed at the end of this function.
-    const qint64 size = file.size();
-    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-    const QByteArray bytes =
-        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.readAll();
+    bytes.truncate(got);
+    if (got == file.size() && !file.atEnd())
+        bytes += file.readAll(); // it grew meanwhile
+    file.close();
 
     const qsizetype firstEnd = bytes.indexOf('\n');
-    const int announced = readAnnouncedCount(firstEnd < 0 ? bytes : bytes.left(firstEnd));
-    if (announced > kMaxPersons) {
-        s.dialogs.message(QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" ohlašuje ")
-                              + QString::number(announced)
-                              + QStringLiteral(" osob, program jich pojme nejvýše 32 762. Databáze nebyla načtena."),
-                          MsgButtons::Ok, MsgIcon::Exclamation);
-        return false;
-    }
+    const int announced =
+        readAnnouncedCount(firstEnd < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(firstEnd));
+    if (announced > kMaxPersons)
+        return refuse(QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" ohlašuje ")
+                      + QString::number(announced)
+                      + QStringLiteral(" osob, program jich pojme nejvýše 32 762. Databáze nebyla načtena."));
 
-    // Nothing can fail from here on: positions 1.. are emptied before the
-    // new persons are read, so the old table's memory serves the new one.
-    s.PersonCount = 0;
-    s.PhotoCount = 0;
-    for (int i = 1; i < s.Persons.size(); ++i)
-        s.Persons[i] = PersonRecord();
-
+    // Nothing can fail from here on. The new persons are read into the
+    // records of the old ones: their strings take the new values in place
+    // once nothing else shares them (the search engine lets go of its copy,
+    // the sort keys go), so a reload hardly allocates or frees.
+    Q_EMIT s.tableAboutToBeReplaced();
+    PersonTable::Contents old = s.Persons.takeAll();
+    old.keys = {};
+    PersonRecord transferBox = old.records.isEmpty() ? PersonRecord() : std::move(old.records.first());
+    if (!old.records.isEmpty())
+        old.records.removeFirst();
     Q_EMIT s.progressStarted(announced + 1);
-    PersonFileContent content = readPersonFile(bytes, [&s](int pos) { Q_EMIT s.progressMoved(pos); });
+    PersonFileContent content = readPersonFile(
+        bytes, [&s](int pos) { Q_EMIT s.progressMoved(pos); }, kMaxPersons, std::move(old.records));
+    bytes = QByteArray();
 
     const int count = static_cast<int>(content.persons.size());
-    PersonRecord transferBox = s.Persons.size() > 0 ? std::move(s.Persons[0]) : PersonRecord();
-    s.Persons.resize(0); // the collation keys of the old names go too
     s.PersonCount = count;
     GrowPersonTable(s);
     s.Persons[0] = std::move(transferBox);
@@ -85,14 +106,24 @@ bool LoadDatabase(AppState& s, const QString& path)
 
     s.setBackupCommandEnabled(true);
     s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
+    if (active) {
+        s.activeFileStamp = stamp;
+        s.refusedLoadPath.clear();
+    }
+    s.loadedDamage.reset();
     Q_EMIT s.tableReplaced();
 
-    if (content.truncated()) {
-        s.dialogs.message(QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" je poškozená: ohlašuje ")
-                              + QString::number(content.announced) + QStringLiteral(" osob, ale úplných je v ní jen ")
-                              + QString::number(count) + QStringLiteral(". Načteno bylo ") + QString::number(count)
-                              + QStringLiteral(" osob."),
-                          MsgButtons::Ok, MsgIcon::Exclamation);
+    if (content.damage.any()) {
+        s.loadedDamage = AppState::LoadedDamage{path, content.announced, count};
+        QString text = QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" je poškozená:");
+        for (const QString& line : content.damage.describe(content.announced, count))
+            text += QStringLiteral("\n– ") + line + u'.';
+        text += u'\n'
+            + czechPlural(count, QStringLiteral("Načtena byla "), QStringLiteral("Načteny byly "),
+                          QStringLiteral("Načteno bylo "))
+            + czechCount(count, QStringLiteral("osoba"), QStringLiteral("osoby"), QStringLiteral("osob"))
+            + QStringLiteral(". Před prvním uložením se program zeptá, zda má soubor přepsat.");
+        s.dialogs.message(text, MsgButtons::Ok, MsgIcon::Exclamation);
     }
     return true;
 }
@@ -101,10 +132,24 @@ bool WriteDatabaseFile(AppState& s, const QString& path)
 {
     const int count = qMax(0, qMin(s.PersonCount, s.Persons.size() - 1));
     const PersonRecord* first = s.Persons.records().constData() + 1;
-    // Encoded and written piece by piece: the file is never held whole in memory.
+    // Encoded and written piece by piece: the file is never held whole in
+    // memory. A value the file cannot hold stops the writing; the temporary
+    // file goes, the database file is not touched.
+    int unwritable = -1;
     const SafeWriteResult result = writeFileSafely(
-        path, [first, count](const SafeWriteSink& write) { return writePersonFile(first, count, write); },
+        path,
+        [first, count, &unwritable](const SafeWriteSink& write) {
+            return writePersonFile(first, count, write, 1024 * 1024, &unwritable);
+        },
         s.tempFilePath());
+    if (unwritable >= 0) {
+        std::optional<UnwritableValue> bad = findUnwritableValue(first[unwritable]);
+        const QString what = bad ? unwritableValueText(*bad, first[unwritable].Name) : QString();
+        s.dialogs.message(QStringLiteral("Soubor ") + shownPath(path) + QStringLiteral(" nejde uložit: ") + what
+                              + QStringLiteral(".\nOpravte prosím tento údaj. Původní soubor zůstal beze změny."),
+                          MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
     if (!result) {
         s.dialogs.message(safeWriteMessage(path, result), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
@@ -112,10 +157,59 @@ bool WriteDatabaseFile(AppState& s, const QString& path)
     return true;
 }
 
+namespace {
+
+// The questions and refusals before the active database file is replaced.
+bool mayReplaceActiveFile(AppState& s)
+{
+    const QString path = s.ActiveFilePath;
+    const FileStamp now = fileStampOf(path);
+    if (s.saveRefused() && now.exists) {
+        s.dialogs.message(QStringLiteral("Databáze ") + shownPath(path)
+                              + QStringLiteral(" nebyla načtena, a proto ji program neuloží: uložením by se přepsal "
+                                               "soubor, který se nepodařilo přečíst.\nZměny zůstávají jen v paměti."),
+                          MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (s.loadedDamage) {
+        const AppState::LoadedDamage& d = *s.loadedDamage;
+        const auto persons = [](int n) {
+            return czechCount(n, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"));
+        };
+        const int written = qMax(0, s.PersonCount);
+        const QString source = d.path == path
+            ? QStringLiteral("Soubor ohlašoval ")
+            : QStringLiteral("Soubor ") + shownPath(d.path) + QStringLiteral(", ze kterého byla načtena, ohlašoval ");
+        const MsgAnswer a = s.dialogs.message(
+            QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" byla při načtení poškozená. ") + source
+                + persons(d.announced) + QStringLiteral(", uloží se ") + persons(written)
+                + QStringLiteral(".\nMám databázi přesto uložit a soubor přepsat?"),
+            MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No);
+        if (a != MsgAnswer::Yes)
+            return false;
+    }
+    if (now.exists && now != s.activeFileStamp) {
+        const MsgAnswer a = s.dialogs.message(
+            QStringLiteral("Soubor ") + shownPath(path)
+                + QStringLiteral(" byl mezitím změněn jiným programem.\nMám jej přesto přepsat? Změny, které v něm "
+                                 "provedl jiný program, se tím ztratí."),
+            MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No);
+        if (a != MsgAnswer::Yes)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool SaveDatabase(AppState& s)
 {
+    if (!mayReplaceActiveFile(s))
+        return false; // the save commands stay as they are, the changes stay marked
     if (!WriteDatabaseFile(s, s.ActiveFilePath))
-        return false; // the save commands stay enabled, the changes stay marked
+        return false;
+    s.activeFileStamp = fileStampOf(s.ActiveFilePath);
+    s.loadedDamage.reset();
     s.setSaveCommandsEnabled(false);
     RefindCurrent(s);
     s.DatabaseChanged = false;
@@ -159,6 +253,9 @@ bool RestoreBackup(AppState& s)
         return false;
     if (!LoadDatabase(s, path)) // builds the letter index of the restored table
         return false;
+    // The restored table now stands for the active database: the next save
+    // writes it there, also over a file whose own load was refused.
+    s.refusedLoadPath.clear();
     MarkChanged(s);
     return true;
 }

@@ -86,3 +86,11 @@ void FoldedCopy::refresh(const PersonTable& table, int pos)
     for (int f = 0; f < 3; ++f)
         assign(m_slots[f][static_cast<size_t>(pos)], sourceOf(table, pos, static_cast<Field>(f)));
 }
+
+void FoldedCopy::clear()
+{
+    for (auto& column : m_slots) {
+        column.clear();
+        column.shrink_to_fit();
+    }
+}

@@ -66,6 +66,34 @@ int ageNumber(const PersonRecord& p, const CzechDate& today)
 
 } // namespace
 
+bool isScannedSearchMode(int mode)
+{
+    namespace M = SearchModes;
+    switch (mode) {
+    case M::Photo:
+    case M::NameBeginning:
+    case M::BirthDate:
+    case M::DeathDate:
+    case M::NoPhoto:
+    case M::Living:
+    case M::LivingOlder:
+    case M::LivingYounger:
+    case M::BornInYear:
+    case M::DiedInYear:
+    case M::Women:
+    case M::Men:
+    case M::InName:
+    case M::InActivity:
+    case M::InText:
+    case M::IncompleteBirth:
+    case M::EmptyBirth:
+    case M::IncompleteDeath:
+    case M::EmptyNote:
+    case M::ShortNote: return true;
+    default: return false;
+    }
+}
+
 SearchEngine& SearchEngine::of(AppState& state)
 {
     if (auto* engine = state.findChild<SearchEngine*>(QString(), Qt::FindDirectChildrenOnly))
@@ -77,6 +105,7 @@ SearchEngine::SearchEngine(AppState& state)
     : QObject(&state)
     , m_state(state)
 {
+    connect(&state, &AppState::tableAboutToBeReplaced, this, [this] { m_folded.clear(); });
     connect(&state, &AppState::tableReplaced, this, &SearchEngine::rebuildFoldedCopy);
     rebuildFoldedCopy();
 }

@@ -37,6 +37,9 @@ inline constexpr int Photo = 0, NameBeginning = 1, BirthDate = 2, DeathDate = 3,
                      IncompleteDeath = 42, EmptyNote = 43, ShortNote = 44;
 }
 
+// Whether the engines scan for a mode (4, the letter panel, is never scanned).
+bool isScannedSearchMode(int mode);
+
 // Messages of the engine and of GoToResult.
 namespace SearchMessages {
 inline const QString NothingEntered = QStringLiteral("Není zadána žádná položka");

@@ -4,21 +4,16 @@
 #include "common/personfile.h"
 #include "database/appstate.h"
 #include "database/store.h"
+#include "tests/support/person.h"
 #include "tests/support/testenv.h"
 
 namespace {
 
-PersonRecord person(const QString& name, const QString& birth = QStringLiteral("1.1.1900"), const QString& photo = {})
+// A complete person, as the program writes one.
+PersonRecord member(const QString& name, const QString& birth = QStringLiteral("1.1.1900"), const QString& photo = {})
 {
-    PersonRecord r;
-    r.Name = name;
-    r.BirthDate = birth;
-    r.DeathDate = QStringLiteral("1.1.1950");
-    r.Activity = QStringLiteral("herec");
-    r.PhotoFile = photo;
-    r.Text = QStringLiteral("text");
-    r.Sex = QStringLiteral("muz");
-    return r;
+    return person(name, {.birth = birth, .death = "1.1.1950", .activity = "herec", .photo = photo, .text = "text",
+                         .sex = "muz"});
 }
 
 QByteArray fileOf(const QList<PersonRecord>& persons)
@@ -30,8 +25,8 @@ struct Fixture {
     TestEnv env;
     AppState state{env.folder(), env.dialogs, *env.store};
 
-    explicit Fixture(const QList<PersonRecord>& csr = {person("Adam"), person("Beneš", "2.2.1902", "b.jpg"),
-                                                       person("Čapek")})
+    explicit Fixture(const QList<PersonRecord>& csr = {member("Adam"), member("Beneš", "2.2.1902", "b.jpg"),
+                                                       member("Čapek")})
     {
         env.writeFile(QStringLiteral("csr230.dat"), fileOf(csr));
         state.setActiveDatabase(PersonDatabase::csr);
@@ -67,7 +62,7 @@ private Q_SLOTS:
     {
         QList<PersonRecord> many;
         for (int i = 0; i < 450; ++i)
-            many << person(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')));
+            many << member(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')));
         Fixture f(many);
         QSignalSpy moved(&f.state, &AppState::progressMoved);
         QVERIFY(f.load());
@@ -89,24 +84,186 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
     }
 
+    // A damaged file is never loaded silently, and the save that would
+    // replace it asks first; a refused one is never saved over.
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<QStringList>("told");
+
+        const QByteArray three = fileOf({member("Adam Jan"), member("Beneš Petr"), member("Čapek Karel")});
+        QByteArray extra = fileOf({member("Adam Jan"), member("Beneš Petr"), member("Čapek Karel")});
+        extra.replace(" 3\r\n", " 2\r\n");
+        QTest::newRow("persons after the count")
+            << extra << true << 2
+            << QStringList{"za poslední ohlášenou osobou následuje ještě 7 řádků, které se nenačetly (asi 1 osobu)",
+                           "Načteny byly 2 osoby"};
+        QByteArray noCount = three;
+        noCount.replace(" 3\r\n", "osoby\r\n");
+        QTest::newRow("no count") << noCount << true << 0
+                                  << QStringList{"první řádek neobsahuje počet osob", "Načteno bylo 0 osob"};
+        // The first person lost its field of activity: every later field
+        // stands one place early, and the file ends one line short.
+        QByteArray shifted = three;
+        shifted.remove(shifted.indexOf("\x87herec\r\n"), 8);
+        shifted.replace(" 3\r\n", " 2\r\n");
+        QTest::newRow("shifted record")
+            << shifted << true << 2 << QStringList{"od 1. osoby jsou řádky polí posunuté", "za poslední ohlášenou"};
+        QByteArray truncated = three;
+        truncated.replace(" 3\r\n", " 5\r\n");
+        truncated.chop(10);
+        QTest::newRow("truncated") << truncated << true << 2
+                                   << QStringList{"ohlašuje 5 osob, ale úplné jsou v ní jen 2", "Načteny byly 2 osoby"};
+        QTest::newRow("over 32 762") << QByteArray(" 40000\r\n") << false << 3
+                                     << QStringList{"ohlašuje 40000 osob", "nejvýše 32 762", "nebyla načtena"};
+    }
     void damagedFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, loads);
+        QFETCH(int, persons);
+        QFETCH(QStringList, told);
+        Fixture f;
+        QVERIFY(f.load());
+        f.env.writeFile(QStringLiteral("csr230.dat"), file);
+        f.env.dialogs.clear();
+        QCOMPARE(f.load(), loads);
+        QCOMPARE(f.state.PersonCount, persons);
+        QCOMPARE(f.env.dialogs.requests.size(), 1);
+        QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
+        QVERIFY(f.env.dialogs.last().text.contains(f.env.path(QStringLiteral("csr230.dat"))));
+        for (const QString& part : told)
+            QVERIFY2(f.env.dialogs.last().text.contains(part), qPrintable(f.env.dialogs.last().text));
+        QVERIFY(!f.state.DatabaseChanged);
+
+        // The next save: a refused file is never replaced; a damaged one only
+        // after the user agrees.
+        MarkChanged(f.state);
+        if (!loads) {
+            QVERIFY(!f.state.saveCommandsEnabled);
+            QVERIFY(!SaveDatabase(f.state));
+            QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nebyla načtena, a proto ji program neuloží")));
+            QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), file);
+            // Loading it once it is readable lifts the refusal.
+            f.env.writeFile(QStringLiteral("csr230.dat"), fileOf({member("Adam")}));
+            QVERIFY(f.load());
+            MarkChanged(f.state);
+            QVERIFY(f.state.saveCommandsEnabled);
+            QVERIFY(SaveDatabase(f.state));
+            return;
+        }
+        f.env.dialogs.plan(MsgAnswer::No);
+        QVERIFY(!SaveDatabase(f.state));
+        const auto& q = f.env.dialogs.last();
+        QCOMPARE(q.buttons, MsgButtons::YesNo);
+        QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
+        QVERIFY2(q.text.contains(QStringLiteral("uloží se %1").arg(persons == 0 ? QStringLiteral("0 osob")
+                                                                                : QStringLiteral("2 osoby"))),
+                 qPrintable(q.text));
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), file);
+        QVERIFY(f.state.DatabaseChanged);
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        QVERIFY(SaveDatabase(f.state));
+        QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.size(), persons);
+        // Asked once: the file is whole now.
+        const qsizetype asked = f.env.dialogs.requests.size();
+        MarkChanged(f.state);
+        QVERIFY(SaveDatabase(f.state));
+        QCOMPARE(f.env.dialogs.requests.size(), asked);
+    }
+
+    void unreadableFileIsNeverSavedOver()
     {
         Fixture f;
         QVERIFY(f.load());
-        // Announces too many for the table: refused, table unchanged.
-        f.env.writeFile(QStringLiteral("big.dat"), " 40000\r\n");
-        QVERIFY(!LoadDatabase(f.state, f.env.path(QStringLiteral("big.dat"))));
-        QCOMPARE(f.state.PersonCount, 3);
-        QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("32 762")));
-        // Announces more than it holds: the complete persons, and a report.
-        QByteArray truncated = fileOf({person("A"), person("B")});
-        truncated.replace(" 2\r\n", " 5\r\n");
-        truncated.chop(10);
-        f.env.writeFile(QStringLiteral("short.dat"), truncated);
-        QVERIFY(LoadDatabase(f.state, f.env.path(QStringLiteral("short.dat"))));
-        QCOMPARE(f.state.PersonCount, 1);
-        QCOMPARE(f.state.Persons[2].Name, QString());
-        QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("ohlašuje 5 osob, ale úplných je v ní jen 1")));
+        const QByteArray intact = f.env.readFile(QStringLiteral("csr230.dat"));
+        QFile::setPermissions(f.state.ActiveFilePath, QFileDevice::WriteOwner);
+        if (QFile(f.state.ActiveFilePath).open(QIODevice::ReadOnly))
+            QSKIP("the file stays readable (running as root)");
+        QVERIFY(!f.load());
+        QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nejde přečíst")));
+        MarkChanged(f.state);
+        QVERIFY(!f.state.saveCommandsEnabled);
+        QVERIFY(!SaveDatabase(f.state));
+        QFile::setPermissions(f.state.ActiveFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), intact);
+    }
+
+    void anotherWriterIsNoticed()
+    {
+        Fixture f;
+        QVERIFY(f.load());
+        // Another program replaces the file meanwhile.
+        const QByteArray theirs = fileOf({member("Cizí Osoba")});
+        f.env.writeFile(QStringLiteral("csr230.dat"), theirs);
+        MarkChanged(f.state);
+        f.env.dialogs.plan(MsgAnswer::No);
+        QVERIFY(!SaveDatabase(f.state));
+        QCOMPARE(f.env.dialogs.last().text,
+                 QStringLiteral("Soubor ") + f.env.path(QStringLiteral("csr230.dat"))
+                     + QStringLiteral(" byl mezitím změněn jiným programem.\nMám jej přesto přepsat? Změny, které v "
+                                      "něm provedl jiný program, se tím ztratí."));
+        QCOMPARE(f.env.dialogs.last().defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), theirs);
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        QVERIFY(SaveDatabase(f.state));
+        QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.size(), 3);
+        // Our own save is no other writer.
+        const qsizetype asked = f.env.dialogs.requests.size();
+        MarkChanged(f.state);
+        QVERIFY(SaveDatabase(f.state));
+        QCOMPARE(f.env.dialogs.requests.size(), asked);
+    }
+
+    void saveKeepsPermissionsAndNeverFollowsALink()
+    {
+        Fixture f;
+        QVERIFY(f.load());
+        QFile::setPermissions(f.state.ActiveFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ReadGroup);
+        // A stale temporary file from a crash, as a link to another file.
+        f.env.writeFile(QStringLiteral("victim.txt"), "untouched");
+        QVERIFY(QFile::link(f.env.path(QStringLiteral("victim.txt")), f.state.tempFilePath()));
+        MarkChanged(f.state);
+        QVERIFY(SaveDatabase(f.state));
+        QCOMPARE(f.env.readFile(QStringLiteral("victim.txt")), QByteArray("untouched"));
+        const QFileDevice::Permissions kept = QFile::permissions(f.state.ActiveFilePath);
+        QVERIFY(kept.testFlag(QFileDevice::ReadGroup));
+        QVERIFY(!kept.testFlag(QFileDevice::ReadOther));
+        QVERIFY(!QFileInfo::exists(f.state.tempFilePath()));
+    }
+
+    void valuesTheFileCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("character outside the code page")
+            << 1 << "Li 李" << "u osoby „Li 李“ obsahuje pole „Příjmení a jméno“ znak „李“ (U+674E)";
+        QTest::newRow("line opening a field") << 6 << "první\r\n‡druhý"
+                                              << "u osoby „Adam“ má pole „Text“ řádek začínající znakem ‡";
+        QTest::newRow("sex of two lines") << 7 << "muz\r\nzena" << "u osoby „Adam“ má pole „Pohlaví“ víc řádků";
+    }
+    void valuesTheFileCannotHoldAreRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QString, told);
+        Fixture f;
+        QVERIFY(f.load());
+        const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
+        PersonRecord& p = f.state.Persons[1];
+        QString* fields[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text, &p.Sex};
+        *fields[field - 1] = value;
+        MarkChanged(f.state);
+        QVERIFY(!SaveDatabase(f.state));
+        QVERIFY2(f.env.dialogs.last().text.contains(told), qPrintable(f.env.dialogs.last().text));
+        QVERIFY(f.env.dialogs.last().text.endsWith(QStringLiteral("Původní soubor zůstal beze změny.")));
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
+        QVERIFY(!QFileInfo::exists(f.state.tempFilePath()));
+        QVERIFY(f.state.DatabaseChanged);
     }
 
     void saveWritesThroughTemporaryAndRefinds()
@@ -133,7 +290,7 @@ private Q_SLOTS:
 
     void refindTakesTheFirstOfEqualPersons()
     {
-        Fixture f({person("Novák"), person("novák"), person("Novák", "2.2.1902")});
+        Fixture f({member("Novák"), member("novák"), member("Novák", "2.2.1902")});
         QVERIFY(f.load());
         f.state.shownNameAndBirth = [] { return std::pair{QStringLiteral("NOVÁK"), QStringLiteral("1.1.1900")}; };
         f.state.CurrentIndex = 3;
@@ -199,7 +356,7 @@ private Q_SLOTS:
         QFETCH(bool, restored);
         QFETCH(int, questions);
         Fixture f;
-        f.env.writeFile(QStringLiteral("csr230.bak"), fileOf({person("Záloha"), person("Žák")}));
+        f.env.writeFile(QStringLiteral("csr230.bak"), fileOf({member("Záloha"), member("Žák")}));
         QVERIFY(f.load());
         if (changed) {
             f.state.Persons[1].Name = QStringLiteral("Upraven");

@@ -39,7 +39,7 @@ QByteArray sampleDatabase()
         p("Čapek Josef", "23.3.1887", "1945", "", "malíř", "muz"),
         p("Čapek Karel", "9.1.1890", "25.12.1938", "capek.jpg", "Bratr {Josefa|čapek josef}\r\n¶R.U.R.¶, 1920", "muz"),
         p("Němcová Božena", "4.2.1820", "21.1.1862", "", "", "zena"),
-        p("Němcová Božena", "1820", "", "", "druhá se stejným jménem", ""),
+        p("Němcová Božena", "1820", "", "", "druhá se stejným jménem, a\rosamělý CR", ""),
     });
 }
 
@@ -156,7 +156,47 @@ private Q_SLOTS:
         r = run({"info", env.path("bad.dat")});
         QCOMPARE(r.code, 3);
         QVERIFY(r.out.contains(QStringLiteral("ohlášeno osob: 6\nnačteno osob: 4")));
-        QVERIFY(r.out.contains(QStringLiteral("soubor končí dřív")));
+        QVERIFY(r.out.contains(QStringLiteral("poškození: ohlašuje 6 osob, ale úplné jsou v ní jen 4")));
+        // Blanks and a zero: an empty database, nothing damaged.
+        env.writeFile(QStringLiteral("empty.dat"), "   0\r\n");
+        r = run({"info", env.path("empty.dat")});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.contains(QStringLiteral("ohlášeno osob: 0\nnačteno osob: 0\nosob s fotem: 0\npoškození: žádné")));
+        // Czech plurals of what was found.
+        QByteArray extra = sampleDatabase();
+        extra.replace(" 4\r\n", " 3\r\n");
+        env.writeFile(QStringLiteral("extra.dat"), "\r\n" + extra);
+        r = run({"info", env.path("extra.dat")});
+        QCOMPARE(r.code, 3);
+        QVERIFY2(r.out.contains(QStringLiteral("poškození: první řádek neobsahuje počet osob")), qPrintable(r.out));
+        env.writeFile(QStringLiteral("extra.dat"), extra);
+        r = run({"info", env.path("extra.dat")});
+        QVERIFY2(r.out.contains(QStringLiteral("poškození: za poslední ohlášenou osobou následuje ještě 7 řádků, "
+                                               "které se nenačetly (asi 1 osobu)")),
+                 qPrintable(r.out));
+    }
+
+    void importOrdersByTheNamesItWrites()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("in.csv"), "name,activity,birth,death,photo,text,sex\r\n"
+                                                "\" Zeman\",,,,,,\r\nAdam,,,,,,\r\n");
+        QCOMPARE(run({"import", env.path("in.csv"), "-o", env.path("o.dat")}).code, 0);
+        QCOMPARE(env.readFile(QStringLiteral("o.dat")), QByteArray(" 2\r\n\x87""Adam\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n"
+                                                                "\x87Zeman\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n"));
+        const Run r = run({"search", env.path("o.dat"), "--mode", "1", "--query", "ADAM"});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("\"name\": \"Adam\"")), qPrintable(r.out));
+    }
+
+    void searchRefusesAnUnknownMode()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr230.dat"), sampleDatabase());
+        const Run r = run({"search", env.path("csr230.dat"), "--mode", "7", "--query", "x"});
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.err.contains(QStringLiteral("Neznámý režim hledání: 7")));
+        QVERIFY(r.out.isEmpty());
     }
 
     void wrongArguments_data()
