@@ -20,8 +20,6 @@ int main(int argc, char* argv[])
     AppState state(QCoreApplication::applicationDirPath(), dialogs, store);
 
     Startup startup(state);
-    // Commands of the other subsystems join the main window here, through
-    // startup.readRecentPersons and startup.attachMainWindow.
     startup.run();
     QObject::connect(startup.mainWindow(), &MainWindow::programEnds, &app, &QApplication::quit);
     return app.exec();

@@ -170,7 +170,7 @@ void BM_LoadDatabase(benchmark::State& st)
         benchmark::ClobberMemory();
     }
     faults.finish();
-    if (s.dialogs.messages != 0 || !tableIsSorted(s.state))
+    if (!s.dialogs.requests.isEmpty() || !tableIsSorted(s.state))
         st.SkipWithError("the load went wrong");
     setFileCounters(st, synthetic::fileBytes().size());
 }

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/quietdialogs.h"
+#include "common/recordingdialogs.h"
 #include "bench/synthetic.h"
 #include "common/settingsstore.h"
 #include "database/appstate.h"
@@ -52,7 +52,7 @@ void BM_ParseMarkup(benchmark::State& st)
 void BM_RenderMarkup(benchmark::State& st)
 {
     synthetic::ProgramFolder folder(QByteArray(" 0\r\n"));
-    QuietDialogs dialogs;
+    RecordingDialogs dialogs;
     SettingsStore store(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
     AppState state(folder.path(), dialogs, store);
     MainWindow window(state);
@@ -69,7 +69,7 @@ void BM_RenderMarkup(benchmark::State& st)
 void BM_StartToMainWindowReady(benchmark::State& st)
 {
     synthetic::ProgramFolder folder;
-    QuietDialogs dialogs;
+    RecordingDialogs dialogs;
     for (auto _ : st) {
         auto store =
             std::make_unique<SettingsStore>(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
@@ -94,7 +94,7 @@ void BM_StartToMainWindowReady(benchmark::State& st)
 void BM_LoadDatabaseIntoFreshState(benchmark::State& st)
 {
     synthetic::ProgramFolder folder;
-    QuietDialogs dialogs;
+    RecordingDialogs dialogs;
     for (auto _ : st) {
         auto store =
             std::make_unique<SettingsStore>(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
@@ -113,7 +113,7 @@ void BM_LoadDatabaseIntoFreshState(benchmark::State& st)
 void BM_BuildMainWindow(benchmark::State& st)
 {
     synthetic::ProgramFolder folder(QByteArray(" 0\r\n"));
-    QuietDialogs dialogs;
+    RecordingDialogs dialogs;
     SettingsStore store(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
     AppState state(folder.path(), dialogs, store);
     for (auto _ : st) {

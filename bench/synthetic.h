@@ -23,7 +23,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "bench/quietdialogs.h"
+#include "common/recordingdialogs.h"
 #include "common/personfile.h"
 #include "common/personrecord.h"
 #include "common/settingsstore.h"
@@ -67,7 +67,7 @@ struct LoadedState {
     LoadedState& operator=(const LoadedState&) = delete;
 
     ProgramFolder folder;
-    QuietDialogs dialogs;
+    RecordingDialogs dialogs;
     SettingsStore store;
     AppState state;
 };

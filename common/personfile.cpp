@@ -236,8 +236,8 @@ PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progr
         // few ahead (their first characters and the header before them).
         if (read + 3 < recycle.size()) {
             const PersonRecord& ahead = std::as_const(recycle)[read + 3];
-            for (const QString* v : {&ahead.Name, &ahead.Activity, &ahead.BirthDate, &ahead.DeathDate,
-                                     &ahead.PhotoFile, &ahead.Text, &ahead.Sex}) {
+            for (const QString* v : {&ahead.Name, &ahead.Activity, &ahead.BirthDate, &ahead.DeathDate, &ahead.PhotoFile,
+                                     &ahead.Text, &ahead.Sex}) {
                 const char* at = reinterpret_cast<const char*>(v->constData());
                 __builtin_prefetch(at - 1, 1);
                 __builtin_prefetch(at, 1);

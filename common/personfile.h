@@ -59,8 +59,8 @@ int readAnnouncedCount(QByteArrayView firstLine);
 // Reads a whole file's bytes. At most maxPersons are read, whatever line 1 says.
 // The values go into the records of recycle where their strings are free to
 // take them (the persons of the database being replaced), else into new ones.
-PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progress = {},
-                                 int maxPersons = kMaxPersons, QList<PersonRecord> recycle = {});
+PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progress = {}, int maxPersons = kMaxPersons,
+                                 QList<PersonRecord> recycle = {});
 
 // A value the file format cannot hold. Every writer refuses such a value
 // before it writes anything: no character is ever replaced silently.

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "common/dialogs.h"
+#include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "database/appstate.h"
@@ -13,24 +13,6 @@
 #include "tools/dbcommands.h"
 
 namespace {
-
-// Answers every message with its preselected button and keeps the texts.
-class RecordingDialogs final : public Dialogs {
-public:
-    QStringList messages;
-
-    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon, const QString&,
-                      std::optional<MsgAnswer> defaultButton) override
-    {
-        messages << text;
-        if (defaultButton)
-            return *defaultButton;
-        return (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&, const QString&) override { return std::nullopt; }
-};
 
 struct SearchArgs {
     QString file;
@@ -112,11 +94,11 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
     RecordingDialogs dialogs;
     AppState state(QFileInfo(a.file).absolutePath(), dialogs, store);
     if (!LoadDatabase(state, QFileInfo(a.file).absoluteFilePath())) {
-        for (const QString& m : dialogs.messages)
+        for (const QString& m : dialogs.messages())
             err << m << "\n";
         return 1;
     }
-    dialogs.messages.clear();
+    dialogs.requests.clear();
 
     state.settings.Chyba = a.retry;
     state.DatabaseChanged = a.changed;
@@ -130,7 +112,7 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
 
     out << "{\n  \"query\": " << jsonString(state.SearchQuery) << ",\n"
         << "  \"similar\": " << (outcome.similar ? "true" : "false") << ",\n"
-        << "  \"message\": " << jsonString(dialogs.messages.isEmpty() ? QString() : dialogs.messages.last()) << ",\n"
+        << "  \"message\": " << jsonString(dialogs.messages().isEmpty() ? QString() : dialogs.messages().last()) << ",\n"
         << "  \"results\": [";
     for (int k = 1; k <= state.ResultCount; ++k) {
         const int pos = state.ResultList[k];

@@ -13,11 +13,6 @@ AppState::AppState(QString folder, Dialogs& d, SettingsStore& store, QObject* pa
     Persons.resize(6);
     ResultList.resize(4);
     PanelList.resize(4);
-    shownNameAndBirth = [this]() -> std::pair<QString, QString> {
-        if (CurrentIndex >= 1 && CurrentIndex <= PersonCount)
-            return {Persons[CurrentIndex].Name, Persons[CurrentIndex].BirthDate};
-        return {};
-    };
     setActiveDatabase(PersonDatabase::csr);
 }
 
@@ -45,6 +40,26 @@ QString AppState::tempFilePath() const
 QString AppState::picturesFolder() const
 {
     return QDir(programFolder).filePath(QStringLiteral("Pictures"));
+}
+
+QString AppState::programFile(const QString& name) const
+{
+    return QDir(programFolder).filePath(name);
+}
+
+QString AppState::newsFilePath() const
+{
+    return programFile(QStringLiteral("novinky230.dat"));
+}
+
+QString AppState::oldVersionPath(PersonDatabase db) const
+{
+    return programFile(db == PersonDatabase::csr ? QStringLiteral("csr204.dat") : QStringLiteral("svet204.dat"));
+}
+
+QString AppState::memoryFilePath() const
+{
+    return programFile(QStringLiteral("memory.dat"));
 }
 
 QString AppState::dataFolder() const

@@ -5,13 +5,12 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <QStringList>
 #include <optional>
-#include <utility>
 
+#include "common/safefile.h"
 #include "database/collation.h"
 #include "database/persontable.h"
-#include "common/safefile.h"
 #include "settings/settings.h"
 
 class Dialogs;
@@ -54,11 +53,18 @@ public:
     bool SilentSearch = false;
     bool SimilarNameFound = false;
 
+    // --- the list of recent persons: entries 1..10 of the Czech and Slovak
+    // database, 11..20 of the world database (index 0..19 here)
+    QStringList RecentPersons = QStringList(20);
+    // A person picked in the anniversaries window, searched by name when
+    // the main window is next activated; empty when none.
+    QString PendingPersonName;
+
     // --- what the table stands for (kept by the database store)
-    FileStamp activeFileStamp;       // ActiveFilePath as last loaded or saved
-    QString refusedLoadPath;         // a database whose load was refused: never saved over
+    FileStamp activeFileStamp; // ActiveFilePath as last loaded or saved
+    QString refusedLoadPath;   // a database whose load was refused: never saved over
     struct LoadedDamage {
-        QString path;                // the damaged file the table was read from
+        QString path; // the damaged file the table was read from
         int announced = 0;
         int read = 0;
     };
@@ -68,18 +74,26 @@ public:
     bool saveCommandsEnabled = false;  // "&Uložit..." and the toolbar "uloz"
     bool backupCommandEnabled = false; // "&Uložit data jako záložní soubor *.bak"
 
-    // Name and birth date shown in the record view; the main window installs
-    // its boxes here. Without a view, the person at CurrentIndex.
-    std::function<std::pair<QString, QString>()> shownNameAndBirth;
+    // What the record view's name and birth date boxes show (the window
+    // keeps them up to date); a save finds the shown person again by them.
+    QString ViewName;
+    QString ViewBirthDate;
 
     // --- helpers
     int swapSlot() const { return PersonCount + 3; }
+    // The table changed: PersonTable's version moves on, so caches built
+    // on it know they are stale.
+    void tableChanged() { Persons.bumpVersion(); }
     QString databaseFileName(PersonDatabase db) const;
     QString databasePath(PersonDatabase db) const;
     QString backupPath() const;
     QString tempFilePath() const;
     QString picturesFolder() const;
     QString dataFolder() const;
+    QString programFile(const QString& name) const;  // a file of the program folder
+    QString newsFilePath() const;                    // novinky230.dat
+    QString oldVersionPath(PersonDatabase db) const; // csr204.dat, svet204.dat
+    QString memoryFilePath() const;                  // memory.dat
     void setActiveDatabase(PersonDatabase db);
     // Enables the save commands, except while the active database's load
     // was refused (saving would replace a file the program did not read).

@@ -8,10 +8,21 @@ void PersonTable::resize(int positions)
 {
     m_records.resize(positions);
     m_keys.resize(static_cast<size_t>(positions));
+    ++m_version;
+}
+
+void PersonTable::remove(int pos)
+{
+    if (pos < 0 || pos >= size())
+        return;
+    m_records.removeAt(pos);
+    m_keys.erase(m_keys.begin() + pos);
+    ++m_version;
 }
 
 void PersonTable::exchange(int i, int j, int swapSlot)
 {
+    ++m_version;
     std::swap(m_records[i], m_records[j]);
     std::swap(m_keys[static_cast<size_t>(i)], m_keys[static_cast<size_t>(j)]);
     if (swapSlot >= 0 && swapSlot < size() && swapSlot != i && swapSlot != j)
@@ -48,5 +59,6 @@ PersonTable::Contents PersonTable::takeAll()
     for (KeyCache& c : m_keys)
         out.keys.push_back(std::move(c.key));
     m_keys.clear();
+    ++m_version;
     return out;
 }

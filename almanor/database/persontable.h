@@ -19,6 +19,16 @@ public:
     PersonRecord& operator[](int pos) { return m_records[pos]; }
     const PersonRecord& at(int pos) const { return m_records.at(pos); }
 
+    // Removes the record at pos; the records after it move up one position
+    // with their cached keys. The table has one position less.
+    void remove(int pos);
+
+    // Counts the changes of the table: resizing, exchanging, removing and
+    // every change its owner reports (bumpVersion). Caches built on the
+    // table (jubilees, mosaic pages) compare it to know they are stale.
+    quint64 version() const { return m_version; }
+    void bumpVersion() { ++m_version; }
+
     // Exchanges the whole records at i and j through the swap slot: record i
     // to the slot, record j to i, the slot to j. The slot keeps a copy.
     void exchange(int i, int j, int swapSlot);
@@ -50,4 +60,5 @@ private:
     };
     QList<PersonRecord> m_records;
     mutable std::vector<KeyCache> m_keys;
+    quint64 m_version = 0;
 };

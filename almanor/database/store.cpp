@@ -262,6 +262,7 @@ bool RestoreBackup(AppState& s)
 
 void MarkChanged(AppState& s)
 {
+    s.tableChanged();
     s.DatabaseChanged = true;
     s.setSaveCommandsEnabled(true);
 }
@@ -285,9 +286,8 @@ bool SettleUnsavedChanges(AppState& s)
 
 void RefindCurrent(AppState& s)
 {
-    const auto [rawName, rawBirth] = s.shownNameAndBirth();
-    const QString name = trimBlanks(rawName);
-    const QString birth = trimBlanks(rawBirth);
+    const QString name = trimBlanks(s.ViewName);
+    const QString birth = trimBlanks(s.ViewBirthDate);
     s.SearchQuery = name;
     for (int i = 1; i <= s.PersonCount; ++i) {
         if (NameOrder(trimBlanks(QStringView(s.Persons[i].Name)), name) == 0

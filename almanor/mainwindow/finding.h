@@ -1,9 +1,9 @@
 #pragma once
 // Finding persons in the main window: the navigation bar and the go-to box,
 // the alphabet with the result panel, the name box with its suggestions,
-// following links in the text and going back. The window owns the controls;
-// this controller gives them their behaviour and drives them for the search
-// engine (it is the engine's display while the window lives).
+// following links in the text and going back. The window owns the parts;
+// this controller gives them their behaviour and shows for the search engine
+// what it finds (it is the engine's display while the window lives).
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
@@ -12,31 +12,50 @@
 #include "search/navigation.h"
 #include "search/searchengine.h"
 
+class AlphabetFrame;
 class AppState;
-class MagnifierWindow;
+class GoToBox;
 class MainWindow;
-class QToolButton;
+class NavigationBar;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class RecordView;
+class ResultPanel;
+class ResultPanelModel;
 
 class Finding : public QObject, public SearchDisplay {
     Q_OBJECT
 public:
-    explicit Finding(MainWindow& window);
+    // The parts of the main window that finding works with.
+    struct Parts {
+        RecordView* record;
+        AlphabetFrame* alphabet;
+        NavigationBar* navigation;
+        GoToBox* goTo;
+        ResultPanel* panel;
+        ResultPanelModel* panelModel;
+        QLineEdit* nameBox;       // Text1
+        QListWidget* suggestions; // List2
+        QPushButton* search;      // ComOk, "Hledej"
+        QPushButton* escape;      // CommESC
+    };
+    Finding(MainWindow& window, const Parts& parts);
     ~Finding() override;
 
     SearchEngine& engine() const { return m_engine; }
 
     // --- navigation through the result list
-    void ResetNavigation() { m_engine.ResetNavigation(); }
-    void GoToResult() { m_engine.GoToResult(); }
     void navigate(NavButton button); // one of the six buttons of the main window
-    void CommOKporadi_Click();       // the go-to box
+    void goToPosition(const QString& text);
+    // One of the magnifier's own six buttons.
+    void navigateMagnifier(NavigationBar& magnifierButtons, NavButton button);
 
     // --- the alphabet and the result panel
     void openLetterGroup(int index); // znak(index)
     void openWholeDatabase();        // znakx
     void UkazNabidku(int mode);      // -1 opens the panel, anything else closes it
-    void ComPohyb_Click(int i);
-    void ComUkazat_Click();
+    void ComUkazat_Click(int row);
     void ComVse_Click();
     void ComZpet_Click();
     QString LastLetter;
@@ -47,6 +66,11 @@ public:
     void List2_DblClick(int row);
     void ComOk_Click();
     void VymazatVstup();
+    // A name search whose result closes the result panel (links, Back, a
+    // person picked elsewhere).
+    void searchName(const QString& name);
+    // Height in twips of a suggestion list of n lines: 255 a line, at most 7935.
+    static int suggestionListHeight(int lines) { return std::min(lines * 255, 7935); }
 
     // --- links and Back
     // The character of the text area under a point of its viewport (pixels),
@@ -58,13 +82,10 @@ public:
     void ZpatecniChod();
     QString ReturnName;
 
-    // --- the magnifier's own six buttons
-    void navigateMagnifier(MagnifierWindow& magnifier, NavButton button);
-
     // The question asked before a name with "-ová " in the world database.
     static QString ovaQuestion();
 
-    // --- SearchDisplay: the engine drives the window's controls
+    // --- SearchDisplay: the engine drives the window's parts
     void resetNavigation() override;
     NavButtons navButtons() const override;
     void setNavButtons(const NavButtons& buttons) override;
@@ -75,18 +96,19 @@ public:
     void showResultPerson(int index) override;
     void clearNameBox() override;
 
+Q_SIGNALS:
+    // The result panel opened (true) or closed (false).
+    void resultPanelOpened(bool open);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void connectControls();
-    void fillPanel(const QList<int>& positions, bool testPhotoFiles);
-    void panelSelectionChanged(int row);
-    void Text2_Change();
+    void connectParts();
     void showSuggestions(const QStringList& lines);
-    QToolButton* navButton(NavButton b) const;
 
     MainWindow& m_window;
+    Parts m_parts;
     AppState& m_state;
     SearchEngine& m_engine;
     QCursor m_textAreaPointer;

@@ -1,13 +1,10 @@
 #pragma once
-// The main window (Form1): toolbar with the database buttons, the record
-// view with its photo, sex icon and formatted text, the name box, the
-// alphabet frame with the counters, the navigation bar, the go-to box and the
-// result panel; the menu bar; switching the database and closing.
-//
-// The window owns the layout and the record view. Commands of other
-// subsystems connect to the menu items (action()), the toolbar buttons
-// (toolbarAction()) and the controls (controls()); steps of the start and of
-// activation that belong to them are the hooks.
+// The main window (Form1): the toolbar with the database buttons, the record
+// view, the name box, the alphabet frame with the counters, the navigation
+// bar, the go-to box and the result panel; the menu bar. The window lays out
+// its parts and binds them: commands come from the rows of commandtable.cpp
+// and run in MainCommands; the database session and the search engine change
+// the state, and the window shows what their signals report.
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -18,13 +15,17 @@
 #include <array>
 #include <functional>
 
+#include "common/recordrules.h"
 #include "mainwindow/markup.h"
 
+class AlphabetFrame;
 class AppState;
+class DatabaseSession;
 class Finding;
-struct PersonRecord;
+class GoToBox;
 class MagnifierWindow;
-class QAbstractButton;
+class MainCommands;
+class NavigationBar;
 class QAction;
 class QDialog;
 class QFrame;
@@ -35,9 +36,11 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTextEdit;
 class QTimer;
-class QToolButton;
+class RecordView;
+class ResultPanel;
+class ResultPanelModel;
+struct PersonRecord;
 enum class PersonDatabase;
 
 class MainWindow : public QMainWindow {
@@ -48,83 +51,15 @@ public:
 
     AppState& state() const { return m_state; }
 
-    // Every control of the window by its own name; arrays by index.
-    struct Controls {
-        // toolbar
-        QWidget* Toolbar1 = nullptr;
-        QFrame* Picture6 = nullptr; // progress panel, hidden
-        QProgressBar* ProgressBar1 = nullptr;
-        QFrame* Picture8 = nullptr; // database panel
-        QPushButton* CommCesko = nullptr;
-        QPushButton* CommSvet = nullptr;
-        // panels
-        QFrame* Picture9 = nullptr; // content panel
-        QFrame* Picture7 = nullptr; // record panel
-        QLabel* Picture1 = nullptr; // database emblem
-        // record view
-        QGroupBox* Frame2 = nullptr;
-        std::array<QLineEdit*, 5> Text4{};
-        QTextEdit* RichTextBox1 = nullptr;
-        QLabel* Picture5 = nullptr;  // photo
-        QLabel* Picture10 = nullptr; // male icon
-        QLabel* Picture12 = nullptr; // female icon
-        // alphabet frame with the counters
-        QGroupBox* Frame1 = nullptr;
-        QMap<int, QToolButton*> znak;    // 97..122 a..z, 8 ch, 9 č, 10 š
-        QToolButton* znakx = nullptr;    // whole database
-        std::array<QLabel*, 5> Label3{}; // 0 Pořadí, 1 Vybráno, 2 Celkem osob, 3 Celkem foto, 4 result panel Pořadí
-        // name box
-        QLineEdit* Text1 = nullptr;
-        QListWidget* List2 = nullptr;   // suggestions, hidden
-        QPushButton* ComOk = nullptr;   // "Hledej", disabled
-        QPushButton* CommESC = nullptr; // outside the visible area; clicked by Esc
-        // navigation bar and go-to box
-        QFrame* Picture16 = nullptr; // hidden
-        QToolButton* ComPrvni = nullptr;
-        QToolButton* Com_vzad10 = nullptr;
-        QToolButton* Com_vzad = nullptr;
-        QToolButton* Com_vpred = nullptr;
-        QToolButton* Com_vpred10 = nullptr;
-        QToolButton* ComPosledni = nullptr;
-        QFrame* Picture11 = nullptr; // hidden
-        QLineEdit* Text3 = nullptr;  // at most 5 characters
-        QPushButton* CommOKporadi = nullptr;
-        // result panel
-        QFrame* Picture13 = nullptr; // hidden
-        QListWidget* List1 = nullptr;
-        QLineEdit* Text2 = nullptr; // find box
-        std::array<QPushButton*, 3> ComPohyb{};
-        QPushButton* ComUkazat = nullptr;
-        QPushButton* ComVse = nullptr;
-        QPushButton* ComZpet = nullptr;
-        // the label group: Label1(0) is the value box beside "Počet", Label1(12)
-        // the legend of the photo mark, the others are captions
-        QMap<int, QLabel*> Label1;
-        QTimer* Timer1 = nullptr; // 500 ms, one tick
-    };
-    const Controls& controls() const { return m_c; }
-
-    // The six navigation buttons by name ("ComPrvni" .. "ComPosledni").
-    QList<QToolButton*> navigationButtons() const;
-
     // A menu item (or a submenu's own item) by its object name, for example
     // "mi_edit", "miHledejObor", "miNajdi(12)", "menu_osobnosti"; nullptr when
-    // there is none. The names are listed where the menus are built.
+    // there is none. The names are the rows of commandtable.cpp.
     QAction* action(const QString& objectName) const;
     QMenu* menu(const QString& objectName) const;
     // A toolbar button by its key, compared without regard to case.
     QAction* toolbarAction(const QString& key) const;
     // Presses the toolbar button of a key; an unknown key does nothing.
     void Toolbar1_ButtonClick(const QString& key);
-
-    // Steps of other subsystems, called where the window reaches them.
-    struct Hooks {
-        std::function<void()> showRecentPersons;               // fill the recent entries for the active database
-        std::function<void()> takePendingAnniversaryPerson;    // at each activation, before the colours
-        std::function<void()> openTodaysAnniversaries;         // the tick of Timer1
-        std::function<void(MagnifierWindow&)> magnifierOpened; // before the magnifier is shown
-    };
-    Hooks hooks;
 
     // Shows a window modally; the caller discards it afterwards. A test may
     // replace the runner so that nothing blocks.
@@ -146,9 +81,7 @@ public:
     void SetDatabaseCaptions();
     void Cesko();
     void Word();
-    void showCounts();        // PersonCount and PhotoCount beside their captions
     void restoreFromBackup(); // the command "Načíst &data ze záložního souboru "
-    void showEmblem();
 
     // --- record view
     void ShowPerson(int index);
@@ -160,6 +93,8 @@ public:
     void EnableRecordCommands();
     void applySexIconPair(); // the pair chosen by Ikony into the record view
     const QPixmap& sexIconPixmap(int pair, bool male) const;
+    // The entries of recent persons in the File menu, for the active database.
+    void ShowRecentPersons();
 
     QList<MarkupSpan> LinkTable;
     QList<MarkupSpan> BoldTable;
@@ -196,31 +131,46 @@ protected:
 private:
     void buildToolbar();
     void buildContent();
-    void buildRecordView(QWidget* parent);
-    void buildAlphabetFrame(QWidget* parent);
-    void buildNameBoxAndNavigation(QWidget* parent);
-    void buildResultPanel(QWidget* parent);
+    void buildNameBox(QWidget* parent);
     void buildPictureStore();
     void buildMenus();
-    void connectReferenceLists();
-    void connectState();
+    void connectSession();
     void applyResizeRules();
-    void switchDatabase(PersonDatabase db);
-    void updateFileMenu();
-    void updateConversionMenu();
-    void Text4_Change();
-    void emptyTable();
+    void showEmblem();
+    void showCounts(int persons, int photos);
+    void resultPanelOpened(bool open);
     QImage loadPhoto(const PersonRecord& person); // sets PhotoPath and PhotoFileName
 
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key = {});
-
     AppState& m_state;
-    Controls m_c;
+    DatabaseSession& m_session;
+
+    // toolbar
+    QFrame* m_toolbar = nullptr;  // Toolbar1
+    QFrame* m_progress = nullptr; // Picture6, shown while a file is read or a scan runs
+    QProgressBar* m_progressBar = nullptr;
+    QPushButton* m_csrButton = nullptr;  // CommCesko
+    QPushButton* m_svetButton = nullptr; // CommSvet
+    // content
+    QFrame* m_content = nullptr;        // Picture9
+    QFrame* m_recordPanel = nullptr;    // Picture7
+    QLabel* m_emblem = nullptr;         // Picture1
+    QGroupBox* m_recordFrame = nullptr; // Frame2
+    RecordView* m_record = nullptr;
+    AlphabetFrame* m_alphabet = nullptr;
+    QLabel* m_nameCaption = nullptr;       // Label1(10)
+    QLineEdit* m_nameBox = nullptr;        // Text1
+    QListWidget* m_suggestions = nullptr;  // List2
+    QPushButton* m_search = nullptr;       // ComOk
+    QPushButton* m_escape = nullptr;       // CommESC
+    NavigationBar* m_navigation = nullptr; // Picture16
+    GoToBox* m_goTo = nullptr;             // Picture11
+    ResultPanelModel* m_panelModel = nullptr;
+    ResultPanel* m_panel = nullptr; // Picture13
+    QTimer* m_timer = nullptr;      // Timer1
+
     QMap<QString, QAction*> m_actions;
     QMap<QString, QMenu*> m_menus;
-    QMap<QString, QAction*> m_toolbar; // key in small letters
-    QList<QWidget*> m_background;      // widgets painted in Pozadi
-    QList<QWidget*> m_captions;        // widgets written in Pismo
+    QMap<QString, QAction*> m_toolbarActions; // key in small letters
     QPixmap m_emblemCsr;
     QPixmap m_emblemSvet;
     std::array<QPixmap, 7> m_maleIcons;   // 1..6
@@ -230,5 +180,6 @@ private:
     QPointer<QWidget> m_splash;
     MagnifierWindow* m_magnifier = nullptr;
     Finding* m_finding = nullptr;
+    MainCommands* m_commands = nullptr;
     bool m_activated = false;
 };

@@ -37,13 +37,9 @@ void Startup::run()
     QApplication::processEvents();
 
     m_state.settings.load(m_state.settingsStore);
-    if (readRecentPersons)
-        readRecentPersons(m_state);
 
     m_main = std::make_unique<MainWindow>(m_state);
     m_main->setSplash(m_splash);
-    if (attachMainWindow)
-        attachMainWindow(*m_main);
     m_main->applyLoadState();
 
     m_splashTimer.start(splashInterval);

@@ -94,3 +94,10 @@ void FoldedCopy::clear()
         column.shrink_to_fit();
     }
 }
+
+void FoldedCopy::remove(int pos)
+{
+    for (auto& column : m_slots)
+        if (pos >= 0 && static_cast<size_t>(pos) < column.size())
+            column.erase(column.begin() + pos);
+}

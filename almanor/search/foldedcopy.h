@@ -23,6 +23,8 @@ public:
     void foldRest(const PersonTable& table, int count);
     // Folds one position again (after an editor changed the person).
     void refresh(const PersonTable& table, int pos);
+    // The person at pos left the table: the positions after it move up.
+    void remove(int pos);
     // Drops everything (no positions).
     void clear();
     // Makes room for positions 0..count; new positions fold on first use.

@@ -8,6 +8,7 @@
 #include "common/personrecord.h"
 #include "common/textutil.h"
 #include "database/appstate.h"
+#include "database/databasesession.h"
 #include "search/lettergroups.h"
 
 namespace {
@@ -107,6 +108,8 @@ SearchEngine::SearchEngine(AppState& state)
 {
     connect(&state, &AppState::tableAboutToBeReplaced, this, [this] { m_folded.clear(); });
     connect(&state, &AppState::tableReplaced, this, &SearchEngine::rebuildFoldedCopy);
+    connect(&DatabaseSession::of(state), &DatabaseSession::personRemoved, this,
+            [this](int pos) { m_folded.remove(pos); });
     rebuildFoldedCopy();
 }
 
@@ -319,6 +322,14 @@ SearchOutcome SearchEngine::SubstringSearch()
     InstallResultSet();
     out.end = SearchOutcome::End::Shown;
     return out;
+}
+
+SearchOutcome SearchEngine::searchName(const QString& query)
+{
+    m_state.SearchMode = SearchModes::NameBeginning;
+    m_state.ResultPosition = 1;
+    m_state.SearchQuery = query;
+    return RunSearch();
 }
 
 SearchOutcome SearchEngine::search()

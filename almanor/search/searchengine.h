@@ -137,6 +137,9 @@ public:
     SearchOutcome SubstringSearch();
     // RunSearch or SubstringSearch by the mode.
     SearchOutcome search();
+    // The name search of the name box, a link, Back and the recent persons:
+    // mode 1, position 1, the query as given.
+    SearchOutcome searchName(const QString& query);
 
     // Navigation shared with the window.
     void ResetNavigation();
@@ -155,8 +158,6 @@ public:
     // suggestion was suppressed (the flag is cleared): the list keeps its lines.
     std::optional<QStringList> NameSuggestions(const QString& text);
     bool SuppressNextSuggest = false;
-    // Height of a suggestion list of n lines, in twips.
-    static int suggestionListHeight(int lines) { return std::min(lines * 255, 7935); }
 
     // The folded copy of the searched fields. An editor that changed a
     // person calls refreshPerson; a replaced table rebuilds by itself.

@@ -174,6 +174,25 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs.requests.size(), asked);
     }
 
+    // A reload writes the new values into the old strings where nothing
+    // else holds them: what somebody kept must stay as it was.
+    void reloadLeavesKeptValuesAlone()
+    {
+        Fixture f({member("Adam Dlouhé Jméno", "1.1.1900", "a.jpg"), member("Beneš")});
+        QVERIFY(f.load());
+        const QString kept = f.state.Persons[1].Name;
+        const QString keptText = f.state.Persons[2].Text;
+        f.env.writeFile(QStringLiteral("csr230.dat"), fileOf({member("Bůh"), member("Cyril"), member("Dan")}));
+        QVERIFY(f.load());
+        QCOMPARE(kept, QStringLiteral("Adam Dlouhé Jméno"));
+        QCOMPARE(keptText, QStringLiteral("text"));
+        QCOMPARE(f.state.Persons[1].Name, QStringLiteral("Bůh"));
+        QCOMPARE(f.state.Persons[1].PhotoFile, QString());
+        QCOMPARE(f.state.Persons[3].Name, QStringLiteral("Dan"));
+        QCOMPARE(f.state.PhotoCount, 0);
+        QVERIFY(f.state.Persons[4].Name.isEmpty());
+    }
+
     void unreadableFileIsNeverSavedOver()
     {
         Fixture f;
@@ -275,7 +294,8 @@ private Q_SLOTS:
         f.state.Persons[1].Name = QStringLiteral("Dvořák");
         std::swap(f.state.Persons[1], f.state.Persons[3]);
         std::swap(f.state.Persons[1], f.state.Persons[2]);
-        f.state.shownNameAndBirth = [] { return std::pair{QStringLiteral(" Dvořák "), QStringLiteral("1.1.1900")}; };
+        f.state.ViewName = QStringLiteral(" Dvořák ");
+        f.state.ViewBirthDate = QStringLiteral("1.1.1900");
         MarkChanged(f.state);
         QVERIFY(f.state.saveCommandsEnabled);
         QVERIFY(SaveDatabase(f.state));
@@ -292,11 +312,13 @@ private Q_SLOTS:
     {
         Fixture f({member("Novák"), member("novák"), member("Novák", "2.2.1902")});
         QVERIFY(f.load());
-        f.state.shownNameAndBirth = [] { return std::pair{QStringLiteral("NOVÁK"), QStringLiteral("1.1.1900")}; };
+        f.state.ViewName = QStringLiteral("NOVÁK");
+        f.state.ViewBirthDate = QStringLiteral("1.1.1900");
         f.state.CurrentIndex = 3;
         RefindCurrent(f.state);
         QCOMPARE(f.state.CurrentIndex, 1);
-        f.state.shownNameAndBirth = [] { return std::pair{QStringLiteral("Nikdo"), QString()}; };
+        f.state.ViewName = QStringLiteral("Nikdo");
+        f.state.ViewBirthDate.clear();
         RefindCurrent(f.state);
         QCOMPARE(f.state.CurrentIndex, 1);
     }

@@ -92,22 +92,25 @@ int main(int argc, char* argv[])
     settle(300);
 
     // As a user finds a person: the surname typed into the name box, "Hledej",
-    // then forward to the wanted one. Without the finding features in the
-    // window, the person is shown directly.
-    const MainWindow::Controls& c = w.controls();
+    // then forward to the wanted one.
+    const auto control = [&w](const char* name) { return w.findChild<QWidget*>(QString::fromUtf8(name)); };
+    auto* nameBox = qobject_cast<QLineEdit*>(control("Text1"));
+    auto* shown = qobject_cast<QLineEdit*>(control("Text4(0)"));
+    auto* search = qobject_cast<QAbstractButton*>(control("ComOk"));
+    auto* forward = qobject_cast<QAbstractButton*>(control("Com_vpred"));
     const QString surname = csrName.section(u' ', 0, 0);
-    c.Text1->setFocus();
-    c.Text1->setText(surname);
+    nameBox->setFocus();
+    nameBox->setText(surname);
     settle();
-    if (c.ComOk->isEnabled()) {
-        c.ComOk->click();
+    if (search->isEnabled()) {
+        search->click();
         settle();
-        for (int i = 0; i < 20 && c.Text4[0]->text() != csrName && c.Com_vpred->isEnabled(); ++i) {
-            c.Com_vpred->click();
+        for (int i = 0; i < 20 && shown->text() != csrName && forward->isEnabled(); ++i) {
+            forward->click();
             settle(50);
         }
     }
-    if (c.Text4[0]->text() != csrName) {
+    if (shown->text() != csrName) {
         state.ResultCount = 1;
         w.ShowPerson(qMax(1, find(state, csrName)));
     }
@@ -131,14 +134,12 @@ int main(int argc, char* argv[])
     settle();
     ok &= save(&w, out, QStringLiteral("main-world.png"));
 
-    // The result panel of a letter button, when the window has it.
-    if (QToolButton* letter = c.znak.value(98)) {
-        letter->click();
-        settle();
-        if (c.Picture13->isVisible()) {
-            ok &= save(&w, out, QStringLiteral("result-panel.png"));
-            c.ComZpet->click();
-        }
+    // The result panel of a letter button.
+    qobject_cast<QAbstractButton*>(control("znak(98)"))->click();
+    settle();
+    if (control("Picture13")->isVisible()) {
+        ok &= save(&w, out, QStringLiteral("result-panel.png"));
+        qobject_cast<QAbstractButton*>(control("ComZpet"))->click();
     }
 
     return ok ? 0 : 1;

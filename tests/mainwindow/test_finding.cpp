@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -128,12 +129,26 @@ struct Fixture {
             s += get<QToolButton>(navButtonName(b))->isEnabled() ? u'x' : u'.';
         return s;
     }
+    // The result panel's list List1, a view over the panel's lines.
+    struct PanelView {
+        QListView* view;
+        int currentRow() const { return view->currentIndex().isValid() ? view->currentIndex().row() : -1; }
+        void setCurrentRow(int row) const { view->setCurrentIndex(view->model()->index(row, 0)); }
+        QRect visualRect(int row) const { return view->visualRect(view->model()->index(row, 0)); }
+        QWidget* viewport() const { return view->viewport(); }
+    };
+    const PanelView* panel() const
+    {
+        m_panel.view = get<QListView>(QStringLiteral("List1"));
+        return &m_panel;
+    }
+    mutable PanelView m_panel{nullptr};
     QStringList panelLines() const
     {
         QStringList lines;
-        const QListWidget* list = get<QListWidget>(QStringLiteral("List1"));
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
+        const QAbstractItemModel* model = get<QListView>(QStringLiteral("List1"))->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            lines << model->index(i, 0).data().toString();
         return lines;
     }
     QStringList suggestions() const
@@ -305,14 +320,14 @@ private Q_SLOTS:
             auto state = [m] {
                 QString s;
                 for (NavButton b : kNavButtons)
-                    s += m->navigationButton(navButtonName(b))->isEnabled() ? u'x' : u'.';
+                    s += m->findChild<QToolButton*>(navButtonName(b))->isEnabled() ? u'x' : u'.';
                 return s;
             };
             seen << state();
-            m->navigationButton(QStringLiteral("ComPosledni"))->click();
-            seen << state() + u'|' + m->controls().Text4[0]->text();
-            m->navigationButton(QStringLiteral("Com_vzad"))->click();
-            seen << state() + u'|' + m->controls().Text4[0]->text();
+            m->findChild<QToolButton*>(QStringLiteral("ComPosledni"))->click();
+            seen << state() + u'|' + m->findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->text();
+            m->findChild<QToolButton*>(QStringLiteral("Com_vzad"))->click();
+            seen << state() + u'|' + m->findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->text();
         };
         f.w().Ukaz_Lupu();
         // Each move refreshes the magnifier: the name with one leading space.
@@ -357,10 +372,10 @@ private Q_SLOTS:
         QCOMPARE(f.label(QStringLiteral("Label1(0)")), QString::number(lines.size()));
         QCOMPARE(f.state.PanelCount, lines.size());
         QCOMPARE(f.state.SearchMode, SearchModes::LetterPanel);
-        QCOMPARE(f.get<QListWidget>(QStringLiteral("List1"))->currentRow(), 0);
+        QCOMPARE(f.panel()->currentRow(), 0);
         QCOMPARE(f.label(QStringLiteral("Label3(4)")), QStringLiteral("1"));
         QVERIFY(!f.menusEnabled());
-        QVERIFY(!f.w().controls().Toolbar1->isEnabled());
+        QVERIFY(!f.get(QStringLiteral("Toolbar1"))->isEnabled());
         QCOMPARE(f.w().focusWidget(), f.get(QStringLiteral("Text2")));
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
@@ -390,7 +405,7 @@ private Q_SLOTS:
         QFETCH(bool, otherBetween);
         QFETCH(int, row);
         Fixture f(alphabet());
-        QListWidget* list = f.get<QListWidget>(QStringLiteral("List1"));
+        const auto* list = f.panel();
         f.click(QStringLiteral("znak(98)"));
         list->setCurrentRow(3);
         f.click(QStringLiteral("ComUkazat"));
@@ -410,7 +425,7 @@ private Q_SLOTS:
         f.search(QStringLiteral("B")); // a result set first
         QVERIFY(f.shown("Picture16"));
         f.click(QStringLiteral("znak(99)"));
-        f.get<QListWidget>(QStringLiteral("List1"))->setCurrentRow(1);
+        f.panel()->setCurrentRow(1);
         f.click(QStringLiteral("ComUkazat"));
         QCOMPARE(f.shownName(), QStringLiteral("Cyril Metoděj"));
         QCOMPARE(f.finding().LastPanelIndex, 1);
@@ -420,16 +435,16 @@ private Q_SLOTS:
         QCOMPARE(f.label(QStringLiteral("Label3(1)")), QString());
         QVERIFY(!f.shown("Picture16") && !f.shown("Picture13"));
         QVERIFY(f.menusEnabled());
-        QVERIFY(f.w().controls().Toolbar1->isEnabled());
+        QVERIFY(f.get(QStringLiteral("Toolbar1"))->isEnabled());
     }
 
     void doubleClickShowsTheLine()
     {
         Fixture f(alphabet());
         f.click(QStringLiteral("znak(98)"));
-        QListWidget* list = f.get<QListWidget>(QStringLiteral("List1"));
+        const auto* list = f.panel();
         list->setCurrentRow(2);
-        const QRect r = list->visualItemRect(list->item(2));
+        const QRect r = list->visualRect(2);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(f.shownName(), QStringLiteral("Brabec Jan"));
@@ -492,9 +507,9 @@ private Q_SLOTS:
         QFETCH(QString, enabled);
         Fixture f(numbered(persons - 1)); // plus Zeman Karel
         f.click(QStringLiteral("znakx"));
-        f.get<QListWidget>(QStringLiteral("List1"))->setCurrentRow(persons > 1 ? 1 : 0);
+        f.panel()->setCurrentRow(persons > 1 ? 1 : 0);
         f.click(QStringLiteral("ComPohyb(%1)").arg(move));
-        QCOMPARE(f.get<QListWidget>(QStringLiteral("List1"))->currentRow(), row);
+        QCOMPARE(f.panel()->currentRow(), row);
         QString states;
         for (int i = 0; i < 3; ++i)
             states += f.get<QPushButton>(QStringLiteral("ComPohyb(%1)").arg(i))->isEnabled() ? u'x' : u'.';
@@ -517,7 +532,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         Fixture f(alphabet());
         f.click(QStringLiteral("znakx"));
-        QListWidget* list = f.get<QListWidget>(QStringLiteral("List1"));
+        const auto* list = f.panel();
         list->setCurrentRow(7);
         typeText(f.get<QLineEdit>(QStringLiteral("Text2")), typed);
         QCOMPARE(list->currentRow(), row);
@@ -572,6 +587,22 @@ private Q_SLOTS:
         f.type(QString());
         QVERIFY(!f.shown("List2"));
         QVERIFY(!f.get(QStringLiteral("ComOk"))->isEnabled());
+    }
+
+    void suggestionListHeightInTwips_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("twips");
+        QTest::newRow("3") << 3 << 765;
+        QTest::newRow("31") << 31 << 7905;
+        QTest::newRow("32") << 32 << 7935;
+        QTest::newRow("40") << 40 << 7935;
+    }
+    void suggestionListHeightInTwips()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, twips);
+        QCOMPARE(Finding::suggestionListHeight(lines), twips);
     }
 
     void suggestionListHeight_data()

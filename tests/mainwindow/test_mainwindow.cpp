@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,7 @@ struct Fixture {
         return w;
     }
     QString label3(int i) const { return get<QLabel>(QStringLiteral("Label3(%1)").arg(i))->text(); }
+    QTimer* timer() const { return window->findChild<QTimer*>(QStringLiteral("Timer1")); }
     QAction* act(const char* name) const { return window->action(QString::fromUtf8(name)); }
     bool closeWindow()
     {
@@ -145,12 +147,10 @@ void TestMainWindow::controlsHaveTheirNames()
     for (const QString& n : names)
         QVERIFY2(w.findChildren<QWidget*>(n).size() == 1, qPrintable(n));
     QVERIFY(w.findChild<QTimer*>(QStringLiteral("Timer1")));
-    const MainWindow::Controls& c = w.controls();
-    QCOMPARE(c.Text4[3]->objectName(), QStringLiteral("Text4(3)"));
-    QCOMPARE(c.znak.size(), 29);
-    QCOMPARE(c.Label1.value(12)->text(), QStringLiteral("(* osobnosti s připojenou fotkou )"));
-    QCOMPARE(c.Timer1->interval(), 500);
-    QVERIFY(c.Timer1->isSingleShot() && !c.Timer1->isActive());
+    QCOMPARE(w.findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^znak\\(\\d+\\)$"))).size(), 29);
+    QCOMPARE(f.get<QLabel>(QStringLiteral("Label1(12)"))->text(), QStringLiteral("(* osobnosti s připojenou fotkou )"));
+    QCOMPARE(f.timer()->interval(), 500);
+    QVERIFY(f.timer()->isSingleShot() && !f.timer()->isActive());
 
     // Captions of the window, exactly.
     const QList<std::pair<QString, QString>> captions = {
@@ -169,7 +169,7 @@ void TestMainWindow::controlsHaveTheirNames()
     for (const auto& [name, text] : captions)
         QCOMPARE(f.get<QAbstractButton>(name)->text(), text);
     QStringList labels;
-    for (QLabel* l : c.Label1)
+    for (QLabel* l : w.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label1\\("))))
         labels << l->text();
     for (const char* t : {"Celkem osob:", "Celkem foto:", "Pořadí:", "Vybráno:", "Příjmení a jméno - obor působení ",
                           "Narození", "Úmrtí", "Věk", "Text", "Hledat v databázi podle jména ",
@@ -190,8 +190,8 @@ void TestMainWindow::controlsHaveTheirNames()
     };
     for (const auto& [name, tip] : tips)
         QCOMPARE(f.get<QWidget>(name)->toolTip(), tip);
-    QCOMPARE(c.Text3->maxLength(), 5);
-    QCOMPARE(c.CommCesko->font().bold(), true);
+    QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text3"))->maxLength(), 5);
+    QCOMPARE(f.get<QPushButton>(QStringLiteral("CommCesko"))->font().bold(), true);
 }
 
 void TestMainWindow::controlsStartHiddenOrDisabled()
@@ -202,12 +202,12 @@ void TestMainWindow::controlsStartHiddenOrDisabled()
     for (const char* hidden :
          {"Picture6", "Picture13", "Picture16", "Picture11", "List2", "Picture5", "Picture10", "Picture12"})
         QVERIFY2(!f.get<QWidget>(QString::fromLatin1(hidden))->isVisible(), hidden);
-    for (QToolButton* b : w.navigationButtons())
-        QVERIFY(!b->isEnabled());
-    QVERIFY(!w.controls().ComOk->isEnabled());
+    for (const char* b : {"ComPrvni", "Com_vzad10", "Com_vzad", "Com_vpred", "Com_vpred10", "ComPosledni"})
+        QVERIFY(!f.get<QToolButton>(QString::fromLatin1(b))->isEnabled());
+    QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOk"))->isEnabled());
     // The cancel button stands outside the visible area, and Esc presses it.
-    QVERIFY(!w.rect().intersects(QRect(w.controls().CommESC->mapTo(&w, QPoint(0, 0)), w.controls().CommESC->size())));
-    QSignalSpy pressed(w.controls().CommESC, &QPushButton::clicked);
+    QVERIFY(!w.rect().intersects(QRect(f.get<QPushButton>(QStringLiteral("CommESC"))->mapTo(&w, QPoint(0, 0)), f.get<QPushButton>(QStringLiteral("CommESC"))->size())));
+    QSignalSpy pressed(f.get<QPushButton>(QStringLiteral("CommESC")), &QPushButton::clicked);
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -225,13 +225,12 @@ void TestMainWindow::alphabetInThreeRowsOfTen()
                               110, 111, 112, 113, 114, 115, 10,  116, 117, 118, 119, 120, 121, 122};
     QList<QWidget*> buttons;
     for (int i : order) {
-        QToolButton* b = w.controls().znak.value(i);
+        QToolButton* b = f.get<QToolButton>(QStringLiteral("znak(%1)").arg(i));
         QVERIFY(b);
-        QCOMPARE(b->objectName(), QStringLiteral("znak(%1)").arg(i));
-        QCOMPARE(b->parentWidget(), w.controls().Frame1);
+        QCOMPARE(b->parentWidget(), f.get<QWidget>(QStringLiteral("Frame1")));
         buttons << b;
     }
-    buttons << w.controls().znakx;
+    buttons << f.get<QWidget>(QStringLiteral("znakx"));
     for (int i = 0; i < 30; ++i) {
         QCOMPARE(buttons[i]->y(), buttons[(i / 10) * 10]->y());
         if (i % 10)
@@ -380,7 +379,7 @@ void TestMainWindow::deleteKeyInATextBoxDeletesText()
     w.ShowPerson(1);
     QVERIFY(f.act("mi_vymazat")->isEnabled());
     QSignalSpy deletes(f.act("mi_vymazat"), &QAction::triggered);
-    QLineEdit* box = w.controls().Text1;
+    QLineEdit* box = f.get<QLineEdit>(QStringLiteral("Text1"));
     box->setFocus();
     box->setText(QStringLiteral("Havel"));
     box->setCursorPosition(0);
@@ -388,7 +387,7 @@ void TestMainWindow::deleteKeyInATextBoxDeletesText()
     QCOMPARE(box->text(), QStringLiteral("avel"));
     QCOMPARE(deletes.size(), 0);
     // Elsewhere Del is the shortcut of "&Vymazat   ".
-    w.controls().Text4[0]->setFocus();
+    f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QCOMPARE(deletes.size(), 1);
 }
@@ -410,7 +409,7 @@ void TestMainWindow::toolbarKeysTooltipsAndStates()
         {"sachy", "Mozaika obrázků ", true},
         {"kral", "Panovníci Českých zemí", true},
     };
-    auto* bar = w.controls().Toolbar1;
+    auto* bar = f.get<QWidget>(QStringLiteral("Toolbar1"));
     QList<QToolButton*> buttons;
     for (QToolButton* b : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
         buttons << b;
@@ -506,11 +505,11 @@ void TestMainWindow::startDatabase()
     QCOMPARE(f.label3(3), czech ? QStringLiteral("1") : QStringLiteral("2"));
     QCOMPARE(w.windowTitle(),
              czech ? QStringLiteral("Almanor v Česku a Slovensku") : QStringLiteral("Almanor ve světe"));
-    QCOMPARE(w.controls().CommCesko->isEnabled(), !czech);
-    QCOMPARE(w.controls().CommSvet->isEnabled(), czech);
+    QCOMPARE(f.get<QPushButton>(QStringLiteral("CommCesko"))->isEnabled(), !czech);
+    QCOMPARE(f.get<QPushButton>(QStringLiteral("CommSvet"))->isEnabled(), czech);
     QCOMPARE(f.act("mi_cesko")->isEnabled(), !czech);
     QCOMPARE(f.act("mi_svet")->isEnabled(), czech);
-    QCOMPARE(w.controls().Picture1->pixmap().toImage(),
+    QCOMPARE(f.get<QLabel>(QStringLiteral("Picture1"))->pixmap().toImage(),
              f.get<QLabel>(czech ? QStringLiteral("Picture2") : QStringLiteral("Picture3"))->pixmap().toImage());
     QVERIFY(f.act("mi_zaloha")->isEnabled());
     QCOMPARE(f.env.dialogs.requests.size(), 0);
@@ -574,7 +573,7 @@ void TestMainWindow::switchDatabase()
         QCOMPARE(f.state.ActiveFilePath, f.env.path(QStringLiteral("svet230.dat")));
         QVERIFY(!f.state.DatabaseChanged);
         QCOMPARE(w.windowTitle(), QStringLiteral("Almanor ve světe"));
-        QVERIFY(w.controls().CommCesko->isEnabled() && !w.controls().CommSvet->isEnabled());
+        QVERIFY(f.get<QPushButton>(QStringLiteral("CommCesko"))->isEnabled() && !f.get<QPushButton>(QStringLiteral("CommSvet"))->isEnabled());
         QVERIFY(f.act("mi_cesko")->isEnabled() && !f.act("mi_svet")->isEnabled());
         QVERIFY(!f.act("mi_edit")->isEnabled() && !f.act("mi_vymazat")->isEnabled());
         QVERIFY(!w.toolbarAction(QStringLiteral("edit"))->isEnabled());
@@ -583,17 +582,17 @@ void TestMainWindow::switchDatabase()
         QCOMPARE(f.label3(1), QString());
         QCOMPARE(f.label3(2), QStringLiteral("4"));
         QCOMPARE(f.label3(3), QStringLiteral("2"));
-        QCOMPARE(w.controls().Text4[0]->text(), QString());
-        QCOMPARE(w.controls().Text1->text(), QString());
-        QCOMPARE(w.controls().Picture1->pixmap().toImage(),
+        QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QString());
+        QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text1"))->text(), QString());
+        QCOMPARE(f.get<QLabel>(QStringLiteral("Picture1"))->pixmap().toImage(),
                  f.get<QLabel>(QStringLiteral("Picture3"))->pixmap().toImage());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     } else {
         QCOMPARE(f.state.PersonCount, 3);
         QVERIFY(f.state.DatabaseChanged);
         QCOMPARE(w.windowTitle(), QStringLiteral("Almanor v Česku a Slovensku"));
-        QVERIFY(w.controls().CommSvet->isEnabled() && f.act("mi_svet")->isEnabled());
-        QCOMPARE(w.controls().Text4[0]->text(), QStringLiteral("Havel Václav"));
+        QVERIFY(f.get<QPushButton>(QStringLiteral("CommSvet"))->isEnabled() && f.act("mi_svet")->isEnabled());
+        QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Havel Václav"));
         QCOMPARE(f.label3(0), QStringLiteral("1"));
     }
     if (saved) {
@@ -609,15 +608,15 @@ void TestMainWindow::switchButtonsMoveFocusToTheNameBox()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.controls().Text4[0]->setFocus();
-    w.controls().CommSvet->click();
+    f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setFocus();
+    f.get<QPushButton>(QStringLiteral("CommSvet"))->click();
     QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
-    QCOMPARE(QApplication::focusWidget(), w.controls().Text1);
-    w.controls().Text4[0]->setFocus();
+    QCOMPARE(QApplication::focusWidget(), f.get<QLineEdit>(QStringLiteral("Text1")));
+    f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setFocus();
     f.act("mi_cesko")->trigger();
     QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
-    QCOMPARE(QApplication::focusWidget(), w.controls().Text4[0]);
-    w.controls().CommCesko->click(); // disabled: nothing happens
+    QCOMPARE(QApplication::focusWidget(), f.get<QLineEdit>(QStringLiteral("Text4(0)")));
+    f.get<QPushButton>(QStringLiteral("CommCesko"))->click(); // disabled: nothing happens
     QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
 }
 
@@ -773,7 +772,7 @@ void TestMainWindow::restoreCommand()
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY(f.env.dialogs.messages().first().startsWith(QStringLiteral("Chcete nahrát záložní soubor?")));
     QVERIFY(f.env.dialogs.messages().first().endsWith(QStringLiteral("počet položek:  5")));
-    QCOMPARE(w.controls().Text4[0]->text(), QString()); // cleared either way
+    QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QString()); // cleared either way
     QVERIFY(!f.act("mi_edit")->isEnabled());
     QCOMPARE(f.label3(0), QString());
     QCOMPARE(f.label3(1), QString());
@@ -832,15 +831,15 @@ void TestMainWindow::progressPanelFollowsTheLoad()
     QList<int> seen;
     bool shownWhileLoading = false;
     connect(&f.state, &AppState::progressMoved, this, [&](int v) {
-        seen << w.controls().ProgressBar1->value();
-        shownWhileLoading = w.controls().Picture6->isVisible();
+        seen << f.get<QProgressBar>(QStringLiteral("ProgressBar1"))->value();
+        shownWhileLoading = f.get<QWidget>(QStringLiteral("Picture6"))->isVisible();
         Q_UNUSED(v);
     });
     w.Word();
     QCOMPARE(seen, (QList<int>{200, 400}));
     QVERIFY(shownWhileLoading);
-    QCOMPARE(w.controls().ProgressBar1->maximum(), 451);
-    QVERIFY(!w.controls().Picture6->isVisible());
+    QCOMPARE(f.get<QProgressBar>(QStringLiteral("ProgressBar1"))->maximum(), 451);
+    QVERIFY(!f.get<QWidget>(QStringLiteral("Picture6"))->isVisible());
 }
 
 void TestMainWindow::colourScheme()
@@ -891,18 +890,18 @@ void TestMainWindow::windowStateFlag()
     MainWindow& w = f.open();
     w.show();
     QVERIFY(!w.notNormalState);
-    QCOMPARE(w.controls().Picture9->pos(), QPoint(0, 28));
+    QCOMPARE(f.get<QWidget>(QStringLiteral("Picture9"))->pos(), QPoint(0, 28));
     w.showMinimized();
     QVERIFY(w.notNormalState);
     w.showNormal();
     QVERIFY(!w.notNormalState);
-    QCOMPARE(w.controls().Picture9->pos(), QPoint(0, 28));
-    QCOMPARE(w.controls().Picture13->pos(), QPoint(3, 30));
+    QCOMPARE(f.get<QWidget>(QStringLiteral("Picture9"))->pos(), QPoint(0, 28));
+    QCOMPARE(f.get<QWidget>(QStringLiteral("Picture13"))->pos(), QPoint(3, 30));
     w.showMaximized();
     QVERIFY(w.notNormalState);
     // Maximized: the record panel stands in the middle, never under the toolbar.
-    QVERIFY(w.controls().Picture9->y() >= 28);
-    QCOMPARE(w.controls().Picture13->pos(), w.controls().Picture9->pos() + QPoint(3, 3));
+    QVERIFY(f.get<QWidget>(QStringLiteral("Picture9"))->y() >= 28);
+    QCOMPARE(f.get<QWidget>(QStringLiteral("Picture13"))->pos(), f.get<QWidget>(QStringLiteral("Picture9"))->pos() + QPoint(3, 3));
 
     // The load state follows StartPanel.
     Fixture g;
@@ -916,10 +915,9 @@ void TestMainWindow::activation()
 {
     Fixture f;
     MainWindow& w = f.open();
-    int ticks = 0;
-    int pendingChecks = 0;
-    w.hooks.openTodaysAnniversaries = [&ticks] { ++ticks; };
-    w.hooks.takePendingAnniversaryPerson = [&pendingChecks] { ++pendingChecks; };
+    QSignalSpy ticks(f.act("mi_vyroci"), &QAction::triggered);
+    // A person picked in the anniversaries window is searched at activation.
+    f.state.PendingPersonName = QStringLiteral("Havel Václav");
     QPointer<SplashWindow> splash = new SplashWindow;
     splash->show();
     w.setSplash(splash);
@@ -927,17 +925,20 @@ void TestMainWindow::activation()
 
     w.onActivated();
     QVERIFY(!splash || !splash->isVisible());
-    QCOMPARE(pendingChecks, 1);
-    QVERIFY(w.controls().Timer1->isActive());
+    QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Havel Václav"));
+    QVERIFY(f.state.PendingPersonName.isEmpty());
+    QVERIFY(f.timer()->isActive());
     QVERIFY(w.firstActivationDone());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QTRY_COMPARE(ticks, 1);
-    QVERIFY(!w.controls().Timer1->isActive());
+    QTRY_COMPARE(ticks.size(), 1);
+    QVERIFY(!f.timer()->isActive());
 
     // Later activations never start the timer again.
+    f.state.ResultCount = 1;
+    w.ShowPerson(1);
     w.onActivated();
-    QCOMPARE(pendingChecks, 2);
-    QVERIFY(!w.controls().Timer1->isActive());
+    QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Čapek Karel"));
+    QVERIFY(!f.timer()->isActive());
     QTRY_VERIFY(!splash);
 
     // Without Panel the timer never starts.
@@ -945,7 +946,7 @@ void TestMainWindow::activation()
     g.env.store->writeText(kAlmanorSection, QStringLiteral("Panel"), QStringLiteral("False"));
     MainWindow& v = g.open();
     v.onActivated();
-    QVERIFY(!v.controls().Timer1->isActive());
+    QVERIFY(!g.timer()->isActive());
 }
 
 void TestMainWindow::startup()
@@ -958,12 +959,8 @@ void TestMainWindow::startup()
     AppState state(env.folder(), env.dialogs, *env.store);
     Startup start(state);
     start.splashInterval = 50;
-    QStringList order;
-    start.readRecentPersons = [&order](AppState&) { order << QStringLiteral("recent"); };
-    start.attachMainWindow = [&order, &state](MainWindow& w) {
-        order << QStringLiteral("attach:") + QString::number(state.PersonCount);
-        w.hooks.showRecentPersons = [&order] { order << QStringLiteral("entries"); };
-    };
+    state.RecentPersons[0] = QStringLiteral("Čapek Karel");
+    state.RecentPersons[10] = QStringLiteral("Curie Marie");
     QSignalSpy shown(&start, &Startup::mainWindowShown);
     start.run();
     QVERIFY(start.splash() && start.splash()->isVisible());
@@ -971,7 +968,11 @@ void TestMainWindow::startup()
     QCOMPARE(state.settings.StartCssr, false); // settings were read
     QCOMPARE(state.ActiveDatabase, PersonDatabase::svet);
     QCOMPARE(state.PersonCount, 4);
-    QCOMPARE(order, (QStringList{"recent", "attach:0", "entries"}));
+    // The entries of recent persons belong to the database that was loaded.
+    QAction* first = start.mainWindow()->action(QStringLiteral("miHledej(1)"));
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->text(), QStringLiteral("Curie Marie"));
+    QVERIFY(!start.mainWindow()->action(QStringLiteral("miHledej(2)"))->isVisible());
     QVERIFY(shown.wait(2000));
     QVERIFY(start.mainWindow()->isVisible());
     // Without any activation the splash still goes away soon after.

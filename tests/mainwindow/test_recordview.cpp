@@ -15,7 +15,7 @@
 #include "database/store.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/recordlogic.h"
+#include "common/recordrules.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -85,6 +85,31 @@ struct Fixture {
     }
     template <typename T> T* get(const QString& name) const { return window->findChild<T*>(name); }
     QString text4(int i) const { return get<QLineEdit>(QStringLiteral("Text4(%1)").arg(i))->text(); }
+};
+
+// The controls of an open magnifier, found by their names.
+struct Magnified {
+    explicit Magnified(const MagnifierWindow& m)
+    {
+        for (int i = 0; i < 5; ++i)
+            Text4[i] = m.findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i));
+        RichTextBox1 = m.findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
+        Picture5 = m.findChild<QLabel*>(QStringLiteral("Picture5"));
+        Command1 = m.findChild<QPushButton*>(QStringLiteral("Command1"));
+        const auto button = [&m](const char* name) { return m.findChild<QToolButton*>(QString::fromLatin1(name)); };
+        ComPrvni = button("ComPrvni");
+        Com_vzad10 = button("Com_vzad10");
+        Com_vzad = button("Com_vzad");
+        Com_vpred = button("Com_vpred");
+        Com_vpred10 = button("Com_vpred10");
+        ComPosledni = button("ComPosledni");
+    }
+    std::array<QLineEdit*, 5> Text4{};
+    QTextEdit* RichTextBox1 = nullptr;
+    QLabel* Picture5 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QToolButton *ComPrvni = nullptr, *Com_vzad10 = nullptr, *Com_vzad = nullptr, *Com_vpred = nullptr,
+                *Com_vpred10 = nullptr, *ComPosledni = nullptr;
 };
 
 } // namespace
@@ -443,15 +468,14 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
     w.findChild<QToolButton*>(QStringLiteral("ComPosledni"))->setEnabled(true);
 
     int runs = 0;
-    bool hookSawWindow = false;
-    w.hooks.magnifierOpened = [&](MagnifierWindow& m) { hookSawWindow = m.objectName() == QLatin1String("Form18"); };
     w.modalRunner = [&](QDialog& dialog) {
         ++runs;
         auto* m = qobject_cast<MagnifierWindow*>(&dialog);
         QVERIFY(m);
         QVERIFY(w.MagnifierOpen);
+        QCOMPARE(m->objectName(), QStringLiteral("Form18"));
         QCOMPARE(m->windowTitle(), QStringLiteral("Almanor"));
-        const MagnifierWindow::Controls& c = m->controls();
+        const Magnified c(*m);
         // Copied unchanged at opening.
         QCOMPARE(c.Text4[0]->text(), QStringLiteral("Čapek Karel"));
         QCOMPARE(c.Text4[1]->text(), QStringLiteral("spisovatel"));
@@ -481,7 +505,6 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
     };
     w.Toolbar1_ButtonClick(QStringLiteral("LUPA"));
     QCOMPARE(runs, 1);
-    QVERIFY(hookSawWindow);
     QVERIFY(!w.MagnifierOpen);
     QVERIFY(w.magnifier() == nullptr);
     // With the magnifier closed, rendering touches nothing of it.
@@ -494,10 +517,11 @@ void TestRecordView::magnifierWithAnEmptyView()
     f.window->modalRunner = [](QDialog& dialog) {
         auto* m = qobject_cast<MagnifierWindow*>(&dialog);
         QVERIFY(m);
-        for (QLineEdit* t : m->controls().Text4)
+        const Magnified c(*m);
+        for (QLineEdit* t : c.Text4)
             QCOMPARE(t->text(), QString());
-        QCOMPARE(m->controls().RichTextBox1->toPlainText(), QString());
-        QVERIFY(m->controls().Picture5->isHidden());
+        QCOMPARE(c.RichTextBox1->toPlainText(), QString());
+        QVERIFY(c.Picture5->isHidden());
     };
     f.window->Ukaz_Lupu();
 }

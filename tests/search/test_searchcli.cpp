@@ -173,8 +173,8 @@ private Q_SLOTS:
         state.settings.StartPodminka = false;
         MainWindow window(state);
         window.LoadStartDatabase();
-        window.controls().Text1->setText(typed);
-        window.controls().ComOk->click();
+        window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(typed);
+        window.findChild<QPushButton*>(QStringLiteral("ComOk"))->click();
         QStringList found;
         for (int k = 1; k <= state.ResultCount; ++k)
             found << QStringLiteral("%1 %2")

@@ -568,22 +568,6 @@ private Q_SLOTS:
         QVERIFY(!f.engine.SuppressNextSuggest);
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("NOV"))->size(), 2);
     }
-
-    void suggestionListHeight_data()
-    {
-        QTest::addColumn<int>("lines");
-        QTest::addColumn<int>("twips");
-        QTest::newRow("3") << 3 << 765;
-        QTest::newRow("31") << 31 << 7905;
-        QTest::newRow("32") << 32 << 7935;
-        QTest::newRow("40") << 40 << 7935;
-    }
-    void suggestionListHeight()
-    {
-        QFETCH(int, lines);
-        QFETCH(int, twips);
-        QCOMPARE(SearchEngine::suggestionListHeight(lines), twips);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSearchEngine)

@@ -1,33 +1,17 @@
 #pragma once
-// A scripted stand-in for the dialogs: records every request exactly and
-// answers from a plan. A request without a planned answer gets the
-// preselected button (a message), an empty text or no colour, and is
-// remembered as unplanned so a test can fail on it.
-#include <QColor>
-#include <QList>
-#include <QString>
+// The dialogs of a test: every request recorded, answered from a plan. A
+// request without a planned answer gets what a user pressing Enter gets (the
+// preselected button, an empty text, no colour) and counts as unplanned, so a
+// test can fail on it.
 #include <deque>
-#include <optional>
 #include <variant>
 
-#include "common/dialogs.h"
+#include "common/recordingdialogs.h"
 
-class ScriptedDialogs final : public Dialogs {
+class ScriptedDialogs final : public RecordingDialogs {
 public:
-    enum class Kind { Message, Input, OpenFile, Color };
-    struct Request {
-        Kind kind = Kind::Message;
-        QString text; // message text or prompt
-        QString title;
-        MsgButtons buttons = MsgButtons::Ok;
-        MsgIcon icon = MsgIcon::None;
-        std::optional<MsgAnswer> defaultButton;
-        QString defaultText; // input box default, file dialog folder
-        QString filter;
-    };
     using Answer = std::variant<MsgAnswer, QString, std::optional<QColor>>;
 
-    QList<Request> requests;
     int unplanned = 0;
 
     void plan(MsgAnswer a) { m_plan.push_back(a); }
@@ -41,47 +25,23 @@ public:
         unplanned = 0;
     }
 
-    // Texts of the message boxes shown, in order.
-    QStringList messages() const
+protected:
+    MsgAnswer answerMessage(MsgButtons buttons, std::optional<MsgAnswer> defaultButton) override
     {
-        QStringList out;
-        for (const Request& r : requests)
-            if (r.kind == Kind::Message)
-                out << r.text;
-        return out;
-    }
-    const Request& last() const { return requests.back(); }
-
-    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
-                      std::optional<MsgAnswer> defaultButton) override
-    {
-        requests.append({Kind::Message, text, title, buttons, icon, defaultButton, {}, {}});
         if (auto a = take<MsgAnswer>())
             return *a;
         ++unplanned;
-        if (defaultButton)
-            return *defaultButton;
-        return (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? MsgAnswer::Yes : MsgAnswer::Ok;
+        return preselected(buttons, defaultButton);
     }
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    QString answerText() override
     {
-        requests.append({Kind::Input, prompt, title, MsgButtons::OkCancel, MsgIcon::None, {}, defaultText, {}});
         if (auto a = take<QString>())
             return *a;
         ++unplanned;
-        return QString();
+        return {};
     }
-    QString openFile(const QString& title, const QString& folder, const QString& filter) override
+    std::optional<QColor> answerColor() override
     {
-        requests.append({Kind::OpenFile, {}, title, MsgButtons::OkCancel, MsgIcon::None, {}, folder, filter});
-        if (auto a = take<QString>())
-            return *a;
-        ++unplanned;
-        return QString();
-    }
-    std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override
-    {
-        requests.append({Kind::Color, initial.name(), title, MsgButtons::OkCancel, MsgIcon::None, {}, {}, {}});
         if (auto a = take<std::optional<QColor>>())
             return *a;
         ++unplanned;
@@ -89,7 +49,8 @@ public:
     }
 
 private:
-    template <typename T> std::optional<T> take()
+    template <typename T>
+    std::optional<T> take()
     {
         if (m_plan.empty() || !std::holds_alternative<T>(m_plan.front()))
             return std::nullopt;

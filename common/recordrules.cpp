@@ -1,4 +1,4 @@
-#include "mainwindow/recordlogic.h"
+#include "common/recordrules.h"
 
 #include <QDir>
 

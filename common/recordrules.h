@@ -1,6 +1,7 @@
 #pragma once
-// The plain rules of the record view: the age text, the photo file a record
-// may open, and the sex icon a record shows.
+// The plain rules of showing a record, shared by the windows of both
+// programs: the age text, the photo file a record may open, and the sex icon
+// a record shows.
 #include <QString>
 #include <optional>
 
@@ -12,9 +13,9 @@ struct PersonRecord;
 QString AgeText(const PersonRecord& person, const CzechDate& today = CzechDate::today());
 
 // The photo file of a record inside the Pictures folder (the name trimmed of
-// blanks, as the file system of the original platform opened it), or nothing
-// when the record names no photo or a name that could lead outside the folder
-// (a path separator, a drive colon or ".."). Such a photo counts as missing.
+// blanks, as the data files were always read), or nothing when the record
+// names no photo or a name that could lead outside the folder (a path
+// separator, a drive colon or ".."). Such a photo counts as missing.
 std::optional<QString> SafePhotoPath(const QString& picturesFolder, const QString& photoFile);
 
 enum class SexIcon { None, Male, Female };

@@ -1,0 +1,146 @@
+#include "database/databasesession.h"
+
+#include <QFile>
+
+#include "common/settingsstore.h"
+#include "database/collation.h"
+#include "database/store.h"
+
+DatabaseSession& DatabaseSession::of(AppState& state)
+{
+    if (auto* session = state.findChild<DatabaseSession*>(QString(), Qt::FindDirectChildrenOnly))
+        return *session;
+    return *new DatabaseSession(state);
+}
+
+DatabaseSession::DatabaseSession(AppState& state)
+    : QObject(&state)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("DatabaseSession"));
+}
+
+bool DatabaseSession::backupExists() const
+{
+    return QFile::exists(m_state.backupPath());
+}
+
+bool DatabaseSession::newsFileExists() const
+{
+    return QFile::exists(m_state.newsFilePath());
+}
+
+bool DatabaseSession::oldVersionExists() const
+{
+    return QFile::exists(m_state.oldVersionPath(PersonDatabase::csr))
+        || QFile::exists(m_state.oldVersionPath(PersonDatabase::svet));
+}
+
+bool DatabaseSession::loadStart()
+{
+    m_state.setActiveDatabase(m_state.settings.startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
+    const bool loaded = LoadDatabase(m_state, m_state.ActiveFilePath);
+    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
+    return loaded;
+}
+
+void DatabaseSession::loadActive()
+{
+    // The other database's persons must never stay in memory under this
+    // database's file name.
+    if (!LoadDatabase(m_state, m_state.ActiveFilePath))
+        emptyTable();
+}
+
+bool DatabaseSession::switchTo(PersonDatabase db)
+{
+    if (!SettleUnsavedChanges(m_state))
+        return false;
+    m_state.setActiveDatabase(db);
+    m_state.setSaveCommandsEnabled(false);
+    Q_EMIT switching(db);
+    loadActive();
+    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
+    Q_EMIT switched(db);
+    return true;
+}
+
+bool DatabaseSession::settleBeforeClose(const std::function<void(bool)>& busyPointer)
+{
+    if (!m_state.DatabaseChanged)
+        return true;
+    switch (AskSaveChanges(m_state)) {
+    case MsgAnswer::Yes: {
+        if (busyPointer)
+            busyPointer(true);
+        const bool saved = SaveDatabase(m_state);
+        if (busyPointer)
+            busyPointer(false);
+        return saved;
+    }
+    case MsgAnswer::No: return true; // the changes go with the program
+    default: return false;
+    }
+}
+
+void DatabaseSession::storeEndSettings(bool windowNotNormal)
+{
+    m_state.settings.Start = m_state.ActiveDatabase == PersonDatabase::csr;
+    m_state.settings.StartPanel = windowNotNormal;
+    m_state.settings.save(m_state.settingsStore, QStringLiteral("Start"));
+    m_state.settings.save(m_state.settingsStore, QStringLiteral("StartPanel"));
+    m_state.settingsStore.sync();
+}
+
+bool DatabaseSession::save()
+{
+    return SaveDatabase(m_state);
+}
+
+bool DatabaseSession::saveBackup()
+{
+    return SaveBackup(m_state);
+}
+
+bool DatabaseSession::restoreBackup()
+{
+    const bool restored = RestoreBackup(m_state);
+    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
+    return restored;
+}
+
+void DatabaseSession::markChanged()
+{
+    MarkChanged(m_state);
+}
+
+void DatabaseSession::emptyTable()
+{
+    AppState& s = m_state;
+    Q_EMIT s.tableAboutToBeReplaced();
+    s.PersonCount = 0;
+    s.PhotoCount = 0;
+    s.CurrentIndex = 0;
+    PersonRecord transferBox = s.Persons.size() > 0 ? s.Persons[0] : PersonRecord();
+    s.Persons.takeAll();
+    GrowPersonTable(s);
+    s.Persons[0] = std::move(transferBox);
+    s.LetterIndex = BuildLetterIndex(s.Persons, 0);
+    Q_EMIT s.tableReplaced();
+    Q_EMIT countsChanged(0, 0);
+}
+
+void DatabaseSession::removePerson(int pos)
+{
+    AppState& s = m_state;
+    if (pos < 1 || pos > s.PersonCount)
+        return;
+    if (s.Persons[pos].hasPhoto())
+        --s.PhotoCount;
+    s.Persons.remove(pos);
+    --s.PersonCount;
+    GrowPersonTable(s); // the spare positions after the persons stay
+    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
+    Q_EMIT personRemoved(pos);
+    Q_EMIT countsChanged(s.PersonCount, s.PhotoCount);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The go-to box (Picture11): "Jdi na pořadí:", the position box Text3 (five
+// characters: digits, control characters and Backspace) and its button.
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+
+class GoToBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit GoToBox(QWidget* parent);
+
+    QString text() const;
+    void clear();
+    QLabel* caption() const { return m_caption; }
+
+Q_SIGNALS:
+    // CommOKporadi with the text of the box.
+    void goTo(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* m_caption = nullptr;
+    QLineEdit* m_box = nullptr;
+};

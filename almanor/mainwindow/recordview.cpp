@@ -1,0 +1,202 @@
+#include "mainwindow/recordview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "common/colors.h"
+#include "common/fitphoto.h"
+#include "common/personrecord.h"
+#include "common/textutil.h"
+#include "common/windowhelpers.h"
+
+namespace {
+
+// Sizes in pixels (15 twips each).
+struct Geometry {
+    QSize size;
+    QRect photoArea;                   // the photo is centred in its width
+    int photoMaxWidth, photoMaxHeight; // twips
+    int fieldFont;                     // pixel size of the five boxes
+    bool boldFields;                   // all five bold (the main window: the name only)
+};
+
+const Geometry kMain{QSize(783, 434), QRect(14, 14, 290, 290), 3350, 4350, 12, false};
+const Geometry kMagnifier{QSize(794, 540), QRect(16, 16, 220, 287), 3300, 4300, 16, true};
+
+} // namespace
+
+RecordView::RecordView(Kind kind, QWidget* parent)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    setObjectName(QStringLiteral("RecordView"));
+    const Geometry& g = kind == Kind::Main ? kMain : kMagnifier;
+    resize(g.size);
+
+    const auto caption = [this](int index, const QString& text, int x, int y) {
+        auto* label = named(new QLabel(text, this), indexedName("Label1", index));
+        label->move(x, y);
+        label->adjustSize();
+        m_captions << label;
+    };
+    const auto box = [this, &g](int i, const QRect& r, bool bold) {
+        auto* t = named(new QLineEdit(this), indexedName("Text4", i));
+        t->setGeometry(r);
+        t->setReadOnly(true);
+        t->setFrame(false);
+        t->setFont(arialFont(g.fieldFont, bold || g.boldFields));
+        t->setFocusPolicy(Qt::ClickFocus);
+        m_fields[static_cast<size_t>(i)] = t;
+        connect(t, &QLineEdit::textChanged, this, &RecordView::fieldChanged);
+    };
+
+    m_text = named(new QTextEdit(this), QStringLiteral("RichTextBox1"));
+    m_text->setReadOnly(true);
+    m_text->setAcceptRichText(false);
+    m_photo = named(new QLabel(this), QStringLiteral("Picture5"));
+    m_photo->setGeometry(QRect(g.photoArea.topLeft(), QSize(g.photoArea.width() - 4, g.photoArea.height())));
+    m_photo->hide();
+
+    if (kind == Kind::Main) {
+        const int x0 = g.photoArea.right() + 11; // right of the photo area
+        const int w = g.size.width() - x0 - 12;
+        caption(1, QStringLiteral("Příjmení a jméno - obor působení "), x0, 10);
+        box(0, QRect(x0, 26, w, 22), true);
+        box(1, QRect(x0, 50, w, 20), false);
+        m_fields[0]->setFont(arialFont(13, true)); // Arial 9.75 bold
+        caption(2, QStringLiteral("Narození"), x0, 78);
+        caption(3, QStringLiteral("Úmrtí"), x0 + 140, 78);
+        caption(4, QStringLiteral("Věk"), x0 + 280, 78);
+        box(2, QRect(x0, 94, 130, 20), false);
+        box(3, QRect(x0 + 140, 94, 130, 20), false);
+        box(4, QRect(x0 + 280, 94, 90, 20), false);
+        caption(5, QStringLiteral("Text"), x0, 124);
+        m_text->setGeometry(x0, 140, w, g.size.height() - 140 - 12);
+        m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        m_text->setFont(arialFont(12));
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+        m_male = named(new QLabel(this), QStringLiteral("Picture10"));
+        m_female = named(new QLabel(this), QStringLiteral("Picture12"));
+        for (QLabel* icon : {m_male, m_female}) {
+            icon->setGeometry(g.size.width() - 12 - 32, 84, 32, 32);
+            icon->hide();
+        }
+    } else {
+        const int x0 = g.photoArea.right() + 17;
+        const int w = g.size.width() - x0 - 16;
+        struct Field {
+            const char* caption;
+            int x, y, width;
+        };
+        const Field fields[] = {
+            {"Příjmení a jméno", x0, 12, w}, {"Obor působení", x0, 64, w}, {"Narození", x0, 116, 170},
+            {"Úmrtí", x0 + 182, 116, 170},   {"Věk", x0 + 364, 116, 110},
+        };
+        for (int i = 0; i < 5; ++i) {
+            const Field& f = fields[i];
+            caption(i, QString::fromUtf8(f.caption), f.x, f.y);
+            box(i, QRect(f.x, f.y + 18, f.width, 28), true); // Arial 12 bold
+        }
+        caption(5, QStringLiteral("Text"), x0, 168);
+        m_text->setGeometry(x0, 186, w, g.size.height() - 186);
+        m_text->setFont(arialFont(15));
+    }
+}
+
+void RecordView::fill(const PersonRecord& p, const Fill& how)
+{
+    setField(0, how.prefix + trimBlanks(p.Name));
+    setField(1, how.prefix + trimBlanks(p.Activity));
+    setField(2, how.prefix + trimBlanks(p.BirthDate));
+    setField(3, how.prefix + trimBlanks(p.DeathDate));
+    setField(4, AgeText(p));
+}
+
+QString RecordView::field(int i) const
+{
+    return m_fields[static_cast<size_t>(i)]->text();
+}
+
+void RecordView::setField(int i, const QString& text)
+{
+    QLineEdit* box = m_fields[static_cast<size_t>(i)];
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+void RecordView::clearFields()
+{
+    for (QLineEdit* t : m_fields)
+        t->clear();
+}
+
+void RecordView::focusName()
+{
+    m_fields[0]->setFocus();
+}
+
+void RecordView::showMarkup(const ParsedMarkup& parsed)
+{
+    formatMarkup(*m_text->document(), parsed);
+    QTextCursor caret = m_text->textCursor();
+    caret.setPosition(0);
+    m_text->setTextCursor(caret);
+}
+
+void RecordView::showPlainText(const QString& text)
+{
+    m_text->setPlainText(text);
+}
+
+QString RecordView::displayedText() const
+{
+    return m_text->toPlainText();
+}
+
+void RecordView::clearText()
+{
+    m_text->clear();
+}
+
+void RecordView::showPhoto(const QImage& photo)
+{
+    const Geometry& g = m_kind == Kind::Main ? kMain : kMagnifier;
+    FitPhoto(m_photo, photo, g.photoMaxWidth, g.photoMaxHeight);
+    m_photo->move(g.photoArea.x() + qMax(0, (g.photoArea.width() - m_photo->width()) / 2), g.photoArea.y());
+    m_photo->show();
+}
+
+void RecordView::hidePhoto()
+{
+    m_photo->hide();
+}
+
+bool RecordView::photoShown() const
+{
+    return !m_photo->isHidden();
+}
+
+void RecordView::setSexIcons(const QPixmap& male, const QPixmap& female)
+{
+    if (!m_male)
+        return;
+    m_male->setPixmap(male);
+    m_female->setPixmap(female);
+}
+
+void RecordView::showSexIcon(SexIcon icon)
+{
+    if (!m_male)
+        return;
+    m_male->setVisible(icon == SexIcon::Male);
+    m_female->setVisible(icon == SexIcon::Female);
+}
+
+void RecordView::applyTextColor(const QColor& text)
+{
+    for (QLabel* caption : std::as_const(m_captions))
+        ::applyTextColor(caption, text);
+}

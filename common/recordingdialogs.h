@@ -1,0 +1,77 @@
+#pragma once
+// Dialogs without a screen: every request is recorded exactly and answered
+// as a user who only presses Enter would (the preselected button, an empty
+// text, no colour). almanor-db and the benchmarks run the program's logic
+// with it; the tests' scripted dialogs build on it.
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "common/dialogs.h"
+
+class RecordingDialogs : public Dialogs {
+public:
+    enum class Kind { Message, Input, OpenFile, Color };
+    struct Request {
+        Kind kind = Kind::Message;
+        QString text; // message text or prompt
+        QString title;
+        MsgButtons buttons = MsgButtons::Ok;
+        MsgIcon icon = MsgIcon::None;
+        std::optional<MsgAnswer> defaultButton;
+        QString defaultText; // input box default, file dialog folder
+        QString filter;
+    };
+
+    QList<Request> requests;
+
+    // Texts of the message boxes shown, in order.
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const Request& r : requests)
+            if (r.kind == Kind::Message)
+                out << r.text;
+        return out;
+    }
+    const Request& last() const { return requests.back(); }
+
+    // The button a user gets by pressing Enter.
+    static MsgAnswer preselected(MsgButtons buttons, std::optional<MsgAnswer> defaultButton)
+    {
+        if (defaultButton)
+            return *defaultButton;
+        return (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+
+    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                      std::optional<MsgAnswer> defaultButton) override
+    {
+        requests.append({Kind::Message, text, title, buttons, icon, defaultButton, {}, {}});
+        return answerMessage(buttons, defaultButton);
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        requests.append({Kind::Input, prompt, title, MsgButtons::OkCancel, MsgIcon::None, {}, defaultText, {}});
+        return answerText();
+    }
+    QString openFile(const QString& title, const QString& folder, const QString& filter) override
+    {
+        requests.append({Kind::OpenFile, {}, title, MsgButtons::OkCancel, MsgIcon::None, {}, folder, filter});
+        return answerText();
+    }
+    std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override
+    {
+        requests.append({Kind::Color, initial.name(), title, MsgButtons::OkCancel, MsgIcon::None, {}, {}, {}});
+        return answerColor();
+    }
+
+protected:
+    virtual MsgAnswer answerMessage(MsgButtons buttons, std::optional<MsgAnswer> defaultButton)
+    {
+        return preselected(buttons, defaultButton);
+    }
+    virtual QString answerText() { return {}; }
+    virtual std::optional<QColor> answerColor() { return std::nullopt; }
+};
