@@ -6,6 +6,7 @@
 #include "common/personfile.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
+#include "tests/support/person.h"
 
 namespace {
 
@@ -14,17 +15,16 @@ QByteArray cp(const QString& s)
     return encodeCp1250(s);
 }
 
-PersonRecord person(const QString& name, const QString& text = {}, const QString& photo = {})
+// A writer with a text and a photo.
+PersonRecord writer(const QString& name, const QString& text = {}, const QString& photo = {})
 {
-    PersonRecord r;
-    r.Name = name;
-    r.Activity = QStringLiteral("spisovatel");
-    r.BirthDate = QStringLiteral("9.1.1890");
-    r.DeathDate = QStringLiteral("25.12.1938");
-    r.PhotoFile = photo;
-    r.Text = text;
-    r.Sex = QStringLiteral("muz");
-    return r;
+    return person(name,
+                  {.birth = "9.1.1890",
+                   .death = "25.12.1938",
+                   .activity = "spisovatel",
+                   .photo = photo,
+                   .text = text,
+                   .sex = "muz"});
 }
 
 } // namespace
@@ -92,7 +92,7 @@ private Q_SLOTS:
 
     void writesTheExactLayout()
     {
-        PersonRecord r = person(QStringLiteral("  Čapek Karel "), QStringLiteral("první\r\ndruhý"));
+        PersonRecord r = writer(QStringLiteral("  Čapek Karel "), QStringLiteral("první\r\ndruhý"));
         r.PhotoFile = QStringLiteral("   ");
         const QByteArray bytes = writePersonFile(QList<PersonRecord>{r});
         const QByteArray expected = QByteArray(" 1\r\n") + "\x87" + cp(QStringLiteral("Čapek Karel")) + "\r\n"
@@ -120,8 +120,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, readBack);
-        const QList<PersonRecord> in{person(QStringLiteral("A"), text),
-                                     person(QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("b.jpg"))};
+        const QList<PersonRecord> in{writer(QStringLiteral("A"), text),
+                                     writer(QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("b.jpg"))};
         const PersonFileContent c = readPersonFile(writePersonFile(in));
         QCOMPARE(c.announced, 2);
         QCOMPARE(c.persons.size(), 2);
@@ -139,7 +139,7 @@ private Q_SLOTS:
             if (b != '\r' && b != '\n')
                 raw.append(static_cast<char>(b));
         raw.append('x');
-        PersonRecord r = person(decodeCp1250(raw));
+        PersonRecord r = writer(decodeCp1250(raw));
         const QByteArray file = writePersonFile(QList<PersonRecord>{r});
         QVERIFY(file.contains(raw));
         QCOMPARE(readPersonFile(file).persons.value(0).Name, r.Name);
@@ -240,9 +240,9 @@ private Q_SLOTS:
     void readValuesBehaveAsOwnStrings()
     {
         const QByteArray file = writePersonFile(
-            QList<PersonRecord>{person(QStringLiteral("Čapek Karel"), QStringLiteral("první\r\ndruhý ¶řádek¶"),
+            QList<PersonRecord>{writer(QStringLiteral("Čapek Karel"), QStringLiteral("první\r\ndruhý ¶řádek¶"),
                                        QStringLiteral("capek.jpg")),
-                                person(QStringLiteral("Žák Jan"))});
+                                writer(QStringLiteral("Žák Jan"))});
         PersonFileContent c = readPersonFile(file);
         QCOMPARE(c.persons.size(), 2);
 
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QList<PersonRecord> persons;
         for (int i = 0; i < 3000; ++i) {
             PersonRecord r =
-                person(QStringLiteral("Řezníček %1").arg(i),
+                writer(QStringLiteral("Řezníček %1").arg(i),
                        QStringLiteral("¶%1¶ ").arg(i).repeated(i % 7) + QStringLiteral("\r\ndruhý řádek %1").arg(i),
                        i % 5 ? QString() : QStringLiteral("r%1.jpg").arg(i));
             r.DeathDate = i % 3 ? r.DeathDate : QString();
@@ -341,7 +341,7 @@ private Q_SLOTS:
         QFETCH(int, pieceSize);
         QList<PersonRecord> persons;
         for (int i = 0; i < 50; ++i)
-            persons.append(person(QStringLiteral(" Žák %1 ").arg(i), QStringLiteral("první\r\n\r\n ¶druhý¶ "),
+            persons.append(writer(QStringLiteral(" Žák %1 ").arg(i), QStringLiteral("první\r\n\r\n ¶druhý¶ "),
                                   i % 3 ? QString() : QStringLiteral("p%1.jpg").arg(i)));
         QByteArray pieces;
         int calls = 0;
@@ -377,7 +377,7 @@ private Q_SLOTS:
     {
         QList<PersonRecord> persons;
         for (int i = 0; i < 450; ++i)
-            persons.append(person(QStringLiteral("P%1").arg(i)));
+            persons.append(writer(QStringLiteral("P%1").arg(i)));
         QList<int> seen;
         const auto c = readPersonFile(writePersonFile(persons), [&](int p) { seen.append(p); });
         QCOMPARE(c.persons.size(), 450);
@@ -386,7 +386,7 @@ private Q_SLOTS:
 
     void readerStopsAtLimit()
     {
-        QList<PersonRecord> persons(5, person(QStringLiteral("X")));
+        QList<PersonRecord> persons(5, writer(QStringLiteral("X")));
         QCOMPARE(readPersonFile(writePersonFile(persons), {}, 3).persons.size(), 3);
     }
 

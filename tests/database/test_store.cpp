@@ -12,8 +12,8 @@ namespace {
 // A complete person, as the program writes one.
 PersonRecord member(const QString& name, const QString& birth = QStringLiteral("1.1.1900"), const QString& photo = {})
 {
-    return person(name, {.birth = birth, .death = "1.1.1950", .activity = "herec", .photo = photo, .text = "text",
-                         .sex = "muz"});
+    return person(
+        name, {.birth = birth, .death = "1.1.1950", .activity = "herec", .photo = photo, .text = "text", .sex = "muz"});
 }
 
 QByteArray fileOf(const QList<PersonRecord>& persons)
@@ -109,8 +109,8 @@ private Q_SLOTS:
         QByteArray shifted = three;
         shifted.remove(shifted.indexOf("\x87herec\r\n"), 8);
         shifted.replace(" 3\r\n", " 2\r\n");
-        QTest::newRow("shifted record")
-            << shifted << true << 2 << QStringList{"od 1. osoby jsou řádky polí posunuté", "za poslední ohlášenou"};
+        QTest::newRow("shifted record") << shifted << true << 2
+                                        << QStringList{"od 1. osoby jsou řádky polí posunuté", "za poslední ohlášenou"};
         QByteArray truncated = three;
         truncated.replace(" 3\r\n", " 5\r\n");
         truncated.chop(10);
@@ -159,9 +159,10 @@ private Q_SLOTS:
         const auto& q = f.env.dialogs.last();
         QCOMPARE(q.buttons, MsgButtons::YesNo);
         QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
-        QVERIFY2(q.text.contains(QStringLiteral("uloží se %1").arg(persons == 0 ? QStringLiteral("0 osob")
-                                                                                : QStringLiteral("2 osoby"))),
-                 qPrintable(q.text));
+        QVERIFY2(
+            q.text.contains(
+                QStringLiteral("uloží se %1").arg(persons == 0 ? QStringLiteral("0 osob") : QStringLiteral("2 osoby"))),
+            qPrintable(q.text));
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), file);
         QVERIFY(f.state.DatabaseChanged);
         f.env.dialogs.plan(MsgAnswer::Yes);
@@ -240,8 +241,8 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(f.load());
-        QFile::setPermissions(f.state.ActiveFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                          | QFileDevice::ReadGroup);
+        QFile::setPermissions(f.state.ActiveFilePath,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
         // A stale temporary file from a crash, as a link to another file.
         f.env.writeFile(QStringLiteral("victim.txt"), "untouched");
         QVERIFY(QFile::link(f.env.path(QStringLiteral("victim.txt")), f.state.tempFilePath()));
@@ -260,10 +261,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("told");
         QTest::newRow("character outside the code page")
-            << 1 << "Li 李" << "u osoby „Li 李“ obsahuje pole „Příjmení a jméno“ znak „李“ (U+674E)";
+            << 1 << "Li 李"
+            << "u osoby „Li 李“ obsahuje pole „Příjmení a jméno“ znak „李“ (U+674E)";
         QTest::newRow("line opening a field") << 6 << "první\r\n‡druhý"
                                               << "u osoby „Adam“ má pole „Text“ řádek začínající znakem ‡";
-        QTest::newRow("sex of two lines") << 7 << "muz\r\nzena" << "u osoby „Adam“ má pole „Pohlaví“ víc řádků";
+        QTest::newRow("sex of two lines") << 7 << "muz\r\nzena"
+                                          << "u osoby „Adam“ má pole „Pohlaví“ víc řádků";
     }
     void valuesTheFileCannotHoldAreRefused()
     {

@@ -8,6 +8,7 @@
 #include "common/personfile.h"
 #include "common/personrecord.h"
 #include "hra/quizgame.h"
+#include "tests/support/person.h"
 #include "tests/support/testenv.h"
 
 // Random numbers from a list, over and over.
@@ -32,26 +33,20 @@ private:
 
 inline const CzechDate kToday{15, 6, 2024};
 
-inline PersonRecord person(const QString& name, const QString& birth, const QString& death = {},
-                           const QString& photo = {}, const QString& sex = QStringLiteral("muz"),
-                           const QString& activity = QStringLiteral("obor"))
+// A person of the quiz tables: a man with a field of activity and a text.
+inline PersonRecord quizPerson(const QString& name, const QString& birth, const QString& death = {},
+                               const QString& photo = {}, const QString& sex = QStringLiteral("muz"),
+                               const QString& activity = QStringLiteral("obor"))
 {
-    PersonRecord p;
-    p.Name = name;
-    p.BirthDate = birth;
-    p.DeathDate = death;
-    p.PhotoFile = photo;
-    p.Sex = sex;
-    p.Activity = activity;
-    p.Text = QStringLiteral("Text");
-    return p;
+    return person(name,
+                  {.birth = birth, .death = death, .activity = activity, .photo = photo, .text = "Text", .sex = sex});
 }
 
 // A living person aged the given number of days on kToday.
 inline PersonRecord livingAged(const QString& name, qint64 days, const QString& photo = {})
 {
     const CzechDate birth = CzechDate::fromDayNumber(kToday.dayNumber() - days);
-    return person(name, birth.toText(), {}, photo);
+    return quizPerson(name, birth.toText(), {}, photo);
 }
 
 inline void writePhoto(const TestEnv& env, const QString& name, QSize size = QSize(60, 80))

@@ -13,7 +13,7 @@ QList<PersonRecord> persons(const QString& prefix, int count)
 {
     QList<PersonRecord> list;
     for (int i = 1; i <= count; ++i)
-        list << person(QStringLiteral("%1 %2").arg(prefix).arg(i), "1.1.1900");
+        list << quizPerson(QStringLiteral("%1 %2").arg(prefix).arg(i), "1.1.1900");
     return list;
 }
 

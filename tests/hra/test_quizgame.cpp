@@ -60,18 +60,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<PersonRecord>>("table");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both living") << QList{person("A", "1.1.1950"), person("B", "2.2.1990")} << "ANO";
+        QTest::newRow("both living") << QList{quizPerson("A", "1.1.1950"), quizPerson("B", "2.2.1990")} << "ANO";
         QTest::newRow("born on the other's day of death")
-            << QList{person("A", "1.1.1841", "1.5.1904"), person("B", "1.5.1904", "1.1.1980")} << "ANO";
+            << QList{quizPerson("A", "1.1.1841", "1.5.1904"), quizPerson("B", "1.5.1904", "1.1.1980")} << "ANO";
         QTest::newRow("born a day after the other's death")
-            << QList{person("A", "1.1.1841", "1.5.1904"), person("B", "2.5.1904", "1.1.1980")} << "NE";
+            << QList{quizPerson("A", "1.1.1841", "1.5.1904"), quizPerson("B", "2.5.1904", "1.1.1980")} << "NE";
         QTest::newRow("overlapping lifetimes")
-            << QList{person("A", "27.1.1756", "5.12.1791"), person("B", "17.12.1770", "26.3.1827")} << "ANO";
+            << QList{quizPerson("A", "27.1.1756", "5.12.1791"), quizPerson("B", "17.12.1770", "26.3.1827")} << "ANO";
         QTest::newRow("one inside the other")
-            << QList{person("A", "1.1.1800", "1.1.1900"), person("B", "1.1.1850", "1.1.1860")} << "ANO";
-        QTest::newRow("far apart") << QList{person("A", "1.1.1500", "1.1.1550"), person("B", "1.1.1900")} << "NE";
+            << QList{quizPerson("A", "1.1.1800", "1.1.1900"), quizPerson("B", "1.1.1850", "1.1.1860")} << "ANO";
+        QTest::newRow("far apart") << QList{quizPerson("A", "1.1.1500", "1.1.1550"), quizPerson("B", "1.1.1900")}
+                                   << "NE";
         QTest::newRow("living and long dead")
-            << QList{person("A", "3.3.1955"), person("B", "5.5.1841", "1.5.1904")} << "NE";
+            << QList{quizPerson("A", "3.3.1955"), quizPerson("B", "5.5.1841", "1.5.1904")} << "NE";
     }
     void game1Answer()
     {
@@ -89,14 +90,14 @@ private Q_SLOTS:
     void game1SkipsUnreadableDates()
     {
         const QList<PersonRecord> table{
-            person("year alone", "1856", "1920"),
-            person("good 1", "1.1.1900", "1.1.1950"),
-            person("no birth", ""),
-            person("dead, death a year", "1.1.1900", "1950"),
-            person("good 2", "2.2.1960"),
-            person("too long", "01.01.19000"),
-            person("bad day", "31.4.1900"),
-            person("good 3", "3.3.1800", "4.4.1870"),
+            quizPerson("year alone", "1856", "1920"),
+            quizPerson("good 1", "1.1.1900", "1.1.1950"),
+            quizPerson("no birth", ""),
+            quizPerson("dead, death a year", "1.1.1900", "1950"),
+            quizPerson("good 2", "2.2.1960"),
+            quizPerson("too long", "01.01.19000"),
+            quizPerson("bad day", "31.4.1900"),
+            quizPerson("good 3", "3.3.1800", "4.4.1870"),
         };
         ClockRandom random(7);
         QSet<int> seen;
@@ -143,8 +144,8 @@ private Q_SLOTS:
             livingAged("b", 20000),
             livingAged("c", 26000),
             livingAged("d", 27001),
-            person("dead", "1.1.1950", "1.1.2000"),
-            person("year", "1950"),
+            quizPerson("dead", "1.1.1950", "1.1.2000"),
+            quizPerson("year", "1950"),
             livingAged("e", 12999),
         };
         ClockRandom random(11);
@@ -167,9 +168,9 @@ private Q_SLOTS:
     void game3Pairs()
     {
         const QList<PersonRecord> table{
-            person("m1", "1.1.1900", {}, "m1.jpg", "muz"),  person("z1", "1.1.1900", {}, "z1.jpg", "zena"),
-            person("m2", "1.1.1900", {}, "m2.jpg", "MUZ"),  person("m3", "1.1.1900", {}, {}, "muz"),
-            person("z2", "1.1.1900", {}, "z2.jpg", "Zena"), person("m4", "1.1.1900", {}, "m4.jpg", "muz"),
+            quizPerson("m1", "1.1.1900", {}, "m1.jpg", "muz"),  quizPerson("z1", "1.1.1900", {}, "z1.jpg", "zena"),
+            quizPerson("m2", "1.1.1900", {}, "m2.jpg", "MUZ"),  quizPerson("m3", "1.1.1900", {}, {}, "muz"),
+            quizPerson("z2", "1.1.1900", {}, "z2.jpg", "Zena"), quizPerson("m4", "1.1.1900", {}, "m4.jpg", "muz"),
         };
         ClockRandom random(5);
         QSet<int> seen;
@@ -233,9 +234,9 @@ private Q_SLOTS:
     {
         QFETCH(double, r);
         QFETCH(int, position);
-        const QList<PersonRecord> table{person("a", "1.1.1900"), person("b", "1.1.1900", {}, "b.jpg"),
-                                        person("c", "1.1.1900"), person("d", "1.1.1900", {}, "d.jpg"),
-                                        person("e", "1.1.1900", {}, "e.jpg")};
+        const QList<PersonRecord> table{quizPerson("a", "1.1.1900"), quizPerson("b", "1.1.1900", {}, "b.jpg"),
+                                        quizPerson("c", "1.1.1900"), quizPerson("d", "1.1.1900", {}, "d.jpg"),
+                                        quizPerson("e", "1.1.1900", {}, "e.jpg")};
         ScriptedRandom random({r});
         QuizDraws draws(table, random, kToday, true);
         QuizQuestion q;
@@ -249,7 +250,7 @@ private Q_SLOTS:
     {
         QList<PersonRecord> table;
         for (int i = 0; i < 10; ++i)
-            table << person(QString::number(i), i % 2 ? "1.1.1900" : "1900", {}, "x.jpg");
+            table << quizPerson(QString::number(i), i % 2 ? "1.1.1900" : "1900", {}, "x.jpg");
         ClockRandom random(99);
         QMap<int, int> counts;
         const int rounds = 5000;
@@ -274,24 +275,26 @@ private Q_SLOTS:
         QTest::newRow("empty table, game 1") << 1 << false << QList<PersonRecord>{} << "Mohli se setkat?";
         QTest::newRow("empty table, game 2") << 2 << false << QList<PersonRecord>{} << "Jak je znáš?";
         QTest::newRow("empty table, game 3") << 3 << false << QList<PersonRecord>{} << "Poznáš je?";
-        QTest::newRow("one person") << 1 << false << QList{person("a", "1.1.1900")} << "aspoň dvě osoby";
+        QTest::newRow("one person") << 1 << false << QList{quizPerson("a", "1.1.1900")} << "aspoň dvě osoby";
         QTest::newRow("one person with a photo")
-            << 1 << true << QList{person("a", "1.1.1900", {}, "a.jpg"), person("b", "1.1.1900")} << "s fotografií";
+            << 1 << true << QList{quizPerson("a", "1.1.1900", {}, "a.jpg"), quizPerson("b", "1.1.1900")}
+            << "s fotografií";
         QTest::newRow("only dates that cannot be read")
-            << 1 << false << QList{person("a", "1900"), person("b", "x.y.z.1900")} << "úplným datem";
+            << 1 << false << QList{quizPerson("a", "1900"), quizPerson("b", "x.y.z.1900")} << "úplným datem";
         QTest::newRow("ages too far apart")
             << 2 << false << QList{livingAged("a", 10000), livingAged("b", 17001)} << "1 až 7000 dní";
         QTest::newRow("the same age") << 2 << false << QList{livingAged("a", 10000), livingAged("b", 10000)}
                                       << "1 až 7000 dní";
         QTest::newRow("only one living") << 2 << false
-                                         << QList{livingAged("a", 10000), person("b", "1.1.1990", "1.1.2020")}
+                                         << QList{livingAged("a", 10000), quizPerson("b", "1.1.1990", "1.1.2020")}
                                          << "žijící";
         QTest::newRow("man and woman") << 3 << true
-                                       << QList{person("a", "1.1.1900", {}, "a.jpg", "muz"),
-                                                person("b", "1.1.1900", {}, "b.jpg", "zena")}
+                                       << QList{quizPerson("a", "1.1.1900", {}, "a.jpg", "muz"),
+                                                quizPerson("b", "1.1.1900", {}, "b.jpg", "zena")}
                                        << "stejného pohlaví";
         QTest::newRow("two men, one photo")
-            << 3 << false << QList{person("a", "1.1.1900", {}, "a.jpg"), person("b", "1.1.1900")} << "fotografie";
+            << 3 << false << QList{quizPerson("a", "1.1.1900", {}, "a.jpg"), quizPerson("b", "1.1.1900")}
+            << "fotografie";
     }
     void tooFewSuitablePersons()
     {
@@ -327,7 +330,7 @@ private Q_SLOTS:
         QFETCH(bool, possible);
         QList<PersonRecord> table;
         for (int i = 1; i <= 4; ++i)
-            table << person(QString::number(i), "1.1.1900", {}, QStringLiteral("%1.jpg").arg(i));
+            table << quizPerson(QString::number(i), "1.1.1900", {}, QStringLiteral("%1.jpg").arg(i));
         ClockRandom random(1);
         for (int round = 0; round < 50; ++round) {
             QuizDraws draws(table, random, kToday, true);
@@ -356,7 +359,7 @@ private Q_SLOTS:
     {
         QList<PersonRecord> table;
         for (int i = 1; i <= 500; ++i)
-            table << person(QString::number(i), "1.1.1900", {}, QStringLiteral("%1.jpg").arg(i));
+            table << quizPerson(QString::number(i), "1.1.1900", {}, QStringLiteral("%1.jpg").arg(i));
         ClockRandom random(2);
         QuizDraws draws(table, random, kToday, true);
         QuizQuestion q;
@@ -392,7 +395,7 @@ private Q_SLOTS:
         QFETCH(QString, birth);
         QFETCH(QString, death);
         QFETCH(QString, expected);
-        QCOMPARE(::datesLine(person("x", birth, death)), expected);
+        QCOMPARE(::datesLine(quizPerson("x", birth, death)), expected);
     }
 
     void titles()

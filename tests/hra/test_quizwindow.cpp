@@ -67,8 +67,8 @@ QColor background(const QWidget* w)
 
 QList<PersonRecord> twoMen(const QString& photo1 = "a.jpg", const QString& photo2 = "b.jpg")
 {
-    return {person("Novák Jan", "1.1.1950", {}, photo1, "muz", "malíř"),
-            person("Svoboda Petr", "2.2.1960", "3.3.2000", photo2, "muz", "spisovatel")};
+    return {quizPerson("Novák Jan", "1.1.1950", {}, photo1, "muz", "malíř"),
+            quizPerson("Svoboda Petr", "2.2.1960", "3.3.2000", photo2, "muz", "spisovatel")};
 }
 
 } // namespace
@@ -238,7 +238,7 @@ private Q_SLOTS:
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
             writePhoto(quiz.env, name, QSize(400, 600));
         writeDatabase(quiz.env, kCzechDatabaseFile,
-                      twoMen() << person("Dvořák Ivo", "1.1.1930", {}, "c.jpg", "MUZ", "houslista"));
+                      twoMen() << quizPerson("Dvořák Ivo", "1.1.1930", {}, "c.jpg", "MUZ", "houslista"));
         quiz.open();
         QVERIFY(quiz.shown("Picture3"));
         quiz.click("Com_START");
@@ -267,7 +267,7 @@ private Q_SLOTS:
     void tooFewPersonsKeepsTheWindowReady()
     {
         Quiz quiz;
-        writeDatabase(quiz.env, kCzechDatabaseFile, {person("Sám Jan", "1.1.1950")});
+        writeDatabase(quiz.env, kCzechDatabaseFile, {quizPerson("Sám Jan", "1.1.1950")});
         quiz.open();
         quiz.click("Com_START");
         QCOMPARE(quiz.env.dialogs.messages().size(), 1);
@@ -308,10 +308,11 @@ private Q_SLOTS:
         writePhoto(quiz.env, "good.jpg");
         writePhoto(quiz.env, "fine.jpg");
         quiz.env.writeFile("Pictures/broken.jpg", "no picture here");
-        writeDatabase(quiz.env, kCzechDatabaseFile,
-                      {person("Venku", "1.1.1950", {}, "../secret.jpg"), person("Dobrý", "1.1.1950", {}, "good.jpg"),
-                       person("Rozbitý", "1.1.1950", {}, "broken.jpg"), person("Chybí", "1.1.1950", {}, "none.jpg"),
-                       person("Pěkný", "1.1.1950", {}, "fine.jpg")});
+        writeDatabase(
+            quiz.env, kCzechDatabaseFile,
+            {quizPerson("Venku", "1.1.1950", {}, "../secret.jpg"), quizPerson("Dobrý", "1.1.1950", {}, "good.jpg"),
+             quizPerson("Rozbitý", "1.1.1950", {}, "broken.jpg"), quizPerson("Chybí", "1.1.1950", {}, "none.jpg"),
+             quizPerson("Pěkný", "1.1.1950", {}, "fine.jpg")});
         state.readSettings();
         state.LoadQuizTable();
         QuizWindow window(state);

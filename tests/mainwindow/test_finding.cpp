@@ -26,19 +26,15 @@
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
 #include "search/searchengine.h"
+#include "tests/support/person.h"
 #include "tests/support/testenv.h"
 
 namespace {
 
-PersonRecord person(const QString& name, const QString& photo = {}, const QString& text = {})
+// Somebody who lived 1900-1980.
+PersonRecord lived(const QString& name, const QString& photo = {}, const QString& text = {})
 {
-    PersonRecord p;
-    p.Name = name;
-    p.BirthDate = QStringLiteral("1.1.1900");
-    p.DeathDate = QStringLiteral("1.1.1980");
-    p.PhotoFile = photo;
-    p.Text = text;
-    return p;
+    return person(name, {.birth = "1.1.1900", .death = "1.1.1980", .photo = photo, .text = text});
 }
 
 // count persons named "Novák 001".., then a few others.
@@ -46,8 +42,8 @@ QList<PersonRecord> numbered(int count)
 {
     QList<PersonRecord> out;
     for (int i = 1; i <= count; ++i)
-        out << person(QStringLiteral("Novák %1").arg(i, 3, 10, QLatin1Char('0')));
-    out << person(QStringLiteral("Zeman Karel"));
+        out << lived(QStringLiteral("Novák %1").arg(i, 3, 10, QLatin1Char('0')));
+    out << lived(QStringLiteral("Zeman Karel"));
     return out;
 }
 
@@ -55,27 +51,27 @@ QList<PersonRecord> numbered(int count)
 QList<PersonRecord> alphabet(bool withZ = true)
 {
     QList<PersonRecord> p{
-        person(QStringLiteral("Adam Jan")),
-        person(QStringLiteral("Ärm Hans")),
-        person(QStringLiteral("Babička Eva"), QStringLiteral("babicka.jpg")),
-        person(QStringLiteral("Bílá Marie"), QStringLiteral("chybi.jpg")),
-        person(QStringLiteral("Brabec Jan")),
-        person(QStringLiteral("Bureš Petr")),
-        person(QStringLiteral("Bystrá Anna")),
-        person(QStringLiteral("Cibulka Jan")),
-        person(QStringLiteral("Cyril Metoděj")),
-        person(QStringLiteral("Čapek Karel")),
-        person(QStringLiteral("Ëgon Max")),
-        person(QStringLiteral("Ěrben Jan")),
-        person(QStringLiteral("erben Karel")),
-        person(QStringLiteral("Horák Jiří")),
-        person(QStringLiteral("Chalupa Pavel")),
-        person(QStringLiteral("Chudoba Jan")),
-        person(QStringLiteral("Nováková Jana")),
-        person(QStringLiteral("Yvetta Simonová")),
+        lived(QStringLiteral("Adam Jan")),
+        lived(QStringLiteral("Ärm Hans")),
+        lived(QStringLiteral("Babička Eva"), QStringLiteral("babicka.jpg")),
+        lived(QStringLiteral("Bílá Marie"), QStringLiteral("chybi.jpg")),
+        lived(QStringLiteral("Brabec Jan")),
+        lived(QStringLiteral("Bureš Petr")),
+        lived(QStringLiteral("Bystrá Anna")),
+        lived(QStringLiteral("Cibulka Jan")),
+        lived(QStringLiteral("Cyril Metoděj")),
+        lived(QStringLiteral("Čapek Karel")),
+        lived(QStringLiteral("Ëgon Max")),
+        lived(QStringLiteral("Ěrben Jan")),
+        lived(QStringLiteral("erben Karel")),
+        lived(QStringLiteral("Horák Jiří")),
+        lived(QStringLiteral("Chalupa Pavel")),
+        lived(QStringLiteral("Chudoba Jan")),
+        lived(QStringLiteral("Nováková Jana")),
+        lived(QStringLiteral("Yvetta Simonová")),
     };
     if (withZ)
-        p << person(QStringLiteral("Zeman Karel"));
+        p << lived(QStringLiteral("Zeman Karel"));
     return p;
 }
 
@@ -728,7 +724,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, character);
         QFETCH(QString, shown);
-        Fixture f({person(QStringLiteral("Bratr Karel"), {}, text), person(QStringLiteral("Čapek Josef"))});
+        Fixture f({lived(QStringLiteral("Bratr Karel"), {}, text), lived(QStringLiteral("Čapek Josef"))});
         f.w().resize(900, 700);
         f.w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
@@ -744,8 +740,8 @@ private Q_SLOTS:
 
     void pointerOverLinks()
     {
-        Fixture f({person(QStringLiteral("Bratr Karel"), {}, QStringLiteral("Bratr {Josefa|čapek josef}, malíř.")),
-                   person(QStringLiteral("Čapek Josef"), {}, QStringLiteral("Malíř a spisovatel."))});
+        Fixture f({lived(QStringLiteral("Bratr Karel"), {}, QStringLiteral("Bratr {Josefa|čapek josef}, malíř.")),
+                   lived(QStringLiteral("Čapek Josef"), {}, QStringLiteral("Malíř a spisovatel."))});
         f.w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
         auto* edit = f.get<QTextEdit>(QStringLiteral("RichTextBox1"));
@@ -768,9 +764,9 @@ private Q_SLOTS:
     // A to B to C, then Back shows B and Back is disabled.
     void backOneStep()
     {
-        Fixture f({person(QStringLiteral("Adam A"), {}, QStringLiteral("Vede na {Bena|bedřich b}.")),
-                   person(QStringLiteral("Bedřich B"), {}, QStringLiteral("Vede na {Cyrila|cyril c}.")),
-                   person(QStringLiteral("Cyril C"), {}, QStringLiteral("Konec."))});
+        Fixture f({lived(QStringLiteral("Adam A"), {}, QStringLiteral("Vede na {Bena|bedřich b}.")),
+                   lived(QStringLiteral("Bedřich B"), {}, QStringLiteral("Vede na {Cyrila|cyril c}.")),
+                   lived(QStringLiteral("Cyril C"), {}, QStringLiteral("Konec."))});
         f.w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
         auto* edit = f.get<QTextEdit>(QStringLiteral("RichTextBox1"));
@@ -792,7 +788,7 @@ private Q_SLOTS:
 
     void linkToNobody()
     {
-        Fixture f({person(QStringLiteral("Adam A"), {}, QStringLiteral("Vede na {nikoho|xaver x}."))});
+        Fixture f({lived(QStringLiteral("Adam A"), {}, QStringLiteral("Vede na {nikoho|xaver x}."))});
         f.w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
         f.env.dialogs.clear();

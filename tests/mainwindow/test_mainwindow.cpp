@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -22,9 +23,11 @@
 #include "common/settingsstore.h"
 #include "database/appstate.h"
 #include "database/store.h"
+#include "mainwindow/commandtable.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
 #include "mainwindow/startup.h"
+#include "tests/support/person.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -32,14 +35,11 @@ namespace {
 QList<PersonRecord> persons(const QStringList& names, int withPhoto = 0)
 {
     QList<PersonRecord> out;
-    for (const QString& n : names) {
-        PersonRecord p;
-        p.Name = n;
-        p.BirthDate = QStringLiteral("1.1.1900");
-        if (withPhoto-- > 0)
-            p.PhotoFile = n.section(u' ', 0, 0).toLower() + QStringLiteral(".jpg");
-        out << p;
-    }
+    for (const QString& n : names)
+        out << person(
+            n,
+            {.birth = "1.1.1900",
+             .photo = withPhoto-- > 0 ? n.section(u' ', 0, 0).toLower() + QStringLiteral(".jpg") : QString()});
     return out;
 }
 
@@ -97,6 +97,7 @@ private slots:
     void menuItems_data();
     void menuItems();
     void menuOrderAndSeparators();
+    void commandTableNamesAndKeysUnique();
     void deleteKeyInATextBoxDeletesText();
     void toolbarKeysTooltipsAndStates();
     void toolbarKeyIgnoresCase();
@@ -206,7 +207,8 @@ void TestMainWindow::controlsStartHiddenOrDisabled()
         QVERIFY(!f.get<QToolButton>(QString::fromLatin1(b))->isEnabled());
     QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOk"))->isEnabled());
     // The cancel button stands outside the visible area, and Esc presses it.
-    QVERIFY(!w.rect().intersects(QRect(f.get<QPushButton>(QStringLiteral("CommESC"))->mapTo(&w, QPoint(0, 0)), f.get<QPushButton>(QStringLiteral("CommESC"))->size())));
+    QVERIFY(!w.rect().intersects(QRect(f.get<QPushButton>(QStringLiteral("CommESC"))->mapTo(&w, QPoint(0, 0)),
+                                       f.get<QPushButton>(QStringLiteral("CommESC"))->size())));
     QSignalSpy pressed(f.get<QPushButton>(QStringLiteral("CommESC")), &QPushButton::clicked);
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -366,6 +368,46 @@ void TestMainWindow::menuOrderAndSeparators()
              (QStringList{"mi_napoveda", "-", "menu_odkazy", "mi_info", "mi_oprogramu"}));
     QCOMPARE(layout(w.menu(QStringLiteral("menu_prevod"))), (QStringList{"mi_novinky", "mi_prevod"}));
     QCOMPARE(w.action(QStringLiteral("no such item")), nullptr);
+}
+
+void TestMainWindow::commandTableNamesAndKeysUnique()
+{
+    Fixture f;
+    MainWindow& w = f.open();
+    QSet<QString> names;
+    QSet<int> keys;
+    QSet<QString> menus;
+    for (const MenuRow& row : menuRows()) {
+        const QString name = QString::fromUtf8(row.name);
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names << name;
+        if (row.key) {
+            QVERIFY2(!keys.contains(row.key), qPrintable(name));
+            keys << row.key;
+        }
+        // Every row stands in a menu made before it, and the window has it.
+        if (row.menu)
+            QVERIFY2(menus.contains(QString::fromUtf8(row.menu)), qPrintable(name));
+        if (row.kind == MenuRow::Kind::Menu)
+            menus << name;
+        QVERIFY2(w.action(name), qPrintable(name));
+        if (row.kind == MenuRow::Kind::Item)
+            QCOMPARE(w.action(name)->text(), QString::fromUtf8(row.caption));
+    }
+    QSet<QString> toolbarKeys;
+    for (const ToolbarRow& row : toolbarRows()) {
+        const QString key = QString::fromUtf8(row.key);
+        QVERIFY2(!toolbarKeys.contains(key) && !names.contains(key), qPrintable(key));
+        toolbarKeys << key;
+    }
+    // The whole window: no two widgets of one name (arrays carry their index).
+    QSet<QString> widgets;
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+        if (child->objectName().isEmpty() || child->objectName().startsWith(u"qt_"))
+            continue;
+        QVERIFY2(!widgets.contains(child->objectName()), qPrintable(child->objectName()));
+        widgets << child->objectName();
+    }
 }
 
 void TestMainWindow::deleteKeyInATextBoxDeletesText()
@@ -573,7 +615,8 @@ void TestMainWindow::switchDatabase()
         QCOMPARE(f.state.ActiveFilePath, f.env.path(QStringLiteral("svet230.dat")));
         QVERIFY(!f.state.DatabaseChanged);
         QCOMPARE(w.windowTitle(), QStringLiteral("Almanor ve světe"));
-        QVERIFY(f.get<QPushButton>(QStringLiteral("CommCesko"))->isEnabled() && !f.get<QPushButton>(QStringLiteral("CommSvet"))->isEnabled());
+        QVERIFY(f.get<QPushButton>(QStringLiteral("CommCesko"))->isEnabled()
+                && !f.get<QPushButton>(QStringLiteral("CommSvet"))->isEnabled());
         QVERIFY(f.act("mi_cesko")->isEnabled() && !f.act("mi_svet")->isEnabled());
         QVERIFY(!f.act("mi_edit")->isEnabled() && !f.act("mi_vymazat")->isEnabled());
         QVERIFY(!w.toolbarAction(QStringLiteral("edit"))->isEnabled());
@@ -901,7 +944,8 @@ void TestMainWindow::windowStateFlag()
     QVERIFY(w.notNormalState);
     // Maximized: the record panel stands in the middle, never under the toolbar.
     QVERIFY(f.get<QWidget>(QStringLiteral("Picture9"))->y() >= 28);
-    QCOMPARE(f.get<QWidget>(QStringLiteral("Picture13"))->pos(), f.get<QWidget>(QStringLiteral("Picture9"))->pos() + QPoint(3, 3));
+    QCOMPARE(f.get<QWidget>(QStringLiteral("Picture13"))->pos(),
+             f.get<QWidget>(QStringLiteral("Picture9"))->pos() + QPoint(3, 3));
 
     // The load state follows StartPanel.
     Fixture g;

@@ -11,27 +11,21 @@
 
 #include "common/fitphoto.h"
 #include "common/personfile.h"
+#include "common/recordrules.h"
 #include "database/appstate.h"
 #include "database/store.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
-#include "common/recordrules.h"
+#include "tests/support/person.h"
 #include "tests/support/testenv.h"
 
 namespace {
 
-PersonRecord person(const QString& name, const QString& birth, const QString& death, const QString& photo,
-                    const QString& sex, const QString& text = {}, const QString& activity = {})
+PersonRecord shown(const QString& name, const QString& birth, const QString& death, const QString& photo,
+                   const QString& sex, const QString& text = {}, const QString& activity = {})
 {
-    PersonRecord p;
-    p.Name = name;
-    p.BirthDate = birth;
-    p.DeathDate = death;
-    p.PhotoFile = photo;
-    p.Sex = sex;
-    p.Text = text;
-    p.Activity = activity;
-    return p;
+    return person(name,
+                  {.birth = birth, .death = death, .activity = activity, .photo = photo, .text = text, .sex = sex});
 }
 
 void writePhoto(const TestEnv& env, const QString& name, int w, int h)
@@ -50,19 +44,19 @@ struct Fixture {
     Fixture()
     {
         const QList<PersonRecord> persons = {
-            person(QStringLiteral("  Čapek Karel  "), QStringLiteral("9.1.1890"), QStringLiteral("25.12.1938"),
-                   QStringLiteral("capek.jpg"), QStringLiteral("muz"),
-                   QStringLiteral("Bratr {Josefa|čapek josef}, autor ¶R.U.R.¶"), QStringLiteral(" spisovatel ")),
-            person(QStringLiteral("Čapek Josef"), QStringLiteral("23.3.1887"), QStringLiteral("1945"), QString(),
-                   QStringLiteral("MUZ")),
-            person(QStringLiteral("Destinnová Ema"), QStringLiteral("26.2.1878"), QStringLiteral("28.1.1930"),
-                   QStringLiteral("chybi.jpg"), QStringLiteral("zena")),
-            person(QStringLiteral("Havel Václav"), QStringLiteral("5.10.1936"), QStringLiteral("18.12.2011"),
-                   QStringLiteral("../venku.jpg"), QStringLiteral("x")),
-            person(QStringLiteral("Kafka Franz"), QStringLiteral("3.7.1883"), QStringLiteral("3.6.1924"),
-                   QStringLiteral("rozbita.jpg"), QString()),
-            person(QStringLiteral("Kolář Jiří"), QStringLiteral("1914"), QStringLiteral("2002"),
-                   QStringLiteral("siroka.jpg"), QStringLiteral("Zena")),
+            shown(QStringLiteral("  Čapek Karel  "), QStringLiteral("9.1.1890"), QStringLiteral("25.12.1938"),
+                  QStringLiteral("capek.jpg"), QStringLiteral("muz"),
+                  QStringLiteral("Bratr {Josefa|čapek josef}, autor ¶R.U.R.¶"), QStringLiteral(" spisovatel ")),
+            shown(QStringLiteral("Čapek Josef"), QStringLiteral("23.3.1887"), QStringLiteral("1945"), QString(),
+                  QStringLiteral("MUZ")),
+            shown(QStringLiteral("Destinnová Ema"), QStringLiteral("26.2.1878"), QStringLiteral("28.1.1930"),
+                  QStringLiteral("chybi.jpg"), QStringLiteral("zena")),
+            shown(QStringLiteral("Havel Václav"), QStringLiteral("5.10.1936"), QStringLiteral("18.12.2011"),
+                  QStringLiteral("../venku.jpg"), QStringLiteral("x")),
+            shown(QStringLiteral("Kafka Franz"), QStringLiteral("3.7.1883"), QStringLiteral("3.6.1924"),
+                  QStringLiteral("rozbita.jpg"), QString()),
+            shown(QStringLiteral("Kolář Jiří"), QStringLiteral("1914"), QStringLiteral("2002"),
+                  QStringLiteral("siroka.jpg"), QStringLiteral("Zena")),
         };
         env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(persons));
         writePhoto(env, QStringLiteral("capek.jpg"), 400, 600);

@@ -10,21 +10,15 @@
 #include "database/collation.h"
 #include "database/store.h"
 #include "search/searchengine.h"
+#include "tests/support/person.h"
 #include "tests/support/testenv.h"
 
-inline PersonRecord person(const QString& name, const QString& birth = {}, const QString& death = {},
-                           const QString& photo = {}, const QString& text = {}, const QString& sex = {},
-                           const QString& activity = {})
+inline PersonRecord found(const QString& name, const QString& birth = {}, const QString& death = {},
+                          const QString& photo = {}, const QString& text = {}, const QString& sex = {},
+                          const QString& activity = {})
 {
-    PersonRecord p;
-    p.Name = name;
-    p.BirthDate = birth;
-    p.DeathDate = death;
-    p.PhotoFile = photo;
-    p.Text = text;
-    p.Sex = sex;
-    p.Activity = activity;
-    return p;
+    return person(name,
+                  {.birth = birth, .death = death, .activity = activity, .photo = photo, .text = text, .sex = sex});
 }
 
 struct SearchFixture {
@@ -87,21 +81,21 @@ struct SearchFixture {
 inline QList<PersonRecord> namesForSearch()
 {
     return {
-        person(QStringLiteral("Adámek Jiří")),
-        person(QStringLiteral("Bílá Marie"), {}, {}, QStringLiteral("bila.jpg")),
-        person(QStringLiteral("Cibulka Jan")),
-        person(QStringLiteral("Cyril Metoděj")),
-        person(QStringLiteral("Čapek Karel"), QStringLiteral("9.1.1890"), {}, QStringLiteral("capek.jpg")),
-        person(QStringLiteral("Čapek Josef")),
-        person(QStringLiteral("Dvořák Antonín")),
-        person(QStringLiteral("Horák Jiří")),
-        person(QStringLiteral("Chalupa Pavel")),
-        person(QStringLiteral("Chudoba Jan")),
-        person(QStringLiteral("Ibsen Henrik")),
-        person(QStringLiteral("Nováček Jan")),
-        person(QStringLiteral("Novotný Petr")),
-        person(QStringLiteral("Žižka Jan")),
-        person(QStringLiteral("007 Agent")),
-        person(QStringLiteral("Ľubomír Ján")),
+        found(QStringLiteral("Adámek Jiří")),
+        found(QStringLiteral("Bílá Marie"), {}, {}, QStringLiteral("bila.jpg")),
+        found(QStringLiteral("Cibulka Jan")),
+        found(QStringLiteral("Cyril Metoděj")),
+        found(QStringLiteral("Čapek Karel"), QStringLiteral("9.1.1890"), {}, QStringLiteral("capek.jpg")),
+        found(QStringLiteral("Čapek Josef")),
+        found(QStringLiteral("Dvořák Antonín")),
+        found(QStringLiteral("Horák Jiří")),
+        found(QStringLiteral("Chalupa Pavel")),
+        found(QStringLiteral("Chudoba Jan")),
+        found(QStringLiteral("Ibsen Henrik")),
+        found(QStringLiteral("Nováček Jan")),
+        found(QStringLiteral("Novotný Petr")),
+        found(QStringLiteral("Žižka Jan")),
+        found(QStringLiteral("007 Agent")),
+        found(QStringLiteral("Ľubomír Ján")),
     };
 }

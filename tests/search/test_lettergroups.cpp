@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "search/lettergroups.h"
+#include "search/resultpanelmodel.h"
 #include "tests/search/searchfixture.h"
 
 namespace {
@@ -10,19 +11,19 @@ namespace {
 QList<PersonRecord> alphabetPersons(bool withZ = true)
 {
     QList<PersonRecord> p{
-        person(QStringLiteral("Ärm Hans")),      person(QStringLiteral("Adam Jan")),
-        person(QStringLiteral("Ábel Petr")),     person(QStringLiteral("Cibulka Jan")),
-        person(QStringLiteral("Čapek Karel")),   person(QStringLiteral("Ěrben Jan")),
-        person(QStringLiteral("Ëgon Max")),      person(QStringLiteral("erben Karel")),
-        person(QStringLiteral("Émile Zola")),    person(QStringLiteral("Horák Jiří")),
-        person(QStringLiteral("Chalupa Pavel")), person(QStringLiteral("CHUDOBA Jan")),
-        person(QStringLiteral("Ibsen Henrik")),  person(QStringLiteral("Ľudovít Štúr")),
-        person(QStringLiteral("Lada Josef")),    person(QStringLiteral("Smetana Bedřich")),
-        person(QStringLiteral("Šlitr Jiří")),    person(QStringLiteral("Yvetta Simonová")),
-        person(QStringLiteral("Ýbl Jan")),
+        found(QStringLiteral("Ärm Hans")),      found(QStringLiteral("Adam Jan")),
+        found(QStringLiteral("Ábel Petr")),     found(QStringLiteral("Cibulka Jan")),
+        found(QStringLiteral("Čapek Karel")),   found(QStringLiteral("Ěrben Jan")),
+        found(QStringLiteral("Ëgon Max")),      found(QStringLiteral("erben Karel")),
+        found(QStringLiteral("Émile Zola")),    found(QStringLiteral("Horák Jiří")),
+        found(QStringLiteral("Chalupa Pavel")), found(QStringLiteral("CHUDOBA Jan")),
+        found(QStringLiteral("Ibsen Henrik")),  found(QStringLiteral("Ľudovít Štúr")),
+        found(QStringLiteral("Lada Josef")),    found(QStringLiteral("Smetana Bedřich")),
+        found(QStringLiteral("Šlitr Jiří")),    found(QStringLiteral("Yvetta Simonová")),
+        found(QStringLiteral("Ýbl Jan")),
     };
     if (withZ)
-        p << person(QStringLiteral("Žižka Jan")) << person(QStringLiteral("Zeman Karel"));
+        p << found(QStringLiteral("Žižka Jan")) << found(QStringLiteral("Zeman Karel"));
     return p;
 }
 
@@ -85,7 +86,7 @@ private Q_SLOTS:
     {
         SearchFixture f;
         f.load(alphabetPersons());
-        f.append(person(QStringLiteral("Cyril Out")));
+        f.append(found(QStringLiteral("Cyril Out")));
         QCOMPARE(listed(f, 99), QStringLiteral("Cibulka Jan|Cyril Out"));
         f.state.DatabaseChanged = false;
         QCOMPARE(listed(f, 99), QStringLiteral("Cibulka Jan"));
@@ -173,10 +174,47 @@ private Q_SLOTS:
     {
         SearchFixture f;
         f.load(alphabetPersons());
-        f.state.Persons[0] = person(QStringLiteral("Quido Schránka"));
+        f.state.Persons[0] = found(QStringLiteral("Quido Schránka"));
         QCOMPARE(letterStretch(f.state, u"Q").start, 1);
         QCOMPARE(listed(f, 113), QString());
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("QUI"))->size(), 0);
+    }
+
+    // The panel's lines come from the panel list: the photo mark by the
+    // file for a letter, by the name for the whole database.
+    void panelModelLines()
+    {
+        SearchFixture f;
+        f.load({found(QStringLiteral("Adam Jan"), {}, {}, QStringLiteral("adam.jpg")),
+                found(QStringLiteral("Beneš Petr"), {}, {}, QStringLiteral("chybi.jpg")),
+                found(QStringLiteral(" Cyril "), {}, {}, QStringLiteral("../venku.jpg"))});
+        f.env.writeFile(QStringLiteral("Pictures/adam.jpg"), "x");
+        f.env.writeFile(QStringLiteral("venku.jpg"), "x");
+        ResultPanelModel model(f.state);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.fill({3, 1, 2}, ResultPanelModel::PhotoMark::FileExists);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(f.state.PanelCount, 3);
+        QCOMPARE(f.state.PanelList.mid(1, 3), (QList<int>{3, 1, 2}));
+        const auto lines = [&model] {
+            QStringList out;
+            for (int row = 0; row < model.rowCount(); ++row)
+                out << model.index(row).data().toString();
+            return out;
+        };
+        QCOMPARE(lines(), (QStringList{"  Cyril ", "*Adam Jan", " Beneš Petr"}));
+        model.fill({1, 2, 3}, ResultPanelModel::PhotoMark::NameGiven);
+        QCOMPARE(lines(), (QStringList{"*Adam Jan", "*Beneš Petr", "* Cyril "}));
+        QCOMPARE(model.positionAt(2), 3);
+        QCOMPARE(model.positionAt(3), 0);
+        QCOMPARE(model.positionAt(-1), 0);
+        // The find box: the first line holding the text, trimmed, any case.
+        QCOMPARE(model.findRow(QStringLiteral(" beneš ")), 1);
+        QCOMPARE(model.findRow(QStringLiteral("RIL")), 2);
+        QCOMPARE(model.findRow(QStringLiteral("nikdo")), 0);
+        QCOMPARE(model.findRow(QString()), 0);
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
     }
 };
 

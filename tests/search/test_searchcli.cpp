@@ -1,20 +1,17 @@
 // almanor-db search: the engine's answer as JSON, the same as the window's.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include "common/personfile.h"
 #include "tests/search/searchfixture.h"
 #include "tools/dbcommands.h"
 
-#ifdef ALMANOR_TEST_WITH_WINDOW
-#include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "mainwindow/mainwindow.h"
-#endif
 
 namespace {
 
@@ -137,7 +134,6 @@ private Q_SLOTS:
         QVERIFY(!r.err.isEmpty());
     }
 
-#ifdef ALMANOR_TEST_WITH_WINDOW
     // The tool answers as the window does: "Hledej" in the name box against
     // the same query given to the tool, on the sample databases.
     void toolAgreesWithTheWindow_data()
@@ -185,12 +181,7 @@ private Q_SLOTS:
         const QStringList shown = env.dialogs.messages();
         QCOMPARE(tool.value("message").toString(), shown.isEmpty() ? QString() : shown.last());
     }
-#endif
 };
 
-#ifdef ALMANOR_TEST_WITH_WINDOW
 QTEST_MAIN(TestSearchCli)
-#else
-QTEST_GUILESS_MAIN(TestSearchCli)
-#endif
 #include "test_searchcli.moc"

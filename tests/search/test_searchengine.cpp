@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/personfile.h"
+#include "database/databasesession.h"
 #include "tests/search/searchfixture.h"
 
 using End = SearchOutcome::End;
@@ -24,19 +25,19 @@ QList<PersonRecord> personsForModes()
 {
     const QString note = QStringLiteral("poznámka dost dlouhá");
     return {
-        person(QStringLiteral("Anna A"), QStringLiteral("28.3.1955"), {}, QStringLiteral("a.jpg"), {},
-               QStringLiteral("muz")),
-        person(QStringLiteral("Bára B"), QStringLiteral("28.3.1920"), QStringLiteral("1.1.1990"), {},
-               QStringLiteral("1234"), QStringLiteral("zena")),
-        person(QStringLiteral("Cecil C"), QStringLiteral("1918"), {}, {}, QStringLiteral("12345"),
-               QStringLiteral("ZENA")),
-        person(QStringLiteral("David D"), QStringLiteral(" 28.10.1918 "), QStringLiteral("1980"), QStringLiteral("  "),
-               QString(99, u'x')),
-        person(QStringLiteral("Emil E"), {}, {}, {}, QString(100, u'y')),
-        person(QStringLiteral("Filip F"), QStringLiteral("5.5.1900"), {}, {}, note),
-        person(QStringLiteral("Gustav G"), QStringLiteral("5.5.1901"), {}, {}, note),
-        person(QStringLiteral("Hana H"), QStringLiteral("3.1950"), QStringLiteral("12.5.1999"), {}, note,
-               QStringLiteral(" Muz ")),
+        found(QStringLiteral("Anna A"), QStringLiteral("28.3.1955"), {}, QStringLiteral("a.jpg"), {},
+              QStringLiteral("muz")),
+        found(QStringLiteral("Bára B"), QStringLiteral("28.3.1920"), QStringLiteral("1.1.1990"), {},
+              QStringLiteral("1234"), QStringLiteral("zena")),
+        found(QStringLiteral("Cecil C"), QStringLiteral("1918"), {}, {}, QStringLiteral("12345"),
+              QStringLiteral("ZENA")),
+        found(QStringLiteral("David D"), QStringLiteral(" 28.10.1918 "), QStringLiteral("1980"), QStringLiteral("  "),
+              QString(99, u'x')),
+        found(QStringLiteral("Emil E"), {}, {}, {}, QString(100, u'y')),
+        found(QStringLiteral("Filip F"), QStringLiteral("5.5.1900"), {}, {}, note),
+        found(QStringLiteral("Gustav G"), QStringLiteral("5.5.1901"), {}, {}, note),
+        found(QStringLiteral("Hana H"), QStringLiteral("3.1950"), QStringLiteral("12.5.1999"), {}, note,
+              QStringLiteral(" Muz ")),
     };
 }
 
@@ -162,20 +163,20 @@ private Q_SLOTS:
     void stretchAfterUnsavedChanges_data()
     {
         QTest::addColumn<bool>("changed");
-        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("names");
         QTest::newRow("changed: whole table") << true << "Adámek Jiří|Adam Out";
         QTest::newRow("saved: letter stretch") << false << "Adámek Jiří";
     }
     void stretchAfterUnsavedChanges()
     {
         QFETCH(bool, changed);
-        QFETCH(QString, found);
+        QFETCH(QString, names);
         SearchFixture f;
         f.load(namesForSearch());
-        f.append(person(QStringLiteral("Adam Out")));
+        f.append(found(QStringLiteral("Adam Out")));
         f.state.DatabaseChanged = changed;
         f.run(M::NameBeginning, QStringLiteral("AD"));
-        QCOMPARE(joined(f.found()), found);
+        QCOMPARE(joined(f.found()), names);
     }
 
     // Every other mode of the general engine.
@@ -295,7 +296,7 @@ private Q_SLOTS:
         QFETCH(bool, matches);
         SearchFixture f;
         f.engine.setToday(CzechDate{1, 1, year});
-        f.load({person(QStringLiteral("Jan"), birth, {}, {}, QStringLiteral("text"))});
+        f.load({found(QStringLiteral("Jan"), birth, {}, {}, QStringLiteral("text"))});
         QCOMPARE(f.engine.matches(M::IncompleteDeath, 1, {}, 0), matches);
     }
 
@@ -408,8 +409,8 @@ private Q_SLOTS:
         SearchFixture f;
         QList<PersonRecord> persons;
         for (int i = 0; i < count; ++i)
-            persons << person(QStringLiteral("Novák %1").arg(i, 3, 10, QLatin1Char('0')));
-        persons << person(QStringLiteral("Zeman"));
+            persons << found(QStringLiteral("Novák %1").arg(i, 3, 10, QLatin1Char('0')));
+        persons << found(QStringLiteral("Zeman"));
         f.load(persons);
         f.run(M::NameBeginning, QStringLiteral("NOVÁK"));
         const NavigationModel& m = f.engine.headlessModel();
@@ -455,7 +456,7 @@ private Q_SLOTS:
         SearchFixture f;
         QList<PersonRecord> persons;
         for (int i = 0; i < 450; ++i)
-            persons << person(QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0')));
+            persons << found(QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0')));
         f.load(persons);
         QSignalSpy start(&f.state, &AppState::progressStarted);
         QSignalSpy move(&f.state, &AppState::progressMoved);
@@ -495,7 +496,7 @@ private Q_SLOTS:
         f.run(M::InName, QStringLiteral("horák"));
         QCOMPARE(joined(f.found()), QStringLiteral("Aaron Horák"));
         // A person added at the end.
-        f.append(person(QStringLiteral("Zdeněk Přidaný")));
+        f.append(found(QStringLiteral("Zdeněk Přidaný")));
         f.run(M::InName, QStringLiteral("PŘIDANÝ"));
         QCOMPARE(joined(f.found()), QStringLiteral("Zdeněk Přidaný"));
     }
@@ -506,7 +507,7 @@ private Q_SLOTS:
         SearchFixture f;
         f.load(namesForSearch());
         f.env.writeFile(QStringLiteral("csr230.dat"),
-                        writePersonFile(QList<PersonRecord>{person(QStringLiteral("Úplně Jiný"))}));
+                        writePersonFile(QList<PersonRecord>{found(QStringLiteral("Úplně Jiný"))}));
         QVERIFY(LoadDatabase(f.state, f.env.path(QStringLiteral("csr230.dat"))));
         QCOMPARE(f.engine.foldedCopy().size(), 2);
         f.run(M::InName, QStringLiteral("jiný"));
@@ -555,7 +556,7 @@ private Q_SLOTS:
     {
         SearchFixture f;
         f.load(namesForSearch());
-        f.append(person(QStringLiteral("Adam Out")));
+        f.append(found(QStringLiteral("Adam Out")));
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("AD")).value(), QStringList{" Adámek Jiří"});
     }
 
@@ -567,6 +568,40 @@ private Q_SLOTS:
         QVERIFY(!f.engine.NameSuggestions(QStringLiteral("NOV")).has_value());
         QVERIFY(!f.engine.SuppressNextSuggest);
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("NOV"))->size(), 2);
+    }
+
+    // A person leaves the table: the persons after it move up, and the
+    // engine's folded copy moves with them.
+    void removedPersonLeavesTheSearches()
+    {
+        SearchFixture f;
+        f.load({found(QStringLiteral("Adam Jan"), {}, {}, QStringLiteral("a.jpg"), QStringLiteral("malíř")),
+                found(QStringLiteral("Beneš Petr"), {}, {}, {}, QStringLiteral("herec")),
+                found(QStringLiteral("Cyril Metoděj"), {}, {}, {}, QStringLiteral("věrozvěst"))});
+        f.state.PhotoCount = 1;
+        f.run(M::InText, QStringLiteral("herec")); // folds the texts
+        QCOMPARE(f.found(), QStringList{QStringLiteral("Beneš Petr")});
+        DatabaseSession& session = DatabaseSession::of(f.state);
+        QSignalSpy counts(&session, &DatabaseSession::countsChanged);
+        const quint64 before = f.state.Persons.version();
+        session.removePerson(1);
+        QVERIFY(f.state.Persons.version() != before);
+        QCOMPARE(f.state.PersonCount, 2);
+        QCOMPARE(f.state.PhotoCount, 0);
+        QCOMPARE(f.state.Persons.size(), 2 + 6);
+        QCOMPARE(counts.size(), 1);
+        QCOMPARE(f.state.LetterIndex['a' - 'a'], 0);
+        QCOMPARE(f.state.LetterIndex['b' - 'a'], 1);
+        QCOMPARE(f.state.LetterIndex['c' - 'a'], 2);
+        f.run(M::InText, QStringLiteral("věrozvěst"));
+        QCOMPARE(f.found(), QStringList{QStringLiteral("Cyril Metoděj")});
+        QCOMPARE(f.state.ResultList[1], 2);
+        f.run(M::NameBeginning, QStringLiteral("BEN"));
+        QCOMPARE(f.state.ResultList[1], 1);
+        // Positions outside the persons are left alone.
+        session.removePerson(0);
+        session.removePerson(3);
+        QCOMPARE(f.state.PersonCount, 2);
     }
 };
 

@@ -49,8 +49,7 @@ protected:
     }
 
 private:
-    template <typename T>
-    std::optional<T> take()
+    template <typename T> std::optional<T> take()
     {
         if (m_plan.empty() || !std::holds_alternative<T>(m_plan.front()))
             return std::nullopt;

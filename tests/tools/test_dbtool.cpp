@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "common/personfile.h"
+#include "tests/support/person.h"
 #include "tests/support/testenv.h"
 #include "tools/dbcommands.h"
 
@@ -24,16 +25,10 @@ Run run(const QStringList& args)
 
 QByteArray sampleDatabase()
 {
-    auto p = [](QString n, QString b, QString d, QString photo, QString text, QString sex) {
-        PersonRecord r;
-        r.Name = n;
-        r.Activity = QStringLiteral("obor, \"v uvozovkách\"");
-        r.BirthDate = b;
-        r.DeathDate = d;
-        r.PhotoFile = photo;
-        r.Text = text;
-        r.Sex = sex;
-        return r;
+    const auto p = [](QString n, QString b, QString d, QString photo, QString text, QString sex) {
+        return person(
+            n,
+            {.birth = b, .death = d, .activity = "obor, \"v uvozovkách\"", .photo = photo, .text = text, .sex = sex});
     };
     return writePersonFile(QList<PersonRecord>{
         p("Čapek Josef", "23.3.1887", "1945", "", "malíř", "muz"),
@@ -179,11 +174,14 @@ private Q_SLOTS:
     void importOrdersByTheNamesItWrites()
     {
         TestEnv env;
-        env.writeFile(QStringLiteral("in.csv"), "name,activity,birth,death,photo,text,sex\r\n"
-                                                "\" Zeman\",,,,,,\r\nAdam,,,,,,\r\n");
+        env.writeFile(QStringLiteral("in.csv"),
+                      "name,activity,birth,death,photo,text,sex\r\n"
+                      "\" Zeman\",,,,,,\r\nAdam,,,,,,\r\n");
         QCOMPARE(run({"import", env.path("in.csv"), "-o", env.path("o.dat")}).code, 0);
-        QCOMPARE(env.readFile(QStringLiteral("o.dat")), QByteArray(" 2\r\n\x87""Adam\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n"
-                                                                "\x87Zeman\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n"));
+        QCOMPARE(env.readFile(QStringLiteral("o.dat")),
+                 QByteArray(" 2\r\n\x87"
+                            "Adam\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n"
+                            "\x87Zeman\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n\x87\r\n"));
         const Run r = run({"search", env.path("o.dat"), "--mode", "1", "--query", "ADAM"});
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.contains(QStringLiteral("\"name\": \"Adam\"")), qPrintable(r.out));
