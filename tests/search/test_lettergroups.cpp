@@ -187,7 +187,8 @@ private Q_SLOTS:
         SearchFixture f;
         f.load({found(QStringLiteral("Adam Jan"), {}, {}, QStringLiteral("adam.jpg")),
                 found(QStringLiteral("Beneš Petr"), {}, {}, QStringLiteral("chybi.jpg")),
-                found(QStringLiteral(" Cyril "), {}, {}, QStringLiteral("../venku.jpg"))});
+                found(QStringLiteral(" Cyril "), {}, {}, QStringLiteral("../venku.jpg"))},
+               false);
         f.env.writeFile(QStringLiteral("Pictures/adam.jpg"), "x");
         f.env.writeFile(QStringLiteral("venku.jpg"), "x");
         ResultPanelModel model(f.state);
