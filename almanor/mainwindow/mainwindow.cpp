@@ -23,6 +23,7 @@
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "database/databasesession.h"
+#include "database/recentpersons.h"
 #include "mainwindow/alphabetframe.h"
 #include "mainwindow/artwork.h"
 #include "mainwindow/commandtable.h"
@@ -499,11 +500,13 @@ void MainWindow::ShowRecentPersons()
 {
     const int first = m_state.ActiveDatabase == PersonDatabase::csr ? 0 : 10;
     for (int n = 1; n <= 10; ++n) {
-        const QString name = trimBlanks(m_state.RecentPersons.value(first + n - 1));
+        const QString name = m_state.RecentPersons.value(first + n - 1);
         QAction* entry = action(indexedName("miHledej", n));
-        entry->setText(name);
-        entry->setVisible(!name.isEmpty());
+        entry->setText(recentMenuCaption(n, name));
+        entry->setVisible(recentEntryShown(name));
     }
+    // The separator above the entries stands with the first of them.
+    action(QStringLiteral("mi_sepHledej"))->setVisible(action(indexedName("miHledej", 1))->isVisible());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

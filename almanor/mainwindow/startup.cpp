@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "database/appstate.h"
+#include "database/recentpersons.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
 
@@ -37,6 +38,7 @@ void Startup::run()
     QApplication::processEvents();
 
     m_state.settings.load(m_state.settingsStore);
+    m_state.RecentPersons = ReadRecentPersons(m_state.memoryFilePath());
 
     m_main = std::make_unique<MainWindow>(m_state);
     m_main->setSplash(m_splash);

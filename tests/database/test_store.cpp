@@ -3,6 +3,7 @@
 
 #include "common/personfile.h"
 #include "database/appstate.h"
+#include "database/recentpersons.h"
 #include "database/store.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
@@ -427,6 +428,35 @@ private Q_SLOTS:
         QCOMPARE(f.state.PanelList.size(), 14);
         QCOMPARE(f.state.Persons[2].Name, QStringLiteral("Beneš"));
         QVERIFY(f.state.Persons[15].Name.isEmpty());
+    }
+
+    // The list of recent persons: newest first, ten for each database,
+    // memory.dat rewritten whole after every store.
+    void recentPersons()
+    {
+        Fixture f;
+        QVERIFY(!QFile::exists(f.state.memoryFilePath()));
+        QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), QStringList(20));
+        for (const char* name : {"Adam", "Beneš", "adam", "Adam"})
+            QVERIFY(PushRecentPerson(f.state, QString::fromUtf8(name)));
+        // The same name on top (any case) changes nothing: A, B, A.
+        QCOMPARE(f.state.RecentPersons.mid(0, 4), (QStringList{"adam", "Beneš", "Adam", ""}));
+        f.state.setActiveDatabase(PersonDatabase::svet);
+        for (int i = 1; i <= 11; ++i)
+            PushRecentPerson(f.state, QStringLiteral("Svět %1").arg(i));
+        QCOMPARE(f.state.RecentPersons[10], QStringLiteral("Svět 11"));
+        QCOMPARE(f.state.RecentPersons[19], QStringLiteral("Svět 2"));
+        QCOMPARE(f.state.RecentPersons.mid(0, 3), (QStringList{"adam", "Beneš", "Adam"}));
+        // The file: 20 records of 100 bytes, blanks after a name, zeros when empty.
+        const QByteArray bytes = f.env.readFile(QStringLiteral("memory.dat"));
+        QCOMPARE(bytes.size(), 2000);
+        QCOMPARE(bytes.mid(100, 100), QByteArray("Bene\x9A") + QByteArray(95, ' '));
+        QCOMPARE(bytes.mid(300, 100), QByteArray(100, '\0'));
+        QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), f.state.RecentPersons);
+        QCOMPARE(recentMenuCaption(1, QStringLiteral(" Čapek ")), QStringLiteral("1] Čapek"));
+        QVERIFY(!recentEntryShown(QStringLiteral("0 Nula")));
+        QVERIFY(!recentEntryShown(QStringLiteral("   ")));
+        QVERIFY(recentEntryShown(QStringLiteral("1 Jedna")));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "common/personfile.h"
 #include "common/settingsstore.h"
 #include "database/appstate.h"
+#include "database/recentpersons.h"
 #include "database/store.h"
 #include "mainwindow/commandtable.h"
 #include "mainwindow/mainwindow.h"
@@ -270,8 +271,8 @@ void TestMainWindow::menuItems_data()
     row("mi_svet", "&Svět", "F6");
     // hidden items count as disabled too
     row("mi_sepHledej", "", "", false, false);
-    row("miHledej(1)", "", "", false, false);
-    row("miHledej(10)", "", "", false, false);
+    row("miHledej(1)", "1] ", "", false, false);
+    row("miHledej(10)", "10] ", "", false, false);
     row("mi_konec", "&Konec");
     row("menu_vyhledat", "&Vyhledat");
     row("mi_vyroci", "&Výročí dnešního dne...");
@@ -391,7 +392,7 @@ void TestMainWindow::commandTableNamesAndKeysUnique()
         if (row.kind == MenuRow::Kind::Menu)
             menus << name;
         QVERIFY2(w.action(name), qPrintable(name));
-        if (row.kind == MenuRow::Kind::Item)
+        if (row.kind == MenuRow::Kind::Item && row.visible) // the recent persons get theirs at run time
             QCOMPARE(w.action(name)->text(), QString::fromUtf8(row.caption));
     }
     QSet<QString> toolbarKeys;
@@ -1003,8 +1004,11 @@ void TestMainWindow::startup()
     AppState state(env.folder(), env.dialogs, *env.store);
     Startup start(state);
     start.splashInterval = 50;
-    state.RecentPersons[0] = QStringLiteral("Čapek Karel");
-    state.RecentPersons[10] = QStringLiteral("Curie Marie");
+    QStringList recent(20);
+    recent[0] = QStringLiteral("Čapek Karel");
+    recent[10] = QStringLiteral("Curie Marie");
+    recent[11] = QStringLiteral("0 not shown");
+    env.writeFile(QStringLiteral("memory.dat"), RecentPersonsFileBytes(recent));
     QSignalSpy shown(&start, &Startup::mainWindowShown);
     start.run();
     QVERIFY(start.splash() && start.splash()->isVisible());
@@ -1015,7 +1019,8 @@ void TestMainWindow::startup()
     // The entries of recent persons belong to the database that was loaded.
     QAction* first = start.mainWindow()->action(QStringLiteral("miHledej(1)"));
     QVERIFY(first->isVisible());
-    QCOMPARE(first->text(), QStringLiteral("Curie Marie"));
+    QCOMPARE(first->text(), QStringLiteral("1] Curie Marie"));
+    QVERIFY(start.mainWindow()->action(QStringLiteral("mi_sepHledej"))->isVisible());
     QVERIFY(!start.mainWindow()->action(QStringLiteral("miHledej(2)"))->isVisible());
     QVERIFY(shown.wait(2000));
     QVERIFY(start.mainWindow()->isVisible());
