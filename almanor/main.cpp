@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "common/datafolder.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "database/appstate.h"
@@ -17,7 +18,12 @@ int main(int argc, char* argv[])
 
     QtDialogs dialogs(QStringLiteral("Almanor"));
     SettingsStore store(kAlmanorApplication);
-    AppState state(QCoreApplication::applicationDirPath(), dialogs, store);
+    // The program folder when it holds the databases and may be written;
+    // installed for the whole system, the user's own data folder.
+    const DataFolderChoice folder = chooseDataFolder(QCoreApplication::applicationDirPath());
+    if (!folder.problem.isEmpty())
+        static_cast<Dialogs&>(dialogs).message(folder.problem, MsgButtons::Ok, MsgIcon::Exclamation);
+    AppState state(folder.folder, dialogs, store);
 
     Startup startup(state);
     startup.run();

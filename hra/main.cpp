@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "common/datafolder.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "hra/artwork.h"
@@ -34,7 +35,11 @@ int main(int argc, char* argv[])
     QtDialogs dialogs(QStringLiteral("Hadolin"));
     SettingsStore store(kHadolinApplication);
     ClockRandom random; // seeded once, from the clock
-    QuizState state(QCoreApplication::applicationDirPath(), dialogs, store, random);
+    // The same data folder as almanor's.
+    const DataFolderChoice folder = chooseDataFolder(QCoreApplication::applicationDirPath());
+    if (!folder.problem.isEmpty())
+        static_cast<Dialogs&>(dialogs).message(folder.problem, MsgButtons::Ok, MsgIcon::Exclamation);
+    QuizState state(folder.folder, dialogs, store, random);
     state.readSettings();
     state.LoadQuizTable();
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build dependencies on Debian 12 when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl1-mesa-dev libbenchmark-dev fonts-liberation)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl1-mesa-dev libbenchmark-dev fonts-liberation
+          dpkg-dev desktop-file-utils appstream lintian)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

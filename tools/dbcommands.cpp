@@ -20,13 +20,45 @@ const QStringList kColumns{QStringLiteral("name"),  QStringLiteral("activity"), 
                            QStringLiteral("death"), QStringLiteral("photo"),    QStringLiteral("text"),
                            QStringLiteral("sex")};
 
+// Each command with its arguments and what it does (--help of a command).
+struct CommandHelp {
+    const char* name;
+    const char* synopsis;
+    const char* text;
+};
+
+const CommandHelp kCommands[] = {
+    {"info", "almanor-db info SOUBOR",
+     "Vypíše, kolik osob soubor ohlašuje a kolik jich je v něm úplných, kolik z nich má fotku a jaká poškození\n"
+     "v souboru našel (stejně jako je ohlásí program při načtení). Návratový kód 3 znamená poškozený soubor."},
+    {"export", "almanor-db export SOUBOR [--format csv|json]",
+     "Vypíše všechny osoby v pořadí souboru v UTF-8, jako CSV (výchozí) nebo JSON, se sloupci name, activity,\n"
+     "birth, death, photo, text, sex a age."},
+    {"import", "almanor-db import CSV -o SOUBOR [--force]",
+     "Zapíše databázový soubor z CSV se sloupci name, activity, birth, death, photo, text, sex, seřazený podle\n"
+     "jmen. Existující soubor přepíše jen s volbou --force. Odmítne, co soubor nedokáže uložit."},
+    {"search", "almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]",
+     "Hledá jako program: režimy 0, 1, 2, 3, 5, 12 až 18, 30 až 32 a 40 až 44; vypíše dotaz, nalezené osoby\n"
+     "a zprávu, kterou by program ukázal, jako JSON."},
+};
+
 QString usage()
 {
-    return QStringLiteral("Použití:\n"
-                          "  almanor-db info SOUBOR\n"
-                          "  almanor-db export SOUBOR [--format csv|json]\n"
-                          "  almanor-db import CSV -o SOUBOR [--force]\n"
-                          "  almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n");
+    QString text = QStringLiteral("Použití:\n");
+    for (const CommandHelp& c : kCommands)
+        text += QStringLiteral("  ") + QString::fromUtf8(c.synopsis) + u'\n';
+    text += QStringLiteral("Nápověda k příkazu: almanor-db PŘÍKAZ --help\n");
+    return text;
+}
+
+// The help of one command, or empty when there is no such command.
+QString commandHelp(const QString& name)
+{
+    for (const CommandHelp& c : kCommands)
+        if (name == QLatin1String(c.name))
+            return QStringLiteral("Použití: ") + QString::fromUtf8(c.synopsis) + QStringLiteral("\n\n")
+                + QString::fromUtf8(c.text) + u'\n';
+    return {};
 }
 
 bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
@@ -275,6 +307,13 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const QString cmd = args[0];
     const QStringList rest = args.mid(1);
+    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+        const QString help = commandHelp(cmd);
+        if (!help.isEmpty()) {
+            out << help;
+            return 0;
+        }
+    }
     if (cmd == u"info")
         return runInfo(rest, out, err);
     if (cmd == u"export")

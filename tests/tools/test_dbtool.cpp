@@ -214,6 +214,26 @@ private Q_SLOTS:
         QVERIFY(r.err.contains(QStringLiteral("Použití:")));
     }
 
+    void eachCommandHasItsHelp_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("synopsis");
+        QTest::newRow("info") << "info" << "Použití: almanor-db info SOUBOR\n";
+        QTest::newRow("export") << "export" << "Použití: almanor-db export SOUBOR [--format csv|json]\n";
+        QTest::newRow("import") << "import" << "Použití: almanor-db import CSV -o SOUBOR [--force]\n";
+        QTest::newRow("search") << "search" << "Použití: almanor-db search SOUBOR --mode M";
+    }
+    void eachCommandHasItsHelp()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, synopsis);
+        const Run r = run({command, "--help"});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.startsWith(synopsis), qPrintable(r.out));
+        QVERIFY(r.out.count(u'\n') > 2);
+        QVERIFY(run({"help"}).out.contains(QStringLiteral("almanor-db PŘÍKAZ --help")));
+    }
+
     void missingFile()
     {
         const Run r = run({"export", "/nonexistent/csr230.dat"});

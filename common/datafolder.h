@@ -1,0 +1,28 @@
+#pragma once
+// Where the programs keep their data: the databases, Pictures, data (the
+// list files), memory.dat, the backups and the temporary file of a save.
+//
+// A program folder that holds the databases and can be written is used as
+// it is (the portable program folder). A program installed for the whole
+// system cannot write beside its executable: each user then gets a data
+// folder of their own (~/.local/share/almanor), seeded at the first start
+// from the installed data and never overwritten afterwards. almanor and Hra
+// choose the same folder.
+#include <QString>
+#include <QStringList>
+
+struct DataFolderChoice {
+    QString folder;       // where the programs read and write
+    QString seededFrom;   // the installed data copied into it (empty: none)
+    QStringList seeded;   // the files copied now (relative paths)
+    QString problem;      // a Czech message when the user folder could not be made or filled
+};
+
+// executableFolder: the folder of the program; installedData: the system's
+// copy of the data (e.g. /usr/share/almanor; empty: executableFolder/../share/almanor);
+// userFolder: the user's data folder (empty: ~/.local/share/almanor).
+DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString& installedData = {},
+                                  const QString& userFolder = {});
+
+// True when folder holds a database of the program (csr230.dat or svet230.dat).
+bool holdsDatabases(const QString& folder);
