@@ -2,6 +2,7 @@
 // without a crash, a hang or undefined behaviour, and what is read must be
 // consistent and survive a write and a second read.
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,11 +13,15 @@
 
 namespace {
 
-void require(bool condition)
+// Stops at a broken promise, naming it.
+void requireThat(bool condition, const char* what, int line)
 {
-    if (!condition)
-        std::abort();
+    if (condition)
+        return;
+    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, line, what);
+    std::abort();
 }
+#define require(condition) requireThat((condition), #condition, __LINE__)
 
 // The reading rules written out plainly, one line after another: the
 // reader, which decodes each value straight from the file's bytes, must

@@ -1,43 +1,9 @@
 #include "database/recentpersons.h"
 
-#include <QFile>
-
-#include "common/cp1250.h"
 #include "common/dialogs.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
 #include "database/appstate.h"
-
-QStringList ReadRecentPersons(const QString& path)
-{
-    QStringList entries(kRecentEntries);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    const QByteArray bytes = file.read(kRecentEntries * kRecentEntryBytes);
-    for (int n = 0; n < kRecentEntries; ++n) {
-        QByteArray record = bytes.mid(n * kRecentEntryBytes, kRecentEntryBytes);
-        const qsizetype nul = record.indexOf('\0');
-        if (nul >= 0)
-            record.truncate(nul);
-        entries[n] = trimBlanks(decodeCp1250(record));
-    }
-    return entries;
-}
-
-QByteArray RecentPersonsFileBytes(const QStringList& entries)
-{
-    QByteArray out(kRecentEntries * kRecentEntryBytes, '\0');
-    for (int n = 0; n < kRecentEntries; ++n) {
-        const QString name = trimBlanks(entries.value(n)).left(kRecentEntryBytes);
-        if (name.isEmpty())
-            continue;
-        char* record = out.data() + n * kRecentEntryBytes;
-        std::fill(record, record + kRecentEntryBytes, ' ');
-        encodeCp1250Into(record, name);
-    }
-    return out;
-}
 
 bool PushRecentPerson(AppState& s, const QString& name)
 {
@@ -59,13 +25,3 @@ bool PushRecentPerson(AppState& s, const QString& name)
     return true;
 }
 
-QString recentMenuCaption(int n, const QString& entry)
-{
-    return QString::number(n) + QStringLiteral("] ") + trimBlanks(entry);
-}
-
-bool recentEntryShown(const QString& entry)
-{
-    const QString e = trimBlanks(entry);
-    return !e.isEmpty() && e[0].unicode() > 48;
-}

@@ -40,7 +40,9 @@ ParsedMarkup parseMarkup(const QString& stored)
         }
         if (c == u'}') {
             if (inTarget) {
-                out.links.append({linkStart, linkLength, target});
+                // A "{" inside the target restarted the link where the shown
+                // text stands now: no visible character is left to it.
+                out.links.append({linkStart, std::min(linkLength, n - linkStart), target});
                 linkOpen = false;
                 inTarget = false;
                 target.clear();
