@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -72,15 +73,25 @@ MsgAnswer QtDialogs::message(const QString& text, MsgButtons buttons, MsgIcon ic
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    return inputLine(prompt, title, defaultText, 0);
+}
+
+QString QtDialogs::inputLine(const QString& prompt, const QString& title, const QString& defaultText, int maxLength)
+{
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(title.isEmpty() ? m_programTitle : title);
     dlg.setLabelText(prompt);
-    dlg.setTextValue(defaultText);
+    dlg.setInputMode(QInputDialog::TextInput);
+    if (maxLength > 0) {
+        if (auto* edit = dlg.findChild<QLineEdit*>())
+            edit->setMaxLength(maxLength);
+    }
+    dlg.setTextValue(maxLength > 0 ? defaultText.left(maxLength) : defaultText);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Storno"));
     if (dlg.exec() != QDialog::Accepted)
         return QString();
-    return dlg.textValue();
+    return maxLength > 0 ? dlg.textValue().left(maxLength) : dlg.textValue();
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter)

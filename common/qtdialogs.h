@@ -12,6 +12,7 @@ public:
     MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
                       std::optional<MsgAnswer> defaultButton) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString inputLine(const QString& prompt, const QString& title, const QString& defaultText, int maxLength) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
 

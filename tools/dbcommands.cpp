@@ -26,7 +26,11 @@ QString usage()
                           "  almanor-db info SOUBOR\n"
                           "  almanor-db export SOUBOR [--format csv|json]\n"
                           "  almanor-db import CSV -o SOUBOR [--force]\n"
-                          "  almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n");
+                          "  almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n"
+                          "  almanor-db day SOUBOR [--date D.M.]\n"
+                          "  almanor-db jubilees SOUBOR [--year R]\n"
+                          "  almanor-db tip SOUBOR [--date D.M.]\n"
+                          "  almanor-db same-day SOUBOR\n");
 }
 
 bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
@@ -283,6 +287,14 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
         return runImport(rest, out, err);
     if (cmd == u"search")
         return runSearch(rest, out, err);
+    if (cmd == u"day")
+        return runDay(rest, out, err);
+    if (cmd == u"jubilees")
+        return runJubilees(rest, out, err);
+    if (cmd == u"tip")
+        return runTip(rest, out, err);
+    if (cmd == u"same-day")
+        return runSameDay(rest, out, err);
     if (cmd == u"--help" || cmd == u"-h" || cmd == u"help") {
         out << usage();
         return 0;
