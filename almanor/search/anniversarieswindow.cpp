@@ -103,6 +103,7 @@ void AnniversariesWindow::NastavitBarvy()
     const QColor back = colorFromStored(m_state.settings.Pozadi);
     const QColor text = colorFromStored(m_state.settings.Pismo);
     applyBackground(this, back);
+    m_check->setBackgroundRole(QPalette::Window); // a button's role would fill it grey
     applyBackground(m_check, back);
     applyTextColor(m_check, text);
     for (QLabel* caption : m_captions)
