@@ -28,12 +28,13 @@ namespace {
 PersonRecord entry(const char* name, const char* birth, const char* death, const char* photo, int textLength,
                    char16_t textChar, const char* sex)
 {
-    return person(QString::fromUtf8(name), {.birth = QString::fromUtf8(birth),
-                                            .death = QString::fromUtf8(death),
-                                            .activity = QString(),
-                                            .photo = QString::fromUtf8(photo),
-                                            .text = QString(textLength, textChar),
-                                            .sex = QString::fromUtf8(sex)});
+    return person(QString::fromUtf8(name),
+                  {.birth = QString::fromUtf8(birth),
+                   .death = QString::fromUtf8(death),
+                   .activity = QString(),
+                   .photo = QString::fromUtf8(photo),
+                   .text = QString(textLength, textChar),
+                   .sex = QString::fromUtf8(sex)});
 }
 
 // In name order, as saved: two namesakes born and dead on 14 December.
