@@ -81,17 +81,22 @@ QString QtDialogs::inputLine(const QString& prompt, const QString& title, const 
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(title.isEmpty() ? m_programTitle : title);
     dlg.setLabelText(prompt);
-    dlg.setInputMode(QInputDialog::TextInput);
-    if (maxLength > 0) {
-        if (auto* edit = dlg.findChild<QLineEdit*>())
-            edit->setMaxLength(maxLength);
-    }
-    dlg.setTextValue(maxLength > 0 ? defaultText.left(maxLength) : defaultText);
+    prepareInputBox(dlg, defaultText, maxLength);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Storno"));
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return maxLength > 0 ? dlg.textValue().left(maxLength) : dlg.textValue();
+}
+
+void QtDialogs::prepareInputBox(QInputDialog& box, const QString& defaultText, int maxLength)
+{
+    box.setInputMode(QInputDialog::TextInput);
+    if (maxLength > 0) {
+        if (auto* edit = box.findChild<QLineEdit*>())
+            edit->setMaxLength(maxLength);
+    }
+    box.setTextValue(maxLength > 0 ? defaultText.left(maxLength) : defaultText);
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
