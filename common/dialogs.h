@@ -23,6 +23,15 @@ public:
     // A one-line input box; Cancel gives an empty text.
     virtual QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
 
+    // The same box taking at most maxLength characters (0: no limit): a
+    // longer paste is cut there, so an answer can never grow without bound.
+    virtual QString inputLine(const QString& prompt, const QString& title, const QString& defaultText, int maxLength)
+    {
+        if (maxLength <= 0)
+            return inputBox(prompt, title, defaultText);
+        return inputBox(prompt, title, defaultText.left(maxLength)).left(maxLength);
+    }
+
     // The file-open chooser; an empty text when nothing was chosen.
     // filter in Qt form: "Obrázky (*.jpg)".
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter) = 0;

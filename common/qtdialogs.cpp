@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -72,15 +73,30 @@ MsgAnswer QtDialogs::message(const QString& text, MsgButtons buttons, MsgIcon ic
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    return inputLine(prompt, title, defaultText, 0);
+}
+
+QString QtDialogs::inputLine(const QString& prompt, const QString& title, const QString& defaultText, int maxLength)
+{
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(title.isEmpty() ? m_programTitle : title);
     dlg.setLabelText(prompt);
-    dlg.setTextValue(defaultText);
+    prepareInputBox(dlg, defaultText, maxLength);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Storno"));
     if (dlg.exec() != QDialog::Accepted)
         return QString();
-    return dlg.textValue();
+    return maxLength > 0 ? dlg.textValue().left(maxLength) : dlg.textValue();
+}
+
+void QtDialogs::prepareInputBox(QInputDialog& box, const QString& defaultText, int maxLength)
+{
+    box.setInputMode(QInputDialog::TextInput);
+    if (maxLength > 0) {
+        if (auto* edit = box.findChild<QLineEdit*>())
+            edit->setMaxLength(maxLength);
+    }
+    box.setTextValue(maxLength > 0 ? defaultText.left(maxLength) : defaultText);
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter)

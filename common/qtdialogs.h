@@ -2,6 +2,8 @@
 // The real dialogs of both programs, shown modally over the active window.
 #include "common/dialogs.h"
 
+class QInputDialog;
+
 class QtDialogs final : public Dialogs {
 public:
     explicit QtDialogs(QString programTitle)
@@ -12,8 +14,13 @@ public:
     MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
                       std::optional<MsgAnswer> defaultButton) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString inputLine(const QString& prompt, const QString& title, const QString& defaultText, int maxLength) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
+
+    // Readies a one-line input box: its text box takes at most maxLength
+    // characters (0: any) and starts with defaultText cut to them.
+    static void prepareInputBox(QInputDialog& box, const QString& defaultText, int maxLength);
 
     void setProgramTitle(const QString& title) { m_programTitle = title; }
     const QString& programTitle() const { return m_programTitle; }

@@ -22,6 +22,7 @@ public:
         std::optional<MsgAnswer> defaultButton;
         QString defaultText; // input box default, file dialog folder
         QString filter;
+        int maxLength = 0; // input box: the most characters it takes, 0 no limit
     };
 
     QList<Request> requests;
@@ -55,6 +56,13 @@ public:
     {
         requests.append({Kind::Input, prompt, title, MsgButtons::OkCancel, MsgIcon::None, {}, defaultText, {}});
         return answerText();
+    }
+    QString inputLine(const QString& prompt, const QString& title, const QString& defaultText, int maxLength) override
+    {
+        requests.append(
+            {Kind::Input, prompt, title, MsgButtons::OkCancel, MsgIcon::None, {}, defaultText, {}, maxLength});
+        const QString answer = answerText();
+        return maxLength > 0 ? answer.left(maxLength) : answer;
     }
     QString openFile(const QString& title, const QString& folder, const QString& filter) override
     {

@@ -40,6 +40,14 @@ const CommandHelp kCommands[] = {
     {"search", "almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]",
      "Hledá jako program: režimy 0, 1, 2, 3, 5, 12 až 18, 30 až 32 a 40 až 44; vypíše dotaz, nalezené osoby\n"
      "a zprávu, kterou by program ukázal, jako JSON."},
+    {"day", "almanor-db day SOUBOR [--date D.M.]",
+     "Výročí dne jako v okně výročí: osoby narozené a zemřelé toho dne a měsíce (výchozí je dnešek), jako JSON."},
+    {"jubilees", "almanor-db jubilees SOUBOR [--year R]",
+     "Životní jubilea roku (výchozí je letošní) v osmi seznamech 30 až 100 let, jako JSON."},
+    {"tip", "almanor-db tip SOUBOR [--date D.M.]",
+     "Tip dne: osoba narozená toho dne a měsíce s nejdelším textem, nebo zpráva, že nikdo neslaví, jako JSON."},
+    {"same-day", "almanor-db same-day SOUBOR",
+     "Osoby, které se narodily a zemřely téhož dne a měsíce (úplná data), jako JSON."},
 };
 
 QString usage()
@@ -322,6 +330,14 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
         return runImport(rest, out, err);
     if (cmd == u"search")
         return runSearch(rest, out, err);
+    if (cmd == u"day")
+        return runDay(rest, out, err);
+    if (cmd == u"jubilees")
+        return runJubilees(rest, out, err);
+    if (cmd == u"tip")
+        return runTip(rest, out, err);
+    if (cmd == u"same-day")
+        return runSameDay(rest, out, err);
     if (cmd == u"--help" || cmd == u"-h" || cmd == u"help") {
         out << usage();
         return 0;

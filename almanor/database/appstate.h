@@ -59,6 +59,8 @@ public:
     // A person picked in the anniversaries window, searched by name when
     // the main window is next activated; empty when none.
     QString PendingPersonName;
+    // The same by table position, shown as it is (never a namesake); 0 none.
+    int PendingPersonIndex = 0;
 
     // --- what the table stands for (kept by the database store)
     FileStamp activeFileStamp; // ActiveFilePath as last loaded or saved

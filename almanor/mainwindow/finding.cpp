@@ -25,6 +25,7 @@
 #include "mainwindow/resultpanel.h"
 #include "search/lettergroups.h"
 #include "search/resultpanelmodel.h"
+#include "search/searchcommands.h"
 
 namespace {
 
@@ -301,8 +302,7 @@ void Finding::List2_DblClick(int row)
 
 QString Finding::ovaQuestion()
 {
-    return QStringLiteral("V databázi svět, jsou ženská jména psána bez české koncovky  -ová.  ") + u'\r'
-        + QStringLiteral("Mám pokračovat v prohledávání databáze? ");
+    return SearchCommandTexts::ovaQuestion();
 }
 
 void Finding::ComOk_Click()

@@ -10,6 +10,11 @@
 #include "lists/referencelists.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/mainwindow.h"
+#include "search/anniversarieswindow.h"
+#include "search/calendar.h"
+#include "search/jubileeswindow.h"
+#include "search/samedaywindow.h"
+#include "search/searchcommands.h"
 #include "search/searchengine.h"
 
 MainCommands::MainCommands(MainWindow& window, Finding& finding)
@@ -21,6 +26,8 @@ MainCommands::MainCommands(MainWindow& window, Finding& finding)
     , m_engine(SearchEngine::of(window.state()))
 {
     setObjectName(QStringLiteral("MainCommands"));
+    // The hourglass of a filter covers its scan, not the message that follows.
+    connect(&m_state, &AppState::progressFinished, this, [this] { m_scanBusy.reset(); });
 }
 
 void MainCommands::fileMenuOpens(int)
@@ -70,6 +77,63 @@ void MainCommands::recentPerson(int entry)
     const QString name =
         index >= 1 && index <= m_state.RecentPersons.size() ? m_state.RecentPersons[index - 1] : QString();
     m_engine.searchName(trimBlanks(name).toUpper());
+}
+
+void MainCommands::search(int mode)
+{
+    SearchCommands::Hooks hooks;
+    hooks.busyPointer = [this](bool on) {
+        if (on)
+            m_scanBusy.emplace();
+        else
+            m_scanBusy.reset();
+    };
+    hooks.closeResultPanel = [this] { m_finding.UkazNabidku(0); };
+    SearchCommands(m_state, hooks).run(mode);
+}
+
+void MainCommands::sameDay(int)
+{
+    QList<int> found;
+    {
+        BusyPointer busy;
+        found = sameDayPositions(m_state);
+    }
+    SameDayWindow window(m_state, found, &m_window);
+    window.setWindowTitle(QStringLiteral("Shodné datum narození a úmrtí"));
+    window.move(m_window.geometry().center() - window.rect().center());
+    m_window.ShowModal(window);
+    m_state.SearchMode = SearchModes::NameBeginning;
+    // The person chosen is shown by its position; without a choice the
+    // engine only empties the query.
+    if (const int chosen = window.chosenPosition())
+        m_window.showPickedPerson(chosen);
+    else
+        m_engine.RunSearch();
+}
+
+void MainCommands::anniversaries(int)
+{
+    {
+        AnniversariesWindow window(m_state, &m_window);
+        window.move(m_window.geometry().center() - window.rect().center());
+        m_window.ShowModal(window);
+    }
+    m_state.SilentSearch = false;
+    m_window.showPendingPerson();
+}
+
+void MainCommands::jubilees(int)
+{
+    JubileesWindow window(m_state, &m_window);
+    window.move(m_window.geometry().center() - window.rect().center());
+    m_window.ShowModal(window);
+}
+
+void MainCommands::tipOfDay(int)
+{
+    if (const int pos = TipDnesniDen(m_state, dayMonthQuery(m_engine.today())))
+        m_window.showPickedPerson(pos);
 }
 
 void MainCommands::quit(int)

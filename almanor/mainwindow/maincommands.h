@@ -3,6 +3,9 @@
 // are in commandtable.cpp). Each command calls into the subsystem that does
 // the work; the window shows the result through the signals it observes.
 #include <QObject>
+#include <optional>
+
+#include "common/windowhelpers.h"
 
 class AppState;
 class DatabaseSession;
@@ -25,6 +28,15 @@ public:
     void recentPerson(int entry);   // miHledej(1..10)
     void quit(int);
 
+    // --- &Vyhledat and &Obrázky
+    // The search command of the item that sets mode (30, 31, 32, 2, 3, 0, 5,
+    // 12 to 18, 40 to 44).
+    void search(int mode);
+    void sameDay(int);       // miShoda with its result window
+    void anniversaries(int); // mi_vyroci, the toolbar "vyroci" and the start-up timer
+    void jubilees(int);      // miJubilanti
+    void tipOfDay(int);      // the toolbar "tip"
+
     // --- the record view and finding
     void magnifier(int);
     void back(int);
@@ -38,4 +50,5 @@ private:
     AppState& m_state;
     DatabaseSession& m_session;
     SearchEngine& m_engine;
+    std::optional<BusyPointer> m_scanBusy; // while a filter scans
 };

@@ -426,6 +426,7 @@ void MainWindow::onActivated()
         m_splash = nullptr;
     }
     // A person picked in the anniversaries window.
+    showPendingPerson();
     if (!m_state.PendingPersonName.isEmpty()) {
         const QString name = std::exchange(m_state.PendingPersonName, QString());
         m_finding->searchName(name);
@@ -585,6 +586,22 @@ void MainWindow::ShowPerson(int index)
     if (m_state.ResultCount >= 0 && m_state.ResultCount < m_state.ResultList.size())
         m_state.ResultList[m_state.ResultCount] = index;
     RenderPerson(index);
+}
+
+void MainWindow::showPickedPerson(int index)
+{
+    if (index < 1 || index > m_state.PersonCount)
+        return;
+    m_state.ResultCount = 1;
+    if (m_state.ResultList.size() < 2)
+        m_state.ResultList.resize(2);
+    ShowPerson(index);
+}
+
+void MainWindow::showPendingPerson()
+{
+    if (const int index = std::exchange(m_state.PendingPersonIndex, 0))
+        showPickedPerson(index);
 }
 
 void MainWindow::RenderMarkup(const QString& text)

@@ -85,6 +85,11 @@ public:
 
     // --- record view
     void ShowPerson(int index);
+    // A person picked in another window (the anniversaries, the same-date
+    // list, the tip of the day): the only entry of the result list, shown.
+    void showPickedPerson(int index);
+    // The person picked in the anniversaries window, when there is one.
+    void showPendingPerson();
     void ClearView();
     void Cisty();
     void RenderPerson(int index);

@@ -65,6 +65,15 @@ int ageNumber(const PersonRecord& p, const CzechDate& today)
     return trimBlanks(PersonAge(p.BirthDate, QString(), today).text).toInt();
 }
 
+// Whether a query that found nothing is tried again shortened: only the
+// modes that compare the beginning of a text with it (the name and the two
+// dates). The other modes compare no text: a shorter placeholder would
+// change nothing but the query.
+bool shortensQuery(int mode)
+{
+    return mode == SearchModes::NameBeginning || mode == SearchModes::BirthDate || mode == SearchModes::DeathDate;
+}
+
 } // namespace
 
 bool isScannedSearchMode(int mode)
@@ -248,7 +257,9 @@ SearchOutcome SearchEngine::RunSearch()
             if (i % 200 == 0)
                 Q_EMIT s.progressMoved(i);
         }
-        if (s.settings.Chyba && count == 0 && s.SearchQuery.size() > 3) {
+        // A silent run (the calendar) never shortens: persons born on the
+        // 14th of another month are no anniversaries of 14 December.
+        if (s.settings.Chyba && !s.SilentSearch && shortensQuery(mode) && count == 0 && s.SearchQuery.size() > 3) {
             s.SearchQuery.chop(1);
             s.SimilarNameFound = true;
             continue;

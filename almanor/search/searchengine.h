@@ -130,7 +130,8 @@ public:
     NavigationModel& headlessModel() { return m_model; }
 
     // The general engine: SearchMode, SearchQuery, SearchParameter,
-    // SilentSearch; with the shortening retry under the setting Chyba.
+    // SilentSearch; with the shortening retry under the setting Chyba for
+    // the name and date modes of a run that is not silent.
     SearchOutcome RunSearch();
     // Modes 30 (Name), 31 (Activity), 32 (Text): SearchQuery exactly as
     // typed anywhere in the field as stored, case ignored.

@@ -237,9 +237,13 @@ private Q_SLOTS:
                                        << "David D" << q;
         QTest::newRow("16 year of a date") << 16 << q << "1999"
                                            << "Hana H" << q;
+        // Modes that compare no text never retry with a shortened query.
         QTest::newRow("16 living never") << 16 << q << "0"
-                                         << ""
-                                         << "naj";
+                                         << "" << q;
+        QTest::newRow("13 nobody that old") << 13 << q << "140"
+                                            << "" << q;
+        QTest::newRow("44 no text that short") << 44 << q << "0"
+                                               << "" << q;
         QTest::newRow("17 women") << 17 << q << ""
                                   << "Bára B|Cecil C" << q;
         QTest::newRow("18 men") << 18 << q << ""
@@ -257,8 +261,7 @@ private Q_SLOTS:
         QTest::newRow("44 short note 5") << 44 << q << "5"
                                          << "Anna A|Bára B" << q;
         QTest::newRow("4 never scanned") << 4 << q << ""
-                                         << ""
-                                         << "naj";
+                                         << "" << q;
     }
     void modes()
     {
@@ -307,7 +310,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::newRow("no match") << "1.1." << 0;
         QTest::newRow("match") << "28.3." << 2;
-        QTest::newRow("match after retry") << "28.3.1956" << 1;
+        // The calendar's runs never shorten the query.
+        QTest::newRow("never shortened") << "28.3.1956" << 0;
+        QTest::newRow("14. is not 14.12.") << "14.12." << 0;
     }
     void silentRuns()
     {
@@ -319,6 +324,7 @@ private Q_SLOTS:
         const SearchOutcome out = f.run(M::BirthDate, query);
         QCOMPARE(out.end, End::Silent);
         QCOMPARE(f.state.ResultCount, count);
+        QCOMPARE(f.state.SearchQuery, query);
         QVERIFY(f.env.dialogs.requests.isEmpty());
         QCOMPARE(f.engine.headlessModel().shownCount, 0);
         QVERIFY(!f.state.SimilarNameFound);

@@ -1,0 +1,174 @@
+#include "search/anniversarieswindow.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+
+#include "common/colors.h"
+#include "common/dialogs.h"
+#include "common/windowhelpers.h"
+#include "database/appstate.h"
+#include "search/calendar.h"
+#include "search/personlinesmodel.h"
+#include "search/searchcommands.h"
+#include "search/searchengine.h"
+
+namespace {
+
+// 11910 x 9525 twips outside; the client area below the caption bar.
+constexpr int kWidth = 794;
+constexpr int kHeight = 610;
+constexpr int kMargin = 16;
+constexpr int kListWidth = 372;
+constexpr int kListTop = 36;
+constexpr int kListHeight = 468;
+constexpr int kButtonTop = 560;
+constexpr int kButtonHeight = 32;
+
+const QString kCaption = QStringLiteral("Výročí narození a úmrtí ke dni : ");
+
+} // namespace
+
+AnniversariesWindow::AnniversariesWindow(AppState& state, QWidget* parent)
+    : QDialog(parent)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setFont(arialFont(12));
+
+    static const char* const captions[] = {" Výročí narození", " Výročí úmrtí"};
+    static const char* const captionNames[] = {"Label1", "Label2"};
+    for (int k = 0; k < 2; ++k) {
+        const int x = k == 0 ? kMargin : kWidth - kMargin - kListWidth;
+        m_captions[k] = named(new QLabel(QString::fromUtf8(captions[k]), this), QString::fromLatin1(captionNames[k]));
+        m_captions[k]->setFont(arialFont(15, true));
+        m_captions[k]->setGeometry(x, 10, kListWidth, 22);
+        m_models[k] = new PersonLinesModel(this);
+        m_lists[k] = named(new QListView(this), indexedName("List1", k));
+        m_lists[k]->setModel(m_models[k]);
+        m_lists[k]->setGeometry(x, kListTop, kListWidth, kListHeight);
+        m_lists[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_lists[k]->setUniformItemSizes(true);
+        m_lists[k]->setAccessibleName(m_captions[k]->text().trimmed());
+        setBaseColor(m_lists[k], Qt::white);
+        connect(m_lists[k], &QListView::doubleClicked, this,
+                [this, k](const QModelIndex& index) { List1_DblClick(k, index.row()); });
+    }
+
+    m_check = named(new QCheckBox(QStringLiteral("&Zobrazit vždy při startu"), this), QStringLiteral("Check1"));
+    m_check->setGeometry(kMargin, kListTop + kListHeight + 12, 320, 24);
+    m_check->setChecked(m_state.settings.Panel);
+    connect(m_check, &QCheckBox::toggled, this, [this](bool on) { m_state.settings.Panel = on; });
+
+    m_todayButton = named(new QPushButton(QStringLiteral("&Dnes "), this), QStringLiteral("ComDnes"));
+    m_todayButton->setGeometry(kMargin, kButtonTop, 110, kButtonHeight);
+    m_todayButton->setEnabled(false);
+    connect(m_todayButton, &QPushButton::clicked, this, &AnniversariesWindow::ComDnes_Click);
+
+    auto* minus = named(new QPushButton(QStringLiteral("&- 1"), this), indexedName("ComLpusMinus", 1));
+    minus->setGeometry(kMargin + 120, kButtonTop, 80, kButtonHeight);
+    connect(minus, &QPushButton::clicked, this, [this] { ComLpusMinus_Click(1); });
+    auto* plus = named(new QPushButton(QStringLiteral("&+ 1"), this), indexedName("ComLpusMinus", 0));
+    plus->setGeometry(kMargin + 210, kButtonTop, 80, kButtonHeight);
+    connect(plus, &QPushButton::clicked, this, [this] { ComLpusMinus_Click(0); });
+
+    auto* other = named(new QPushButton(QStringLiteral("&Jiné datum"), this), QStringLiteral("ComDatum"));
+    other->setGeometry(kMargin + 300, kButtonTop, 130, kButtonHeight);
+    connect(other, &QPushButton::clicked, this, &AnniversariesWindow::ComDatum_Click);
+
+    // Disabled in the design; the opening command enables it.
+    auto* back = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("Command1"));
+    back->setGeometry(kWidth - kMargin - 130, kButtonTop, 130, kButtonHeight);
+    back->setEnabled(true);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
+    NastavitBarvy();
+    showDay(today());
+    m_todayButton->setEnabled(false);
+}
+
+CzechDate AnniversariesWindow::today() const
+{
+    return SearchEngine::of(m_state).today();
+}
+
+void AnniversariesWindow::NastavitBarvy()
+{
+    const QColor back = colorFromStored(m_state.settings.Pozadi);
+    const QColor text = colorFromStored(m_state.settings.Pismo);
+    applyBackground(this, back);
+    m_check->setBackgroundRole(QPalette::Window); // a button's role would fill it grey
+    applyBackground(m_check, back);
+    applyTextColor(m_check, text);
+    for (QLabel* caption : m_captions)
+        applyTextColor(caption, text);
+}
+
+void AnniversariesWindow::showDay(const CzechDate& day)
+{
+    m_shownDate = day;
+    setWindowTitle(kCaption + czechLongDate(day));
+    for (PersonLinesModel* m : m_models)
+        m->clear();
+    const DayAnniversaries found = AnniversariesOfDay(m_state, dayMonthQuery(day));
+    m_models[0]->fill(m_state, found.births, PersonLinesModel::Order::Names);
+    m_models[1]->fill(m_state, found.deaths, PersonLinesModel::Order::Names);
+    m_todayButton->setEnabled(!(day == today()));
+}
+
+void AnniversariesWindow::ComDnes_Click()
+{
+    showDay(today());
+}
+
+void AnniversariesWindow::ComLpusMinus_Click(int index)
+{
+    showDay(CzechDate::fromDayNumber(m_shownDate.dayNumber() + (index == 1 ? -1 : 1)));
+}
+
+void AnniversariesWindow::ComDatum_Click()
+{
+    const QString answer = m_state.dialogs.inputLine(CalendarTexts::OtherDatePrompt, CalendarTexts::OtherDateTitle,
+                                                     QString(), InputLimits::Date);
+    const std::optional<CzechDate> day = otherDay(answer, today().year);
+    if (!day) {
+        m_state.dialogs.message(CalendarTexts::BadDate, MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    showDay(*day);
+}
+
+void AnniversariesWindow::List1_DblClick(int which, int row)
+{
+    const int position = m_models[which]->positionAt(row);
+    if (position == 0)
+        return;
+    m_state.SearchQuery = m_models[which]->lineAt(row);
+    m_state.PendingPersonIndex = position;
+    accept();
+}
+
+void AnniversariesWindow::done(int result)
+{
+    // Closing in any way stores the check box.
+    m_state.settings.save(m_state.settingsStore, QStringLiteral("Panel"));
+    QDialog::done(result);
+}
+
+void AnniversariesWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc presses "&Dnes " (the cancel button), and only while it is enabled.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (m_todayButton->isEnabled())
+            m_todayButton->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The anniversaries window (Form8): the persons born and the persons who
+// died on one day and month of any year, today's when it opens. Buttons move
+// the day (today, one day back or on, another day typed in); the check box
+// is the setting Panel, stored whenever the window closes. A double click
+// on a name marks that person for the main window (PendingPersonIndex) and
+// closes the window; the main window shows the person.
+#include <QDialog>
+
+#include "common/czechdate.h"
+
+class AppState;
+class PersonLinesModel;
+class QCheckBox;
+class QLabel;
+class QListView;
+class QPushButton;
+
+class AnniversariesWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit AnniversariesWindow(AppState& state, QWidget* parent = nullptr);
+
+    const CzechDate& shownDate() const { return m_shownDate; }
+    // The two lists: 0 births, 1 deaths.
+    PersonLinesModel& list(int which) const { return *m_models[which]; }
+
+    // The buttons' actions.
+    void ComDnes_Click();
+    void ComLpusMinus_Click(int index); // 1: one day earlier, 0: one day later
+    void ComDatum_Click();
+    void List1_DblClick(int which, int row);
+
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showDay(const CzechDate& day);
+    CzechDate today() const;
+    void NastavitBarvy();
+
+    AppState& m_state;
+    CzechDate m_shownDate;
+    PersonLinesModel* m_models[2] = {};
+    QListView* m_lists[2] = {};
+    QLabel* m_captions[2] = {};
+    QCheckBox* m_check = nullptr;
+    QPushButton* m_todayButton = nullptr; // ComDnes
+};

@@ -1,0 +1,110 @@
+#include "search/calendar.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include "common/dialogs.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "search/searchengine.h"
+
+namespace {
+
+// A day and month read as a date: a whole date d.m.y, or d.m with or
+// without a final dot, of the given year.
+std::optional<CzechDate> readAsDate(const QString& answer, int year)
+{
+    const QStringView text = trimBlanks(QStringView(answer));
+    if (const auto whole = parseCzechDate(text))
+        return whole;
+    QStringView dayMonth = text;
+    if (dayMonth.endsWith(u'.'))
+        dayMonth.chop(1);
+    if (dayMonth.count(u'.') != 1)
+        return std::nullopt;
+    return parseCzechDate(dayMonth.toString() + u'.' + QString::number(year));
+}
+
+// Silent runs of the engine for one mode; the positions found.
+QList<int> silentRun(AppState& state, int mode, const QString& query)
+{
+    SearchEngine& engine = SearchEngine::of(state);
+    const bool wasSilent = std::exchange(state.SilentSearch, true);
+    state.SearchQuery = query;
+    state.SearchMode = mode;
+    state.ResultCount = 0;
+    engine.RunSearch();
+    state.SilentSearch = wasSilent;
+    QList<int> found;
+    found.reserve(state.ResultCount);
+    for (int k = 1; k <= state.ResultCount; ++k)
+        found << state.ResultList[k];
+    return found;
+}
+
+} // namespace
+
+QString dayMonthQuery(const CzechDate& day)
+{
+    return QStringLiteral("%1.%2.").arg(day.day).arg(day.month);
+}
+
+QString czechLongDate(const CzechDate& day)
+{
+    return QLocale(QLocale::Czech).toString(QDate(day.year, day.month, day.day), QStringLiteral("d. MMMM yyyy"));
+}
+
+std::optional<CzechDate> otherDay(const QString& answer, int year)
+{
+    QString query = answer;
+    if (const auto read = readAsDate(answer, year))
+        query = dayMonthQuery(*read);
+    if (!query.endsWith(u'.'))
+        query += u'.';
+    // The query and this year must make a date of this year.
+    return parseCzechDate(QString(query + QString::number(year)));
+}
+
+DayAnniversaries AnniversariesOfDay(AppState& state, const QString& query)
+{
+    DayAnniversaries out;
+    out.births = silentRun(state, SearchModes::BirthDate, query);
+    out.deaths = silentRun(state, SearchModes::DeathDate, query);
+    return out;
+}
+
+int TipDnesniDen(AppState& state, const QString& query)
+{
+    const QList<int> born = silentRun(state, SearchModes::BirthDate, query);
+    if (born.isEmpty()) {
+        state.dialogs.message(CalendarTexts::NoBirthday, MsgButtons::Ok, MsgIcon::Information);
+        return 0;
+    }
+    int best = born.first();
+    for (int pos : born)
+        if (state.Persons[pos].Text.size() > state.Persons[best].Text.size())
+            best = pos;
+    return best;
+}
+
+QList<int> sameDayPositions(AppState& state)
+{
+    QList<int> found;
+    Q_EMIT state.progressStarted(state.PersonCount);
+    for (int i = 1; i <= state.PersonCount; ++i) {
+        const PersonRecord& p = state.Persons[i];
+        // Complete dates only (8 characters or more), both read as dates.
+        const QStringView birth = trimBlanks(QStringView(p.BirthDate));
+        const QStringView death = trimBlanks(QStringView(p.DeathDate));
+        const auto born = birth.size() >= 8 ? parseCzechDate(birth) : std::nullopt;
+        if (born && death.size() >= 8) {
+            const auto died = parseCzechDate(death);
+            if (died && died->day == born->day && died->month == born->month)
+                found << i;
+        }
+        if (i % 200 == 0)
+            Q_EMIT state.progressMoved(i);
+    }
+    Q_EMIT state.progressFinished();
+    return found;
+}

@@ -1,0 +1,201 @@
+#include "search/jubileeswindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+#include "common/colors.h"
+#include "common/textutil.h"
+#include "common/windowhelpers.h"
+#include "database/appstate.h"
+#include "search/jubilees.h"
+#include "search/personlinesmodel.h"
+#include "search/searchengine.h"
+
+static void initSearchResources()
+{
+    Q_INIT_RESOURCE(search);
+}
+
+namespace {
+
+// 11910 x 9525 twips outside; the client area below the caption bar.
+constexpr int kWidth = 794;
+constexpr int kHeight = 610;
+constexpr int kMargin = 14;
+constexpr int kColumns = 4;
+constexpr int kListWidth = 182;
+constexpr int kListHeight = 218;
+constexpr int kGap = (kWidth - 2 * kMargin - kColumns * kListWidth) / (kColumns - 1);
+constexpr int kButtonTop = 548;
+const QString kCaption = QStringLiteral("Životní jubilea a výročí");
+
+// A picture of the resources drawn crisp at the screen's pixel ratio.
+QIcon svgIcon(const QString& name, QSize size)
+{
+    static const bool loaded = (initSearchResources(), true);
+    Q_UNUSED(loaded);
+    const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(size * dpr);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/search/%1.svg").arg(name));
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    pixmap.setDevicePixelRatio(dpr);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+JubileesWindow::JubileesWindow(AppState& state, QWidget* parent)
+    : QDialog(parent)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("Form15"));
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setFont(arialFont(12));
+
+    m_info = named(new QLabel(this), QStringLiteral("Label1"));
+    m_info->setGeometry(kMargin, 8, kWidth - 2 * kMargin, 24);
+    m_info->setAlignment(Qt::AlignCenter);
+    m_info->setFont(arialFont(15, true));
+    m_info->setAutoFillBackground(true);
+
+    for (int k = 1; k <= JubileeIndex::kLists; ++k) {
+        const int column = (k - 1) % kColumns;
+        const int row = (k - 1) / kColumns;
+        const int x = kMargin + column * (kListWidth + kGap);
+        const int y = 40 + row * (kListHeight + 32);
+        const size_t i = static_cast<size_t>(k - 1);
+        m_listCaptions[i] = named(new QLabel(QStringLiteral("%1 - let").arg(JubileeIndex::yearsOf(k - 1)), this),
+                                  indexedName("Label2", k));
+        m_listCaptions[i]->setGeometry(x, y, kListWidth, 20);
+        m_listCaptions[i]->setFont(arialFont(13, true));
+        m_models[i] = new PersonLinesModel(this);
+        m_lists[i] = named(new QListView(this), indexedName("List1", k));
+        m_lists[i]->setModel(m_models[i]);
+        m_lists[i]->setGeometry(x, y + 22, kListWidth, kListHeight);
+        m_lists[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_lists[i]->setUniformItemSizes(true);
+        m_lists[i]->setAccessibleName(m_listCaptions[i]->text());
+        setBaseColor(m_lists[i], Qt::white);
+        connect(m_lists[i], &QListView::clicked, this,
+                [this, k](const QModelIndex& index) { List1_Click(k, index.row()); });
+    }
+
+    auto* minus = named(new QToolButton(this), QStringLiteral("ComMinus"));
+    minus->setToolTip(QStringLiteral("Mínus jeden rok"));
+    minus->setAccessibleName(minus->toolTip());
+    minus->setIcon(svgIcon(QStringLiteral("year_minus"), QSize(28, 28)));
+    minus->setIconSize(QSize(28, 28));
+    minus->setGeometry(kMargin, kButtonTop, 40, 40);
+    connect(minus, &QToolButton::clicked, this, &JubileesWindow::ComMinus_Click);
+
+    m_year = named(new QLabel(this), QStringLiteral("Label3"));
+    m_year->setGeometry(kMargin + 48, kButtonTop, 120, 40);
+    m_year->setAlignment(Qt::AlignCenter);
+    m_year->setFont(arialFont(21, true)); // Arial 15.75 bold
+    m_year->setFrameShape(QFrame::Box);
+    applyBackground(m_year, Qt::white);
+    applyTextColor(m_year, Qt::blue);
+
+    auto* plus = named(new QToolButton(this), QStringLiteral("ComPlus"));
+    plus->setToolTip(QStringLiteral("Plus jeden rok"));
+    plus->setAccessibleName(plus->toolTip());
+    plus->setIcon(svgIcon(QStringLiteral("year_plus"), QSize(28, 28)));
+    plus->setIconSize(QSize(28, 28));
+    plus->setGeometry(kMargin + 176, kButtonTop, 40, 40);
+    connect(plus, &QToolButton::clicked, this, &JubileesWindow::ComPlus_Click);
+
+    m_todayButton = named(new QPushButton(QStringLiteral("Dne&s"), this), QStringLiteral("ComDnes"));
+    m_todayButton->setToolTip(QStringLiteral("Nastavit dnešní datum"));
+    m_todayButton->setGeometry(kMargin + 232, kButtonTop + 4, 110, 32);
+    m_todayButton->setEnabled(false);
+    connect(m_todayButton, &QPushButton::clicked, this, &JubileesWindow::ComDnes_Click);
+
+    auto* close = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("ComZavrit"));
+    close->setToolTip(QStringLiteral("Zpět na hlavní panel"));
+    close->setGeometry(kWidth - kMargin - 130, kButtonTop + 4, 130, 32);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
+    NastavitBarvy();
+    JubileeYear = thisYear();
+    Vypocet();
+}
+
+int JubileesWindow::thisYear() const
+{
+    return SearchEngine::of(m_state).today().year;
+}
+
+void JubileesWindow::NastavitBarvy()
+{
+    const QColor back = colorFromStored(m_state.settings.Pozadi);
+    const QColor text = colorFromStored(m_state.settings.Pismo);
+    applyBackground(this, back);
+    applyBackground(m_info, back);
+    applyTextColor(m_info, text);
+    for (QLabel* caption : m_listCaptions)
+        applyTextColor(caption, text);
+}
+
+void JubileesWindow::Vypocet()
+{
+    BusyPointer busy;
+    m_info->clear();
+    setWindowTitle(kCaption);
+    m_year->setText(QString::number(JubileeYear));
+    m_year->repaint();
+    for (size_t i = 0; i < m_models.size(); ++i) {
+        m_lists[i]->setEnabled(false);
+        m_models[i]->clear();
+    }
+    const JubileeIndex::Lists found = JubileeIndex::of(m_state).lists(JubileeYear);
+    for (size_t i = 0; i < m_models.size(); ++i)
+        m_models[i]->fill(m_state, found[i], PersonLinesModel::Order::Names);
+    m_todayButton->setEnabled(JubileeYear != thisYear());
+    for (QListView* list : m_lists)
+        list->setEnabled(true);
+}
+
+void JubileesWindow::ComMinus_Click()
+{
+    --JubileeYear;
+    Vypocet();
+}
+
+void JubileesWindow::ComPlus_Click()
+{
+    ++JubileeYear;
+    Vypocet();
+}
+
+void JubileesWindow::ComDnes_Click()
+{
+    JubileeYear = thisYear();
+    Vypocet();
+}
+
+void JubileesWindow::List1_Click(int k, int row)
+{
+    if (k < 1 || k > JubileeIndex::kLists)
+        return;
+    const PersonLinesModel& model = *m_models[static_cast<size_t>(k - 1)];
+    const int position = model.positionAt(row);
+    if (position < 1 || position >= m_state.Persons.size())
+        return;
+    const PersonRecord& p = m_state.Persons[position];
+    setWindowTitle(model.lineAt(row) + QString(10, u' ') + trimBlanks(p.BirthDate));
+    m_info->setText(QStringLiteral("Obor působení:  ") + trimBlanks(p.Activity));
+}

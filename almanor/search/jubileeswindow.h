@@ -1,0 +1,44 @@
+#pragma once
+// The jubilees window (Form15): for a year, this year when it opens, the
+// persons whose birth lies 30, 40, ... 100 years back, in eight lists. The
+// year moves by the buttons; a click on a name shows that person's date of
+// birth in the caption and the field of activity above the lists. The main
+// window is not changed.
+#include <QDialog>
+#include <array>
+
+class AppState;
+class PersonLinesModel;
+class QLabel;
+class QListView;
+class QToolButton;
+class QPushButton;
+
+class JubileesWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit JubileesWindow(AppState& state, QWidget* parent = nullptr);
+
+    int JubileeYear = 0;
+    // List k of 1..8 (30 - let .. 100 - let).
+    PersonLinesModel& list(int k) const { return *m_models[static_cast<size_t>(k - 1)]; }
+
+    // Recomputes the eight lists for JubileeYear.
+    void Vypocet();
+    void ComMinus_Click();
+    void ComPlus_Click();
+    void ComDnes_Click();
+    void List1_Click(int k, int row);
+
+private:
+    int thisYear() const;
+    void NastavitBarvy();
+
+    AppState& m_state;
+    std::array<PersonLinesModel*, 8> m_models{};
+    std::array<QListView*, 8> m_lists{};
+    std::array<QLabel*, 8> m_listCaptions{};
+    QLabel* m_info = nullptr; // Label1
+    QLabel* m_year = nullptr; // Label3
+    QPushButton* m_todayButton = nullptr;
+};

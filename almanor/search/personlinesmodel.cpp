@@ -1,0 +1,60 @@
+#include "search/personlinesmodel.h"
+
+#include <algorithm>
+
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "database/collation.h"
+
+PersonLinesModel::PersonLinesModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void PersonLinesModel::fill(const AppState& state, const QList<int>& positions, Order order)
+{
+    beginResetModel();
+    m_lines.clear();
+    m_lines.reserve(positions.size());
+    for (int pos : positions)
+        if (pos >= 1 && pos < state.Persons.size())
+            m_lines.append({pos, trimBlanks(state.Persons[pos].Name)});
+    if (order == Order::Names)
+        std::stable_sort(m_lines.begin(), m_lines.end(),
+                         [](const Line& a, const Line& b) { return NameOrder(a.text, b.text) < 0; });
+    endResetModel();
+}
+
+void PersonLinesModel::clear()
+{
+    beginResetModel();
+    m_lines.clear();
+    endResetModel();
+}
+
+int PersonLinesModel::positionAt(int row) const
+{
+    return row >= 0 && row < m_lines.size() ? m_lines[row].position : 0;
+}
+
+QString PersonLinesModel::lineAt(int row) const
+{
+    return row >= 0 && row < m_lines.size() ? m_lines[row].text : QString();
+}
+
+int PersonLinesModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+}
+
+QVariant PersonLinesModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size())
+        return {};
+    const Line& line = m_lines[index.row()];
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return line.text;
+    if (role == PositionRole)
+        return line.position;
+    return {};
+}

@@ -1,0 +1,84 @@
+#include "search/samedaywindow.h"
+
+#include <QListView>
+#include <QPushButton>
+
+#include "common/colors.h"
+#include "common/windowhelpers.h"
+#include "database/appstate.h"
+#include "search/personlinesmodel.h"
+#include "search/searchengine.h"
+
+namespace {
+
+// 5205 x 3465 twips outside; the client area below the caption bar.
+constexpr int kWidth = 347;
+constexpr int kHeight = 210;
+
+} // namespace
+
+SameDayWindow::SameDayWindow(AppState& state, const QList<int>& positions, QWidget* parent)
+    : QDialog(parent)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("Form10"));
+    setWindowTitle(QStringLiteral("Výsledek hledání v databázi"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setFont(arialFont(12));
+    applyBackground(this, colorFromStored(state.settings.Pozadi));
+
+    m_model = new PersonLinesModel(this);
+    m_model->fill(state, positions, PersonLinesModel::Order::Table);
+    m_list = named(new QListView(this), QStringLiteral("List1"));
+    m_list->setModel(m_model);
+    m_list->setGeometry(8, 8, kWidth - 16, kHeight - 58);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setAccessibleName(QStringLiteral("Výsledek hledání"));
+    setBaseColor(m_list, Qt::white);
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& i) { List1_Click(i.row()); });
+    connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& i) { List1_DblClick(i.row()); });
+
+    m_ok = named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("ComOk"));
+    m_ok->setGeometry(8, kHeight - 42, 110, 32);
+    m_ok->setEnabled(false);
+    connect(m_ok, &QPushButton::clicked, this, &SameDayWindow::ComOk_Click);
+
+    // The window's cancel button: Esc (QDialog's reject) does what it does.
+    auto* back = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("ComZpet"));
+    back->setGeometry(kWidth - 8 - 110, kHeight - 42, 110, 32);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* b : {m_ok, back})
+        b->setAutoDefault(false);
+
+    // Closed without a choice unless a line is chosen.
+    m_state.SearchQuery = CancelMarker;
+}
+
+void SameDayWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Q_EMIT m_state.progressFinished();
+    restoreNormalPointer();
+}
+
+void SameDayWindow::List1_Click(int row)
+{
+    if (m_model->positionAt(row) != 0)
+        m_ok->setEnabled(true);
+}
+
+void SameDayWindow::ComOk_Click()
+{
+    List1_DblClick(m_list->currentIndex().row());
+}
+
+void SameDayWindow::List1_DblClick(int row)
+{
+    const int position = m_model->positionAt(row);
+    if (position == 0)
+        return;
+    m_chosen = position;
+    m_state.SearchQuery = m_model->lineAt(row);
+    accept();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The small result window (Form10): a list of persons to choose one from,
+// "&OK" (or a double click) chooses, "&Zpět" (or Esc) closes without a
+// choice. Each line carries its person's table position.
+#include <QDialog>
+#include <QList>
+
+class AppState;
+class PersonLinesModel;
+class QListView;
+class QPushButton;
+
+class SameDayWindow : public QDialog {
+    Q_OBJECT
+public:
+    SameDayWindow(AppState& state, const QList<int>& positions, QWidget* parent = nullptr);
+
+    PersonLinesModel& list() const { return *m_model; }
+    // The position of the person chosen, 0 when the window closed without a choice.
+    int chosenPosition() const { return m_chosen; }
+
+    void List1_Click(int row);
+    void ComOk_Click();
+    void List1_DblClick(int row);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    AppState& m_state;
+    PersonLinesModel* m_model = nullptr;
+    QListView* m_list = nullptr;
+    QPushButton* m_ok = nullptr;
+    int m_chosen = 0;
+};

@@ -1,0 +1,122 @@
+// The calendar and the filters of the menus on the largest table (32 762
+// persons): the anniversaries of a day (both silent runs), the jubilees of a
+// year (years of birth cached per table version; cold: read anew after a
+// change), the same-date scan, and each filter of the search menus through
+// the engine with its result set installed.
+//
+// Targets (2 cores): BM_AnniversariesOfDay under 10 ms, BM_Jubilees under
+// 20 ms, BM_SameDay under 20 ms, every BM_Filter under 15 ms.
+#include <benchmark/benchmark.h>
+
+#include "bench/synthetic.h"
+#include "search/calendar.h"
+#include "search/jubilees.h"
+#include "search/searchengine.h"
+
+namespace {
+
+using synthetic::LoadedState;
+
+LoadedState& loaded()
+{
+    static LoadedState s;
+    SearchEngine::of(s.state).setToday(CzechDate{15, 6, 2026});
+    return s;
+}
+
+void BM_AnniversariesOfDay(benchmark::State& st)
+{
+    AppState& s = loaded().state;
+    qsizetype found = 0;
+    for (auto _ : st) {
+        const DayAnniversaries day = AnniversariesOfDay(s, QStringLiteral("14.12."));
+        found = day.births.size() + day.deaths.size();
+        benchmark::DoNotOptimize(found);
+    }
+    st.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_AnniversariesOfDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Arg cold: 1 reads every date of birth anew (the first computation after a
+// change of the table), 0 moves from year to year on the cached years.
+void BM_Jubilees(benchmark::State& st)
+{
+    AppState& s = loaded().state;
+    JubileeIndex& index = JubileeIndex::of(s);
+    const bool cold = st.range(0) != 0;
+    qsizetype found = 0;
+    for (auto _ : st) {
+        if (cold)
+            s.tableChanged();
+        const JubileeIndex::Lists lists = index.lists(2018);
+        found = 0;
+        for (const QList<int>& l : lists)
+            found += l.size();
+        benchmark::DoNotOptimize(found);
+    }
+    st.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_Jubilees)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SameDay(benchmark::State& st)
+{
+    AppState& s = loaded().state;
+    qsizetype found = 0;
+    for (auto _ : st) {
+        found = sameDayPositions(s).size();
+        benchmark::DoNotOptimize(found);
+    }
+    st.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_SameDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One filter of the menus: mode and parameter as the command sets them.
+void BM_Filter(benchmark::State& st)
+{
+    AppState& s = loaded().state;
+    SearchEngine& engine = SearchEngine::of(s);
+    const int mode = static_cast<int>(st.range(0));
+    QString parameter;
+    QString query = PlaceholderQuery;
+    switch (mode) {
+    case SearchModes::LivingOlder: parameter = QStringLiteral("70"); break;
+    case SearchModes::LivingYounger: parameter = QStringLiteral("30"); break;
+    case SearchModes::BornInYear: parameter = QStringLiteral("1950"); break;
+    case SearchModes::DiedInYear: parameter = QStringLiteral("1990"); break;
+    case SearchModes::ShortNote: parameter = QStringLiteral("100"); break;
+    case SearchModes::BirthDate:
+    case SearchModes::DeathDate: query = QStringLiteral("28.3."); break;
+    default: break;
+    }
+    int found = 0;
+    for (auto _ : st) {
+        s.SearchMode = mode;
+        s.SearchQuery = query;
+        s.SearchParameter = parameter;
+        s.ResultPosition = 1;
+        found = engine.RunSearch().count;
+    }
+    st.counters["found"] = found;
+}
+BENCHMARK(BM_Filter)
+    ->ArgName("mode")
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(5)
+    ->Arg(12)
+    ->Arg(13)
+    ->Arg(14)
+    ->Arg(15)
+    ->Arg(16)
+    ->Arg(17)
+    ->Arg(18)
+    ->Arg(40)
+    ->Arg(41)
+    ->Arg(42)
+    ->Arg(43)
+    ->Arg(44)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
