@@ -26,7 +26,9 @@ QString usage()
                           "  almanor-db info SOUBOR\n"
                           "  almanor-db export SOUBOR [--format csv|json]\n"
                           "  almanor-db import CSV -o SOUBOR [--force]\n"
-                          "  almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n");
+                          "  almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n"
+                          "  almanor-db convert-old STARÝ -o SOUBOR [--force]\n"
+                          "  almanor-db news SLOŽKA --dry-run\n");
 }
 
 bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
@@ -283,6 +285,10 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
         return runImport(rest, out, err);
     if (cmd == u"search")
         return runSearch(rest, out, err);
+    if (cmd == u"convert-old")
+        return runConvertOld(rest, out, err);
+    if (cmd == u"news")
+        return runNews(rest, out, err);
     if (cmd == u"--help" || cmd == u"-h" || cmd == u"help") {
         out << usage();
         return 0;
