@@ -122,8 +122,12 @@ NewsMergeDialog::NewsMergeDialog(const AppState& state, MergeState& merge, const
     namesakes->addWidget(m_count);
     namesakes->addStretch();
     personGrid->addLayout(namesakes, 5, 0, 1, 4);
-    // The news frame keeps the same height.
-    newsGrid->setRowMinimumHeight(5, m_previous->sizeHint().height());
+    // Both frames' boxes stand at the same heights; whatever room is left
+    // stays below them.
+    for (QGridLayout* grid : {personGrid, newsGrid}) {
+        grid->setRowMinimumHeight(5, m_previous->sizeHint().height());
+        grid->setRowStretch(6, 1);
+    }
     connect(m_next, &QPushButton::clicked, this, &NewsMergeDialog::next);
     connect(m_previous, &QPushButton::clicked, this, &NewsMergeDialog::previous);
 
