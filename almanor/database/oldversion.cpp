@@ -104,8 +104,9 @@ OldConversion convertOldPersons(QByteArrayView bytes)
             c.problem = QStringLiteral("%1. záznam: ").arg(i + 1) + unwritableValueText(*bad, p.Name);
             return c;
         }
+        // Fields in the file's order, as personFieldLabel counts them.
+        const QString* values[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text, &p.Sex};
         for (int field = 1; field <= 7; ++field) {
-            const QString* values[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text, &p.Sex};
             if (holdsEmptyLine(*values[field - 1])) {
                 c.problem = QStringLiteral("%1. záznam: u osoby „%2“ má pole „%3“ prázdný řádek, který by se při "
                                            "čtení ztratil")
