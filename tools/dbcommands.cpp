@@ -48,6 +48,12 @@ const CommandHelp kCommands[] = {
      "Tip dne: osoba narozená toho dne a měsíce s nejdelším textem, nebo zpráva, že nikdo neslaví, jako JSON."},
     {"same-day", "almanor-db same-day SOUBOR",
      "Osoby, které se narodily a zemřely téhož dne a měsíce (úplná data), jako JSON."},
+    {"convert-old", "almanor-db convert-old STARÝ -o SOUBOR [--force]",
+     "Převede soubor starší verze (záznamy po 400 bajtech) na databázový soubor seřazený podle jmen;\n"
+     "existující soubor přepíše jen s volbou --force. Vypíše počet přečtených a zapsaných osob jako JSON."},
+    {"news", "almanor-db news SLOŽKA --dry-run",
+     "Přečte novinky230.dat a obě databáze ve složce a vypíše jako JSON, co by nahrání novinek udělalo;\n"
+     "nic nezmění."},
 };
 
 QString usage()
@@ -338,6 +344,10 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
         return runTip(rest, out, err);
     if (cmd == u"same-day")
         return runSameDay(rest, out, err);
+    if (cmd == u"convert-old")
+        return runConvertOld(rest, out, err);
+    if (cmd == u"news")
+        return runNews(rest, out, err);
     if (cmd == u"--help" || cmd == u"-h" || cmd == u"help") {
         out << usage();
         return 0;

@@ -17,6 +17,11 @@ int runJubilees(const QStringList& args, QTextStream& out, QTextStream& err);
 int runTip(const QStringList& args, QTextStream& out, QTextStream& err);
 int runSameDay(const QStringList& args, QTextStream& out, QTextStream& err);
 
+// Converts an older version's file into a database file (in name order).
+int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err);
+// What the news import would do with a program folder, as JSON; changes nothing.
+int runNews(const QStringList& args, QTextStream& out, QTextStream& err);
+
 // Runs a whole command line (args[0] is the command word).
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err);
 

@@ -40,6 +40,7 @@ bool DatabaseSession::loadStart()
 {
     m_state.setActiveDatabase(m_state.settings.startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
     const bool loaded = LoadDatabase(m_state, m_state.ActiveFilePath);
+    m_activeLoaded = loaded;
     Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
     return loaded;
 }
@@ -48,7 +49,8 @@ void DatabaseSession::loadActive()
 {
     // The other database's persons must never stay in memory under this
     // database's file name.
-    if (!LoadDatabase(m_state, m_state.ActiveFilePath))
+    m_activeLoaded = LoadDatabase(m_state, m_state.ActiveFilePath);
+    if (!m_activeLoaded)
         emptyTable();
 }
 
@@ -63,6 +65,18 @@ bool DatabaseSession::switchTo(PersonDatabase db)
     Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
     Q_EMIT switched(db);
     return true;
+}
+
+void DatabaseSession::reloadActive()
+{
+    const PersonDatabase db = m_state.ActiveDatabase;
+    m_state.DatabaseChanged = false;
+    m_state.setActiveDatabase(db);
+    m_state.setSaveCommandsEnabled(false);
+    Q_EMIT switching(db);
+    loadActive();
+    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
+    Q_EMIT switched(db);
 }
 
 bool DatabaseSession::settleBeforeClose(const std::function<void(bool)>& busyPointer)
@@ -128,6 +142,12 @@ void DatabaseSession::emptyTable()
     s.LetterIndex = BuildLetterIndex(s.Persons, 0);
     Q_EMIT s.tableReplaced();
     Q_EMIT countsChanged(0, 0);
+}
+
+void DatabaseSession::wholeTableChanged()
+{
+    Q_EMIT m_state.tableReplaced();
+    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
 }
 
 void DatabaseSession::removePerson(int pos)

@@ -33,6 +33,13 @@ public:
     // keeps everything as it was and gives false). A database that cannot be
     // loaded leaves an empty table, never the other database's persons.
     bool switchTo(PersonDatabase db);
+    // Loads the active database again, as a switch to it does, without the
+    // save question: the caller has settled the changes (they are dropped).
+    // Used after the files of the program folder were replaced.
+    void reloadActive();
+    // Whether the last load of the active database (start, switch, reload)
+    // read its file; false when the table is empty because it could not.
+    bool activeLoaded() const { return m_activeLoaded; }
     // The save question before the program ends; false keeps it open.
     // busyPointer (when given) is called with true before a save and with
     // false after it.
@@ -54,6 +61,9 @@ public:
     // up, PersonCount and PhotoCount follow, the letter index is rebuilt.
     // The caller marks the change.
     void removePerson(int pos);
+    // The table was changed as a whole in place (persons merged and the
+    // table sorted): derived data is rebuilt and the counts shown.
+    void wholeTableChanged();
 
 Q_SIGNALS:
     // A switch passed its save question and is about to load db.
@@ -69,4 +79,5 @@ private:
     void loadActive();
 
     AppState& m_state;
+    bool m_activeLoaded = false;
 };

@@ -131,7 +131,11 @@ bool LoadDatabase(AppState& s, const QString& path)
 bool WriteDatabaseFile(AppState& s, const QString& path)
 {
     const int count = qMax(0, qMin(s.PersonCount, s.Persons.size() - 1));
-    const PersonRecord* first = s.Persons.records().constData() + 1;
+    return WritePersonsFile(s, path, s.Persons.records().constData() + 1, count);
+}
+
+bool WritePersonsFile(AppState& s, const QString& path, const PersonRecord* first, int count)
+{
     // Encoded and written piece by piece: the file is never held whole in
     // memory. A value the file cannot hold stops the writing; the temporary
     // file goes, the database file is not touched.

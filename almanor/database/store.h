@@ -5,6 +5,8 @@
 
 #include "common/dialogs.h"
 
+struct PersonRecord;
+
 class AppState;
 
 // Replaces the table with the file's persons (progress through the state's
@@ -16,6 +18,10 @@ bool LoadDatabase(AppState& state, const QString& path);
 // Writes persons 1..PersonCount to path through the temporary file. On
 // failure tells the user and returns false; the old file stays untouched.
 bool WriteDatabaseFile(AppState& state, const QString& path);
+
+// The same for persons [first, first + count) that are not the table (a
+// converted older file): the same guard, the same temporary file and messages.
+bool WritePersonsFile(AppState& state, const QString& path, const PersonRecord* first, int count);
 
 // Writes the active database; on success disables the save commands,
 // refinds the shown person and clears DatabaseChanged.

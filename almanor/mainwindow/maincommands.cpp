@@ -7,6 +7,10 @@
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
 #include "database/databasesession.h"
+#include "database/newsimport.h"
+#include "database/newsmergedialog.h"
+#include "database/newssummarywindow.h"
+#include "database/oldversion.h"
 #include "lists/referencelists.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/mainwindow.h"
@@ -68,6 +72,39 @@ void MainCommands::switchDatabase(int world)
         m_window.Word();
     else
         m_window.Cesko();
+}
+
+void MainCommands::importNews(int)
+{
+    // The normal arrow over the windows the import shows, the busy pointer
+    // around the rest.
+    const auto modal = [this](QDialog& dialog) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        m_window.ShowModal(dialog);
+        QApplication::restoreOverrideCursor();
+    };
+    NewsImportWindows windows;
+    windows.summary = [this, modal](const NewsSummary& summary) {
+        NewsSummaryWindow window(summary, m_state.settings, &m_window);
+        modal(window);
+        return !window.cancelled();
+    };
+    windows.merge = [this, modal](MergeState& merge, const NewsRecord& news) {
+        NewsMergeDialog dialog(m_state, merge, news, &m_window);
+        modal(dialog);
+    };
+    windows.busyPointer = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    ImportNews(m_state, windows);
+}
+
+void MainCommands::convertOldData(int)
+{
+    ConvertOlderVersions(m_state);
 }
 
 void MainCommands::recentPerson(int entry)

@@ -25,6 +25,8 @@ public:
     void saveBackup(int);
     void restoreBackup(int);
     void switchDatabase(int world); // 0 Česko a Slovensko, 1 svět
+    void importNews(int);           // "Nahrát novinky"
+    void convertOldData(int);       // "Převod dat za starší verze "
     void recentPerson(int entry);   // miHledej(1..10)
     void quit(int);
 

@@ -5,13 +5,15 @@
 
 #include "common/personrecord.h"
 
+// Every field has its own initializer, so a builder that names only some
+// of them is complete (no missing-initializer warning).
 struct PersonFields {
-    QString birth;
-    QString death;
-    QString activity;
-    QString photo;
-    QString text;
-    QString sex;
+    QString birth{};
+    QString death{};
+    QString activity{};
+    QString photo{};
+    QString text{};
+    QString sex{};
 };
 
 inline PersonRecord person(const QString& name, const PersonFields& f = {})

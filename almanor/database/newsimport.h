@@ -1,0 +1,32 @@
+#pragma once
+// The news import, "Nahrát novinky": reads "novinky230.dat", shows its
+// summary, merges its records into the Czech and Slovak database and then
+// into the world database, saves each, and renames the news file to
+// "novinky230.da$". The windows it shows come from the caller.
+#include <functional>
+
+#include "database/newsmerge.h"
+
+class AppState;
+
+struct NewsImportWindows {
+    // The summary window; false when the user cancelled the import there.
+    std::function<bool(const NewsSummary& summary)> summary;
+    // The merge dialog for a person who only looks alike.
+    MergeDialogRunner merge;
+    // The busy pointer: true when the import starts, false before its last
+    // message and whenever it ends.
+    std::function<void(bool on)> busyPointer;
+};
+
+enum class NewsImportResult {
+    Imported,  // both databases merged and saved (the news file renamed unless it was incomplete)
+    Cancelled, // a question or the summary cancelled it; the news file kept
+    Stopped,   // a file could not be read, loaded or saved (the user was told); the news file kept
+};
+
+NewsImportResult ImportNews(AppState& state, const NewsImportWindows& windows);
+
+// What renaming the news file after the import needs: "novinky230.da$" is
+// replaced by the news file. False (reason in error) when it failed.
+bool RetireNewsFile(const QString& newsPath, QString* error = nullptr);

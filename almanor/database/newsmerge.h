@@ -1,0 +1,60 @@
+#pragma once
+// Merging the news records of the active database into its person table: a
+// record whose name is not in the table is a new person; one whose name is
+// there with the same birth date or field of activity corrects that person;
+// any other asks the merge dialog (overwrite, add, or go on).
+#include <QList>
+#include <functional>
+
+#include "database/newsfile.h"
+
+class AppState;
+
+enum class MergeChoice { Skip = 0, Overwrite = 1, Add = 2 };
+
+// What KontrolujNovinky and the merge dialog share about a news record whose
+// person only looks alike.
+struct MergeState {
+    // CompareIndex: the position of the first person of the name (the dialog
+    // sets it to the namesake chosen for overwriting) and the news record's.
+    int comparePerson = 0;
+    int compareNews = 0;
+    // SimilarCount: that person and the persons directly after it that bear
+    // the same name.
+    int SimilarCount = 1;
+    MergeChoice choice = MergeChoice::Skip; // MergeChoice; closing the dialog otherwise leaves Skip
+};
+
+// Shows the merge dialog for a person who only looks alike; leaves its answer
+// in state.
+using MergeDialogRunner = std::function<void(MergeState& state, const NewsRecord& news)>;
+
+enum class NewsAction { New, Correction, Similar, Ignored };
+
+// What became of one news record.
+struct NewsOutcome {
+    int n = 0; // the record, 1-based
+    NewsAction action = NewsAction::Ignored;
+    int position = 0;                       // the person compared with (correction, similar); 0 none
+    int SimilarCount = 0;                   // similar: the persons of that name shown
+    MergeChoice choice = MergeChoice::Skip; // similar: the dialog's answer
+    bool added = false;                     // a new person was added for it
+};
+
+struct NewsMergeReport {
+    QList<NewsOutcome> outcomes; // the records of the active database, in file order
+    int added = 0;
+    int corrected = 0; // corrections and overwrites
+    int notAdded = 0;  // new persons left out because the table is full
+};
+
+// Copies Name, Activity, BirthDate, DeathDate, Text and Sex of the news
+// record over the person at p; the person keeps the PhotoFile. Marks the
+// table changed.
+void CopyNewsRecord(AppState& state, int p, const NewsRecord& news);
+
+// Merges the records of the active database, in file order, into the table:
+// new persons are added at the end (the caller sorts), and stop at 32 762
+// persons. Records without a name are left out. Each name is looked up by
+// its collation key against every person, new ones included.
+NewsMergeReport KontrolujNovinky(AppState& state, const NewsTable& news, const MergeDialogRunner& dialog);

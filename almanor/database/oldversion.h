@@ -1,0 +1,65 @@
+#pragma once
+// The database files of the older program version, "csr204.dat" and
+// "svet204.dat": records of 400 bytes of Windows-1250 text one after another
+// from byte 0, without a header, every field padded to its width. Converting
+// one writes its persons as a database file of the current format and then
+// renames the older file to its "*.da$" name, so it is not offered again.
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include "common/personrecord.h"
+
+class AppState;
+
+inline constexpr int kOldRecordBytes = 400;
+
+// The fields of one record in its 400 bytes: offset and width.
+struct OldField {
+    int offset;
+    int width;
+};
+inline constexpr OldField kOldName{0, 60};
+inline constexpr OldField kOldBirthDate{60, 10};
+inline constexpr OldField kOldDeathDate{70, 10};
+inline constexpr OldField kOldActivity{80, 60};
+inline constexpr OldField kOldText{140, 200};
+inline constexpr OldField kOldPhotoFile{340, 50};
+inline constexpr OldField kOldSex{390, 10};
+
+// One record (at least 400 bytes): each field ends at its first NUL byte and
+// loses its filling blanks.
+PersonRecord readOldPersonRecord(QByteArrayView record);
+
+// The number of records of a file of this size: the length divided by 400,
+// the remainder dropped.
+qint64 oldRecordCount(qint64 fileSize);
+
+// What converting an older file's bytes gives.
+struct OldConversion {
+    int read = 0;                // records in the older file
+    QList<PersonRecord> persons; // in name order; equal names keep the file's order
+    // Why nothing may be written (too many records, a value the database
+    // file cannot hold), in Czech words that follow "nejde převést: ";
+    // empty when the persons can be written.
+    QString problem;
+};
+OldConversion convertOldPersons(QByteArrayView bytes);
+// The same for the file at path. A file of more than 32 762 records is
+// refused before it is read; one that cannot be read gives the reason.
+OldConversion convertOldFile(const QString& path);
+
+// "csr204.dat" becomes "csr204.da$": the last three characters replaced.
+QString convertedOldName(const QString& oldPath);
+
+// Writes the persons of the older file at oldPath as the database file
+// targetPath (through the temporary file), and only when that succeeded
+// renames the older file to its "*.da$" name. Every failure is told to the
+// user; a failed read or write leaves both files as they were. True when the
+// database file was written.
+bool ConvertOldData(AppState& state, const QString& oldPath, const QString& targetPath);
+
+// The command "Převod dat za starší verze ": settles unsaved changes (Cancel
+// ends it with nothing changed), converts each older file that exists after
+// its question, and loads the active database again.
+void ConvertOlderVersions(AppState& state);

@@ -1,0 +1,486 @@
+// The news file, the merge of its records into a database and the whole
+// import with its questions, answered by scripted dialogs and windows.
+#include <QDir>
+#include <QtTest>
+
+#include "common/personfile.h"
+#include "database/appstate.h"
+#include "database/databasesession.h"
+#include "database/newsimport.h"
+#include "database/store.h"
+#include "tests/support/newsfiles.h"
+#include "tests/support/person.h"
+#include "tests/support/testenv.h"
+
+namespace {
+
+// Every file of the program folder with its bytes.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile f(info.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(info.fileName(), f.readAll());
+    }
+    return files;
+}
+
+QStringList namesOf(const QList<PersonRecord>& persons)
+{
+    QStringList out;
+    for (const PersonRecord& p : persons)
+        out << p.Name;
+    return out;
+}
+
+QList<PersonRecord> personsIn(const QByteArray& file)
+{
+    return readPersonFile(file).persons;
+}
+
+const QList<PersonRecord> kCzech = {
+    person("Beneš Edvard", {.birth = "28.5.1884", .activity = "politik", .photo = "benes.jpg", .sex = "muz"}),
+    person("Čapek Karel", {.birth = "9.1.1890", .activity = "spisovatel", .sex = "muz"}),
+    person("Němcová Božena", {.birth = "4.2.1820", .activity = "spisovatelka", .sex = "zena"}),
+};
+const QList<PersonRecord> kWorld = {
+    person("Curie Marie", {.birth = "7.11.1867", .activity = "fyzička", .sex = "zena"}),
+    person("Einstein Albert", {.birth = "14.3.1879", .activity = "fyzik", .sex = "muz"}),
+};
+
+struct Fixture {
+    TestEnv env;
+    AppState state{env.folder(), env.dialogs, *env.store};
+    DatabaseSession& session = DatabaseSession::of(state);
+    QList<MergeState> dialogsShown;  // the merge dialog's state when it was shown
+    QList<MergeChoice> mergeAnswers; // answers of the merge dialog, in turn (Skip when none left)
+    QList<int> overwritePositions;   // positions chosen for Overwrite, in turn
+    bool summaryContinues = true;
+    std::optional<NewsSummary> summaryShown;
+    int busy = 0; // pointer depth; 0 again at the end
+    int busyCalls = 0;
+
+    explicit Fixture(const QList<PersonRecord>& csr = kCzech, const QList<PersonRecord>& svet = kWorld)
+    {
+        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(csr));
+        env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(svet));
+        state.setActiveDatabase(PersonDatabase::csr);
+        LoadDatabase(state, state.ActiveFilePath);
+    }
+    MergeDialogRunner mergeDialog()
+    {
+        return [this](MergeState& m, const NewsRecord&) {
+            dialogsShown << m;
+            m.choice = mergeAnswers.isEmpty() ? MergeChoice::Skip : mergeAnswers.takeFirst();
+            if (m.choice == MergeChoice::Overwrite && !overwritePositions.isEmpty())
+                m.comparePerson = overwritePositions.takeFirst();
+        };
+    }
+    NewsImportWindows windows()
+    {
+        NewsImportWindows w;
+        w.summary = [this](const NewsSummary& s) {
+            summaryShown = s;
+            return summaryContinues;
+        };
+        w.merge = mergeDialog();
+        w.busyPointer = [this](bool on) {
+            busy += on ? 1 : -1;
+            ++busyCalls;
+        };
+        return w;
+    }
+    NewsImportResult import() { return ImportNews(state, windows()); }
+    NewsMergeReport merge(const QList<NewsEntry>& entries)
+    {
+        return KontrolujNovinky(state, readNewsFile(newsFile(entries)), mergeDialog());
+    }
+    void writeNews(const QList<NewsEntry>& entries, const NewsHeader& h = {})
+    {
+        env.writeFile(QStringLiteral("novinky230.dat"), newsFile(entries, h));
+    }
+    QStringList tableNames() const
+    {
+        QStringList out;
+        for (int i = 1; i <= state.PersonCount; ++i)
+            out << state.Persons[i].Name;
+        return out;
+    }
+};
+
+} // namespace
+
+class TestNewsImport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // --- the news file
+
+    void readsHeaderAndRecords()
+    {
+        QByteArray file = newsFile({news("Nový Jan", "csr",
+                                         {.birth = "1.1.1950",
+                                          .death = "2.2.2000",
+                                          .activity = "malíř",
+                                          .text = "První řádek\r\ndruhý",
+                                          .sex = "muz"}),
+                                    news("World Anna", "svet", {.sex = "zena"})},
+                                   {.date = "15. května 2024 ", .newCsr = 1, .newSvet = 1});
+        const NewsTable n = readNewsFile(file);
+        QCOMPARE(n.date, QStringLiteral("15. května 2024 "));
+        QCOMPARE(n.NewsCount(), 2);
+        QCOMPARE(n.announced, 2);
+        QCOMPARE(n.world, 1);
+        QCOMPARE(n.newCsr, 1);
+        QCOMPARE(n.newSvet, 1);
+        QVERIFY(!n.incomplete());
+        const NewsRecord& r = n.record(1);
+        QCOMPARE(r.person.Name, QStringLiteral("Nový Jan"));
+        QCOMPARE(r.person.Activity, QStringLiteral("malíř"));
+        QCOMPARE(r.person.BirthDate, QStringLiteral("1.1.1950"));
+        QCOMPARE(r.person.DeathDate, QStringLiteral("2.2.2000"));
+        QCOMPARE(r.person.Text, QStringLiteral("První řádek\r\ndruhý"));
+        QCOMPARE(r.person.Sex, QStringLiteral("muz"));
+        QVERIFY(r.person.PhotoFile.isEmpty());
+        QVERIFY(r.belongsTo(PersonDatabase::csr));
+        QVERIFY(n.record(2).belongsTo(PersonDatabase::svet));
+
+        const NewsSummary s = summaryOf(n);
+        QCOMPARE(s.total, 2);
+        QCOMPARE(s.csrTotal, 1);
+        QCOMPARE(s.csrEdits, 0);
+        QCOMPARE(s.svetTotal, 1);
+        QCOMPARE(s.svetEdits, 0);
+    }
+
+    // The reader is bounded by what the file holds and says what it lacks.
+    void boundedReading_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("incomplete");
+        QTest::addColumn<int>("emptyNames");
+        QTest::addColumn<QString>("problem");
+
+        const QList<NewsEntry> two = {news("A", "csr"), news("B", "svet")};
+        QTest::newRow("huge count") << newsFile(two, {.announced = 900000000}) << 2 << true << 0
+                                    << "ohlašuje 900000000 záznamů, úplných je v něm jen 2";
+        QByteArray cut = newsFile(two);
+        cut.chop(12);
+        QTest::newRow("ends inside a record") << cut << 1 << true << 0 << "úplných je v něm jen 1";
+        QTest::newRow("header only") << QByteArray("datum\r\n 3\r\n") << 0 << true << 0 << "ohlašuje 3 záznamy";
+        QTest::newRow("more than announced")
+            << newsFile(two, {.announced = 1}) << 1 << true << 0 << "následuje ještě 7 řádků";
+        QTest::newRow("empty name") << newsFile({news("  ", "csr"), news("B", "csr")}) << 2 << false << 1
+                                    << "1 záznam bez jména se nenahraje";
+        QTest::newRow("not a number") << QByteArray("datum\r\nabc\r\n") << 0 << false << 0 << QString();
+    }
+    void boundedReading()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, records);
+        QFETCH(bool, incomplete);
+        QFETCH(int, emptyNames);
+        QFETCH(QString, problem);
+        const NewsTable n = readNewsFile(file);
+        QCOMPARE(n.NewsCount(), records);
+        QCOMPARE(n.incomplete(), incomplete);
+        QCOMPARE(n.emptyNames, emptyNames);
+        const QString told = n.problems().join(u' ');
+        QVERIFY2(problem.isEmpty() ? told.isEmpty() : told.contains(problem), qPrintable(told));
+        QVERIFY(newsCountBound(file) <= file.size());
+    }
+
+    // --- merging the records of the active database
+
+    void matchingBirthDateCorrectsAndKeepsThePhoto()
+    {
+        Fixture f;
+        const NewsMergeReport r = f.merge(
+            {news(" beneš edvard ", "csr", {.birth = "28.5.1884", .activity = "prezident", .text = "nový text"})});
+        QCOMPARE(r.corrected, 1);
+        QCOMPARE(r.added, 0);
+        QCOMPARE(f.state.PersonCount, 3);
+        const PersonRecord& p = f.state.Persons[1];
+        QCOMPARE(p.Name, QStringLiteral(" beneš edvard "));
+        QCOMPARE(p.Activity, QStringLiteral("prezident"));
+        QCOMPARE(p.Text, QStringLiteral("nový text"));
+        QCOMPARE(p.Sex, QString());
+        QCOMPARE(p.PhotoFile, QStringLiteral("benes.jpg"));
+        QCOMPARE(f.state.PhotoCount, 1);
+        QVERIFY(f.state.DatabaseChanged);
+        QVERIFY(f.state.saveCommandsEnabled);
+        QVERIFY(f.dialogsShown.isEmpty());
+    }
+
+    // A name that only the last person bears is found, not added twice;
+    // the field of activity alone makes a correction too.
+    void lastPersonIsFound()
+    {
+        Fixture f;
+        const NewsMergeReport r =
+            f.merge({news("Němcová Božena", "csr", {.birth = "1820", .activity = "spisovatelka"})});
+        QCOMPARE(r.corrected, 1);
+        QCOMPARE(f.state.PersonCount, 3);
+        QCOMPARE(f.state.Persons[3].BirthDate, QStringLiteral("1820"));
+        QCOMPARE(r.outcomes.value(0).position, 3);
+    }
+
+    void newPersonsAreAddedAndFoundAgain()
+    {
+        Fixture f;
+        const NewsMergeReport r = f.merge({
+            news("Adam Jan", "CSR ", {.birth = "1.1.1950", .activity = "herec"}),
+            news("Pryč Není", "svet"),
+            news("Jinam Někdo", "sk"),
+            news("", "csr"),
+            news("Adam Jan", "csr", {.birth = "1.1.1950", .activity = "režisér"}),
+        });
+        QCOMPARE(f.state.PersonCount, 4);
+        QCOMPARE(f.state.Persons[4].Name, QStringLiteral("Adam Jan")); // at the end until the sort
+        QCOMPARE(f.state.Persons[4].Activity, QStringLiteral("režisér"));
+        QVERIFY(f.state.Persons[4].PhotoFile.isEmpty());
+        QCOMPARE(f.state.Persons.size(), 4 + 6);
+        QCOMPARE(r.added, 1);
+        QCOMPARE(r.corrected, 1);
+        // Only the records of this database, an empty name left out.
+        QCOMPARE(r.outcomes.size(), 3);
+        QCOMPARE(r.outcomes[0].action, NewsAction::New);
+        QCOMPARE(r.outcomes[1].action, NewsAction::Ignored);
+        QCOMPARE(r.outcomes[1].n, 4);
+        QCOMPARE(r.outcomes[2].action, NewsAction::Correction);
+        QCOMPARE(r.outcomes[2].position, 4);
+    }
+
+    // Three persons of one name and a record with a new birth date and field
+    // of activity: the dialog shows the first of them and the count 3.
+    void namesakesAskTheDialog_data()
+    {
+        QTest::addColumn<MergeChoice>("choice");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("overwritten"); // 0 none
+        QTest::addColumn<int>("persons");
+        QTest::newRow("Další") << MergeChoice::Skip << 0 << 0 << 5;
+        QTest::newRow("overwrite the third") << MergeChoice::Overwrite << 4 << 4 << 5;
+        QTest::newRow("overwrite outside the namesakes") << MergeChoice::Overwrite << 5 << 4 << 5;
+        QTest::newRow("add") << MergeChoice::Add << 0 << 0 << 6;
+    }
+    void namesakesAskTheDialog()
+    {
+        QFETCH(MergeChoice, choice);
+        QFETCH(int, chosen);
+        QFETCH(int, overwritten);
+        QFETCH(int, persons);
+        Fixture f({person("Adam Jan"), person("Novák Jan", {.birth = "1.1.1900", .activity = "kovář"}),
+                   person("Novák Jan", {.birth = "2.2.1920", .activity = "pekař"}),
+                   person("novák jan", {.birth = "3.3.1930", .activity = "zedník", .photo = "novak.jpg"}),
+                   person("Zeman Petr")});
+        f.mergeAnswers << choice;
+        if (chosen)
+            f.overwritePositions << chosen;
+        const QList<PersonRecord> before = f.state.Persons.records();
+        const NewsMergeReport r =
+            f.merge({news("Novák Jan", "csr", {.birth = "4.4.1940", .activity = "malíř", .text = "nový"})});
+        QCOMPARE(f.dialogsShown.size(), 1);
+        QCOMPARE(f.dialogsShown[0].comparePerson, 2);
+        QCOMPARE(f.dialogsShown[0].compareNews, 1);
+        QCOMPARE(f.dialogsShown[0].SimilarCount, 3);
+        QCOMPARE(r.outcomes[0].action, NewsAction::Similar);
+        QCOMPARE(r.outcomes[0].SimilarCount, 3);
+        QCOMPARE(f.state.PersonCount, persons);
+        for (int i = 1; i <= 5; ++i) {
+            if (i == overwritten) {
+                QCOMPARE(f.state.Persons[i].Activity, QStringLiteral("malíř"));
+                QCOMPARE(f.state.Persons[i].PhotoFile, before[i].PhotoFile);
+            } else {
+                QCOMPARE(f.state.Persons[i], before[i]);
+            }
+        }
+        QCOMPARE(f.state.DatabaseChanged, choice != MergeChoice::Skip);
+    }
+
+    void addingStopsWhenTheTableIsFull()
+    {
+        QList<PersonRecord> many;
+        for (int i = 0; i < kMaxPersons - 1; ++i)
+            many << person(QStringLiteral("Osoba %1").arg(i, 5, 10, QLatin1Char('0')));
+        Fixture f(many);
+        QCOMPARE(f.state.PersonCount, kMaxPersons - 1);
+        const NewsMergeReport r = f.merge({news("Nová A", "csr"), news("Nová B", "csr"), news("Nová C", "csr")});
+        QCOMPARE(f.state.PersonCount, kMaxPersons);
+        QCOMPARE(r.added, 1);
+        QCOMPARE(r.notAdded, 2);
+    }
+
+    // --- the whole import
+
+    void importMergesBothDatabasesSortsSavesAndRenames()
+    {
+        Fixture f;
+        f.writeNews({news("Adam Jan", "csr", {.birth = "1.1.1950", .activity = "herec", .sex = "muz"}),
+                     news("Beneš Edvard", "csr", {.birth = "28.5.1884", .activity = "prezident"}),
+                     news("Bohr Niels", "svet", {.birth = "7.10.1885", .activity = "fyzik"}),
+                     news("Einstein Albert", "svet", {.birth = "14.3.1879", .activity = "fyzik, Nobelova cena"})},
+                    {.date = "Květen 2024", .newCsr = 1, .newSvet = 1});
+        f.env.writeFile(QStringLiteral("novinky230.da$"), "older news");
+        const QByteArray newsBytes = f.env.readFile(QStringLiteral("novinky230.dat"));
+        QSignalSpy counts(&f.session, &DatabaseSession::countsChanged);
+
+        QCOMPARE(f.import(), NewsImportResult::Imported);
+        QVERIFY(f.summaryShown);
+        QCOMPARE(f.summaryShown->date, QStringLiteral("Květen 2024"));
+        QCOMPARE(f.summaryShown->csrTotal, 2);
+        QCOMPARE(f.summaryShown->csrEdits, 1);
+
+        QCOMPARE(namesOf(personsIn(f.env.readFile(QStringLiteral("csr230.dat")))),
+                 (QStringList{"Adam Jan", "Beneš Edvard", "Čapek Karel", "Němcová Božena"}));
+        const QList<PersonRecord> csr = personsIn(f.env.readFile(QStringLiteral("csr230.dat")));
+        QCOMPARE(csr[1].Activity, QStringLiteral("prezident"));
+        QCOMPARE(csr[1].PhotoFile, QStringLiteral("benes.jpg"));
+        QCOMPARE(namesOf(personsIn(f.env.readFile(QStringLiteral("svet230.dat")))),
+                 (QStringList{"Bohr Niels", "Curie Marie", "Einstein Albert"}));
+
+        // The world database is the active one, sorted with its letter index.
+        QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
+        QCOMPARE(f.tableNames(), (QStringList{"Bohr Niels", "Curie Marie", "Einstein Albert"}));
+        QCOMPARE(f.state.LetterIndex['b' - 'a'], 1);
+        QCOMPARE(f.state.LetterIndex['e' - 'a'], 3);
+        QVERIFY(!f.state.DatabaseChanged);
+        QCOMPARE(counts.last().at(0).toInt(), 3);
+
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("novinky230.dat"))));
+        QCOMPARE(f.env.readFile(QStringLiteral("novinky230.da$")), newsBytes);
+        QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Aktualizace databází byla provedena"));
+        QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
+        QCOMPARE(f.env.dialogs.unplanned, 1); // only the final message
+        QCOMPARE(f.busy, 0);
+        QCOMPARE(f.busyCalls, 2);
+    }
+
+    // Cancel at any question leaves every file byte for byte, the table in
+    // memory with its changes, and the news file in place.
+    void cancelLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<QList<MsgAnswer>>("answers");
+        QTest::addColumn<bool>("summaryContinues");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("first question") << QList<MsgAnswer>{MsgAnswer::Cancel} << true << 1;
+        QTest::newRow("summary") << QList<MsgAnswer>{MsgAnswer::No} << false << 1;
+        QTest::newRow("the switch's save question") << QList<MsgAnswer>{MsgAnswer::No, MsgAnswer::Cancel} << true << 2;
+    }
+    void cancelLeavesEverythingAsItWas()
+    {
+        QFETCH(QList<MsgAnswer>, answers);
+        QFETCH(bool, summaryContinues);
+        QFETCH(int, questions);
+        Fixture f;
+        f.writeNews({news("Adam Jan", "csr"), news("Bohr Niels", "svet")});
+        f.env.writeFile(QStringLiteral("novinky230.da$"), "older news");
+        f.state.Persons[2].Text = QStringLiteral("změna v paměti");
+        MarkChanged(f.state);
+        const auto files = snapshot(f.env.folder());
+        for (MsgAnswer a : answers)
+            f.env.dialogs.plan(a);
+        f.summaryContinues = summaryContinues;
+
+        QCOMPARE(f.import(), NewsImportResult::Cancelled);
+        QCOMPARE(snapshot(f.env.folder()), files);
+        QCOMPARE(f.env.dialogs.requests.size(), questions);
+        QCOMPARE(f.env.dialogs.unplanned, 0);
+        QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
+        QCOMPARE(f.state.Persons[2].Text, QStringLiteral("změna v paměti"));
+        QVERIFY(f.state.DatabaseChanged);
+        QCOMPARE(f.state.PersonCount, 3);
+        QCOMPARE(f.busy, 0);
+        QVERIFY(f.env.dialogs.messages().first().startsWith(
+            QStringLiteral("Před nahráním novinek je nutné uložit všechny změny v databázi \nMám je uložit?")));
+    }
+
+    void yesAtTheFirstQuestionSavesFirst()
+    {
+        Fixture f;
+        f.writeNews({news("Adam Jan", "csr")});
+        f.state.Persons[2].Text = QStringLiteral("uloženo předem");
+        MarkChanged(f.state);
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        f.env.dialogs.plan(MsgAnswer::Ok);
+        QCOMPARE(f.import(), NewsImportResult::Imported);
+        const QList<PersonRecord> csr = personsIn(f.env.readFile(QStringLiteral("csr230.dat")));
+        QCOMPARE(csr.size(), 4);
+        QCOMPARE(csr[2].Text, QStringLiteral("uloženo předem"));
+        QCOMPARE(f.env.dialogs.requests.size(), 2);
+    }
+
+    // A save that fails stops the import: the world database and the news
+    // file stay as they were, no success is claimed.
+    void failedSaveKeepsTheNewsFile()
+    {
+        Fixture f;
+        f.writeNews({news("Adam Jan", "csr"), news("Bohr Niels", "svet")});
+        f.env.writeFile(QStringLiteral("novinky230.da$"), "older news");
+        QDir(f.env.folder()).mkpath(QStringLiteral("soubor.xxx/x")); // the temporary file cannot be made
+        const auto files = snapshot(f.env.folder());
+
+        QCOMPARE(f.import(), NewsImportResult::Stopped);
+        QCOMPARE(snapshot(f.env.folder()), files);
+        QVERIFY(!f.env.dialogs.messages().contains(QStringLiteral("Aktualizace databází byla provedena")));
+        QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("Soubor novinky230.dat zůstal zachován")));
+        // The merged persons stay in memory, marked for saving.
+        QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
+        QCOMPARE(f.state.PersonCount, 4);
+        QVERIFY(f.state.DatabaseChanged);
+        QCOMPARE(f.busy, 0);
+    }
+
+    // A database that cannot be loaded gets no news (never an empty table
+    // saved as the database); the import stops with the news file kept.
+    void unloadableDatabaseStopsTheImport()
+    {
+        Fixture f;
+        QFile::remove(f.env.path(QStringLiteral("svet230.dat")));
+        f.writeNews({news("Adam Jan", "csr"), news("Bohr Niels", "svet")});
+        QCOMPARE(f.import(), NewsImportResult::Stopped);
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("svet230.dat"))));
+        QCOMPARE(personsIn(f.env.readFile(QStringLiteral("csr230.dat"))).size(), 4);
+        QVERIFY(QFile::exists(f.env.path(QStringLiteral("novinky230.dat"))));
+        QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nepodařilo načíst")));
+    }
+
+    // A news file that ends early: its complete records come in, the user
+    // is told, and the file stays for another try.
+    void truncatedNewsFileIsKept()
+    {
+        Fixture f;
+        QByteArray file = newsFile({news("Adam Jan", "csr"), news("Bohr Niels", "svet")}, {.announced = 3});
+        f.env.writeFile(QStringLiteral("novinky230.dat"), file);
+        QCOMPARE(f.import(), NewsImportResult::Imported);
+        QVERIFY(
+            f.env.dialogs.messages().first().contains(QStringLiteral("ohlašuje 3 záznamy, úplných je v něm jen 2")));
+        QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Aktualizace databází byla provedena"));
+        QCOMPARE(personsIn(f.env.readFile(QStringLiteral("svet230.dat"))).size(), 3);
+        QCOMPARE(f.env.readFile(QStringLiteral("novinky230.dat")), file);
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("novinky230.da$"))));
+    }
+
+    void progressFollowsTheNewsFile()
+    {
+        Fixture f;
+        QList<NewsEntry> many;
+        for (int i = 0; i < 450; ++i)
+            many << news(QStringLiteral("Nová osoba %1").arg(i, 3, 10, QLatin1Char('0')), "svet");
+        f.writeNews(many);
+        QSignalSpy started(&f.state, &AppState::progressStarted);
+        QSignalSpy moved(&f.state, &AppState::progressMoved);
+        QSignalSpy finished(&f.state, &AppState::progressFinished);
+        f.summaryContinues = false;
+        QCOMPARE(f.import(), NewsImportResult::Cancelled);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started[0][0].toInt(), 451);
+        QCOMPARE(moved.size(), 2);
+        QCOMPARE(moved[1][0].toInt(), 400);
+        QCOMPARE(finished.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNewsImport)
+#include "test_newsimport.moc"

@@ -1,0 +1,228 @@
+// The older version's files: reading their 400-byte records and the
+// conversion command with its questions.
+#include <QDir>
+#include <QtTest>
+
+#include "common/personfile.h"
+#include "database/appstate.h"
+#include "database/databasesession.h"
+#include "database/oldversion.h"
+#include "database/store.h"
+#include "tests/support/newsfiles.h"
+#include "tests/support/person.h"
+#include "tests/support/testenv.h"
+
+namespace {
+
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile f(info.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(info.fileName(), f.readAll());
+    }
+    return files;
+}
+
+QStringList namesIn(const QByteArray& file)
+{
+    QStringList out;
+    for (const PersonRecord& p : readPersonFile(file).persons)
+        out << p.Name + (p.BirthDate.isEmpty() ? QString() : u' ' + p.BirthDate);
+    return out;
+}
+
+// Older records out of name order, with two equal names.
+const QList<PersonRecord> kOldCzech = {
+    person("Novák Jan", {.birth = "2.2.1920", .activity = "pekař", .photo = "novak.jpg", .sex = "muz"}),
+    person("Čapek Karel", {.birth = "9.1.1890", .activity = "spisovatel", .text = "R.U.R.", .sex = "muz"}),
+    person("novák jan", {.birth = "1.1.1900"}),
+    person("Cibulka Petr", {.birth = "1.1.1950"}),
+};
+const QList<PersonRecord> kOldWorld = {person("Einstein Albert", {.birth = "14.3.1879"}),
+                                       person("Curie Marie", {.birth = "7.11.1867"})};
+
+struct Fixture {
+    TestEnv env;
+    AppState state{env.folder(), env.dialogs, *env.store};
+    DatabaseSession& session = DatabaseSession::of(state);
+
+    Fixture()
+    {
+        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile({person("Dnešní Osoba", {.birth = "1.1.1990"})}));
+        env.writeFile(QStringLiteral("svet230.dat"), writePersonFile({person("Dnešní Svět")}));
+        env.writeFile(QStringLiteral("csr204.dat"), oldFile(kOldCzech));
+        env.writeFile(QStringLiteral("svet204.dat"), oldFile(kOldWorld, '\0'));
+        session.switchTo(PersonDatabase::csr);
+    }
+    void changeInMemory()
+    {
+        state.Persons[1].Text = QStringLiteral("neuloženo");
+        MarkChanged(state);
+    }
+};
+
+} // namespace
+
+class TestOldVersion : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsFieldsAndCleansPadding_data()
+    {
+        QTest::addColumn<char>("pad");
+        QTest::newRow("blanks") << ' ';
+        QTest::newRow("zero bytes") << '\0';
+    }
+    void readsFieldsAndCleansPadding()
+    {
+        QFETCH(char, pad);
+        const PersonRecord p = person("  Šťastný Řehoř",
+                                      {.birth = "1.12.1901",
+                                       .death = "31.1.1990",
+                                       .activity = "houslař",
+                                       .photo = "stastny.jpg",
+                                       .text = "Text ¶tučně¶",
+                                       .sex = "muz"});
+        QByteArray file = oldFile({p, p}, pad) + QByteArray(399, 'x'); // a remainder is dropped
+        const QList<PersonRecord> persons = convertOldPersons(file).persons;
+        QCOMPARE(persons.size(), 2);
+        PersonRecord expected = p;
+        expected.Name = QStringLiteral("Šťastný Řehoř");
+        QCOMPARE(persons[0], expected);
+        QCOMPARE(oldRecordCount(file.size()), 2);
+    }
+
+    void allBlankRecordGivesSevenEmptyFieldLines()
+    {
+        const OldConversion c = convertOldPersons(QByteArray(400, ' '));
+        QVERIFY(c.problem.isEmpty());
+        QCOMPARE(writePersonFile(c.persons), QByteArray(" 1\r\n") + QByteArray("\x87\r\n").repeated(7));
+    }
+
+    // Converted persons stand in name order, equal names in the file's order.
+    void commandConvertsBothSortedAndReloads()
+    {
+        Fixture f;
+        f.changeInMemory();
+        f.env.dialogs.plan(MsgAnswer::No); // drop the changes
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        QSignalSpy switched(&f.session, &DatabaseSession::switched);
+
+        ConvertOlderVersions(f.state);
+        QCOMPARE(f.env.dialogs.unplanned, 0);
+        const QList<RecordingDialogs::Request>& asked = f.env.dialogs.requests;
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked[1].text,
+                 QStringLiteral("Pozor. Chcete přepsat originál databází Česka a Slovenska (csr230.dat) "
+                                "svou vlastni, ze starší verze programu. \nDoporučuji nejprve uložit "
+                                "originální databázi. Mám pokračovat v přepisu?"));
+        QCOMPARE(asked[1].title, QStringLiteral("Databáze Česka a Slovenska "));
+        QCOMPARE(asked[1].icon, MsgIcon::Critical);
+        QCOMPARE(asked[1].buttons, MsgButtons::YesNo);
+        QCOMPARE(asked[1].defaultButton, MsgAnswer::No);
+        QCOMPARE(asked[2].text,
+                 QStringLiteral("Pozor. Chcete přepsat originál databází svět (svet230.dat) svou "
+                                "vlastni, ze starší verze programu. \nDoporučuji nejprve uložit "
+                                "originální databázi. Mám pokračovat v přepisu?"));
+        QCOMPARE(asked[2].title, QStringLiteral("Databáze svět"));
+
+        QCOMPARE(
+            namesIn(f.env.readFile(QStringLiteral("csr230.dat"))),
+            (QStringList{"Cibulka Petr 1.1.1950", "Čapek Karel 9.1.1890", "Novák Jan 2.2.1920", "novák jan 1.1.1900"}));
+        QCOMPARE(namesIn(f.env.readFile(QStringLiteral("svet230.dat"))),
+                 (QStringList{"Curie Marie 7.11.1867", "Einstein Albert 14.3.1879"}));
+        const PersonRecord capek = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons[1];
+        QCOMPARE(capek, kOldCzech[1]);
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr204.dat"))));
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("svet204.dat"))));
+        QCOMPARE(f.env.readFile(QStringLiteral("csr204.da$")), oldFile(kOldCzech));
+        QVERIFY(!f.session.oldVersionExists());
+
+        // The active database is loaded again; the dropped change is gone.
+        QCOMPARE(switched.size(), 1);
+        QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
+        QCOMPARE(f.state.PersonCount, 4);
+        QCOMPARE(f.state.Persons[1].Name, QStringLiteral("Cibulka Petr"));
+        QVERIFY(!f.state.DatabaseChanged);
+        QVERIFY(!f.state.saveCommandsEnabled);
+    }
+
+    // Cancel at the save question or No at both questions: no file changes.
+    void answersLeaveEveryFile_data()
+    {
+        QTest::addColumn<QList<MsgAnswer>>("answers");
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("Cancel at the save question") << QList<MsgAnswer>{MsgAnswer::Cancel} << false;
+        QTest::newRow("No at both") << QList<MsgAnswer>{MsgAnswer::No, MsgAnswer::No, MsgAnswer::No} << true;
+    }
+    void answersLeaveEveryFile()
+    {
+        QFETCH(QList<MsgAnswer>, answers);
+        QFETCH(bool, reloaded);
+        Fixture f;
+        f.changeInMemory();
+        const auto files = snapshot(f.env.folder());
+        for (MsgAnswer a : answers)
+            f.env.dialogs.plan(a);
+        ConvertOlderVersions(f.state);
+        QCOMPARE(f.env.dialogs.requests.size(), answers.size());
+        QVERIFY(f.env.dialogs.planUsedUp());
+        QCOMPARE(snapshot(f.env.folder()), files);
+        QCOMPARE(f.state.DatabaseChanged, !reloaded);
+        QCOMPARE(f.state.Persons[1].Text, reloaded ? QString() : QStringLiteral("neuloženo"));
+    }
+
+    void missingCurrentFileIsExplained()
+    {
+        Fixture f;
+        QFile::remove(f.env.path(QStringLiteral("csr230.dat")));
+        f.env.dialogs.plan(MsgAnswer::Ok);
+        f.env.dialogs.plan(MsgAnswer::No);
+        ConvertOlderVersions(f.state);
+        const auto& told = f.env.dialogs.requests[0];
+        QCOMPARE(told.title, QStringLiteral("Databáze Česka a Slovenska "));
+        QVERIFY2(told.text.contains(QStringLiteral("csr204.dat se nepřevedl")), qPrintable(told.text));
+        QVERIFY(told.text.contains(QStringLiteral("csr230.dat")));
+        QVERIFY(QFile::exists(f.env.path(QStringLiteral("csr204.dat"))));
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr230.dat"))));
+        QCOMPARE(f.env.dialogs.requests[1].title, QStringLiteral("Databáze svět"));
+    }
+
+    // Nothing is renamed unless the new file was written whole; nothing the
+    // database file cannot hold is written.
+    void failuresLeaveBothFiles_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<bool>("tempBlocked");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("write fails") << oldFile(kOldCzech) << true << "se nepodařilo uložit";
+        QTest::newRow("field mark at a line start")
+            << oldFile({person("Adam", {.text = "první\r\n‡druhý"})}) << false << "řádek začínající znakem ‡";
+        QTest::newRow("empty line") << oldFile({person("Adam", {.text = "první\r\n\r\ntřetí"})}) << false
+                                    << "prázdný řádek";
+        QTest::newRow("more than 32 762") << QByteArray((kMaxPersons + 1) * 400, ' ') << false << "nejvýše 32 762";
+    }
+    void failuresLeaveBothFiles()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(bool, tempBlocked);
+        QFETCH(QString, told);
+        Fixture f;
+        QFile::remove(f.env.path(QStringLiteral("svet204.dat")));
+        f.env.writeFile(QStringLiteral("csr204.dat"), old);
+        if (tempBlocked)
+            QDir(f.env.folder()).mkpath(QStringLiteral("soubor.xxx/x"));
+        const auto files = snapshot(f.env.folder());
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        ConvertOlderVersions(f.state);
+        QCOMPARE(snapshot(f.env.folder()), files);
+        QCOMPARE(f.env.dialogs.requests.size(), 2);
+        QVERIFY2(f.env.dialogs.requests[1].text.contains(told), qPrintable(f.env.dialogs.requests[1].text));
+        QCOMPARE(f.env.dialogs.requests[1].icon, MsgIcon::Exclamation);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOldVersion)
+#include "test_oldversion.moc"

@@ -1,0 +1,190 @@
+// almanor-db convert-old and news --dry-run, and the dry run held against
+// what the import then does.
+#include <QtTest>
+
+#include "common/personfile.h"
+#include "database/appstate.h"
+#include "database/newsimport.h"
+#include "database/store.h"
+#include "tests/support/newsfiles.h"
+#include "tests/support/person.h"
+#include "tests/support/testenv.h"
+#include "tools/dbcommands.h"
+
+namespace {
+
+struct Run {
+    int code = 0;
+    QString out, err;
+};
+
+Run run(const QStringList& args)
+{
+    Run r;
+    QTextStream out(&r.out), err(&r.err);
+    r.code = runDbTool(args, out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile f(info.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(info.fileName(), f.readAll());
+    }
+    return files;
+}
+
+// The persons of a file bearing a name (blanks removed, case ignored).
+QList<PersonRecord> named(const QByteArray& file, const QString& name)
+{
+    QList<PersonRecord> out;
+    for (const PersonRecord& p : readPersonFile(file).persons)
+        if (p.Name.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            out << p;
+    return out;
+}
+
+} // namespace
+
+class TestNewsCli : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void convertOldWritesSortedAndNeverReplacesUnasked()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr204.dat"),
+                      oldFile({person("Novák Jan", {.birth = "1900"}), person("Čapek Karel"),
+                               person("novák jan", {.birth = "1901"}), person("Cibulka Petr")}));
+        const Run r = run({"convert-old", env.path("csr204.dat"), "-o", env.path("csr230.dat")});
+        QCOMPARE(r.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(o.value("read").toInt(), 4);
+        QCOMPARE(o.value("written").toInt(), 4);
+        const QList<PersonRecord> persons = readPersonFile(env.readFile(QStringLiteral("csr230.dat"))).persons;
+        QStringList names;
+        for (const PersonRecord& p : persons)
+            names << p.Name + u' ' + p.BirthDate;
+        QCOMPARE(names, (QStringList{"Cibulka Petr ", "Čapek Karel ", "Novák Jan 1900", "novák jan 1901"}));
+        QVERIFY(QFile::exists(env.path("csr204.dat"))); // the tool renames nothing
+
+        const QByteArray written = env.readFile(QStringLiteral("csr230.dat"));
+        env.writeFile(QStringLiteral("csr204.dat"), oldFile({person("Jiný")}));
+        const Run again = run({"convert-old", env.path("csr204.dat"), "-o", env.path("csr230.dat")});
+        QCOMPARE(again.code, 1);
+        QVERIFY(again.err.contains(QStringLiteral("--force")));
+        QCOMPARE(env.readFile(QStringLiteral("csr230.dat")), written);
+        QCOMPARE(run({"convert-old", env.path("csr204.dat"), "-o", env.path("csr230.dat"), "--force"}).code, 0);
+        QCOMPARE(readPersonFile(env.readFile(QStringLiteral("csr230.dat"))).persons.size(), 1);
+    }
+
+    void convertOldRefusesWhatTheFileCannotHold()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("old.dat"), oldFile({person("Adam", {.text = "a\r\n‡b"})}));
+        const Run r = run({"convert-old", env.path("old.dat"), "-o", env.path("new.dat")});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("nejde převést")), qPrintable(r.err));
+        QVERIFY(!QFile::exists(env.path("new.dat")));
+        QCOMPARE(run({"convert-old", env.path("none.dat"), "-o", env.path("new.dat")}).code, 1);
+        QCOMPARE(run({"convert-old", env.path("old.dat")}).code, 2);
+    }
+
+    // What the dry run reports is what the import does when every similar
+    // person is answered "&Další"; the dry run itself changes nothing.
+    void dryRunMatchesTheImport()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr230.dat"),
+                      writePersonFile({person("Beneš Edvard", {.birth = "28.5.1884", .activity = "politik"}),
+                                       person("Novák Jan", {.birth = "1.1.1900", .activity = "kovář"}),
+                                       person("Novák Jan", {.birth = "2.2.1920", .activity = "pekař"})}));
+        env.writeFile(QStringLiteral("svet230.dat"),
+                      writePersonFile({person("Einstein Albert", {.birth = "14.3.1879", .activity = "fyzik"})}));
+        env.writeFile(
+            QStringLiteral("novinky230.dat"),
+            newsFile({news("Beneš Edvard", "csr", {.birth = "28.5.1884", .activity = "prezident"}),
+                      news("Novák Jan", "csr", {.birth = "3.3.1930", .activity = "malíř"}),
+                      news("Adam Jan", "csr", {.birth = "1.1.1950", .activity = "herec"}),
+                      news("Adam Jan", "csr", {.birth = "1.1.1950", .activity = "režisér"}),
+                      news("Bohr Niels", "SVET", {.activity = "fyzik"}), news("Kdosi", "sk"), news(" ", "svet")},
+                     {.date = "Jaro 2024", .world = 2, .newCsr = 1, .newSvet = 1}));
+        const auto before = snapshot(env.folder());
+
+        const Run r = run({"news", env.folder(), "--dry-run"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(snapshot(env.folder()), before);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(o.value("date").toString(), QStringLiteral("Jaro 2024"));
+        QCOMPARE(o.value("count").toInt(), 7);
+        QCOMPARE(o.value("csr").toObject().value("total").toInt(), 5);
+        QCOMPARE(o.value("csr").toObject().value("new").toInt(), 1);
+        QCOMPARE(o.value("csr").toObject().value("edits").toInt(), 4);
+        QCOMPARE(o.value("svet").toObject().value("total").toInt(), 2);
+        QCOMPARE(o.value("svet").toObject().value("edits").toInt(), 1);
+        const QJsonArray records = o.value("records").toArray();
+        QCOMPARE(records.size(), 7);
+        struct Expected {
+            const char* key;
+            const char* action;
+            int position; // 0: null
+            int similar;
+        };
+        const Expected expected[] = {{"csr", "correction", 1, 0}, {"csr", "similar", 2, 2}, {"csr", "new", 0, 0},
+                                     {"csr", "correction", 4, 0}, {"svet", "new", 0, 0},    {"sk", "ignored", 0, 0},
+                                     {"svet", "ignored", 0, 0}};
+        for (int i = 0; i < 7; ++i) {
+            const QJsonObject rec = records[i].toObject();
+            QCOMPARE(rec.value("n").toInt(), i + 1);
+            QCOMPARE(rec.value("key").toString(), QString::fromLatin1(expected[i].key));
+            QCOMPARE(rec.value("action").toString(), QString::fromLatin1(expected[i].action));
+            if (expected[i].position)
+                QCOMPARE(rec.value("position").toInt(), expected[i].position);
+            else
+                QVERIFY(rec.value("position").isNull());
+            QCOMPARE(rec.value("similar").toInt(), expected[i].similar);
+        }
+        QCOMPARE(records[2].toObject().value("name").toString(), QStringLiteral("Adam Jan"));
+
+        // The import, "&Další" at every similar person.
+        AppState state(env.folder(), env.dialogs, *env.store);
+        NewsImportWindows windows;
+        windows.summary = [](const NewsSummary&) { return true; };
+        windows.merge = [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Skip; };
+        QCOMPARE(ImportNews(state, windows), NewsImportResult::Imported);
+        const QByteArray csr = env.readFile(QStringLiteral("csr230.dat"));
+        const QByteArray svet = env.readFile(QStringLiteral("svet230.dat"));
+        QCOMPARE(readPersonFile(csr).persons.size(), 3 + 1);
+        QCOMPARE(readPersonFile(svet).persons.size(), 1 + 1);
+        QCOMPARE(named(csr, "Beneš Edvard").value(0).Activity, QStringLiteral("prezident"));
+        QCOMPARE(named(csr, "Adam Jan").size(), 1);
+        QCOMPARE(named(csr, "Adam Jan").value(0).Activity, QStringLiteral("režisér"));
+        const QList<PersonRecord> novak = named(csr, "Novák Jan");
+        QCOMPARE(novak.size(), 2);
+        QStringList activities{novak[0].Activity, novak[1].Activity};
+        activities.sort(); // the sort does not keep the order of equal names
+        QCOMPARE(activities, (QStringList{"kovář", "pekař"}));
+        QCOMPARE(named(svet, "Bohr Niels").size(), 1);
+    }
+
+    void newsNeedsTheDryRunAndTheFiles()
+    {
+        TestEnv env;
+        QCOMPARE(run({"news", env.folder()}).code, 2);
+        const Run missing = run({"news", env.folder(), "--dry-run"});
+        QCOMPARE(missing.code, 1);
+        QVERIFY(missing.err.contains(QStringLiteral("novinky230.dat")));
+        env.writeFile(QStringLiteral("novinky230.dat"), newsFile({news("A", "csr")}));
+        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(QList<PersonRecord>{}));
+        const Run noWorld = run({"news", env.folder(), "--dry-run"});
+        QCOMPARE(noWorld.code, 1);
+        QVERIFY(noWorld.err.contains(QStringLiteral("svet230.dat")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNewsCli)
+#include "test_newscli.moc"
