@@ -230,10 +230,10 @@ void HelpWindow::showContentsItem(QTreeWidgetItem* item)
         showPage(page);
 }
 
-void HelpWindow::sourceChanged()
+void HelpWindow::sourceChanged(const QUrl& source)
 {
     // The contents follow the page: its section when there is one, else the chapter.
-    const QString page = currentPage();
+    const QString page = m_book.pageOf(source);
     QTreeWidgetItem* best = nullptr;
     for (int i = 0; i < m_contents->topLevelItemCount() && !best; ++i) {
         QTreeWidgetItem* chapter = m_contents->topLevelItem(i);

@@ -52,7 +52,7 @@ public:
 private:
     void buildContents();
     void showContentsItem(QTreeWidgetItem* item);
-    void sourceChanged();
+    void sourceChanged(const QUrl& source);
     void setFindStatus(const QString& text);
 
     HelpBook m_book;

@@ -65,7 +65,7 @@ AboutWindow::AboutWindow(const Settings& settings, Dialogs& dialogs, UrlOpener& 
 
     // The panel of text lines, framed in dark red.
     auto* panel = named(new QFrame(this), QStringLiteral("Picture2"));
-    panel->setGeometry(148, 14, 500, 160);
+    panel->setGeometry(148, 14, 560, 160);
     panel->setFrameShape(QFrame::Box);
     panel->setLineWidth(2);
     applyBackground(panel, background);
@@ -91,7 +91,8 @@ AboutWindow::AboutWindow(const Settings& settings, Dialogs& dialogs, UrlOpener& 
     for (int n = 0; n < about.size(); ++n)
         addLine(n + 2, about[n]);
     lines->addStretch();
-    m_link = addLine(6, m_url.toDisplayString(QUrl::RemoveScheme | QUrl::StripTrailingSlash).mid(2));
+    const QString path = m_url.path() == u"/" ? QString() : m_url.path();
+    m_link = addLine(6, m_url.host() + path);
     QFont linkFont = bold;
     linkFont.setUnderline(true);
     m_link->setFont(linkFont);
@@ -102,11 +103,11 @@ AboutWindow::AboutWindow(const Settings& settings, Dialogs& dialogs, UrlOpener& 
     m_link->installEventFilter(this);
 
     auto* back = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("ComZpet"));
-    back->setGeometry(533, 186, 115, 32);
+    back->setGeometry(593, 186, 115, 32);
     back->setDefault(true);
     connect(back, &QPushButton::clicked, this, &QDialog::reject); // Esc ends the window the same way
 
-    setFixedSize(662, 232);
+    setFixedSize(722, 232);
 }
 
 void AboutWindow::openWebSite()
