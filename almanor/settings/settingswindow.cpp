@@ -84,7 +84,8 @@ void SettingsWindow::buildControls(const IconPicture& icons)
     auto* pairs = new QButtonGroup(this);
     for (int i = 1; i <= 6; ++i) {
         const int x = 150 + (i - 1) * 100;
-        QRadioButton* option = makeChoice<QRadioButton>(m_Frame3, indexedName("Option3", i), {}, QRect(x + 25, 30, 20, 22));
+        QRadioButton* option =
+            makeChoice<QRadioButton>(m_Frame3, indexedName("Option3", i), {}, QRect(x + 25, 30, 20, 22));
         const QString tip = QStringLiteral("Dvojice ikon %1").arg(i);
         option->setToolTip(tip);
         option->setAccessibleName(tip);

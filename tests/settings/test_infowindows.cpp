@@ -77,15 +77,16 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QLabel*>("Label1(12)")->text(), QStringLiteral("Počet fotek v adresáři PICTURES"));
     }
 
+    // No database files and an empty photo folder; then no photo folder at all.
     void nothingThere()
     {
         TestEnv env;
-        QDir(env.path("Pictures")).removeRecursively();
         Settings settings;
-        DatabaseInfoWindow w(env.folder(), settings);
         QStringList expected(12, QStringLiteral("není"));
         expected << "0";
-        QCOMPARE(values(w), expected);
+        QCOMPARE(values(DatabaseInfoWindow(env.folder(), settings)), expected);
+        QVERIFY(QDir(env.path("Pictures")).removeRecursively());
+        QCOMPARE(values(DatabaseInfoWindow(env.folder(), settings)), expected);
     }
 
     // The count shown is the one line 1 announces, whatever follows it.
