@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/dialogs.h"
+#include "common/platformtext.h"
 #include "common/settingsstore.h"
 
 QString hraVersionText()
@@ -12,16 +13,7 @@ QString hraVersionText()
 
 QString hraPlatformText()
 {
-#if defined(Q_OS_LINUX)
-    const QString system = QStringLiteral("Linux");
-#elif defined(Q_OS_WIN)
-    const QString system = QStringLiteral("Windows");
-#elif defined(Q_OS_MACOS)
-    const QString system = QStringLiteral("macOS");
-#else
-    const QString system = QStringLiteral("Unix");
-#endif
-    return QStringLiteral("%1-bit %2").arg(QT_POINTER_SIZE * 8).arg(system);
+    return platformText();
 }
 
 QuizState::QuizState(QString folder, Dialogs& dialogs_, SettingsStore& store, RandomSource& random_)

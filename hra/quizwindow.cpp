@@ -11,11 +11,14 @@
 #include <QPushButton>
 
 #include "common/colors.h"
+#include "common/desktopurlopener.h"
 #include "common/dialogs.h"
 #include "common/fitphoto.h"
+#include "common/helplauncher.h"
 #include "common/textutil.h"
 #include "hra/artwork.h"
 #include "hra/quizaboutbox.h"
+#include "hra/quizhelp.h"
 #include "hra/quizsettingsdialog.h"
 #include "hra/quizstate.h"
 
@@ -100,7 +103,14 @@ QuizWindow::QuizWindow(QuizState& state, QWidget* parent)
 
     adjustSize();
     setFixedSize(sizeHint());
+
+    // F1 in the quiz's windows: its help page.
+    m_browser = std::make_unique<DesktopUrlOpener>();
+    m_help = new HelpLauncher(quizHelpBook(), m_state.dialogs, *m_browser, this);
+    m_help->installF1();
 }
+
+QuizWindow::~QuizWindow() = default;
 
 void QuizWindow::buildControls()
 {

@@ -4,22 +4,26 @@
 #include <QImage>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "hra/quizgame.h"
 #include "hra/quizphotos.h"
 
+class HelpLauncher;
 class QAction;
 class QDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QuizState;
+class UrlOpener;
 
 class QuizWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit QuizWindow(QuizState& state, QWidget* parent = nullptr);
+    ~QuizWindow() override;
 
     // Shows one of the window's own dialogs modally; the dialog is discarded
     // afterwards. Tests put a function here that works the dialog instead.
@@ -44,6 +48,8 @@ public:
     void openAbout();
     // Shows QuizCount.
     void showQuizCount();
+    // The quiz's help, opened by F1 in any of its windows.
+    HelpLauncher& help() const { return *m_help; }
 
 Q_SIGNALS:
     // The window became the active one (the splash window closes then).
@@ -101,4 +107,6 @@ private:
     QPushButton* m_Com_ANO = nullptr;
     QPushButton* m_Com_NE = nullptr;
     QAction* m_Hra[4] = {};
+    std::unique_ptr<UrlOpener> m_browser;
+    HelpLauncher* m_help = nullptr;
 };

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "common/desktopurlopener.h"
+#include "common/helplauncher.h"
 #include "common/textutil.h"
+#include "common/urlopener.h"
 #include "common/windowhelpers.h"
 #include "database/databasesession.h"
 #include "database/newsimport.h"
@@ -20,6 +23,11 @@
 #include "search/samedaywindow.h"
 #include "search/searchcommands.h"
 #include "search/searchengine.h"
+#include "settings/aboutwindow.h"
+#include "settings/almanorhelp.h"
+#include "settings/databaseinfowindow.h"
+#include "settings/settingswindow.h"
+#include "settings/weblinks.h"
 
 MainCommands::MainCommands(MainWindow& window, Finding& finding)
     : QObject(&window)
@@ -28,10 +36,22 @@ MainCommands::MainCommands(MainWindow& window, Finding& finding)
     , m_state(window.state())
     , m_session(DatabaseSession::of(window.state()))
     , m_engine(SearchEngine::of(window.state()))
+    , m_desktop(std::make_unique<DesktopUrlOpener>())
+    , m_opener(m_desktop.get())
+    , m_help(new HelpLauncher(almanorHelpBook(), window.state().dialogs, *m_opener, this))
 {
     setObjectName(QStringLiteral("MainCommands"));
     // The hourglass of a filter covers its scan, not the message that follows.
     connect(&m_state, &AppState::progressFinished, this, [this] { m_scanBusy.reset(); });
+    m_help->installF1();
+}
+
+MainCommands::~MainCommands() = default;
+
+void MainCommands::setUrlOpener(UrlOpener& opener)
+{
+    m_opener = &opener;
+    m_help->setUrlOpener(opener);
 }
 
 void MainCommands::fileMenuOpens(int)
@@ -171,6 +191,20 @@ void MainCommands::tipOfDay(int)
 {
     if (const int pos = TipDnesniDen(m_state, dayMonthQuery(m_engine.today())))
         m_window.showPickedPerson(pos);
+void MainCommands::settingsWindow(int)
+{
+    {
+        SettingsWindow window(
+            m_state.settings, m_state.settingsStore, m_state.dialogs,
+            [this](int pair, bool male) { return m_window.sexIconPixmap(pair, male); }, &m_window);
+        m_window.ShowModal(window);
+    }
+    // A change of the colours, of "Sex" or of "Ikony" shows at once.
+    m_window.NastavitBarvy();
+    m_window.applySexIconPair();
+    if (!trimBlanks(m_state.ViewName).isEmpty() && m_state.CurrentIndex >= 0
+        && m_state.CurrentIndex < m_state.Persons.size())
+        m_window.ShowSexIcon(m_state.Persons[m_state.CurrentIndex].Sex);
 }
 
 void MainCommands::quit(int)
@@ -201,4 +235,30 @@ void MainCommands::referenceList(int which)
         QApplication::restoreOverrideCursor();
     if (window)
         m_window.ShowModal(*window);
+}
+
+void MainCommands::help(int)
+{
+    m_help->showHelpFor(&m_window);
+}
+
+void MainCommands::webLink(int item)
+{
+    openWebAddress(*m_opener, m_state.dialogs, webLinkUrl(item));
+}
+
+void MainCommands::databaseInfo(int)
+{
+    std::unique_ptr<DatabaseInfoWindow> window;
+    {
+        BusyPointer busy; // while the files are read; the window shows the arrow again
+        window = std::make_unique<DatabaseInfoWindow>(m_state.programFolder, m_state.settings, &m_window);
+    }
+    m_window.ShowModal(*window);
+}
+
+void MainCommands::about(int)
+{
+    AboutWindow window(m_state.settings, m_state.dialogs, *m_opener, &m_window);
+    m_window.ShowModal(window);
 }

@@ -3,6 +3,7 @@
 // are in commandtable.cpp). Each command calls into the subsystem that does
 // the work; the window shows the result through the signals it observes.
 #include <QObject>
+#include <memory>
 #include <optional>
 
 #include "common/windowhelpers.h"
@@ -10,13 +11,16 @@
 class AppState;
 class DatabaseSession;
 class Finding;
+class HelpLauncher;
 class MainWindow;
 class SearchEngine;
+class UrlOpener;
 
 class MainCommands : public QObject {
     Q_OBJECT
 public:
     MainCommands(MainWindow& window, Finding& finding);
+    ~MainCommands() override;
 
     // --- Sou&bor
     void fileMenuOpens(int);       // the restore item and the news item by their files
@@ -28,6 +32,7 @@ public:
     void importNews(int);           // "Nahrát novinky"
     void convertOldData(int);       // "Převod dat za starší verze "
     void recentPerson(int entry);   // miHledej(1..10)
+    void settingsWindow(int);       // "Nastavení...": then the colours and the sex icon at once
     void quit(int);
 
     // --- &Vyhledat and &Obrázky
@@ -46,6 +51,19 @@ public:
     // --- Osobnos&ti; 10 + n: the toolbar "kral" with the busy pointer
     void referenceList(int which);
 
+    // --- &Nápověda
+    void help(int);         // "&Nápověda" (F1): the help at the main window's page
+    void webLink(int item); // "Odkazy na Internetu", items 1..5
+    void databaseInfo(int); // "Info panel..."
+    void about(int);        // "&O programu Almanor..."
+
+    // The program's help; it also opens the page of any other window of
+    // the program when F1 is pressed there.
+    HelpLauncher& helpLauncher() const { return *m_help; }
+    // Web addresses go to the desktop's browser; tests put a recording
+    // opener here.
+    void setUrlOpener(UrlOpener& opener);
+
 private:
     MainWindow& m_window;
     Finding& m_finding;
@@ -53,4 +71,7 @@ private:
     DatabaseSession& m_session;
     SearchEngine& m_engine;
     std::optional<BusyPointer> m_scanBusy; // while a filter scans
+    std::unique_ptr<UrlOpener> m_desktop;
+    UrlOpener* m_opener;
+    HelpLauncher* m_help;
 };

@@ -24,6 +24,8 @@ void Settings::load(const SettingsStore& s)
     VelikostFotek = s.readFlag(sec, QStringLiteral("VelikostFotek"), d.VelikostFotek);
     StartPodminka = s.readFlag(sec, QStringLiteral("StartPodminka"), d.StartPodminka);
     StartCssr = s.readFlag(sec, QStringLiteral("StartCssr"), d.StartCssr);
+    const QString web = s.readText(sec, QStringLiteral("Web"), d.Web).trimmed();
+    Web = web.isEmpty() ? d.Web : web;
 }
 
 void Settings::save(SettingsStore& s, const QString& key) const
@@ -57,6 +59,8 @@ void Settings::save(SettingsStore& s, const QString& key) const
         flag(StartPodminka);
     else if (key == u"StartCssr")
         flag(StartCssr);
+    else if (key == u"Web")
+        s.writeText(sec, key, Web);
     else
         Q_ASSERT_X(false, "Settings::save", "unknown key");
 }

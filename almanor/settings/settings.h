@@ -7,6 +7,9 @@ class SettingsStore;
 
 inline const QString kAlmanorApplication = QStringLiteral("ALMANOR 230");
 inline const QString kAlmanorSection = QStringLiteral("NASTAV");
+// The program's web site, opened from the about box unless the store names
+// another ("Web"); only web addresses are ever opened.
+inline const QString kAlmanorWebDefault = QStringLiteral("https://almanor.example.org/");
 
 struct Settings {
     bool Panel = true;          // today's anniversaries at start
@@ -22,6 +25,9 @@ struct Settings {
     bool VelikostFotek = true;  // inserted photos checked against 220 x 290
     bool StartPodminka = false; // true: start with "Start"; false: with "StartCssr"
     bool StartCssr = true;      // start database when StartPodminka is off
+
+    // The address of the about box's link line; read, never written.
+    QString Web = kAlmanorWebDefault;
 
     // Reads every key; a missing or unreadable value gives its default, and
     // an "Ikony" outside 1..6 reads as 1.

@@ -10,11 +10,15 @@
 #include <QRadioButton>
 
 #include "common/colors.h"
+#include "common/helplauncher.h"
+#include "common/helpwindow.h"
 #include "hra/quizaboutbox.h"
+#include "hra/quizhelp.h"
 #include "hra/quizsettingsdialog.h"
 #include "hra/quizstate.h"
 #include "hra/quizwindow.h"
 #include "tests/hra/quiztestdata.h"
+#include "tests/support/helpbookcheck.h"
 
 namespace {
 
@@ -573,6 +577,29 @@ private Q_SLOTS:
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(got, opened);
+    }
+
+    // F1 in the quiz's windows opens its help page at the window's section.
+    void f1OpensTheQuizHelp()
+    {
+        const QStringList problems = helpBookProblems(quizHelpBook());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        Quiz quiz;
+        writeDatabase(quiz.env, kCzechDatabaseFile, twoMen());
+        quiz.open();
+        QTest::keyClick(quiz.button("Com_START"), Qt::Key_F1);
+        HelpWindow* help = quiz.window->help().window();
+        QVERIFY(help);
+        QCOMPARE(help->currentPage(), QStringLiteral("hra.html"));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Nápověda – Hra"));
+        QString inSettings;
+        quiz.window->showModal = [&](QDialog& d) {
+            QTest::keyClick(d.findChild<QCheckBox*>("Check1"), Qt::Key_F1);
+            inSettings = quiz.window->help().window()->currentPage();
+        };
+        quiz.action("menunNastavProgram")->trigger();
+        QCOMPARE(inSettings, QStringLiteral("hra.html#nastaveni"));
+        QVERIFY(quiz.env.dialogs.requests.isEmpty());
     }
 };
 

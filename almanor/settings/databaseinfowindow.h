@@ -1,0 +1,33 @@
+#pragma once
+// "Informace o databázích" (Form6): for the two databases and their backups
+// the person count, the size and the last change of each file, and the
+// number of photos in Pictures. A file that is not there shows "není".
+#include <QDialog>
+#include <array>
+
+#include "settings/databaseinfo.h"
+
+class QLabel;
+class QPushButton;
+struct Settings;
+
+class DatabaseInfoWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the files of the program folder at once (NactiUdaje).
+    DatabaseInfoWindow(const QString& programFolder, const Settings& settings, QWidget* parent = nullptr);
+
+    const DatabaseInfo& info() const { return m_info; }
+    // Value box i: 0..11 three for each file in the order of the window, 12 the photos.
+    QLabel* valueBox(int i) const { return m_values.at(static_cast<size_t>(i)); }
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void showInfo();
+
+    DatabaseInfo m_info;
+    std::array<QLabel*, 13> m_values = {};
+    QPushButton* m_ComZpet = nullptr;
+};

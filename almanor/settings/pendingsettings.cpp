@@ -1,0 +1,112 @@
+#include "settings/pendingsettings.h"
+
+#include "common/colors.h"
+#include "common/dialogs.h"
+#include "common/settingsstore.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr qint32 kOriginalBackground = 8421376; // &H808000
+constexpr qint32 kOriginalText = 16777215;      // white
+
+} // namespace
+
+PendingSettings::PendingSettings(Settings& settings, SettingsStore& store, Dialogs& dialogs)
+    : background(settings.Pozadi)
+    , text(settings.Pismo)
+    , Sex(settings.Sex)
+    , StartPodminka(store.readFlag(kAlmanorSection, QStringLiteral("StartPodminka"), false))
+    , StartCssr(store.readFlag(kAlmanorSection, QStringLiteral("StartCssr"), true))
+    , AutoJmenoFoto(settings.AutoJmenoFoto)
+    , Auto(settings.Auto)
+    , Chyba(settings.Chyba)
+    , VelikostFotek(settings.VelikostFotek)
+    , m_settings(settings)
+    , m_store(store)
+    , m_dialogs(dialogs)
+{
+}
+
+bool PendingSettings::sameColour(qint32 a, qint32 b)
+{
+    return colorFromStored(a).rgb() == colorFromStored(b).rgb();
+}
+
+bool PendingSettings::chooseBackground()
+{
+    const auto chosen = m_dialogs.chooseColor(colorFromStored(background), QStringLiteral("Pozadí"));
+    if (!chosen)
+        return false;
+    const qint32 value = storedFromColor(*chosen);
+    if (sameColour(value, text)) {
+        m_dialogs.message(QStringLiteral("Zadaná barva pozadí je totožná, jako barva písma. Tuto hodnotu nejde zadat"),
+                          MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    background = value;
+    return true;
+}
+
+bool PendingSettings::chooseText()
+{
+    const auto chosen = m_dialogs.chooseColor(colorFromStored(text), QStringLiteral("Písmo"));
+    if (!chosen)
+        return false;
+    const qint32 value = storedFromColor(*chosen);
+    if (sameColour(value, background)) {
+        m_dialogs.message(QStringLiteral("Zadaná barva písma je totožná, jako barva pozadí. Tuto hodnotu nejde zadat"),
+                          MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    text = value;
+    return true;
+}
+
+void PendingSettings::originalColours()
+{
+    background = kOriginalBackground;
+    text = kOriginalText;
+}
+
+void PendingSettings::systemColours()
+{
+    background = kSystemButtonFace;
+    text = 0;
+}
+
+void PendingSettings::chooseIconPair(int pair)
+{
+    if (pair >= 1 && pair <= 6)
+        m_settings.Ikony = pair;
+}
+
+int PendingSettings::iconPair() const
+{
+    return m_settings.Ikony;
+}
+
+void PendingSettings::store()
+{
+    auto put = [this](const char* key) { m_settings.save(m_store, QString::fromLatin1(key)); };
+    m_settings.Pozadi = background;
+    m_settings.Pismo = text;
+    m_settings.Sex = Sex;
+    put("Pozadi");
+    put("Pismo");
+    put("Sex");
+    m_settings.StartPodminka = StartPodminka;
+    m_settings.StartCssr = StartCssr;
+    put("StartPodminka");
+    put("StartCssr");
+    m_settings.AutoJmenoFoto = AutoJmenoFoto;
+    put("AutoJmenoFoto");
+    m_settings.Auto = Auto;
+    put("Auto");
+    m_settings.Chyba = Chyba;
+    put("Chyba");
+    m_settings.VelikostFotek = VelikostFotek;
+    put("VelikostFotek");
+    put("Ikony");
+    m_store.sync();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The settings window (Form22): the colours, the start database, the sex
+// icon with its six pairs and the switches of the editor and the name
+// search. It paints itself in its own colours as they are chosen; "&OK"
+// stores every key, "&Zpět" leaves all but the icon pair as it was.
+#include <QDialog>
+#include <QPixmap>
+#include <array>
+#include <functional>
+
+#include "settings/pendingsettings.h"
+
+class Dialogs;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class SettingsStore;
+struct Settings;
+
+class SettingsWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The picture of a sex icon pair 1..6, male or female: the main window's own.
+    using IconPicture = std::function<QPixmap(int pair, bool male)>;
+
+    SettingsWindow(Settings& settings, SettingsStore& store, Dialogs& dialogs, const IconPicture& icons,
+                   QWidget* parent = nullptr);
+
+    const PendingSettings& pending() const { return m_pending; }
+
+    void choosePozadi();    // "Pozadí"
+    void choosePismo();     // "Písmo"
+    void originalColours(); // "Původní nastavení"
+    void systemColours();   // "Systémové nastavení"
+    void storeAndClose();   // "&OK"
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void buildControls(const IconPicture& icons);
+    void showValues();
+    void applyRules();
+    void paintPending();
+
+    PendingSettings m_pending;
+
+    QGroupBox* m_Frame1 = nullptr;
+    QPushButton* m_ComPozadi = nullptr;
+    QPushButton* m_ComPismo = nullptr;
+    QPushButton* m_ComOriginal = nullptr;
+    QPushButton* m_Command1 = nullptr;
+    QGroupBox* m_Frame2 = nullptr;
+    QCheckBox* m_Check2 = nullptr;
+    QRadioButton* m_Option1 = nullptr;
+    QRadioButton* m_Option2 = nullptr;
+    QCheckBox* m_Check1 = nullptr;
+    QGroupBox* m_Frame3 = nullptr;
+    QLabel* m_maleLabel = nullptr;
+    QLabel* m_femaleLabel = nullptr;
+    std::array<QRadioButton*, 7> m_Option3 = {}; // 1..6
+    QCheckBox* m_Check3 = nullptr;
+    QCheckBox* m_Check4 = nullptr;
+    QCheckBox* m_Check5 = nullptr;
+    QCheckBox* m_Check6 = nullptr;
+    QPushButton* m_CommOK = nullptr;
+    QPushButton* m_ComZpet = nullptr;
+};
