@@ -191,6 +191,8 @@ void MainCommands::tipOfDay(int)
 {
     if (const int pos = TipDnesniDen(m_state, dayMonthQuery(m_engine.today())))
         m_window.showPickedPerson(pos);
+}
+
 void MainCommands::settingsWindow(int)
 {
     {
