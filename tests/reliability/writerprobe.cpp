@@ -1,0 +1,90 @@
+// writer-probe: runs one writer of the program once, for the tests that
+// interrupt writers (SIGKILL at a random moment, a file size limit, a
+// read-only folder). Usage: writer-probe KIND FOLDER
+//   save     loads csr230.dat, changes every person, saves it
+//   backup   loads csr230.dat, writes csr230.bak
+//   list     appends a record to data/panovnici.dat
+//   memory   puts a name on top of the recent persons (memory.dat)
+//   convert  converts csr204.dat into csr230.dat
+// It prints "ready" just before the write starts, then "ok" or the messages
+// the user would have been shown, and exits 0 when the write succeeded.
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "common/recordingdialogs.h"
+#include "common/settingsstore.h"
+#include "database/appstate.h"
+#include "database/oldversion.h"
+#include "database/recentpersons.h"
+#include "database/store.h"
+#include "lists/listrecords.h"
+#include "lists/recordtable.h"
+
+namespace {
+
+void ready()
+{
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3)
+        return 2;
+    const QString kind = args[1];
+    const QString folder = args[2];
+    RecordingDialogs dialogs;
+    SettingsStore store(kAlmanorApplication, QDir(folder).filePath(QStringLiteral("settings.ini")));
+    AppState state(folder, dialogs, store);
+    state.setActiveDatabase(PersonDatabase::csr);
+    bool ok = false;
+    if (kind == u"save" || kind == u"backup") {
+        if (!LoadDatabase(state, state.ActiveFilePath))
+            return 3;
+        if (kind == u"save") {
+            for (int i = 1; i <= state.PersonCount; ++i)
+                state.Persons[i].Text += QStringLiteral(" (upraveno)");
+            MarkChanged(state);
+            ready();
+            ok = SaveDatabase(state);
+        } else {
+            ready();
+            ok = WriteDatabaseFile(state, state.backupPath());
+        }
+    } else if (kind == u"list") {
+        RecordTable<OfficeRecord> table(state.dataFolder(), QStringLiteral("panovnici.dat"));
+        if (!table.Nacti())
+            return 3;
+        OfficeRecord r;
+        r.From = QStringLiteral("2026");
+        r.HolderName = QStringLiteral("Nový záznam");
+        r.Kind = 1;
+        ready();
+        const ListFileResult written = table.Uloz(table.count() + 1, r);
+        ok = written.ok;
+        if (!ok) // the list windows show it in a message box
+            dialogs.message(written.message, MsgButtons::Ok, MsgIcon::Exclamation, {}, std::nullopt);
+    } else if (kind == u"memory") {
+        state.RecentPersons = ReadRecentPersons(state.memoryFilePath());
+        ready();
+        ok = PushRecentPerson(state, QStringLiteral("Nový Člověk"));
+    } else if (kind == u"convert") {
+        ready();
+        ok = ConvertOldData(state, state.oldVersionPath(PersonDatabase::csr), state.ActiveFilePath);
+    } else {
+        return 2;
+    }
+    QTextStream out(stdout);
+    for (const QString& m : dialogs.messages())
+        out << "message: " << m.simplified() << "\n";
+    out << (ok ? "ok\n" : "failed\n");
+    return ok ? 0 : 1;
+}
