@@ -54,6 +54,9 @@ public:
     // up, PersonCount and PhotoCount follow, the letter index is rebuilt.
     // The caller marks the change.
     void removePerson(int pos);
+    // PersonCount or PhotoCount was changed by a caller (the editor): tells
+    // the observers of countsChanged.
+    void announceCounts();
 
 Q_SIGNALS:
     // A switch passed its save question and is about to load db.
