@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -14,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTextCursor>
 #include <QToolButton>
@@ -149,9 +149,6 @@ EditorWindow::EditorWindow(AppState& state, EditorHost& host, EditorMode mode, Q
     m_escape = button(content, QStringLiteral("CommESC"), QStringLiteral("ESC"), QRect(-200, -200, 40, 20));
     m_escape->setFocusPolicy(Qt::NoFocus);
     connect(m_escape, &QPushButton::clicked, this, &EditorWindow::CommESC_Click);
-    // Esc hides the side list; it does not close the window.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, m_escape, &QPushButton::click);
 
     m_editor.AskDuplicate = [this](int position) { return AskDuplicate(position); };
     m_editor.busyPointer = [](bool on) {
@@ -372,6 +369,17 @@ bool EditorWindow::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate)
         activate();
     return QDialog::event(e);
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* e)
+{
+    // Esc presses CommESC, which hides the side list; it does not close the window.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        m_escape->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void EditorWindow::showEvent(QShowEvent* e)

@@ -5,13 +5,15 @@
 
 #include "common/personrecord.h"
 
+// Each field has a default of its own, so a builder call that leaves
+// fields out compiles without warnings.
 struct PersonFields {
-    QString birth;
-    QString death;
-    QString activity;
-    QString photo;
-    QString text;
-    QString sex;
+    QString birth{};
+    QString death{};
+    QString activity{};
+    QString photo{};
+    QString text{};
+    QString sex{};
 };
 
 inline PersonRecord person(const QString& name, const PersonFields& f = {})
