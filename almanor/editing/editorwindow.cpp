@@ -404,8 +404,8 @@ void EditorWindow::NastavitBarvy()
     for (QWidget* w :
          {static_cast<QWidget*>(this), static_cast<QWidget*>(findChild<QWidget*>(QStringLiteral("Form4Client"))),
           static_cast<QWidget*>(m_photoFrame), static_cast<QWidget*>(m_fieldPanel), static_cast<QWidget*>(m_added),
-          static_cast<QWidget*>(m_edited)})
-        applyBackground(w, back);
+          static_cast<QWidget*>(m_edited), static_cast<QWidget*>(m_listTitle)})
+        applyBackground(w, back); // the list's title covers the thumbnail under it
     for (QRadioButton* o : {m_male, m_female})
         colourOption(o, back, text);
     for (QWidget* w : {static_cast<QWidget*>(m_photoFrame), static_cast<QWidget*>(m_added),
