@@ -651,10 +651,10 @@ int RecordEditor::sortKeepingPlaces(int pos)
 void RecordEditor::settleAfterStore(int pos, const QStringList& released)
 {
     AppState& s = m_state;
-    // The record view shows the stored person; CurrentIndex goes with it
-    // (the first person of its name and birth date, and among equal ones
-    // the very person stored).
-    RefindCurrent(s);
+    // The record view shows the stored person, and CurrentIndex is that
+    // very person (RefindCurrent would take the first of its name and birth
+    // date, another person when two are equal); its name is the search text.
+    s.SearchQuery = trimBlanks(s.ViewName);
     s.CurrentIndex = pos;
     SearchEngine::of(s).refreshPerson(pos);
     PhotoStore& store = PhotoStore::of(s);
