@@ -50,6 +50,7 @@ private slots:
     void overwrittenPersonLosesItsPhoto();
     void unsafePhotoNameIsRefused();
     void storeWritesThroughATemporaryFile();
+    void rightAfterARestart();
 };
 
 // A person typed with a photo chosen from outside and accepted.
@@ -512,6 +513,51 @@ void TestPhotos::storeWritesThroughATemporaryFile()
     QCOMPARE(picturesIn(f.pictures()), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
     QVERIFY(!store.put(QStringLiteral("../b.jpg"), QByteArray("b"), true));
     QVERIFY(!QFile::exists(f.env.path(QStringLiteral("b.jpg"))));
+}
+
+// Add a person with a photo, rename a photo, remove another; a fresh start
+// on the same folder finds the persons and Pictures as they were left.
+void TestPhotos::rightAfterARestart()
+{
+    EditorFixture f({person(QStringLiteral("Čapek Karel"), {.photo = "karel.jpg", .sex = "muz"}),
+                     person(QStringLiteral("Havel Václav"), {.photo = "havel.jpg", .sex = "muz"})});
+    f.photo(QStringLiteral("karel.jpg"));
+    f.photo(QStringLiteral("havel.jpg"));
+    {
+        auto editor = withAcceptedPhoto(f, EditorMode::New, QStringLiteral("IMG_0001.JPG"));
+        EditorFields in = typed(QStringLiteral("Dvořák Antonín"), QStringLiteral("8.9.1841"), QStringLiteral("1.5.1904"));
+        in.photoName = QStringLiteral("dvorak_antonin");
+        QCOMPARE(editor->ok(in), OkEnd::Stored);
+    }
+    {
+        f.show(f.find(QStringLiteral("Čapek Karel")));
+        auto editor = f.editor(EditorMode::Edit);
+        EditorFields in = editor->openingFields();
+        in.photoName = QStringLiteral("capek_karel");
+        QCOMPARE(editor->ok(in), OkEnd::Stored);
+    }
+    {
+        f.show(f.find(QStringLiteral("Havel Václav")));
+        auto editor = f.editor(EditorMode::Edit);
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        QVERIFY(editor->removePhoto());
+        EditorFields in = editor->openingFields();
+        in.photoName.clear();
+        QCOMPARE(editor->ok(in), OkEnd::Stored);
+    }
+    RecordingDialogs quiet;
+    AppState restarted(f.env.folder(), quiet, *f.env.store);
+    QVERIFY(LoadDatabase(restarted, restarted.ActiveFilePath));
+    QCOMPARE(restarted.PersonCount, 3);
+    QCOMPARE(restarted.PhotoCount, 2);
+    QStringList photos;
+    for (int i = 1; i <= restarted.PersonCount; ++i)
+        photos << restarted.Persons[i].Name + u'=' + restarted.Persons[i].PhotoFile;
+    QCOMPARE(photos,
+             (QStringList{QStringLiteral("Čapek Karel=capek_karel.jpg"),
+                          QStringLiteral("Dvořák Antonín=dvorak_antonin.jpg"), QStringLiteral("Havel Václav=")}));
+    QCOMPARE(picturesIn(f.pictures()),
+             (QStringList{QStringLiteral("capek_karel.jpg"), QStringLiteral("dvorak_antonin.jpg")}));
 }
 
 QTEST_MAIN(TestPhotos)

@@ -172,6 +172,7 @@ void TestRecordEditor::newModeDuplicate()
     QFETCH(int, persons);
     QFETCH(int, typedOnes);
     EditorFixture f(threePersons());
+    f.state.settings.Auto = false; // DatabaseChanged tells what was stored
     const QByteArray fileBefore = f.env.readFile(QStringLiteral("csr230.dat"));
     f.answers = {answer};
     auto editor = f.editor(EditorMode::New);
@@ -186,13 +187,9 @@ void TestRecordEditor::newModeDuplicate()
     QCOMPARE(holding, typedOnes);
     const bool stored = end == OkEnd::Stored;
     QCOMPARE(f.state.AddedThisRun, stored ? 1 : 0);
-    // Nothing stored: no change to save, no recent person, the file as it was.
-    QCOMPARE(f.state.DatabaseChanged, false);
+    QCOMPARE(f.state.DatabaseChanged, stored);
     QCOMPARE(f.state.RecentPersons[0], stored ? QStringLiteral("Havel Václav") : QString());
-    if (!stored)
-        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), fileBefore);
-    else
-        QCOMPARE(f.saved().size(), persons);
+    QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), fileBefore);
 }
 
 void TestRecordEditor::newModeSameNameOtherBirthIsAdded()
