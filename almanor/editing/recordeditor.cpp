@@ -533,6 +533,10 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
     AppState& s = m_state;
     if (m_index < 1 || m_index > s.PersonCount)
         return OkEnd::Cancelled; // nobody to store over
+    // Add stores the input over the edited person, whatever other persons
+    // have its name; Overwrite stores it over the other person found, and
+    // the edited person stays as it was.
+    int pos = m_index;
     for (int i = 1; i <= s.PersonCount; ++i) {
         if (i == m_index || trimBlanks(QStringView(s.Persons[i].Name)) != in.name)
             continue;
@@ -541,15 +545,17 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
             return OkEnd::Back;
         if (a == DuplicateAnswer::Cancel)
             return OkEnd::Cancelled;
-        // Add and Overwrite leave the other person as it is.
+        if (a == DuplicateAnswer::Overwrite) {
+            pos = i;
+            break;
+        }
     }
 
-    int pos = m_index;
     const bool hadPhoto = s.Persons[pos].hasPhoto();
     writeFields(pos, in);
     m_host.showSexIcon(s.Persons[pos].Sex);
     QStringList released;
-    UlozObrazek(pos, plan, false, released);
+    UlozObrazek(pos, plan, pos != m_index, released);
     s.PhotoCount += int(s.Persons[pos].hasPhoto()) - int(hadPhoto);
     DatabaseSession::of(s).announceCounts();
 
@@ -587,6 +593,9 @@ void RecordEditor::UlozObrazek(int pos, const PhotoPlan& plan, bool overwritten,
         if (!former.isEmpty() && former != name)
             released << former;
     };
+    // A person other than the one the editor opened on (overwritten after the
+    // duplicate question) takes the photo the editor has, and its own photo
+    // goes when nobody names it any more.
     switch (plan.kind) {
     case K::NewPhoto:
         // The old photo goes only once the new one is in place; a failed
@@ -597,22 +606,29 @@ void RecordEditor::UlozObrazek(int pos, const PhotoPlan& plan, bool overwritten,
     case K::Rename:
         if (const std::optional<QByteArray> bytes = store.read(m_startPhoto);
             bytes && store.put(plan.target, *bytes, plan.replace)) {
-            p.PhotoFile = plan.target;
+            take(plan.target);
             released << m_startPhoto;
         }
         break;
-    case K::Keep: break;
+    case K::Keep:
+        if (overwritten)
+            take(plan.target);
+        break;
     case K::Remove:
-        p.PhotoFile.clear();
+        take(QString());
         released << m_startPhoto;
         break;
-    case K::SetName: p.PhotoFile = plan.target; break;
+    case K::SetName:
+        if (overwritten)
+            take(plan.target);
+        else
+            p.PhotoFile = plan.target; // a file the view could not show is left alone
+        break;
     case K::None:
-        p.PhotoFile.clear();
-        // An overwritten person's photo is dropped with it; the file goes
-        // when nobody else names it.
-        if (overwritten && !former.isEmpty())
-            released << former;
+        if (overwritten)
+            take(QString());
+        else
+            p.PhotoFile.clear(); // the photo left with "&Nová data": its file stays
         break;
     }
 }

@@ -48,6 +48,7 @@ private slots:
     void missingPhotoKeepsItsName();
     void overwrittenPersonLosesItsPhoto_data();
     void overwrittenPersonLosesItsPhoto();
+    void overwriteInEditModeMovesThePhoto();
     void unsafePhotoNameIsRefused();
     void storeWritesThroughATemporaryFile();
     void rightAfterARestart();
@@ -485,6 +486,28 @@ void TestPhotos::overwrittenPersonLosesItsPhoto()
     QCOMPARE(f.hasPicture(QStringLiteral("novak.jpg")), sharedWithAnother);
 }
 
+// Editing A and overwriting B of the same name: B takes A's data with A's
+// photo, B's own photo goes (nobody names it), A keeps everything.
+void TestPhotos::overwriteInEditModeMovesThePhoto()
+{
+    EditorFixture f({person(QStringLiteral("Adam Jan"), {.photo = "adam.jpg", .sex = "muz"}),
+                     person(QStringLiteral("Bureš Jan"), {.photo = "bures.jpg", .sex = "muz"})});
+    f.photo(QStringLiteral("adam.jpg"));
+    f.photo(QStringLiteral("bures.jpg"));
+    f.show(1);
+    f.answers = {DuplicateAnswer::Overwrite};
+    auto editor = f.editor(EditorMode::Edit);
+    EditorFields in = editor->openingFields();
+    in.name = QStringLiteral("Bureš Jan");
+    QCOMPARE(editor->ok(in), OkEnd::Stored);
+    QCOMPARE(f.state.Persons[1].Name, QStringLiteral("Adam Jan"));
+    QCOMPARE(f.state.Persons[1].PhotoFile, QStringLiteral("adam.jpg"));
+    QCOMPARE(f.state.Persons[2].PhotoFile, QStringLiteral("adam.jpg"));
+    QCOMPARE(f.state.CurrentIndex, 2);
+    QCOMPARE(picturesIn(f.pictures()), QStringList{QStringLiteral("adam.jpg")});
+    QCOMPARE(f.state.PhotoCount, 2);
+}
+
 void TestPhotos::unsafePhotoNameIsRefused()
 {
     EditorFixture f;
@@ -525,7 +548,8 @@ void TestPhotos::rightAfterARestart()
     f.photo(QStringLiteral("havel.jpg"));
     {
         auto editor = withAcceptedPhoto(f, EditorMode::New, QStringLiteral("IMG_0001.JPG"));
-        EditorFields in = typed(QStringLiteral("Dvořák Antonín"), QStringLiteral("8.9.1841"), QStringLiteral("1.5.1904"));
+        EditorFields in =
+            typed(QStringLiteral("Dvořák Antonín"), QStringLiteral("8.9.1841"), QStringLiteral("1.5.1904"));
         in.photoName = QStringLiteral("dvorak_antonin");
         QCOMPARE(editor->ok(in), OkEnd::Stored);
     }

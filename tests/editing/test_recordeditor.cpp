@@ -206,11 +206,21 @@ void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName_data()
     QTest::addColumn<QList<DuplicateAnswer>>("answers");
     QTest::addColumn<OkEnd>("end");
     QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QStringList>("births"); // of the persons named Novák Jan, in table order
+    QTest::addColumn<bool>("josefStays");
+    const QString first = QStringLiteral("1.1.1900"), second = QStringLiteral("2.2.1922"),
+                  josef = QStringLiteral("3.3.1933");
+    QTest::newRow("Add, Add") << QList<DuplicateAnswer>{DuplicateAnswer::Add, DuplicateAnswer::Add} << OkEnd::Stored
+                              << 2 << QStringList{first, second, josef} << false;
+    // Overwrite puts the input over the person found; the edited one stays.
     QTest::newRow("Add, Overwrite") << QList<DuplicateAnswer>{DuplicateAnswer::Add, DuplicateAnswer::Overwrite}
-                                    << OkEnd::Stored << 2;
+                                    << OkEnd::Stored << 2 << QStringList{first, josef} << true;
+    QTest::newRow("Overwrite") << QList<DuplicateAnswer>{DuplicateAnswer::Overwrite} << OkEnd::Stored << 1
+                               << QStringList{josef, second} << true;
     QTest::newRow("Add, Back") << QList<DuplicateAnswer>{DuplicateAnswer::Add, DuplicateAnswer::Back} << OkEnd::Back
-                               << 2;
-    QTest::newRow("Cancel") << QList<DuplicateAnswer>{DuplicateAnswer::Cancel} << OkEnd::Cancelled << 1;
+                               << 2 << QStringList{first, second} << true;
+    QTest::newRow("Cancel") << QList<DuplicateAnswer>{DuplicateAnswer::Cancel} << OkEnd::Cancelled << 1
+                            << QStringList{first, second} << true;
 }
 
 void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName()
@@ -218,6 +228,9 @@ void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName()
     QFETCH(QList<DuplicateAnswer>, answers);
     QFETCH(OkEnd, end);
     QFETCH(int, dialogs);
+    QFETCH(QStringList, births);
+    QFETCH(bool, josefStays);
+    const QString josef = QStringLiteral("3.3.1933");
     // Two other persons named Novák Jan, whatever their dates.
     EditorFixture f({person(QStringLiteral("Novák Jan"), {.birth = "1.1.1900", .sex = "muz"}),
                      person(QStringLiteral("Novák Jan"), {.birth = "2.2.1922", .sex = "muz"}),
@@ -230,9 +243,18 @@ void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName()
     QCOMPARE(editor->ok(in), end);
     QCOMPARE(f.asked.size(), dialogs);
     QCOMPARE(f.asked.first(), 1);
-    const int namedJan = static_cast<int>(f.names().count(QStringLiteral("Novák Jan")));
-    QCOMPARE(namedJan, end == OkEnd::Stored ? 3 : 2); // the others left as they were
+    QStringList janBirths;
+    for (int i = 1; i <= f.state.PersonCount; ++i)
+        if (f.state.Persons[i].Name == QStringLiteral("Novák Jan"))
+            janBirths << f.state.Persons[i].BirthDate;
+    janBirths.sort();
+    births.sort();
+    QCOMPARE(janBirths, births);
+    QCOMPARE(f.find(QStringLiteral("Novák Josef")) != 0, josefStays);
+    QCOMPARE(f.state.PersonCount, 3);
     QCOMPARE(f.state.EditedThisRun, end == OkEnd::Stored ? 1 : 0);
+    if (end == OkEnd::Stored) // the editor and the view are on the person stored
+        QCOMPARE(f.state.Persons[f.state.CurrentIndex].BirthDate, josef);
 }
 
 void TestRecordEditor::addSortsSavesAndCounts()
