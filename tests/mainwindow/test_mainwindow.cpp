@@ -223,7 +223,7 @@ void TestMainWindow::controlsStartHiddenOrDisabled()
 void TestMainWindow::alphabetInThreeRowsOfTen()
 {
     Fixture f;
-    MainWindow& w = f.open();
+    f.open();
     const QList<int> order = {97,  98,  99,  9,   100, 101, 102, 103, 104, 8,   105, 106, 107, 108, 109,
                               110, 111, 112, 113, 114, 115, 10,  116, 117, 118, 119, 120, 121, 122};
     QList<QWidget*> buttons;
