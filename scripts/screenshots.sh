@@ -6,7 +6,7 @@
 #   docs/screenshots/main-world.png     the world database
 #   docs/screenshots/magnifier.png      the magnifier
 #   docs/screenshots/result-panel.png   the result panel of a letter button
-#   docs/screenshots/editor*.png         the record editor, its duplicate list and photo frame
+#   docs/screenshots/editor*.png        the record editor, its duplicate list, photo frame, a new person
 #   docs/screenshots/duplicate.png      the duplicate question
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]        (default: build)

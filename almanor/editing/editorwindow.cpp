@@ -408,9 +408,10 @@ void EditorWindow::NastavitBarvy()
         applyBackground(w, back); // the list's title covers the thumbnail under it
     for (QRadioButton* o : {m_male, m_female})
         colourOption(o, back, text);
-    for (QWidget* w : {static_cast<QWidget*>(m_photoFrame), static_cast<QWidget*>(m_added),
-                       static_cast<QWidget*>(m_edited), static_cast<QWidget*>(m_addedCaption),
-                       static_cast<QWidget*>(m_editedCaption), static_cast<QWidget*>(m_listTitle)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_photoFrame), static_cast<QWidget*>(m_added), static_cast<QWidget*>(m_edited),
+          static_cast<QWidget*>(m_addedCaption), static_cast<QWidget*>(m_editedCaption),
+          static_cast<QWidget*>(m_listTitle), static_cast<QWidget*>(m_number)})
         applyTextColor(w, text);
     for (QLabel* l : m_labels)
         if (l)

@@ -155,6 +155,17 @@ int main(int argc, char* argv[])
         editor->ComZpet_Click();
     };
     w.Toolbar1_ButtonClick(QStringLiteral("edit"));
+    // A new person being typed.
+    w.modalRunner = [&](QDialog& dialog) {
+        dialog.show();
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("Nováková Jana"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->setText(QStringLiteral("herečka"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text1(3)"))->setText(QStringLiteral("1.2.1970"));
+        settle(300);
+        ok &= save(&dialog, out, QStringLiteral("editor-new.png"));
+        dialog.reject();
+    };
+    w.Toolbar1_ButtonClick(QStringLiteral("novy"));
 
     w.Word();
     int index = find(state, svetName);
