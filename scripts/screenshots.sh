@@ -6,6 +6,8 @@
 #   docs/screenshots/main-world.png     the world database
 #   docs/screenshots/magnifier.png      the magnifier
 #   docs/screenshots/result-panel.png   the result panel of a letter button
+#   docs/screenshots/editor*.png        the record editor, its duplicate list, photo frame, a new person
+#   docs/screenshots/duplicate.png      the duplicate question
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]        (default: build)
 # Needs xvfb-run and ImageMagick's import (Debian: xvfb, imagemagick) and

@@ -18,6 +18,9 @@ class SettingsStore;
 
 enum class PersonDatabase { csr, svet };
 
+// The mode of the record editor while it is open; none otherwise.
+enum class EditorMode { None, New, Edit };
+
 class AppState : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +59,14 @@ public:
     // --- the list of recent persons: entries 1..10 of the Czech and Slovak
     // database, 11..20 of the world database (index 0..19 here)
     QStringList RecentPersons = QStringList(20);
+    // --- the record editor: its mode while it is open, and what it stored
+    // in this run (never saved)
+    EditorMode editorMode = EditorMode::None;
+    int AddedThisRun = 0;
+    int EditedThisRun = 0;
+    // The transfer box (position 0 of Persons) has held a person in this run.
+    bool TransferBoxFilled = false;
+
     // A person picked in the anniversaries window, searched by name when
     // the main window is next activated; empty when none.
     QString PendingPersonName;
@@ -115,4 +126,6 @@ Q_SIGNALS:
     void tableAboutToBeReplaced();
     // The whole table was replaced (load, restore): derived data must be rebuilt.
     void tableReplaced();
+    // The active database was written to its file (SaveDatabase succeeded).
+    void databaseSaved();
 };

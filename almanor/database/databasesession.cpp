@@ -164,3 +164,8 @@ void DatabaseSession::removePerson(int pos)
     Q_EMIT personRemoved(pos);
     Q_EMIT countsChanged(s.PersonCount, s.PhotoCount);
 }
+
+void DatabaseSession::announceCounts()
+{
+    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
+}

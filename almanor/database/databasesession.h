@@ -64,6 +64,9 @@ public:
     // The table was changed as a whole in place (persons merged and the
     // table sorted): derived data is rebuilt and the counts shown.
     void wholeTableChanged();
+    // PersonCount or PhotoCount was changed by a caller (the editor): tells
+    // the observers of countsChanged.
+    void announceCounts();
 
 Q_SIGNALS:
     // A switch passed its save question and is about to load db.

@@ -217,6 +217,7 @@ bool SaveDatabase(AppState& s)
     s.setSaveCommandsEnabled(false);
     RefindCurrent(s);
     s.DatabaseChanged = false;
+    Q_EMIT s.databaseSaved();
     return true;
 }
 

@@ -27,8 +27,17 @@ const std::vector<MenuRow>& menuRows()
         std::vector<MenuRow> r = {
             // File
             menu(nullptr, "menu_soubor", "Sou&bor", &C::fileMenuOpens),
-            {.menu = "menu_soubor", .name = "mi_novy", .caption = "&Nový záznam...", .key = Qt::Key_F2},
-            {.menu = "menu_soubor", .name = "mi_edit", .caption = "&Edit... ", .key = Qt::Key_F4, .enabled = false},
+            {.menu = "menu_soubor",
+             .name = "mi_novy",
+             .caption = "&Nový záznam...",
+             .key = Qt::Key_F2,
+             .handler = &C::newRecord},
+            {.menu = "menu_soubor",
+             .name = "mi_edit",
+             .caption = "&Edit... ",
+             .key = Qt::Key_F4,
+             .enabled = false,
+             .handler = &C::editRecord},
             {.menu = "menu_soubor",
              .name = "mi_vymazat",
              .caption = "&Vymazat   ",
@@ -286,8 +295,8 @@ const std::vector<ToolbarRow>& toolbarRows()
 {
     // Commands of the record view start disabled; they follow the view.
     static const std::vector<ToolbarRow> rows = {
-        {"novy", "Nová položka", true},
-        {"edit", "Editace položky", false},
+        {"novy", "Nová položka", true, &C::newRecord},
+        {"edit", "Editace položky", false, &C::editRecord},
         {"uloz", "Uložit databázi", false, &C::save, 0},
         {"zpet", "Zpět na výchozí stránku", false, &C::back},
         {"taska", "Uložit data do přchodné schránky", false},

@@ -14,8 +14,10 @@
 #include "database/newsmergedialog.h"
 #include "database/newssummarywindow.h"
 #include "database/oldversion.h"
+#include "editing/editorwindow.h"
 #include "lists/referencelists.h"
 #include "mainwindow/finding.h"
+#include "mainwindow/maineditorhost.h"
 #include "mainwindow/mainwindow.h"
 #include "search/anniversarieswindow.h"
 #include "search/calendar.h"
@@ -58,6 +60,26 @@ void MainCommands::fileMenuOpens(int)
 {
     m_window.action(QStringLiteral("mi_obnova"))->setEnabled(m_session.backupExists());
     m_window.action(QStringLiteral("mi_novinky"))->setEnabled(m_session.newsFileExists());
+}
+
+void MainCommands::newRecord(int)
+{
+    openEditor(EditorMode::New);
+}
+
+void MainCommands::editRecord(int)
+{
+    if (m_state.CurrentIndex < 1 || m_state.CurrentIndex > m_state.PersonCount)
+        return; // no person shown
+    openEditor(EditorMode::Edit);
+}
+
+void MainCommands::openEditor(EditorMode mode)
+{
+    MainEditorHost host(m_window);
+    EditorWindow editor(m_state, host, mode, &m_window);
+    editor.modalRunner = [this](QDialog& dialog) { m_window.ShowModal(dialog); };
+    m_window.ShowModal(editor);
 }
 
 void MainCommands::conversionMenuOpens(int)

@@ -8,6 +8,8 @@
 
 #include "common/windowhelpers.h"
 
+#include "database/appstate.h"
+
 class AppState;
 class DatabaseSession;
 class Finding;
@@ -24,6 +26,8 @@ public:
 
     // --- Sou&bor
     void fileMenuOpens(int);       // the restore item and the news item by their files
+    void newRecord(int);           // "&Nový záznam..." and the toolbar "novy": the editor in New mode
+    void editRecord(int);          // "&Edit... " and the toolbar "edit": the editor on the current person
     void conversionMenuOpens(int); // the conversion item by the older version's files
     void save(int busyPointer);    // "&Uložit..." with the busy pointer, the toolbar "uloz" without
     void saveBackup(int);
@@ -65,6 +69,8 @@ public:
     void setUrlOpener(UrlOpener& opener);
 
 private:
+    void openEditor(EditorMode mode);
+
     MainWindow& m_window;
     Finding& m_finding;
     AppState& m_state;

@@ -667,6 +667,39 @@ QImage MainWindow::loadPhoto(const PersonRecord& p)
     return reader.read();
 }
 
+void MainWindow::ukaz(const PersonRecord& p)
+{
+    m_record->fill(p, {});
+    RenderMarkup(trimBlanks(p.Text));
+    ShownName = trimBlanks(p.Name);
+}
+
+void MainWindow::showAgeText(const QString& text)
+{
+    m_record->setField(4, text);
+}
+
+void MainWindow::showStoredPhoto(const QImage& photo, const QString& photoFile)
+{
+    m_image1 = photo;
+    PhotoFileName = trimBlanks(photoFile);
+    PhotoPath = SafePhotoPath(m_state.picturesFolder(), photoFile).value_or(QString());
+    if (photo.isNull())
+        m_record->hidePhoto();
+    else
+        m_record->showPhoto(photo);
+}
+
+bool MainWindow::photoShown() const
+{
+    return m_record->photoShown() && !m_image1.isNull();
+}
+
+const QPixmap& MainWindow::databaseEmblem() const
+{
+    return m_state.ActiveDatabase == PersonDatabase::csr ? m_emblemCsr : m_emblemSvet;
+}
+
 // ---------------------------------------------------------------- magnifier
 
 void MainWindow::Ukaz_Lupu()

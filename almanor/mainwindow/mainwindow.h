@@ -101,6 +101,18 @@ public:
     // The entries of recent persons in the File menu, for the active database.
     void ShowRecentPersons();
 
+    // --- what the record editor writes into the record view (MainEditorHost)
+    // ukaz: the name, field of activity, dates and formatted text of a
+    // stored person.
+    void ukaz(const PersonRecord& person);
+    void showAgeText(const QString& text); // Text4(4)
+    // The photo box shows photo as the current photo image (fitted); a null
+    // photo hides it.
+    void showStoredPhoto(const QImage& photo, const QString& photoFile);
+    bool photoShown() const;
+    const QImage& shownPhoto() const { return m_image1; }
+    const QPixmap& databaseEmblem() const;
+
     QList<MarkupSpan> LinkTable;
     QList<MarkupSpan> BoldTable;
     const ParsedMarkup& shownMarkup() const { return m_markup; }

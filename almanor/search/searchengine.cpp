@@ -379,6 +379,7 @@ void SearchEngine::GoToResult()
         (s.ResultPosition >= 0 && s.ResultPosition < s.ResultList.size()) ? s.ResultList[s.ResultPosition] : 0;
     m_display->showResultPerson(index);
     s.CurrentIndex = index;
+    s.editorMode = EditorMode::None;
     if (s.SimilarNameFound) {
         s.dialogs.message(SearchMessages::SimilarName, MsgButtons::Ok, MsgIcon::Information);
         s.SimilarNameFound = false;

@@ -2,7 +2,8 @@
 //
 // Opens the main window on the databases of a program folder, shows a few
 // persons and saves pictures of the windows as PNG files: the main window of
-// both databases, the magnifier and the splash window. Run under a display
+// both databases, the magnifier, the record editor with its duplicate
+// question and the splash window. Run under a display
 // (scripts/screenshots.sh uses Xvfb).
 #include <QApplication>
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "database/appstate.h"
+#include "editing/editorwindow.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
@@ -124,6 +126,46 @@ int main(int argc, char* argv[])
         dialog.hide();
     };
     w.Ukaz_Lupu();
+
+    // The record editor on the person shown, its list of duplicate names
+    // while the name is typed, the photo frame, and the duplicate question;
+    // left with "&Zpět", so nothing is stored.
+    w.modalRunner = [&](QDialog& dialog) {
+        auto* editor = qobject_cast<EditorWindow*>(&dialog);
+        if (!editor) {
+            dialog.show();
+            settle(300);
+            ok &= save(&dialog, out, QStringLiteral("duplicate.png"));
+            dialog.hide();
+            return;
+        }
+        editor->show();
+        settle(300);
+        ok &= save(editor, out, QStringLiteral("editor.png"));
+        auto* name = editor->findChild<QLineEdit*>(QStringLiteral("Text1(1)"));
+        name->setText(csrName.left(3));
+        settle();
+        ok &= save(editor, out, QStringLiteral("editor-duplicates.png"));
+        name->setText(csrName);
+        editor->ComObrazek_Click();
+        settle();
+        ok &= save(editor, out, QStringLiteral("editor-photo.png"));
+        editor->ComZpet_obrazky_Click();
+        editor->AskDuplicate(state.CurrentIndex);
+        editor->ComZpet_Click();
+    };
+    w.Toolbar1_ButtonClick(QStringLiteral("edit"));
+    // A new person being typed.
+    w.modalRunner = [&](QDialog& dialog) {
+        dialog.show();
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("Nováková Jana"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->setText(QStringLiteral("herečka"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text1(3)"))->setText(QStringLiteral("1.2.1970"));
+        settle(300);
+        ok &= save(&dialog, out, QStringLiteral("editor-new.png"));
+        dialog.reject();
+    };
+    w.Toolbar1_ButtonClick(QStringLiteral("novy"));
 
     w.Word();
     int index = find(state, svetName);

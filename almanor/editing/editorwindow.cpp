@@ -1,0 +1,775 @@
+#include "editing/editorwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/colors.h"
+#include "common/czechdate.h"
+#include "common/fitphoto.h"
+#include "common/textutil.h"
+#include "common/windowhelpers.h"
+#include "database/appstate.h"
+#include "editing/duplicatedialog.h"
+#include "editing/editorhost.h"
+#include "editing/markupedit.h"
+#include "editing/namelistmodel.h"
+#include "editing/photonaming.h"
+
+static void initEditingResources()
+{
+    Q_INIT_RESOURCE(editing);
+}
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedDialog =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Design sizes in pixels (15 twips each).
+constexpr QSize kContent(790, 520);
+constexpr int kColumnLeft = 600;  // 9000 twips from the left edge of the content
+constexpr int kColumnWidth = 133; // 2000 twips
+constexpr int kThumbnailTop = 48;
+constexpr QRect kPreviewBox(12, 26, 223, 290); // 3350 x 4350 twips at most
+
+QIcon calendarIcon()
+{
+    static const bool loaded = (initEditingResources(), true);
+    Q_UNUSED(loaded);
+    QIcon icon;
+    for (const qreal dpr : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(22, 22) * dpr);
+        pixmap.fill(Qt::transparent);
+        QSvgRenderer renderer(QStringLiteral(":/editing/kalendar.svg"));
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        pixmap.setDevicePixelRatio(dpr);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QLabel* caption(QWidget* parent, const QString& name, const QString& text, QPoint at)
+{
+    auto* l = named(new QLabel(text, parent), name);
+    l->move(at);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& r)
+{
+    auto* b = named(new QPushButton(text, parent), name);
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* counter(QWidget* parent, const QString& name, const QRect& r)
+{
+    auto* l = named(new QLabel(parent), name);
+    l->setGeometry(r);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(arialFont(13, true));
+    return l;
+}
+
+// An option on the window's background: its area and caption take the
+// scheme's colours, the round indicator keeps its own.
+void colourOption(QRadioButton* option, const QColor& back, const QColor& text)
+{
+    QPalette pal = option->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    option->setPalette(pal);
+    option->setBackgroundRole(QPalette::Window);
+    option->setAutoFillBackground(true);
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(AppState& state, EditorHost& host, EditorMode mode, QWidget* parent)
+    : QDialog(parent, kFixedDialog)
+    , m_state(state)
+    , m_editor(state, host, mode)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(mode == EditorMode::New ? QStringLiteral("Nový záznam") : QStringLiteral("Editace dat"));
+    setFont(arialFont(12));
+
+    auto* bar = named(new QMenuBar(this), QStringLiteral("Form4Menu"));
+    auto* content = named(new QWidget(this), QStringLiteral("Form4Client"));
+    content->setFixedSize(kContent);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+    layout->addWidget(content);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_emblem = named(new QLabel(content), QStringLiteral("Image1"));
+    m_emblem->setGeometry(12, 8, 72, 33);
+    m_emblem->setAlignment(Qt::AlignCenter);
+    m_emblem->setPixmap(host.databaseEmblem());
+    m_number = counter(content, QStringLiteral("Label3"), QRect(96, 13, 70, 22));
+    m_addedCaption = caption(content, QStringLiteral("Label2(0)"), QStringLiteral("Novinky dnes: "), QPoint(250, 16));
+    m_added = counter(content, QStringLiteral("Label4"), QRect(348, 13, 44, 22));
+    m_editedCaption = caption(content, QStringLiteral("Label2(1)"), QStringLiteral("Editace dnes:"), QPoint(420, 16));
+    m_edited = counter(content, QStringLiteral("Label5"), QRect(512, 13, 44, 22));
+
+    m_fieldPanel = named(new QFrame(content), QStringLiteral("FieldPanel"));
+    m_fieldPanel->setGeometry(8, 48, 572, 464);
+    m_fieldPanel->setFrameShape(QFrame::StyledPanel);
+    buildFields(m_fieldPanel);
+    buildRightColumn(content);
+    buildPhotoFrame(content);
+    buildMenu(bar);
+
+    m_escape = button(content, QStringLiteral("CommESC"), QStringLiteral("ESC"), QRect(-200, -200, 40, 20));
+    m_escape->setFocusPolicy(Qt::NoFocus);
+    connect(m_escape, &QPushButton::clicked, this, &EditorWindow::CommESC_Click);
+
+    m_editor.AskDuplicate = [this](int position) { return AskDuplicate(position); };
+    m_editor.busyPointer = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+
+    fillFromOpening();
+    NastavitBarvy();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+// ---------------------------------------------------------------- building
+
+void EditorWindow::buildFields(QWidget* panel)
+{
+    const auto field = [this, panel](int i, const QRect& r) {
+        auto* e = named(new QLineEdit(panel), indexedName("Text1", i));
+        e->setGeometry(r);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, [this, i] { fieldChanged(i); });
+        m_fields[static_cast<size_t>(i)] = e;
+        return e;
+    };
+    m_labels[1] = caption(panel, indexedName("Label1", 1), QStringLiteral("Příjmení a jméno"), QPoint(10, 6));
+    field(1, QRect(10, 22, 550, 24))->setFont(arialFont(13, true));
+    m_labels[2] = caption(panel, indexedName("Label1", 2), QStringLiteral("Obor působení"), QPoint(10, 54));
+    field(2, QRect(10, 70, 550, 22));
+    m_labels[3] = caption(panel, indexedName("Label1", 3), QStringLiteral("Narození"), QPoint(10, 102));
+    field(3, QRect(10, 118, 96, 22))->setMaxLength(10);
+    m_labels[4] = caption(panel, indexedName("Label1", 4), QStringLiteral("Úmrtí"), QPoint(118, 102));
+    field(4, QRect(118, 118, 96, 22))->setMaxLength(10);
+
+    m_calendar = named(new QToolButton(panel), QStringLiteral("Image2"));
+    m_calendar->setGeometry(216, 117, 26, 24);
+    m_calendar->setIcon(calendarIcon());
+    m_calendar->setIconSize(QSize(22, 22));
+    m_calendar->setAutoRaise(true);
+    m_calendar->setFocusPolicy(Qt::NoFocus);
+    m_calendar->setCursor(Qt::PointingHandCursor);
+    m_calendar->setToolTip(QStringLiteral("Kalendář - zapíše dnešní datum"));
+    m_calendar->setAccessibleName(m_calendar->toolTip());
+    connect(m_calendar, &QToolButton::clicked, this, &EditorWindow::Image2_Click);
+
+    m_labels[7] = caption(panel, indexedName("Label1", 7), QStringLiteral("Jméno obrázku (*.jpg)"), QPoint(254, 102));
+    field(6, QRect(254, 118, 186, 22));
+
+    m_male = named(new QRadioButton(QStringLiteral("Muž "), panel), QStringLiteral("Option1"));
+    m_male->setGeometry(456, 104, 100, 18);
+    m_female = named(new QRadioButton(QStringLiteral("Žena"), panel), QStringLiteral("Option2"));
+    m_female->setGeometry(456, 124, 100, 18);
+    // Selected when neither visible option is.
+    m_noSex = named(new QRadioButton(panel), QStringLiteral("Option3"));
+    m_noSex->hide();
+    m_noSex->setChecked(true);
+
+    m_labels[5] = caption(panel, indexedName("Label1", 5), QStringLiteral("Text"), QPoint(10, 156));
+    m_link = button(panel, QStringLiteral("Command1"), QStringLiteral("A"), QRect(496, 148, 30, 26));
+    QFont underlined = arialFont(15, true);
+    underlined.setUnderline(true);
+    m_link->setFont(underlined);
+    m_link->setToolTip(QStringLiteral("Vybraný text označit jako odkaz na jiné jméno "));
+    m_bold = button(panel, QStringLiteral("ComTucnePismo"), QStringLiteral("A"), QRect(530, 148, 30, 26));
+    m_bold->setFont(arialFont(15, true));
+    m_bold->setToolTip(QStringLiteral("Vybraný text označit tučně "));
+    for (QPushButton* b : {m_link, m_bold}) {
+        b->setAccessibleName(b->toolTip());
+        b->setFocusPolicy(Qt::NoFocus); // the selection in the text stays where it is
+    }
+    connect(m_link, &QPushButton::clicked, this, &EditorWindow::Command1_Click);
+    connect(m_bold, &QPushButton::clicked, this, &EditorWindow::ComTucnePismo_Click);
+
+    m_text = named(new QPlainTextEdit(panel), indexedName("Text1", 5));
+    m_text->setGeometry(10, 178, 550, 276);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setTabChangesFocus(true);
+    m_text->installEventFilter(this);
+    connect(m_text, &QPlainTextEdit::textChanged, this, [this] { fieldChanged(5); });
+}
+
+void EditorWindow::buildRightColumn(QWidget* content)
+{
+    m_thumbnail = named(new QLabel(content), QStringLiteral("Picture2"));
+    m_thumbnail->setGeometry(kColumnLeft, kThumbnailTop, kColumnWidth, 100);
+    m_thumbnail->hide();
+
+    m_listTitle = named(new QLabel(content), indexedName("Label1", 6));
+    m_listTitle->setGeometry(kColumnLeft - 4, 48, 190, 18);
+    m_listTitle->hide();
+    m_listModel = new NameListModel(m_state.Persons, this);
+    m_list = named(new QListView(content), QStringLiteral("List1"));
+    m_list->setGeometry(kColumnLeft - 4, 66, 186, 296);
+    m_list->setModel(m_listModel);
+    m_list->setUniformItemSizes(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->hide();
+    connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& i) { List1_DblClick(i.row()); });
+
+    m_photo = button(content, QStringLiteral("ComObrazek"), QStringLiteral(" &Vložit foto"),
+                     QRect(kColumnLeft, 376, kColumnWidth, 30));
+    m_photo->setEnabled(false);
+    connect(m_photo, &QPushButton::clicked, this, &EditorWindow::ComObrazek_Click);
+    m_hideLinks = button(content, QStringLiteral("ComOdkaz"), QStringLiteral("&Schovat odkaz"),
+                         QRect(kColumnLeft, 376, kColumnWidth, 30));
+    m_hideLinks->hide();
+    m_hideLinks->setEnabled(false);
+    connect(m_hideLinks, &QPushButton::clicked, this, &EditorWindow::ComOdkaz_Click);
+    m_back =
+        button(content, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(kColumnLeft, 416, kColumnWidth, 30));
+    // Leaving without storing asks nothing about a date typed half.
+    m_back->setFocusPolicy(Qt::NoFocus);
+    connect(m_back, &QPushButton::clicked, this, &EditorWindow::ComZpet_Click);
+    m_ok = button(content, QStringLiteral("ComOk"), QStringLiteral(" &OK"), QRect(kColumnLeft, 462, kColumnWidth, 44));
+    m_ok->setFont(arialFont(15, true));
+    m_ok->setEnabled(false);
+    connect(m_ok, &QPushButton::clicked, this, &EditorWindow::ComOk_Click);
+}
+
+void EditorWindow::buildPhotoFrame(QWidget* content)
+{
+    m_photoFrame = named(new QGroupBox(QStringLiteral(" Vložit fotografii "), content), QStringLiteral("Frame2"));
+    m_photoFrame->setGeometry(282, 44, 500, 326);
+    m_photoFrame->hide();
+    m_preview = named(new QLabel(m_photoFrame), QStringLiteral("Picture4"));
+    m_preview->setGeometry(kPreviewBox);
+    m_preview->setAutoFillBackground(true);
+    applyBackground(m_preview, Qt::white);
+    m_choose = button(m_photoFrame, QStringLiteral("ComNove"), QStringLiteral("&Vybrat foto"), QRect(252, 40, 232, 30));
+    connect(m_choose, &QPushButton::clicked, this, &EditorWindow::ComNove_Click);
+    m_accept = button(m_photoFrame, QStringLiteral("ComOK_obrazky"), QStringLiteral("< &Přidat do databáze"),
+                      QRect(252, 80, 232, 30));
+    m_accept->setEnabled(false);
+    connect(m_accept, &QPushButton::clicked, this, &EditorWindow::ComOK_obrazky_Click);
+    m_frameBack =
+        button(m_photoFrame, QStringLiteral("ComZpet_obrazky"), QStringLiteral("&Zpět"), QRect(252, 120, 232, 30));
+    connect(m_frameBack, &QPushButton::clicked, this, &EditorWindow::ComZpet_obrazky_Click);
+    // Measures a chosen file in pixels; never shown.
+    named(new QLabel(m_photoFrame), QStringLiteral("Picture3"))->hide();
+}
+
+void EditorWindow::buildMenu(QMenuBar* bar)
+{
+    QMenu* menu = bar->addMenu(QStringLiteral("&Soubor"));
+    menu->setObjectName(QStringLiteral("menu_soubor"));
+    const auto item = [this, menu](const char* name, const QString& text, QKeySequence key,
+                                   void (EditorWindow::*run)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, run);
+        return a;
+    };
+    m_newData = item("miNovaData", QStringLiteral("&Nová data"), QKeySequence(Qt::Key_F2), &EditorWindow::NovaData);
+    m_removePhoto = item("miZrusitFoto", QStringLiteral("&Zrušit foto"), QKeySequence(), &EditorWindow::ZrusitFoto);
+    m_proposeName = item("miVlozitJmeno", QStringLiteral("Vložit jmeno "), QKeySequence(Qt::CTRL | Qt::Key_J),
+                         &EditorWindow::VlozitJmeno);
+    m_fromBox = item("miVybratSchranku", QStringLiteral("&Vybrat data ze schránky        "), QKeySequence(),
+                     &EditorWindow::VybratSchranku);
+}
+
+void EditorWindow::fillFromOpening()
+{
+    m_loading = true;
+    setFields(m_editor.openingFields());
+    setSex(m_editor.openingFields().sex);
+    showThumbnail();
+    updatePhotoCommands();
+    m_added->setText(QString::number(m_state.AddedThisRun));
+    m_edited->setText(QString::number(m_state.EditedThisRun));
+    m_number->setText(QString::number(m_state.PersonCount + 1));
+    m_number->setVisible(m_editor.mode() == EditorMode::New);
+}
+
+void EditorWindow::setFields(const EditorFields& f)
+{
+    m_fields[1]->setText(f.name);
+    m_fields[2]->setText(f.activity);
+    m_fields[3]->setText(f.birth);
+    m_fields[4]->setText(f.death);
+    m_fields[6]->setText(f.photoName);
+    if (m_text->toPlainText() != f.text)
+        m_text->setPlainText(f.text);
+    for (int i : {1, 2, 3, 4, 6})
+        m_fields[static_cast<size_t>(i)]->setCursorPosition(0);
+}
+
+void EditorWindow::setSex(EditorSex sex)
+{
+    switch (sex) {
+    case EditorSex::Male: m_male->setChecked(true); break;
+    case EditorSex::Female: m_female->setChecked(true); break;
+    case EditorSex::None: m_noSex->setChecked(true); break;
+    }
+}
+
+EditorFields EditorWindow::currentFields() const
+{
+    EditorFields f;
+    f.name = m_fields[1]->text();
+    f.activity = m_fields[2]->text();
+    f.birth = m_fields[3]->text();
+    f.death = m_fields[4]->text();
+    f.text = m_text->toPlainText();
+    f.photoName = m_fields[6]->text();
+    f.sex = m_male->isChecked() ? EditorSex::Male : m_female->isChecked() ? EditorSex::Female : EditorSex::None;
+    return f;
+}
+
+// ---------------------------------------------------------------- activation and colours
+
+bool EditorWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        activate();
+    return QDialog::event(e);
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* e)
+{
+    // Esc presses CommESC, which hides the side list; it does not close the window.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        m_escape->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void EditorWindow::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    activate();
+}
+
+void EditorWindow::activate()
+{
+    m_fromBox->setEnabled(m_editor.transferBoxFilled());
+    m_number->setText(QString::number(m_state.PersonCount + 1));
+    m_number->setVisible(m_editor.mode() == EditorMode::New);
+    centreThumbnail();
+    m_loading = false;
+}
+
+void EditorWindow::NastavitBarvy()
+{
+    const QColor back = colorFromStored(m_state.settings.Pozadi);
+    const QColor text = colorFromStored(m_state.settings.Pismo);
+    for (QWidget* w :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(findChild<QWidget*>(QStringLiteral("Form4Client"))),
+          static_cast<QWidget*>(m_photoFrame), static_cast<QWidget*>(m_fieldPanel), static_cast<QWidget*>(m_added),
+          static_cast<QWidget*>(m_edited), static_cast<QWidget*>(m_listTitle)})
+        applyBackground(w, back); // the list's title covers the thumbnail under it
+    for (QRadioButton* o : {m_male, m_female})
+        colourOption(o, back, text);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_photoFrame), static_cast<QWidget*>(m_added), static_cast<QWidget*>(m_edited),
+          static_cast<QWidget*>(m_addedCaption), static_cast<QWidget*>(m_editedCaption),
+          static_cast<QWidget*>(m_listTitle), static_cast<QWidget*>(m_number)})
+        applyTextColor(w, text);
+    for (QLabel* l : m_labels)
+        if (l)
+            applyTextColor(l, text);
+    // The preview stays white inside the frame.
+    applyBackground(m_preview, Qt::white);
+}
+
+// ---------------------------------------------------------------- typing
+
+void EditorWindow::fieldChanged(int index)
+{
+    const QString name = m_fields[1]->text();
+    const bool hasName = !trimBlanks(name).isEmpty();
+    m_ok->setEnabled(hasName);
+    if (hasName && RecordEditor::hasFemaleEnding(name))
+        m_female->setChecked(true);
+    updatePhotoCommands();
+    m_photo->setEnabled(true);
+    m_newData->setEnabled(true);
+    m_hideLinks->setEnabled(!trimBlanks(m_text->toPlainText()).isEmpty());
+    if (m_loading)
+        return;
+    if (index == 1 && hasName) {
+        m_listTitle->setText(QStringLiteral("Seznam dupicitnítch jmen"));
+        m_listTitle->show();
+        m_listMode = ListMode::Duplicates;
+        if (const std::optional<QStringList> lines = m_editor.duplicateLines(name))
+            m_listModel->showLines(*lines);
+        if (m_listModel->rowCount() > 0)
+            showSideList();
+        else
+            hideSideList();
+    } else {
+        hideSideList();
+    }
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn && watched != m_fields[1])
+        hideSideList();
+    if (e->type() == QEvent::FocusOut && !m_checkingDate) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == m_fields[3])
+                dateFieldLeft(3);
+            else if (watched == m_fields[4])
+                dateFieldLeft(4);
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+bool EditorWindow::dateFieldLeft(int index)
+{
+    QLineEdit* box = m_fields[static_cast<size_t>(index)];
+    m_checkingDate = true;
+    const bool keep = m_editor.keepDate(box->text());
+    if (!keep) {
+        box->selectAll();
+        box->setFocus();
+    }
+    m_checkingDate = false;
+    return keep;
+}
+
+void EditorWindow::Image2_Click()
+{
+    m_fields[4]->setText(CzechDate::today().toText());
+}
+
+void EditorWindow::NovaData()
+{
+    const MsgAnswer a = m_state.dialogs.message(QStringLiteral("Opravdu chcete vymazat celý záznam?"),
+                                                MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No);
+    if (a != MsgAnswer::Yes)
+        return;
+    setFields(EditorFields());
+    m_ok->setEnabled(false);
+    m_editor.hideThumbnail();
+    showThumbnail();
+    updatePhotoCommands();
+    setSex(EditorSex::None);
+    m_fields[1]->setFocus();
+}
+
+// ---------------------------------------------------------------- the side list, links and bold
+
+bool EditorWindow::sideListShown() const
+{
+    return !m_list->isHidden();
+}
+
+void EditorWindow::showSideList()
+{
+    m_listTitle->show();
+    m_list->show();
+    m_list->raise();
+    m_listTitle->raise();
+}
+
+void EditorWindow::hideSideList()
+{
+    m_list->hide();
+    m_listTitle->hide();
+}
+
+void EditorWindow::NactiList()
+{
+    m_listModel->showAllNames(m_state.PersonCount);
+    if (m_listModel->rowCount() > 0)
+        m_list->setCurrentIndex(m_listModel->index(0, 0));
+}
+
+void EditorWindow::inform(const QString& text)
+{
+    m_state.dialogs.message(text, MsgButtons::Ok, MsgIcon::Information);
+}
+
+void EditorWindow::Command1_Click()
+{
+    const QTextCursor c = m_text->textCursor();
+    if (!c.hasSelection()) {
+        inform(QStringLiteral("Pro vytvoření odkazu je nejprve nutné označit nějaký text v poznámce. "));
+        return;
+    }
+    const int start = c.selectionStart();
+    if (const QString refusal = linkRefusal(m_text->toPlainText(), start, c.selectionEnd() - start);
+        !refusal.isEmpty()) {
+        inform(refusal);
+        return;
+    }
+    NactiList();
+    m_listTitle->setText(QStringLiteral("Celá databáze jmen"));
+    showSideList();
+    m_hideLinks->show();
+    m_photo->hide();
+    m_list->setFocus();
+    m_listMode = ListMode::Links;
+}
+
+void EditorWindow::List1_DblClick(int row)
+{
+    if (m_listMode == ListMode::Duplicates) {
+        hideSideList();
+        return;
+    }
+    QTextCursor c = m_text->textCursor();
+    if (!c.hasSelection()) {
+        inform(
+            QStringLiteral("Pro přidání odkazu je nutné nejprve označit nějaký text. Odkaz je možný pouze v Textu!"));
+        return;
+    }
+    const QString text = m_text->toPlainText();
+    const int start = c.selectionStart();
+    const int length = c.selectionEnd() - start;
+    const QString target = m_listModel->line(row);
+    QString refusal = linkRefusal(text, start, length);
+    if (refusal.isEmpty())
+        refusal = linkTargetRefusal(target);
+    if (!refusal.isEmpty()) {
+        inform(refusal);
+        return;
+    }
+    c.insertText(linkMarkup(text.mid(start, length), target));
+    m_text->setTextCursor(c);
+    m_hideLinks->hide();
+    hideSideList();
+    m_photo->show();
+}
+
+void EditorWindow::ComOdkaz_Click()
+{
+    hideSideList();
+    m_hideLinks->hide();
+    m_photo->show();
+}
+
+void EditorWindow::CommESC_Click()
+{
+    hideSideList();
+}
+
+void EditorWindow::ComTucnePismo_Click()
+{
+    QTextCursor c = m_text->textCursor();
+    if (!c.hasSelection()) {
+        inform(QStringLiteral("Pro zvýraznění textu je nejprve nutné označit nějaký text v poznámce. "));
+        return;
+    }
+    const QString text = m_text->toPlainText();
+    const int start = c.selectionStart();
+    const int length = c.selectionEnd() - start;
+    if (const QString refusal = boldRefusal(text, start, length); !refusal.isEmpty()) {
+        inform(refusal);
+        return;
+    }
+    c.insertText(boldMarkup(text.mid(start, length)));
+    m_text->setTextCursor(c);
+}
+
+// ---------------------------------------------------------------- the photo
+
+void EditorWindow::ComObrazek_Click()
+{
+    hideSideList();
+    m_photoFrame->show();
+    m_photoFrame->raise();
+    m_fieldPanel->setEnabled(false);
+    m_photo->setEnabled(false);
+    m_editor.clearPreview();
+    m_preview->clear();
+    m_preview->setGeometry(kPreviewBox);
+    m_accept->setEnabled(false);
+}
+
+void EditorWindow::ComZpet_obrazky_Click()
+{
+    m_photoFrame->hide();
+    m_fieldPanel->setEnabled(true);
+    m_photo->setEnabled(true);
+}
+
+void EditorWindow::ComNove_Click()
+{
+    if (m_editor.choosePhoto() != RecordEditor::Choice::Previewed)
+        return;
+    BusyPointer busy;
+    m_preview->setGeometry(kPreviewBox);
+    FitPhoto(m_preview, m_editor.preview(), 3350, 4350);
+    m_accept->setEnabled(true);
+}
+
+void EditorWindow::ComOK_obrazky_Click()
+{
+    if (!m_editor.hasPreview())
+        return;
+    m_editor.acceptPhoto();
+    m_photoFrame->hide();
+    m_fieldPanel->setEnabled(true);
+    m_photo->setEnabled(true);
+    showThumbnail();
+    updatePhotoCommands();
+    UkazObrazek();
+}
+
+void EditorWindow::UkazObrazek()
+{
+    if (m_editor.newPhotoAccepted()) {
+        m_ok->setEnabled(true);
+        showThumbnail();
+        if (m_state.settings.AutoJmenoFoto) {
+            VlozitJmeno();
+        } else {
+            m_fields[6]->setText(m_editor.acceptedFileName());
+            m_fields[6]->selectAll();
+            m_fields[6]->setFocus();
+        }
+    }
+    centreThumbnail();
+}
+
+void EditorWindow::VlozitJmeno()
+{
+    m_fields[6]->setText(ZadatJmenoFotky(m_fields[1]->text()));
+}
+
+void EditorWindow::ZrusitFoto()
+{
+    if (!m_editor.removePhoto())
+        return;
+    showThumbnail();
+    m_fields[6]->clear();
+    updatePhotoCommands();
+}
+
+void EditorWindow::showThumbnail()
+{
+    const QImage& image = m_editor.thumbnail();
+    if (image.isNull()) {
+        m_thumbnail->hide();
+        return;
+    }
+    FitPhoto(m_thumbnail, image, 2600, 1800);
+    centreThumbnail();
+    m_thumbnail->show();
+}
+
+void EditorWindow::centreThumbnail()
+{
+    m_thumbnail->move(kColumnLeft + (kColumnWidth - m_thumbnail->width()) / 2, kThumbnailTop);
+}
+
+void EditorWindow::updatePhotoCommands()
+{
+    m_removePhoto->setEnabled(m_editor.canRemovePhoto());
+    m_proposeName->setEnabled(m_editor.thumbnailShown() && !trimBlanks(m_fields[1]->text()).isEmpty());
+}
+
+// ---------------------------------------------------------------- the transfer box
+
+void EditorWindow::VybratSchranku()
+{
+    EditorFields f = currentFields();
+    if (!m_editor.VybratSchranku(f))
+        return;
+    setFields(f);
+    setSex(f.sex);
+    showThumbnail();
+    updatePhotoCommands();
+}
+
+// ---------------------------------------------------------------- OK, Back and the duplicate dialog
+
+void EditorWindow::runModal(QDialog& dialog)
+{
+    if (modalRunner)
+        modalRunner(dialog);
+    else
+        dialog.exec();
+}
+
+DuplicateAnswer EditorWindow::AskDuplicate(int position)
+{
+    DuplicateDialog dialog(m_state.Persons[position], this);
+    dialog.NastavitBarvy(colorFromStored(m_state.settings.Pozadi), colorFromStored(m_state.settings.Pismo));
+    runModal(dialog);
+    activate(); // the editor is active again
+    return dialog.answer();
+}
+
+void EditorWindow::ComOk_Click()
+{
+    switch (m_editor.ok(currentFields())) {
+    case OkEnd::Refused: break;
+    case OkEnd::Back: m_fields[1]->setFocus(); break;
+    case OkEnd::Cancelled: reject(); break;
+    case OkEnd::StoredStayOpen: afterStore(); break;
+    case OkEnd::Stored: accept(); break;
+    }
+}
+
+void EditorWindow::afterStore()
+{
+    // The editor now works on the stored person.
+    setWindowTitle(QStringLiteral("Editace dat"));
+    m_fields[6]->setText(m_editor.startPhoto());
+    showThumbnail();
+    updatePhotoCommands();
+    hideSideList();
+    m_added->setText(QString::number(m_state.AddedThisRun));
+    m_edited->setText(QString::number(m_state.EditedThisRun));
+    m_number->setVisible(false);
+    m_fields[3]->setFocus();
+}
+
+void EditorWindow::ComZpet_Click()
+{
+    reject();
+}

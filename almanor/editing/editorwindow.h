@@ -1,0 +1,140 @@
+#pragma once
+// The record editor window (Form4): the six fields and the sex options, the
+// link and bold buttons, the side list of duplicate names or link targets,
+// the thumbnail and the photo frame, the counters, the menu "&Soubor" and
+// OK. The window binds its controls to a RecordEditor, which holds the rules
+// and stores the person.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "editing/editorfields.h"
+#include "editing/recordeditor.h"
+
+class AppState;
+class EditorHost;
+class NameListModel;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+class EditorWindow : public QDialog {
+    Q_OBJECT
+public:
+    EditorWindow(AppState& state, EditorHost& host, EditorMode mode, QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    RecordEditor& editor() { return m_editor; }
+    // Shows a modal child window (the duplicate dialog). Tests replace it
+    // to answer the dialog without a nested event loop.
+    std::function<void(QDialog&)> modalRunner;
+
+    // What the side list shows.
+    enum class ListMode { Duplicates, Links };
+    ListMode listMode() const { return m_listMode; }
+    bool sideListShown() const;
+    NameListModel& listModel() const { return *m_listModel; }
+
+    // --- the operations and handlers of the window
+    void NactiList(); // every name of the table into the side list
+    DuplicateAnswer AskDuplicate(int position);
+    void ComOk_Click();
+    void ComZpet_Click();
+    void Command1_Click();      // link
+    void ComTucnePismo_Click(); // bold
+    void List1_DblClick(int row);
+    void ComOdkaz_Click();
+    void CommESC_Click();
+    void Image2_Click();          // today's date into the date of death
+    void ComObrazek_Click();      // opens the photo frame
+    void ComNove_Click();         // "&Vybrat foto"
+    void ComOK_obrazky_Click();   // "< &Přidat do databáze"
+    void ComZpet_obrazky_Click(); // leaves the photo frame
+    void NovaData();              // "&Nová data"
+    void ZrusitFoto();            // "&Zrušit foto"
+    void VlozitJmeno();           // "Vložit jmeno " (ZadatJmenoFotky)
+    void VybratSchranku();        // "&Vybrat data ze schránky        "
+    // Leaving a date field (3 birth, 4 death): false puts the user back.
+    bool dateFieldLeft(int index);
+    void NastavitBarvy();
+    // The steps of each activation of the window.
+    void activate();
+
+    // The input as it stands.
+    EditorFields currentFields() const;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildFields(QWidget* panel);
+    void buildRightColumn(QWidget* content);
+    void buildPhotoFrame(QWidget* content);
+    void buildMenu(QMenuBar* bar);
+    void fillFromOpening();
+    void setFields(const EditorFields& fields);
+    void setSex(EditorSex sex);
+    void fieldChanged(int index);
+    void hideSideList();
+    void showSideList();
+    void UkazObrazek();
+    void showThumbnail();
+    void centreThumbnail();
+    void updatePhotoCommands();
+    void afterStore();
+    void runModal(QDialog& dialog);
+    void inform(const QString& text);
+
+    AppState& m_state;
+    RecordEditor m_editor;
+    bool m_loading = true;
+    bool m_checkingDate = false;
+    ListMode m_listMode = ListMode::Duplicates;
+
+    QFrame* m_fieldPanel = nullptr;
+    std::array<QLineEdit*, 7> m_fields{}; // Text1(1)..Text1(4), Text1(6); [5] stays empty
+    QPlainTextEdit* m_text = nullptr;     // Text1(5)
+    std::array<QLabel*, 8> m_labels{};    // Label1(1)..Label1(5) of the fields, Label1(7) of the photo name
+    QRadioButton* m_male = nullptr;       // Option1
+    QRadioButton* m_female = nullptr;     // Option2
+    QRadioButton* m_noSex = nullptr;      // Option3, never shown
+    QToolButton* m_calendar = nullptr;    // Image2
+    QPushButton* m_link = nullptr;        // Command1
+    QPushButton* m_bold = nullptr;        // ComTucnePismo
+    QLabel* m_emblem = nullptr;           // Image1
+    QLabel* m_number = nullptr;           // Label3
+    QLabel* m_addedCaption = nullptr;
+    QLabel* m_added = nullptr; // Label4
+    QLabel* m_editedCaption = nullptr;
+    QLabel* m_edited = nullptr;    // Label5
+    QLabel* m_listTitle = nullptr; // Label1(6)
+    QListView* m_list = nullptr;   // List1
+    NameListModel* m_listModel = nullptr;
+    QLabel* m_thumbnail = nullptr;      // Picture2
+    QPushButton* m_hideLinks = nullptr; // ComOdkaz
+    QPushButton* m_photo = nullptr;     // ComObrazek
+    QPushButton* m_back = nullptr;      // ComZpet
+    QPushButton* m_ok = nullptr;        // ComOk
+    QPushButton* m_escape = nullptr;    // CommESC
+    QGroupBox* m_photoFrame = nullptr;  // Frame2
+    QLabel* m_preview = nullptr;        // Picture4
+    QPushButton* m_choose = nullptr;    // ComNove
+    QPushButton* m_accept = nullptr;    // ComOK_obrazky
+    QPushButton* m_frameBack = nullptr; // ComZpet_obrazky
+    QAction* m_newData = nullptr;
+    QAction* m_removePhoto = nullptr;
+    QAction* m_proposeName = nullptr;
+    QAction* m_fromBox = nullptr;
+};

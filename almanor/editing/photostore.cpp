@@ -1,0 +1,194 @@
+#include "editing/photostore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/cp1250.h"
+#include "common/dialogs.h"
+#include "common/personfile.h"
+#include "common/safefile.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "editing/photonaming.h"
+
+namespace {
+
+// The temporary file a photo is written to before it takes its name; a dot
+// keeps it out of the photo lists.
+const QString kTemporaryName = QStringLiteral(".almanor-foto.tmp");
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+PhotoStore& PhotoStore::of(AppState& state)
+{
+    if (auto* store = state.findChild<PhotoStore*>(QString(), Qt::FindDirectChildrenOnly))
+        return *store;
+    return *new PhotoStore(state);
+}
+
+PhotoStore::PhotoStore(AppState& state)
+    : QObject(&state)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("PhotoStore"));
+    connect(&state, &AppState::databaseSaved, this, &PhotoStore::databaseSaved);
+}
+
+QString PhotoStore::folder() const
+{
+    return m_state.picturesFolder();
+}
+
+QString PhotoStore::pathOf(const QString& name) const
+{
+    if (!photoNameProblem(name).isEmpty())
+        return {};
+    return QDir(folder()).filePath(name);
+}
+
+bool PhotoStore::exists(const QString& name) const
+{
+    const QString path = pathOf(name);
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool PhotoStore::isSameFile(const QString& filePath, const QString& name) const
+{
+    const QString path = pathOf(name);
+    if (path.isEmpty() || filePath.isEmpty())
+        return false;
+    const QFileInfo a(filePath);
+    const QFileInfo b(path);
+    if (!a.exists() || !b.exists())
+        return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+    return a.canonicalFilePath() == b.canonicalFilePath();
+}
+
+bool PhotoStore::askOverwrite() const
+{
+    return m_state.dialogs.message(QStringLiteral("Tento obrázek již v databázi existuje.") + u'\n'
+                                       + QStringLiteral("Chcete jej přepsat"),
+                                   MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No)
+        == MsgAnswer::Yes;
+}
+
+bool PhotoStore::put(const QString& name, const QByteArray& bytes, bool replace)
+{
+    const QString path = pathOf(name);
+    const QString keeps = QStringLiteral("\nOsoba si ponechává dosavadní fotografii.");
+    if (path.isEmpty()) {
+        m_state.dialogs.message(QStringLiteral("Jméno obrázku „") + name + QStringLiteral("“ nelze použít: ")
+                                    + photoNameProblem(name) + u'.' + keeps,
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (!replace && QFileInfo::exists(path)) {
+        m_state.dialogs.message(QStringLiteral("Ve složce Pictures už je soubor ") + name
+                                    + QStringLiteral(", fotografie jej nepřepíše.") + keeps,
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    QDir().mkpath(folder());
+    const SafeWriteResult written = writeFileSafely(path, bytes, QDir(folder()).filePath(kTemporaryName));
+    if (!written) {
+        m_state.dialogs.message(safeWriteMessage(path, written) + keeps, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> PhotoStore::read(const QString& name) const
+{
+    const QString path = pathOf(name);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        m_state.dialogs.message(QStringLiteral("Fotografii ") + shown(path.isEmpty() ? name : path)
+                                    + QStringLiteral(" nejde přečíst")
+                                    + (path.isEmpty() ? QString() : QStringLiteral(" (") + file.errorString() + u')')
+                                    + QStringLiteral(".\nOsoba si ponechává dosavadní fotografii."),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool PhotoStore::namedInFile(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // cannot tell: keep the photo
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return true;
+    if (firstUnencodableCp1250(name) >= 0)
+        return false; // the file cannot hold such a name
+    // Most photos are named nowhere in the file: one pass over the bytes
+    // tells. Only a name found somewhere is looked for among the photo names.
+    const QByteArray encoded = encodeCp1250(name);
+    if (bytes.indexOf(encoded) < 0)
+        return false;
+    const PersonFileContent content = readPersonFile(bytes);
+    for (const PersonRecord& p : content.persons)
+        if (trimBlanks(QStringView(p.PhotoFile)) == name)
+            return true;
+    return false;
+}
+
+PhotoStore::Naming PhotoStore::whoNames(const QString& name) const
+{
+    const AppState& s = m_state;
+    const int last = qMin(s.PersonCount, s.Persons.size() - 1);
+    for (int i = 1; i <= last; ++i)
+        if (trimBlanks(QStringView(s.Persons[i].PhotoFile)) == name)
+            return Naming::Memory;
+    const PersonDatabase other = s.ActiveDatabase == PersonDatabase::csr ? PersonDatabase::svet : PersonDatabase::csr;
+    if (namedInFile(s.databasePath(other), name))
+        return Naming::OtherFile;
+    if (s.DatabaseChanged && namedInFile(s.ActiveFilePath, name))
+        return Naming::ActiveFile;
+    return Naming::Nobody;
+}
+
+bool PhotoStore::isNamed(const QString& name) const
+{
+    return whoNames(name) != Naming::Nobody;
+}
+
+void PhotoStore::release(const QString& name)
+{
+    if (name.isEmpty() || pathOf(name).isEmpty())
+        return;
+    switch (whoNames(name)) {
+    case Naming::Nobody: removeFile(name); break;
+    case Naming::ActiveFile:
+        if (!m_pending.contains(name))
+            m_pending << name;
+        break;
+    case Naming::Memory:
+    case Naming::OtherFile: break;
+    }
+}
+
+void PhotoStore::removeFile(const QString& name)
+{
+    const QString path = pathOf(name);
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        QFile::remove(path); // a file that cannot go stays; nobody is harmed by it
+}
+
+void PhotoStore::databaseSaved()
+{
+    // The active database's file now holds what memory holds.
+    const QStringList pending = std::exchange(m_pending, {});
+    for (const QString& name : pending)
+        if (whoNames(name) == Naming::Nobody)
+            removeFile(name);
+}

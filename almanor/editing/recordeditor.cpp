@@ -1,0 +1,705 @@
+#include "editing/recordeditor.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+
+#include "common/personfile.h"
+#include "common/recordrules.h"
+#include "common/textutil.h"
+#include "database/collation.h"
+#include "database/databasesession.h"
+#include "database/recentpersons.h"
+#include "database/store.h"
+#include "editing/editorhost.h"
+#include "editing/photonaming.h"
+#include "editing/photostore.h"
+#include "search/searchengine.h"
+
+namespace {
+
+// A chosen photo file larger than this is not read.
+constexpr qint64 kMaxPhotoBytes = 64LL * 1024 * 1024;
+
+QString editorText(const QString& stored)
+{
+    QString text = trimBlanks(stored);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString storedText(const QString& editor)
+{
+    QString text = editor;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+// A copy with characters of its own: no other string of the table shares
+// them, so the stored person is found again after the sort by its name's
+// characters.
+QString ownCopy(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
+QString storedSex(EditorSex sex)
+{
+    return sex == EditorSex::Male ? QStringLiteral("muz") : QStringLiteral("zena");
+}
+
+struct Decoded {
+    QImage image;
+    QString problem; // Czech words, empty when decoded
+};
+
+// Decodes a JPEG upright (as its orientation mark says).
+Decoded decodeJpeg(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    if (reader.format() != "jpeg")
+        return {{}, QStringLiteral("není to obrázek JPEG")};
+    QImage image = reader.read();
+    if (image.isNull())
+        return {{}, QStringLiteral("obrázek je poškozený (") + reader.errorString() + u')'};
+    return {image, {}};
+}
+
+} // namespace
+
+// What storing does with the photo, decided before anything is stored.
+struct RecordEditor::PhotoPlan {
+    enum class Kind {
+        None,     // no photo: the person's photo name becomes empty
+        NewPhoto, // the accepted file goes in under the target name
+        Rename,   // the kept starting photo gets the target name
+        Keep,     // the photo name stays as it is
+        Remove,   // the starting photo is removed
+        SetName,  // a photo the view could not show: only its name changes
+    };
+    Kind kind = Kind::None;
+    QString target;          // the person's photo name after a store that went well
+    bool asks = false;       // a file of the target name would be replaced
+    bool replace = false;    // and the user allowed it
+    bool writeNeeded = true; // NewPhoto: false when the accepted file is the target itself
+    bool checkName() const
+    {
+        return kind == Kind::NewPhoto || kind == Kind::Rename || (kind == Kind::SetName && !target.isEmpty());
+    }
+};
+
+// The busy pointer for as long as OK runs; off while a question is asked.
+class RecordEditor::BusyScope {
+public:
+    explicit BusyScope(const RecordEditor& editor)
+        : m_editor(editor)
+    {
+        set(true);
+    }
+    ~BusyScope() { set(false); }
+
+private:
+    void set(bool on)
+    {
+        m_editor.m_busy = on;
+        if (m_editor.busyPointer)
+            m_editor.busyPointer(on);
+    }
+    const RecordEditor& m_editor;
+};
+
+RecordEditor::RecordEditor(AppState& state, EditorHost& host, EditorMode mode)
+    : m_state(state)
+    , m_host(host)
+    , m_mode(mode)
+{
+    m_state.editorMode = mode;
+    if (mode != EditorMode::Edit)
+        return;
+    m_index = state.CurrentIndex;
+    if (m_index < 1 || m_index > state.PersonCount)
+        return;
+    const PersonRecord& p = state.Persons[m_index];
+    m_opening.name = trimBlanks(p.Name);
+    m_opening.activity = trimBlanks(p.Activity);
+    m_opening.birth = trimBlanks(p.BirthDate);
+    m_opening.death = trimBlanks(p.DeathDate);
+    m_opening.text = editorText(p.Text);
+    m_opening.sex = trimBlanks(p.Sex).compare(QStringLiteral("muz"), Qt::CaseInsensitive) == 0 ? EditorSex::Male
+                                                                                               : EditorSex::Female;
+    // The photo name stays in the field also when the view could not show
+    // the photo: a store keeps it unless the user changes it.
+    m_startPhoto = trimBlanks(p.PhotoFile);
+    m_opening.photoName = m_startPhoto;
+    if (!m_startPhoto.isEmpty() && host.photoShown()) {
+        m_startImage = host.shownPhoto();
+        m_startShown = !m_startImage.isNull();
+        m_thumbnailShown = m_startShown;
+    }
+}
+
+RecordEditor::~RecordEditor()
+{
+    m_state.editorMode = EditorMode::None;
+}
+
+MsgAnswer RecordEditor::ask(const QString& text, MsgButtons buttons, MsgIcon icon,
+                            std::optional<MsgAnswer> preselected) const
+{
+    const bool busy = m_busy;
+    if (busy && busyPointer)
+        busyPointer(false);
+    const MsgAnswer a = m_state.dialogs.message(text, buttons, icon, QString(), preselected);
+    if (busy && busyPointer)
+        busyPointer(true);
+    return a;
+}
+
+// ---------------------------------------------------------------- while typing
+
+bool RecordEditor::hasFemaleEnding(const QString& name)
+{
+    for (const QString& ending :
+         {QStringLiteral("ová "), QStringLiteral("ská "), QStringLiteral("ná "), QStringLiteral("cká ")})
+        if (name.contains(ending))
+            return true;
+    return false;
+}
+
+bool RecordEditor::isCorrectDate(const QString& value)
+{
+    return value.size() >= 6 && parseCzechDate(value).has_value();
+}
+
+bool RecordEditor::keepDate(const QString& value) const
+{
+    const QString v = trimBlanks(value);
+    if (v.isEmpty() || isCorrectDate(v))
+        return true;
+    return ask(QStringLiteral("Datum : ") + v + QStringLiteral("    nemá korektní tvar") + u'\n'
+                   + QStringLiteral("Mám jej ponechat?"),
+               MsgButtons::YesNo, MsgIcon::Information, MsgAnswer::No)
+        == MsgAnswer::Yes;
+}
+
+std::optional<QStringList> RecordEditor::duplicateLines(const QString& name) const
+{
+    return SearchEngine::of(m_state).NameSuggestions(trimBlanks(name).toUpper());
+}
+
+// ---------------------------------------------------------------- the photo
+
+RecordEditor::Choice RecordEditor::choosePhoto()
+{
+    const QString path = m_state.dialogs.openFile(QStringLiteral("Vybrat foto"), QString(), kPhotoFilter);
+    if (path.isEmpty())
+        return Choice::Cancelled;
+    const QString fileName = QFileInfo(path).fileName();
+    const auto refuse = [&](const QString& problem) {
+        ask(QStringLiteral("Soubor „") + fileName + QStringLiteral("“ nelze vložit jako fotografii: ") + problem + u'.',
+            MsgButtons::Ok, MsgIcon::Exclamation);
+        return Choice::Refused;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("nejde jej přečíst (") + file.errorString() + u')');
+    if (file.size() > kMaxPhotoBytes)
+        return refuse(QStringLiteral("je větší než 64 MB"));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(QStringLiteral("nejde jej přečíst (") + file.errorString() + u')');
+    Decoded decoded = decodeJpeg(bytes);
+    if (decoded.image.isNull())
+        return refuse(decoded.problem);
+
+    if (m_state.settings.VelikostFotek) {
+        const int w = decoded.image.width();
+        const int h = decoded.image.height();
+        if (w < 200 || w > 240 || h < 270 || h > 310) {
+            const MsgAnswer a =
+                ask(QStringLiteral("Obvyklá velikost fotek v programu je 220 x 290 pixlů. Vaše fotka má "
+                                   "velikost: ")
+                        + QString::number(w) + QStringLiteral(" x ") + QString::number(h) + QStringLiteral(" pixlů.")
+                        + u'\n' + QStringLiteral("Mám ji přesto vložit do databáze?"),
+                    MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No);
+            if (a != MsgAnswer::Yes)
+                return Choice::Declined;
+        }
+    }
+    m_preview = {path, bytes, std::move(decoded.image)};
+    return Choice::Previewed;
+}
+
+QString RecordEditor::previewFileName() const
+{
+    return QFileInfo(m_preview.path).fileName();
+}
+
+QString RecordEditor::acceptedFileName() const
+{
+    return QFileInfo(m_accepted.path).fileName();
+}
+
+void RecordEditor::clearPreview()
+{
+    m_preview = {};
+}
+
+void RecordEditor::acceptPhoto()
+{
+    if (!hasPreview())
+        return;
+    m_accepted = m_preview;
+    m_newAccepted = true;
+    m_removalMark = false;
+    m_thumbnailShown = true;
+}
+
+bool RecordEditor::removePhoto()
+{
+    const MsgAnswer a = ask(QStringLiteral("Pozor obrázek bude odstaněn za souboru PICTURES, mám pokračovat?"),
+                            MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No);
+    if (a != MsgAnswer::Yes)
+        return false;
+    m_thumbnailShown = false;
+    m_newAccepted = false;
+    m_accepted = {};
+    m_removalMark = true;
+    return true;
+}
+
+void RecordEditor::hideThumbnail()
+{
+    m_thumbnailShown = false;
+}
+
+const QImage& RecordEditor::thumbnail() const
+{
+    static const QImage none;
+    if (!m_thumbnailShown)
+        return none;
+    return m_newAccepted ? m_accepted.image : m_startImage;
+}
+
+bool RecordEditor::canRemovePhoto() const
+{
+    return (m_newAccepted || m_startShown) && !m_removalMark;
+}
+
+// ---------------------------------------------------------------- the transfer box
+
+bool RecordEditor::VybratSchranku(EditorFields& f)
+{
+    if (!m_state.TransferBoxFilled || m_state.Persons.size() < 1)
+        return false;
+    if (!trimBlanks(f.name).isEmpty() || !trimBlanks(f.activity).isEmpty()) {
+        const MsgAnswer a = ask(QStringLiteral("Pozor! Chcete přepsat stávající údaje daty ze schránky?"),
+                                MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No);
+        if (a != MsgAnswer::Yes)
+            return false;
+    }
+    const PersonRecord& box = m_state.Persons[0];
+    f.name = trimBlanks(box.Name);
+    f.activity = trimBlanks(box.Activity);
+    f.birth = trimBlanks(box.BirthDate);
+    f.death = trimBlanks(box.DeathDate);
+    f.text = editorText(box.Text);
+    // The photo of the box, when its file is in Pictures, comes along as an
+    // accepted photo: stored under its own name it stays that same file.
+    const QString photo = trimBlanks(box.PhotoFile);
+    const PhotoStore& store = PhotoStore::of(m_state);
+    if (store.exists(photo)) {
+        f.photoName = photo;
+        QFile file(store.pathOf(photo));
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxPhotoBytes) {
+            PhotoFile carried{file.fileName(), file.readAll(), {}};
+            carried.image = decodeJpeg(carried.bytes).image;
+            if (!carried.image.isNull()) {
+                m_accepted = std::move(carried);
+                m_newAccepted = true;
+                m_removalMark = false;
+                m_thumbnailShown = true;
+            }
+        }
+    }
+    const QString sex = trimBlanks(box.Sex);
+    if (sex == QStringLiteral("muz"))
+        f.sex = EditorSex::Male;
+    else if (sex == QStringLiteral("zena"))
+        f.sex = EditorSex::Female;
+    return true;
+}
+
+// ---------------------------------------------------------------- OK
+
+RecordEditor::PhotoPlan RecordEditor::planPhoto(const QString& field) const
+{
+    using K = PhotoPlan::Kind;
+    PhotoPlan plan;
+    const QString f = trimBlanks(field);
+    const PhotoStore& store = PhotoStore::of(m_state);
+    if (m_thumbnailShown && m_newAccepted) {
+        plan.kind = K::NewPhoto;
+        plan.target = photoTargetName(f);
+        const bool itself = store.isSameFile(m_accepted.path, plan.target);
+        plan.writeNeeded = !itself;
+        plan.asks = !itself && store.exists(plan.target);
+    } else if (m_thumbnailShown && !m_startPhoto.isEmpty()) {
+        plan.target = f == m_startPhoto ? m_startPhoto : photoTargetName(f);
+        plan.kind = plan.target == m_startPhoto ? K::Keep : K::Rename;
+        plan.asks = plan.kind == K::Rename && store.exists(plan.target);
+    } else if (m_removalMark) {
+        plan.kind = K::Remove;
+    } else if (!m_startPhoto.isEmpty() && !m_startShown) {
+        // A photo the record names but the view could not show (a missing
+        // file): its name stays unless the user changed it.
+        if (f == m_startPhoto) {
+            plan.kind = K::Keep;
+            plan.target = m_startPhoto;
+        } else {
+            plan.kind = K::SetName;
+            plan.target = f.isEmpty() ? QString() : photoTargetName(f);
+        }
+    }
+    return plan;
+}
+
+OkEnd RecordEditor::ok(const EditorFields& raw)
+{
+    BusyScope busy(*this);
+    EditorFields in = raw;
+    for (QString* v : {&in.name, &in.activity, &in.birth, &in.death, &in.text, &in.photoName})
+        *v = trimBlanks(*v);
+
+    // 1. A name.
+    if (in.name.isEmpty()) {
+        ask(QStringLiteral("Položka bez jména není přípustná"), MsgButtons::Ok, MsgIcon::Exclamation);
+        return OkEnd::Refused;
+    }
+    // 2. The same year of birth and death.
+    if (!in.birth.isEmpty() && in.birth.right(4) == in.death.right(4)) {
+        const MsgAnswer a =
+            ask(QStringLiteral("Je zadáno shodné datum narození i úmrtí") + u'\n' + QStringLiteral("Mám pokračovat ?"),
+                MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::No);
+        if (a != MsgAnswer::Yes)
+            return OkEnd::Refused;
+    }
+    // 3. The sex.
+    if (in.sex == EditorSex::None) {
+        ask(QStringLiteral("Zvolte prosím pohlaví. "), MsgButtons::Ok, MsgIcon::Exclamation);
+        return OkEnd::Refused;
+    }
+    // 4. A shown photo needs a name.
+    if (m_thumbnailShown && in.photoName.isEmpty()) {
+        ask(QStringLiteral("Chybí jméno obrázku, nelze uložit data") + u'\n'
+                + QStringLiteral("Doplňte jej ve tvaru  *.jpg "),
+            MsgButtons::Ok, MsgIcon::Information);
+        return OkEnd::Refused;
+    }
+    PhotoPlan plan = planPhoto(in.photoName);
+    // The photo name must stay inside the photo folder.
+    if (plan.checkName()) {
+        if (const QString problem = photoNameProblem(plan.target); !problem.isEmpty()) {
+            ask(QStringLiteral("Jméno obrázku „") + plan.target + QStringLiteral("“ nelze použít: ") + problem + u'.'
+                    + u'\n' + QStringLiteral("Opravte je prosím."),
+                MsgButtons::Ok, MsgIcon::Exclamation);
+            return OkEnd::Refused;
+        }
+    }
+    // What the database file cannot hold is refused before anything is stored.
+    {
+        PersonRecord candidate;
+        candidate.Name = in.name;
+        candidate.Activity = in.activity;
+        candidate.BirthDate = in.birth;
+        candidate.DeathDate = in.death;
+        candidate.Text = storedText(in.text);
+        candidate.PhotoFile = plan.target;
+        candidate.Sex = storedSex(in.sex);
+        if (const std::optional<UnwritableValue> bad = findUnwritableValue(candidate)) {
+            ask(QStringLiteral("Údaje nelze uložit: ") + unwritableValueText(*bad, in.name) + u'.' + u'\n'
+                    + QStringLiteral("Opravte prosím tento údaj."),
+                MsgButtons::Ok, MsgIcon::Exclamation);
+            return OkEnd::Refused;
+        }
+    }
+    // 5. A file of the photo's name would be replaced.
+    if (plan.asks) {
+        if (!PhotoStore::of(m_state).askOverwrite())
+            return OkEnd::Refused;
+        plan.replace = true;
+    }
+    // 6., 7. The store.
+    int stored = 0;
+    std::optional<OkEnd> stop;
+    if (m_mode == EditorMode::New) {
+        GrowPersonTable(m_state);
+        stop = Novy(in, plan, stored);
+    } else {
+        stop = Edit(in, plan, stored);
+    }
+    if (stop)
+        return *stop;
+
+    const PersonRecord& p = m_state.Persons[stored];
+    // 8. The age.
+    m_host.showAge(AgeText(p));
+    bool correct = false;
+    if (!PersonAge(p.BirthDate, p.DeathDate).plausible)
+        correct = ask(QStringLiteral("Věk osobnosti je mimo obvyklou mez, chcete zkontrolovat datum narození a úmrtí?"),
+                      MsgButtons::YesNo, MsgIcon::Information)
+            == MsgAnswer::Yes;
+    // 9. The photo in the record view: the one the person now names.
+    const QString photoFile = trimBlanks(p.PhotoFile);
+    m_host.showPhoto(loadStoredPhoto(photoFile), photoFile);
+    // 10. The list of recent persons.
+    PushRecentPerson(m_state, in.name);
+    m_host.showRecentPersons();
+
+    workOnStored(stored);
+    return correct ? OkEnd::StoredStayOpen : OkEnd::Stored;
+}
+
+std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan& plan, int& stored)
+{
+    AppState& s = m_state;
+    int found = 0;
+    DuplicateAnswer answer = DuplicateAnswer::Add;
+    for (int i = 1; i <= s.PersonCount; ++i) {
+        const PersonRecord& p = s.Persons[i];
+        if (trimBlanks(QStringView(p.Name)) == in.name && trimBlanks(QStringView(p.BirthDate)) == in.birth) {
+            found = i;
+            answer = AskDuplicate ? AskDuplicate(i) : DuplicateAnswer::Back;
+            break;
+        }
+    }
+    if (answer == DuplicateAnswer::Back)
+        return OkEnd::Back;
+    if (answer == DuplicateAnswer::Cancel)
+        return OkEnd::Cancelled;
+    if (answer == DuplicateAnswer::Add && s.PersonCount >= kMaxPersons) {
+        ask(QStringLiteral("Databáze je plná: pojme nejvýše 32 762 osob. Novou osobu nelze přidat."), MsgButtons::Ok,
+            MsgIcon::Exclamation);
+        return OkEnd::Refused;
+    }
+
+    const bool added = answer == DuplicateAnswer::Add;
+    int pos = found;
+    if (added) {
+        ++s.PersonCount;
+        GrowPersonTable(s);
+        pos = s.PersonCount;
+        s.Persons[pos] = PersonRecord();
+    }
+    const bool hadPhoto = s.Persons[pos].hasPhoto();
+    writeFields(pos, in);
+    m_host.showSexIcon(s.Persons[pos].Sex);
+    QStringList released;
+    UlozObrazek(pos, plan, !added, released);
+    s.PhotoCount += int(s.Persons[pos].hasPhoto()) - int(hadPhoto);
+    DatabaseSession::of(s).announceCounts();
+
+    m_host.enableRecordCommands();
+    m_host.disableEditButton(); // back when the main window next shows a person
+    m_host.clearView();
+    m_host.showStoredPerson(s.Persons[pos]);
+    pos = sortKeepingPlaces(pos);
+    if (added) {
+        s.ResultCount = 1;
+        if (s.ResultList.size() < 2)
+            s.ResultList.resize(2);
+        s.ResultList[1] = pos;
+    }
+    DatabaseSession& session = DatabaseSession::of(s);
+    session.markChanged();
+    if (s.settings.Auto)
+        session.save();
+    ++s.AddedThisRun;
+    settleAfterStore(pos, released);
+    stored = pos;
+    return std::nullopt;
+}
+
+std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan& plan, int& stored)
+{
+    AppState& s = m_state;
+    if (m_index < 1 || m_index > s.PersonCount)
+        return OkEnd::Cancelled; // nobody to store over
+    // Add stores the input over the edited person, whatever other persons
+    // have its name; Overwrite stores it over the other person found, and
+    // the edited person stays as it was.
+    int pos = m_index;
+    for (int i = 1; i <= s.PersonCount; ++i) {
+        if (i == m_index || trimBlanks(QStringView(s.Persons[i].Name)) != in.name)
+            continue;
+        const DuplicateAnswer a = AskDuplicate ? AskDuplicate(i) : DuplicateAnswer::Back;
+        if (a == DuplicateAnswer::Back)
+            return OkEnd::Back;
+        if (a == DuplicateAnswer::Cancel)
+            return OkEnd::Cancelled;
+        if (a == DuplicateAnswer::Overwrite) {
+            pos = i;
+            break;
+        }
+    }
+
+    const bool hadPhoto = s.Persons[pos].hasPhoto();
+    writeFields(pos, in);
+    m_host.showSexIcon(s.Persons[pos].Sex);
+    QStringList released;
+    UlozObrazek(pos, plan, pos != m_index, released);
+    s.PhotoCount += int(s.Persons[pos].hasPhoto()) - int(hadPhoto);
+    DatabaseSession::of(s).announceCounts();
+
+    pos = sortKeepingPlaces(pos);
+    DatabaseSession& session = DatabaseSession::of(s);
+    session.markChanged();
+    if (s.settings.Auto)
+        session.save();
+    ++s.EditedThisRun;
+    m_host.showStoredPerson(s.Persons[pos]);
+    settleAfterStore(pos, released);
+    stored = pos;
+    return std::nullopt;
+}
+
+void RecordEditor::writeFields(int pos, const EditorFields& in)
+{
+    PersonRecord& p = m_state.Persons[pos];
+    p.Name = ownCopy(in.name);
+    p.Activity = in.activity;
+    p.BirthDate = in.birth;
+    p.DeathDate = in.death;
+    p.Text = storedText(in.text);
+    p.Sex = storedSex(in.sex);
+}
+
+void RecordEditor::UlozObrazek(int pos, const PhotoPlan& plan, bool overwritten, QStringList& released)
+{
+    using K = PhotoPlan::Kind;
+    PhotoStore& store = PhotoStore::of(m_state);
+    PersonRecord& p = m_state.Persons[pos];
+    const QString former = trimBlanks(p.PhotoFile);
+    const auto take = [&](const QString& name) {
+        p.PhotoFile = name;
+        if (!former.isEmpty() && former != name)
+            released << former;
+    };
+    // A person other than the one the editor opened on (overwritten after the
+    // duplicate question) takes the photo the editor has, and its own photo
+    // goes when nobody names it any more.
+    switch (plan.kind) {
+    case K::NewPhoto:
+        // The old photo goes only once the new one is in place; a failed
+        // copy leaves the person with the photo it had.
+        if (!plan.writeNeeded || store.put(plan.target, m_accepted.bytes, plan.replace))
+            take(plan.target);
+        break;
+    case K::Rename:
+        if (const std::optional<QByteArray> bytes = store.read(m_startPhoto);
+            bytes && store.put(plan.target, *bytes, plan.replace)) {
+            take(plan.target);
+            released << m_startPhoto;
+        }
+        break;
+    case K::Keep:
+        if (overwritten)
+            take(plan.target);
+        break;
+    case K::Remove:
+        take(QString());
+        released << m_startPhoto;
+        break;
+    case K::SetName:
+        if (overwritten)
+            take(plan.target);
+        else
+            p.PhotoFile = plan.target; // a file the view could not show is left alone
+        break;
+    case K::None:
+        if (overwritten)
+            take(QString());
+        else
+            p.PhotoFile.clear(); // the photo left with "&Nová data": its file stays
+        break;
+    }
+}
+
+int RecordEditor::sortKeepingPlaces(int pos)
+{
+    AppState& s = m_state;
+    // Each person is known by the characters of its name, which move with
+    // the record; the stored person's are its own.
+    const auto id = [&s](int i) -> const void* { return s.Persons[i].Name.constData(); };
+    const void* storedId = id(pos);
+    QList<const void*> resultIds(s.ResultCount + 1, nullptr);
+    for (int k = 1; k <= s.ResultCount && k < s.ResultList.size(); ++k)
+        if (const int r = s.ResultList[k]; r >= 1 && r <= s.PersonCount)
+            resultIds[k] = id(r);
+
+    SortPersons(s.Persons, 1, s.PersonCount, s.swapSlot());
+    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
+
+    QHash<const void*, int> places;
+    places.reserve(resultIds.size() + 1);
+    places.insert(storedId, 0);
+    for (const void* r : std::as_const(resultIds))
+        if (r)
+            places.insert(r, 0);
+    for (int i = 1; i <= s.PersonCount; ++i)
+        if (auto it = places.find(id(i)); it != places.end() && *it == 0)
+            *it = i;
+    for (int k = 1; k < resultIds.size(); ++k)
+        if (const int now = places.value(resultIds[k], 0); resultIds[k] && now > 0)
+            s.ResultList[k] = now;
+    const int now = places.value(storedId, 0);
+    return now > 0 ? now : pos;
+}
+
+void RecordEditor::settleAfterStore(int pos, const QStringList& released)
+{
+    AppState& s = m_state;
+    // The record view shows the stored person, and CurrentIndex is that
+    // very person (RefindCurrent would take the first of its name and birth
+    // date, another person when two are equal); its name is the search text.
+    s.SearchQuery = trimBlanks(s.ViewName);
+    s.CurrentIndex = pos;
+    SearchEngine::of(s).refreshPerson(pos);
+    PhotoStore& store = PhotoStore::of(s);
+    for (const QString& name : released)
+        store.release(name);
+}
+
+void RecordEditor::workOnStored(int pos)
+{
+    m_mode = EditorMode::Edit;
+    m_state.editorMode = EditorMode::Edit;
+    m_index = pos;
+    const PersonRecord& p = m_state.Persons[pos];
+    m_startPhoto = trimBlanks(p.PhotoFile);
+    m_startImage = loadStoredPhoto(m_startPhoto);
+    m_startShown = !m_startImage.isNull();
+    m_thumbnailShown = m_startShown;
+    m_accepted = {};
+    m_preview = {};
+    m_newAccepted = false;
+    m_removalMark = false;
+}
+
+QImage RecordEditor::loadStoredPhoto(const QString& photoFile) const
+{
+    const std::optional<QString> path = SafePhotoPath(m_state.picturesFolder(), photoFile);
+    if (!path)
+        return {};
+    QImageReader reader(*path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The record editor without its window (Form4's logic): the fields it opens
+// with in New and Edit mode, the rules while typing, the photo of the record
+// (choosing, accepting, removing), the transfer box, and OK with its checks,
+// the duplicate rules of Novy and Edit, the store into the person table, the
+// sort, the save under Auto and what the main window then shows.
+//
+// After a store the editor works on the stored person: a second OK (after
+// the age question) stores over that person in Edit mode.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "common/dialogs.h"
+#include "database/appstate.h"
+#include "editing/editorfields.h"
+
+class EditorHost;
+struct PersonRecord;
+
+// The file chooser's filter for photos (JPEG files, any letter case).
+inline const QString kPhotoFilter = QStringLiteral("Obrazky (*.jpg *.jpeg)");
+
+class RecordEditor {
+public:
+    RecordEditor(AppState& state, EditorHost& host, EditorMode mode);
+    ~RecordEditor();
+    RecordEditor(const RecordEditor&) = delete;
+    RecordEditor& operator=(const RecordEditor&) = delete;
+
+    AppState& state() const { return m_state; }
+    EditorHost& host() const { return m_host; }
+    EditorMode mode() const { return m_mode; }
+    // The person an OK in Edit mode stores over: the current person at
+    // opening, after a store the stored person.
+    int editedIndex() const { return m_index; }
+
+    // The fields the editor opens with: empty in New mode; in Edit mode the
+    // current person's, trimmed, the sex "muz" (any case) as Male and any
+    // other as Female, and the photo name the record holds.
+    const EditorFields& openingFields() const { return m_opening; }
+
+    // --- while typing
+    // A female surname ending: "ová ", "ská ", "ná " or "cká " in the name.
+    static bool hasFemaleEnding(const QString& name);
+    // At least 6 characters and a real date day.month.year.
+    static bool isCorrectDate(const QString& value);
+    // Leaving a date field: true when the value stays (empty, correct, or
+    // kept after the question); false puts the user back into the field.
+    bool keepDate(const QString& value) const;
+    // The lines of the side list for a typed name (NameSuggestions, caller
+    // 2); nothing when the list keeps its lines.
+    std::optional<QStringList> duplicateLines(const QString& name) const;
+
+    // --- the photo
+    enum class Choice {
+        Cancelled, // no file chosen
+        Refused,   // the file cannot be read as a JPEG photo (the user was told)
+        Declined,  // of an unusual size, and the user did not want it
+        Previewed, // the file is shown in the preview, ready to be accepted
+    };
+    // "&Vybrat foto": the file chooser, the decoding, the size question.
+    Choice choosePhoto();
+    bool hasPreview() const { return !m_preview.image.isNull(); }
+    const QImage& preview() const { return m_preview.image; }
+    QString previewFileName() const;  // the chosen file's own name
+    QString acceptedFileName() const; // the accepted file's own name
+    void clearPreview();
+    // "< &Přidat do databáze": the previewed file becomes the new photo.
+    void acceptPhoto();
+    // "&Zrušit foto": after the question the photo is marked for removal
+    // (nothing is deleted before a store). True when marked.
+    bool removePhoto();
+    // "&Nová data" hides the thumbnail.
+    void hideThumbnail();
+
+    bool thumbnailShown() const { return m_thumbnailShown; }
+    // What the thumbnail shows: the accepted photo, or the starting photo.
+    const QImage& thumbnail() const;
+    bool newPhotoAccepted() const { return m_newAccepted; }
+    bool removalMarked() const { return m_removalMark; }
+    const QString& startPhoto() const { return m_startPhoto; }
+    bool startPhotoShown() const { return m_startShown; }
+    // "&Zrušit foto" is offered: a new photo accepted or a photo shown at
+    // opening, and no removal yet.
+    bool canRemovePhoto() const;
+
+    // --- the transfer box
+    bool transferBoxFilled() const { return m_state.TransferBoxFilled; }
+    // VybratSchranku: the box's person into the fields (after a question
+    // when a name or field of activity is typed). Its photo, when the file
+    // is in Pictures, comes as an accepted photo. False when nothing changed.
+    bool VybratSchranku(EditorFields& fields);
+
+    // --- OK
+    // Shows the duplicate dialog for the person at a position.
+    std::function<DuplicateAnswer(int position)> AskDuplicate;
+    // Turns the busy pointer on and off around OK (off while asking).
+    std::function<void(bool on)> busyPointer;
+    OkEnd ok(const EditorFields& input);
+
+private:
+    struct PhotoFile {
+        QString path;
+        QByteArray bytes;
+        QImage image;
+    };
+    struct PhotoPlan;
+    class BusyScope;
+
+    PhotoPlan planPhoto(const QString& field) const;
+    MsgAnswer ask(const QString& text, MsgButtons buttons, MsgIcon icon,
+                  std::optional<MsgAnswer> preselected = std::nullopt) const;
+    std::optional<OkEnd> Novy(const EditorFields& in, const PhotoPlan& plan, int& stored);
+    std::optional<OkEnd> Edit(const EditorFields& in, const PhotoPlan& plan, int& stored);
+    void writeFields(int pos, const EditorFields& in);
+    // UlozObrazek and ZrusitFotku: the photo of the person at pos; the
+    // photos the person no longer names go to released.
+    void UlozObrazek(int pos, const PhotoPlan& plan, bool overwritten, QStringList& released);
+    // Sorts the table and rebuilds the letter index; the result list keeps
+    // its persons. Returns the new position of the person at pos.
+    int sortKeepingPlaces(int pos);
+    void settleAfterStore(int pos, const QStringList& released);
+    void workOnStored(int pos);
+    QImage loadStoredPhoto(const QString& photoFile) const;
+
+    AppState& m_state;
+    EditorHost& m_host;
+    EditorMode m_mode;
+    int m_index = 0;
+    EditorFields m_opening;
+
+    QString m_startPhoto; // the record's photo name at opening, trimmed
+    bool m_startShown = false;
+    QImage m_startImage;
+    PhotoFile m_preview;  // chosen and previewed
+    PhotoFile m_accepted; // the new photo
+    bool m_newAccepted = false;
+    bool m_removalMark = false;
+    bool m_thumbnailShown = false;
+    mutable bool m_busy = false;
+};

@@ -1,0 +1,95 @@
+// The record editor: OK in Edit mode on the largest database (the person
+// stored, the nearly sorted table sorted again, the letter index, the save
+// under Auto, the recent persons), and the side list of all names for a link.
+#include <QApplication>
+#include <QListView>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/synthetic.h"
+#include "editing/editorhost.h"
+#include "editing/editorwindow.h"
+#include "editing/namelistmodel.h"
+#include "editing/recordeditor.h"
+
+namespace {
+
+// The main window as far as the editor needs it: nothing is shown; the
+// record view's name and birth date go to the state, as the window's do.
+class QuietHost final : public EditorHost {
+public:
+    explicit QuietHost(AppState& state)
+        : m_state(state)
+    {
+    }
+    bool photoShown() const override { return false; }
+    QImage shownPhoto() const override { return {}; }
+    QPixmap databaseEmblem() const override { return {}; }
+    void clearView() override { }
+    void showStoredPerson(const PersonRecord& p) override
+    {
+        m_state.ViewName = p.Name.trimmed();
+        m_state.ViewBirthDate = p.BirthDate.trimmed();
+    }
+    void showAge(const QString&) override { }
+    void showPhoto(const QImage&, const QString&) override { }
+    void showSexIcon(const QString&) override { }
+    void enableRecordCommands() override { }
+    void disableEditButton() override { }
+    void showRecentPersons() override { }
+
+private:
+    AppState& m_state;
+};
+
+// OK in Edit mode: the person in the middle of the table gets a name that
+// moves it to the end of the table and back again, one person out of place
+// each time; Auto saves the database.
+void BM_StorePerson(benchmark::State& st)
+{
+    synthetic::LoadedState s;
+    QuietHost host(s.state);
+    s.state.CurrentIndex = s.state.PersonCount / 2;
+    RecordEditor editor(s.state, host, EditorMode::Edit);
+    editor.AskDuplicate = [](int) { return DuplicateAnswer::Add; };
+    EditorFields fields = editor.openingFields();
+    const QString name = fields.name;
+    bool moved = false;
+    for (auto _ : st) {
+        moved = !moved;
+        fields.name = moved ? QStringLiteral("Žžůla ") + name : name;
+        const OkEnd end = editor.ok(fields);
+        if (end != OkEnd::Stored && end != OkEnd::StoredStayOpen)
+            st.SkipWithError("not stored");
+        st.PauseTiming();
+        s.dialogs.requests.clear();
+        st.ResumeTiming();
+    }
+    if (s.state.DatabaseChanged)
+        st.SkipWithError("not saved");
+}
+
+// The side list of all names (NactiList), shown and laid out as the user
+// sees it.
+void BM_EditorNameList(benchmark::State& st)
+{
+    synthetic::LoadedState s;
+    QuietHost host(s.state);
+    EditorWindow window(s.state, host, EditorMode::New);
+    window.show();
+    QApplication::processEvents();
+    auto* list = window.findChild<QListView*>(QStringLiteral("List1"));
+    list->show();
+    for (auto _ : st) {
+        window.NactiList();
+        QApplication::processEvents(); // layout and painting
+        benchmark::DoNotOptimize(list->currentIndex());
+    }
+    if (window.listModel().rowCount() != synthetic::kPersons)
+        st.SkipWithError("not every name listed");
+}
+
+} // namespace
+
+BENCHMARK(BM_StorePerson)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EditorNameList)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,170 @@
+#pragma once
+// What the editor tests share: a program folder with a loaded database, a
+// host that records what the editor writes into the main window, and JPEG
+// files of a given size.
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QStringList>
+#include <memory>
+
+#include "common/personfile.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "database/store.h"
+#include "editing/editorhost.h"
+#include "editing/recordeditor.h"
+#include "tests/support/person.h"
+#include "tests/support/testenv.h"
+
+// The main window as the editor sees it; the record view's name and birth
+// date go to the state, as the window's view does.
+class RecordingHost final : public EditorHost {
+public:
+    explicit RecordingHost(AppState& state)
+        : m_state(state)
+    {
+    }
+
+    bool viewPhotoShown = false;
+    QImage viewPhoto;
+    QStringList calls;
+    QString shownName, shownAge, shownPhotoFile, shownSex;
+
+    bool photoShown() const override { return viewPhotoShown; }
+    QImage shownPhoto() const override { return viewPhoto; }
+    QPixmap databaseEmblem() const override { return {}; }
+    void clearView() override
+    {
+        calls << QStringLiteral("clearView");
+        shownName.clear();
+        shownAge.clear();
+        m_state.ViewName.clear();
+        m_state.ViewBirthDate.clear();
+    }
+    void showStoredPerson(const PersonRecord& p) override
+    {
+        calls << QStringLiteral("ukaz");
+        shownName = trimBlanks(p.Name);
+        m_state.ViewName = shownName;
+        m_state.ViewBirthDate = trimBlanks(p.BirthDate);
+    }
+    void showAge(const QString& text) override { shownAge = text; }
+    void showPhoto(const QImage& photo, const QString& photoFile) override
+    {
+        viewPhotoShown = !photo.isNull();
+        viewPhoto = photo;
+        shownPhotoFile = photoFile;
+    }
+    void showSexIcon(const QString& sex) override { shownSex = sex; }
+    void enableRecordCommands() override { calls << QStringLiteral("enableRecordCommands"); }
+    void disableEditButton() override { calls << QStringLiteral("disableEditButton"); }
+    void showRecentPersons() override { calls << QStringLiteral("showRecentPersons"); }
+
+private:
+    AppState& m_state;
+};
+
+// A JPEG of the given size at path (a plain colour, a few hundred bytes).
+inline bool writeJpeg(const QString& path, QSize size, QColor colour = QColor(0x55, 0x88, 0xaa))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QImageWriter writer(path, "jpeg");
+    return writer.write(image);
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct EditorFixture {
+    TestEnv env;
+    AppState state{env.folder(), env.dialogs, *env.store};
+    RecordingHost host{state};
+
+    // persons of the Czech and Slovak database (loaded), of the world database (a file only)
+    explicit EditorFixture(const QList<PersonRecord>& persons = {}, const QList<PersonRecord>& world = {})
+    {
+        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(persons));
+        if (!world.isEmpty())
+            env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(world));
+        state.settings.load(*env.store);
+        LoadDatabase(state, state.ActiveFilePath);
+    }
+
+    QString pictures() const { return state.picturesFolder(); }
+    QString picture(const QString& name) const { return QDir(pictures()).filePath(name); }
+    bool hasPicture(const QString& name) const { return QFile::exists(picture(name)); }
+    // A photo in Pictures; the record view shows it when shown is true.
+    void photo(const QString& name, QSize size = {220, 290}, QColor colour = QColor(0x55, 0x88, 0xaa))
+    {
+        writeJpeg(picture(name), size, colour);
+    }
+    // A file to choose from outside the program folder.
+    QString outside(const QString& name, QSize size = {220, 290}, QColor colour = QColor(0xaa, 0x55, 0x33))
+    {
+        QDir(env.folder()).mkpath(QStringLiteral("elsewhere"));
+        const QString path = env.path(QStringLiteral("elsewhere/") + name);
+        writeJpeg(path, size, colour);
+        return path;
+    }
+    // The person at pos is shown in the record view (with its photo when the
+    // file can be read) and is the current person.
+    void show(int pos)
+    {
+        state.CurrentIndex = pos;
+        const PersonRecord& p = state.Persons[pos];
+        state.ViewName = trimBlanks(p.Name);
+        state.ViewBirthDate = trimBlanks(p.BirthDate);
+        const QString file = trimBlanks(p.PhotoFile);
+        host.viewPhoto = file.isEmpty() ? QImage() : QImage(picture(file));
+        host.viewPhotoShown = !host.viewPhoto.isNull();
+    }
+    std::unique_ptr<RecordEditor> editor(EditorMode mode)
+    {
+        auto e = std::make_unique<RecordEditor>(state, host, mode);
+        e->AskDuplicate = [this](int pos) {
+            asked << pos;
+            return answers.isEmpty() ? DuplicateAnswer::Back : answers.takeFirst();
+        };
+        return e;
+    }
+    // The persons of the table, 1..PersonCount.
+    QStringList names() const
+    {
+        QStringList out;
+        for (int i = 1; i <= state.PersonCount; ++i)
+            out << state.Persons[i].Name;
+        return out;
+    }
+    int find(const QString& name) const
+    {
+        for (int i = 1; i <= state.PersonCount; ++i)
+            if (state.Persons[i].Name == name)
+                return i;
+        return 0;
+    }
+    // The persons of the active database's file.
+    QList<PersonRecord> saved() const { return readPersonFile(env.readFile(QStringLiteral("csr230.dat"))).persons; }
+
+    QList<DuplicateAnswer> answers; // for AskDuplicate, in order
+    QList<int> asked;               // the positions AskDuplicate was shown
+};
+
+// Fields of a person to type.
+inline EditorFields typed(const QString& name, const QString& birth = {}, const QString& death = {},
+                          EditorSex sex = EditorSex::Male, const QString& text = {})
+{
+    EditorFields f;
+    f.name = name;
+    f.birth = birth;
+    f.death = death;
+    f.sex = sex;
+    f.text = text;
+    return f;
+}

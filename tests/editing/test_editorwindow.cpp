@@ -1,0 +1,588 @@
+// The editor window (Form4) and the duplicate dialog (Form5) as a user
+// meets them: controls, captions and menu items with their enabling rules,
+// the side list while typing a name and for links, the link and bold
+// buttons, the calendar, "&Nová data", the date question, the photo frame,
+// the transfer box; and the editor opened from the main window's menu and
+// toolbar, storing into the record view.
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "common/czechdate.h"
+#include "editing/duplicatedialog.h"
+#include "editing/editorwindow.h"
+#include "editing/namelistmodel.h"
+#include "mainwindow/mainwindow.h"
+#include "tests/editing/editorfixture.h"
+
+namespace {
+
+QList<PersonRecord> persons()
+{
+    return {person(QStringLiteral("Havel Ivan"), {.birth = "1.1.1938", .sex = "muz"}),
+            person(QStringLiteral("Havel Václav"), {.birth = "5.10.1936", .photo = "havel.jpg", .sex = "muz"}),
+            person(QStringLiteral("Novák Jan"), {.birth = "1.1.1900", .sex = "muz"}),
+            person(QStringLiteral("Nováková Jana"), {.birth = "1.1.1910", .text = "Herečka.", .sex = "zena"})};
+}
+
+struct WindowFixture : EditorFixture {
+    std::unique_ptr<EditorWindow> window;
+
+    explicit WindowFixture(const QList<PersonRecord>& p = persons())
+        : EditorFixture(p)
+    {
+    }
+    EditorWindow& open(EditorMode mode)
+    {
+        window = std::make_unique<EditorWindow>(state, host, mode);
+        window->modalRunner = [this](QDialog& d) {
+            if (auto* dup = qobject_cast<DuplicateDialog*>(&d)) {
+                shownDuplicates << dup->foundText();
+                dup->button(dialogAnswers.isEmpty() ? DuplicateAnswer::Back : dialogAnswers.takeFirst())->click();
+            }
+        };
+        window->show();
+        return *window;
+    }
+    template <typename T> T* get(const QString& name) const
+    {
+        T* w = window->findChild<T*>(name);
+        if (!w)
+            qWarning("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* field(int i) const { return get<QLineEdit>(QStringLiteral("Text1(%1)").arg(i)); }
+    QPlainTextEdit* text() const { return get<QPlainTextEdit>(QStringLiteral("Text1(5)")); }
+    QAction* item(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    QListView* list() const { return get<QListView>(QStringLiteral("List1")); }
+    void select(int start, int length) const
+    {
+        QTextCursor c = text()->textCursor();
+        c.setPosition(start);
+        c.setPosition(start + length, QTextCursor::KeepAnchor);
+        text()->setTextCursor(c);
+    }
+
+    // Types text key by key, letters with diacritics too.
+    static void type(QLineEdit* box, const QString& text)
+    {
+        for (const QChar c : text)
+            box->insert(QString(c));
+    }
+
+    QList<DuplicateAnswer> dialogAnswers;
+    QStringList shownDuplicates;
+};
+
+} // namespace
+
+class TestEditorWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsOfBothModes_data();
+    void controlsOfBothModes();
+    void menuItemsFollowTheInput();
+    void typingANameListsDuplicates();
+    void femaleEndingChoosesZena();
+    void linkFromASelection();
+    void linkAndBoldRefuse_data();
+    void linkAndBoldRefuse();
+    void boldFromASelection();
+    void calendarWritesToday();
+    void newDataClearsAfterTheQuestion();
+    void leavingADateField();
+    void photoFrame();
+    void removePhotoAndProposeName();
+    void duplicateDialog_data();
+    void duplicateDialog();
+    void okThroughTheWindow();
+    void transferBox();
+
+    void mainWindowOpensTheEditor();
+    void mainWindowEditStoresIntoTheRecordView();
+};
+
+void TestEditorWindow::controlsOfBothModes_data()
+{
+    QTest::addColumn<EditorMode>("mode");
+    QTest::newRow("New") << EditorMode::New;
+    QTest::newRow("Edit") << EditorMode::Edit;
+}
+
+void TestEditorWindow::controlsOfBothModes()
+{
+    QFETCH(EditorMode, mode);
+    WindowFixture f;
+    f.show(4);
+    EditorWindow& w = f.open(mode);
+    const bool edit = mode == EditorMode::Edit;
+    QCOMPARE(w.objectName(), QStringLiteral("Form4"));
+    QCOMPARE(w.windowTitle(), edit ? QStringLiteral("Editace dat") : QStringLiteral("Nový záznam"));
+    QCOMPARE(f.field(1)->text(), edit ? QStringLiteral("Nováková Jana") : QString());
+    QCOMPARE(f.text()->toPlainText(), edit ? QStringLiteral("Herečka.") : QString());
+    QCOMPARE(f.get<QRadioButton>(QStringLiteral("Option2"))->isChecked(), edit);
+    QCOMPARE(f.get<QRadioButton>(QStringLiteral("Option1"))->isChecked(), false);
+    QCOMPARE(f.field(3)->maxLength(), 10);
+    QCOMPARE(f.field(4)->maxLength(), 10);
+    QCOMPARE(f.get<QLabel>(QStringLiteral("Label3"))->isVisible(), !edit);
+    QCOMPARE(f.get<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("5"));
+    QCOMPARE(f.get<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("0"));
+    QCOMPARE(f.get<QPushButton>(QStringLiteral("ComOk"))->isEnabled(), edit);
+    QCOMPARE(f.get<QPushButton>(QStringLiteral("ComObrazek"))->isEnabled(), edit);
+    QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOdkaz"))->isVisible());
+    QVERIFY(!f.get<QGroupBox>(QStringLiteral("Frame2"))->isVisible());
+    QCOMPARE(f.get<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral(" Vložit fotografii "));
+    QVERIFY(!f.list()->isVisible());
+    QVERIFY(!f.get<QLabel>(QStringLiteral("Picture2"))->isVisible());
+    QCOMPARE(f.get<QToolButton>(QStringLiteral("Image2"))->toolTip(), QStringLiteral("Kalendář - zapíše dnešní datum"));
+    QCOMPARE(f.get<QToolButton>(QStringLiteral("Image2"))->accessibleName(),
+             QStringLiteral("Kalendář - zapíše dnešní datum"));
+    QCOMPARE(f.get<QPushButton>(QStringLiteral("Command1"))->toolTip(),
+             QStringLiteral("Vybraný text označit jako odkaz na jiné jméno "));
+    QCOMPARE(f.get<QPushButton>(QStringLiteral("ComTucnePismo"))->toolTip(),
+             QStringLiteral("Vybraný text označit tučně "));
+    QCOMPARE(f.get<QPushButton>(QStringLiteral("ComOk"))->text(), QStringLiteral(" &OK"));
+    QCOMPARE(f.item("miNovaData")->text(), QStringLiteral("&Nová data"));
+    QCOMPARE(f.item("miNovaData")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(f.item("miVlozitJmeno")->text(), QStringLiteral("Vložit jmeno "));
+    QCOMPARE(f.item("miVlozitJmeno")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+    QCOMPARE(f.item("miVybratSchranku")->text(), QStringLiteral("&Vybrat data ze schránky        "));
+    QCOMPARE(f.item("miNovaData")->isEnabled(), edit); // the filling in Edit mode is a change
+    QVERIFY(!f.item("miZrusitFoto")->isEnabled());
+    QVERIFY(!f.item("miVybratSchranku")->isEnabled());
+    QVERIFY(!f.state.DatabaseChanged);
+}
+
+void TestEditorWindow::menuItemsFollowTheInput()
+{
+    WindowFixture f;
+    f.open(EditorMode::New);
+    QVERIFY(!f.item("miNovaData")->isEnabled());
+    f.field(2)->setText(QStringLiteral("herec"));
+    QVERIFY(f.item("miNovaData")->isEnabled());
+    QVERIFY(f.get<QPushButton>(QStringLiteral("ComObrazek"))->isEnabled());
+    QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOk"))->isEnabled());
+    f.field(1)->setText(QStringLiteral("Zeman"));
+    QVERIFY(f.get<QPushButton>(QStringLiteral("ComOk"))->isEnabled());
+    f.field(1)->setText(QStringLiteral("  "));
+    QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOk"))->isEnabled());
+    QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOdkaz"))->isEnabled());
+    f.text()->setPlainText(QStringLiteral("Něco."));
+    QVERIFY(f.get<QPushButton>(QStringLiteral("ComOdkaz"))->isEnabled());
+    QVERIFY(!f.state.DatabaseChanged);
+}
+
+void TestEditorWindow::typingANameListsDuplicates()
+{
+    WindowFixture f;
+    f.open(EditorMode::New);
+    QLabel* title = f.get<QLabel>(QStringLiteral("Label1(6)"));
+    f.field(1)->setText(QStringLiteral("havel"));
+    QVERIFY(f.list()->isVisible());
+    QVERIFY(title->isVisible());
+    QCOMPARE(title->text(), QStringLiteral("Seznam dupicitnítch jmen"));
+    QCOMPARE(f.window->listMode(), EditorWindow::ListMode::Duplicates);
+    QCOMPARE(f.window->listModel().rowCount(), 2);
+    QCOMPARE(f.window->listModel().line(0), QStringLiteral(" Havel Ivan"));
+    QCOMPARE(f.window->listModel().line(1), QStringLiteral("*Havel Václav"));
+    // A double click only hides it.
+    f.window->List1_DblClick(0);
+    QVERIFY(!f.list()->isVisible());
+    QCOMPARE(f.field(1)->text(), QStringLiteral("havel"));
+    f.field(1)->setText(QStringLiteral("havel v"));
+    QCOMPARE(f.window->listModel().rowCount(), 1);
+    QVERIFY(f.list()->isVisible());
+    // Esc hides the list, the window stays.
+    QTest::keyClick(f.field(1), Qt::Key_Escape);
+    QVERIFY(!f.list()->isVisible());
+    QVERIFY(f.window->isVisible());
+    f.field(1)->setText(QStringLiteral("havel x"));
+    QVERIFY(!f.list()->isVisible());
+    QVERIFY(!title->isVisible());
+    // Another field taking the focus hides it.
+    f.field(1)->setText(QStringLiteral("havel"));
+    QVERIFY(f.list()->isVisible());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f.field(2), &focusIn);
+    QVERIFY(!f.list()->isVisible());
+}
+
+void TestEditorWindow::femaleEndingChoosesZena()
+{
+    WindowFixture f;
+    f.open(EditorMode::New);
+    WindowFixture::type(f.field(1), QStringLiteral("Nováková Jana"));
+    QVERIFY(f.get<QRadioButton>(QStringLiteral("Option2"))->isChecked());
+    f.field(1)->clear();
+    f.get<QRadioButton>(QStringLiteral("Option3"))->setChecked(true);
+    WindowFixture::type(f.field(1), QStringLiteral("Novák Jan"));
+    QVERIFY(!f.get<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+    QVERIFY(!f.get<QRadioButton>(QStringLiteral("Option2"))->isChecked());
+    f.window->ComOk_Click();
+    QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Zvolte prosím pohlaví. "));
+    QCOMPARE(f.state.PersonCount, 4);
+}
+
+void TestEditorWindow::linkFromASelection()
+{
+    WindowFixture f;
+    f.open(EditorMode::New);
+    f.text()->setPlainText(QStringLiteral("Syn Václava a Marie."));
+    f.window->Command1_Click();
+    QCOMPARE(f.env.dialogs.last().text,
+             QStringLiteral("Pro vytvoření odkazu je nejprve nutné označit nějaký text v poznámce. "));
+    QVERIFY(!f.list()->isVisible());
+
+    f.select(4, 7); // Václava
+    f.window->Command1_Click();
+    QCOMPARE(f.window->listMode(), EditorWindow::ListMode::Links);
+    QVERIFY(f.list()->isVisible());
+    QCOMPARE(f.get<QLabel>(QStringLiteral("Label1(6)"))->text(), QStringLiteral("Celá databáze jmen"));
+    QCOMPARE(f.window->listModel().rowCount(), 4);
+    QCOMPARE(f.list()->currentIndex().row(), 0);
+    QVERIFY(f.get<QPushButton>(QStringLiteral("ComOdkaz"))->isVisible());
+    QVERIFY(!f.get<QPushButton>(QStringLiteral("ComObrazek"))->isVisible());
+    f.window->List1_DblClick(1);
+    QCOMPARE(f.text()->toPlainText(), QStringLiteral("Syn {Václava|havel václav} a Marie."));
+    QVERIFY(!f.list()->isVisible());
+    QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOdkaz"))->isVisible());
+    QVERIFY(f.get<QPushButton>(QStringLiteral("ComObrazek"))->isVisible());
+
+    // "&Schovat odkaz" hides the list and itself.
+    f.select(0, 3);
+    f.window->Command1_Click();
+    f.window->ComOdkaz_Click();
+    QVERIFY(!f.list()->isVisible());
+    QVERIFY(f.get<QPushButton>(QStringLiteral("ComObrazek"))->isVisible());
+    // A double click without a selection.
+    f.window->Command1_Click();
+    f.select(0, 0);
+    f.window->List1_DblClick(0);
+    QCOMPARE(f.env.dialogs.last().text,
+             QStringLiteral("Pro přidání odkazu je nutné nejprve označit nějaký text. Odkaz je možný pouze v Textu!"));
+}
+
+void TestEditorWindow::linkAndBoldRefuse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("link over a bold mark") << QStringLiteral("a ¶b¶ c") << 0 << 4 << true;
+    QTest::newRow("bold over a brace") << QStringLiteral("a {b|x} c") << 0 << 4 << false;
+    QTest::newRow("link inside a link") << QStringLiteral("a {bcd|x} c") << 4 << 2 << true;
+}
+
+void TestEditorWindow::linkAndBoldRefuse()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(bool, link);
+    WindowFixture f;
+    f.open(EditorMode::New);
+    f.text()->setPlainText(text);
+    f.select(start, length);
+    if (link)
+        f.window->Command1_Click();
+    else
+        f.window->ComTucnePismo_Click();
+    QCOMPARE(f.env.dialogs.messages().size(), 1);
+    QCOMPARE(f.text()->toPlainText(), text);
+    QVERIFY(!f.list()->isVisible());
+}
+
+void TestEditorWindow::boldFromASelection()
+{
+    WindowFixture f;
+    f.open(EditorMode::New);
+    f.text()->setPlainText(QStringLiteral("Syn Václava a Marie.\nDruhý řádek."));
+    f.window->ComTucnePismo_Click();
+    QCOMPARE(f.env.dialogs.last().text,
+             QStringLiteral("Pro zvýraznění textu je nejprve nutné označit nějaký text v poznámce. "));
+    f.select(21, 5); // Druhý, on the second line
+    f.window->ComTucnePismo_Click();
+    QCOMPARE(f.text()->toPlainText(), QStringLiteral("Syn Václava a Marie.\n¶Druhý¶ řádek."));
+    // A link target holding markup is refused at the double click.
+    f.state.Persons[1].Name = QStringLiteral("Havel ¶Ivan");
+    f.select(0, 3);
+    f.window->Command1_Click();
+    f.window->List1_DblClick(0);
+    QVERIFY(f.env.dialogs.last().text.startsWith(QStringLiteral("Jméno „Havel ¶Ivan“ obsahuje znak „¶“")));
+    QCOMPARE(f.text()->toPlainText(), QStringLiteral("Syn Václava a Marie.\n¶Druhý¶ řádek."));
+}
+
+void TestEditorWindow::calendarWritesToday()
+{
+    WindowFixture f;
+    f.open(EditorMode::New);
+    f.get<QToolButton>(QStringLiteral("Image2"))->click();
+    QCOMPARE(f.field(4)->text(), CzechDate::today().toText());
+}
+
+void TestEditorWindow::newDataClearsAfterTheQuestion()
+{
+    WindowFixture f;
+    f.show(4);
+    f.open(EditorMode::Edit);
+    f.env.dialogs.plan(MsgAnswer::No);
+    f.window->NovaData();
+    QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Opravdu chcete vymazat celý záznam?"));
+    QCOMPARE(f.env.dialogs.last().defaultButton, MsgAnswer::No);
+    QCOMPARE(f.field(1)->text(), QStringLiteral("Nováková Jana"));
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.window->NovaData();
+    for (int i : {1, 2, 3, 4, 6})
+        QCOMPARE(f.field(i)->text(), QString());
+    QCOMPARE(f.text()->toPlainText(), QString());
+    QVERIFY(f.get<QRadioButton>(QStringLiteral("Option3"))->isChecked());
+    QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOk"))->isEnabled());
+    QVERIFY(!f.state.DatabaseChanged);
+}
+
+void TestEditorWindow::leavingADateField()
+{
+    WindowFixture f;
+    f.open(EditorMode::New);
+    f.field(3)->setText(QStringLiteral("1950"));
+    f.env.dialogs.plan(MsgAnswer::No);
+    QVERIFY(!f.window->dateFieldLeft(3));
+    QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Datum : 1950    nemá korektní tvar\nMám jej ponechat?"));
+    QCOMPARE(f.field(3)->selectedText(), QStringLiteral("1950"));
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    QVERIFY(f.window->dateFieldLeft(3));
+    QCOMPARE(f.field(3)->text(), QStringLiteral("1950"));
+    // OK does not ask again.
+    f.field(1)->setText(QStringLiteral("Zeman Jan"));
+    f.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
+    f.env.dialogs.clear();
+    f.window->ComOk_Click();
+    QVERIFY(f.env.dialogs.messages().isEmpty());
+    QCOMPARE(f.state.PersonCount, 5);
+}
+
+void TestEditorWindow::photoFrame()
+{
+    WindowFixture f;
+    f.open(EditorMode::New);
+    f.field(1)->setText(QStringLiteral("Šťastný Jiří"));
+    f.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
+    auto* frame = f.get<QGroupBox>(QStringLiteral("Frame2"));
+    auto* accept = f.get<QPushButton>(QStringLiteral("ComOK_obrazky"));
+    f.window->ComObrazek_Click();
+    QVERIFY(frame->isVisible());
+    QVERIFY(!f.field(1)->isEnabled());
+    QVERIFY(!f.get<QPushButton>(QStringLiteral("ComObrazek"))->isEnabled());
+    QVERIFY(!accept->isEnabled());
+    f.env.dialogs.planText(f.outside(QStringLiteral("foto.jpg")));
+    f.window->ComNove_Click();
+    QVERIFY(accept->isEnabled());
+    QCOMPARE(f.get<QLabel>(QStringLiteral("Picture4"))->size(), QSize(220, 290));
+    accept->click();
+    QVERIFY(!frame->isVisible());
+    QVERIFY(f.field(1)->isEnabled());
+    auto* thumbnail = f.get<QLabel>(QStringLiteral("Picture2"));
+    QVERIFY(thumbnail->isVisible());
+    QCOMPARE(thumbnail->height(), 120); // 1800 twips at most
+    QCOMPARE(thumbnail->x(), 600 + (133 - thumbnail->width()) / 2);
+    QCOMPARE(f.field(6)->text(), QStringLiteral("stastny_jiri"));
+    QVERIFY(f.item("miZrusitFoto")->isEnabled());
+    QVERIFY(f.item("miVlozitJmeno")->isEnabled());
+    f.window->ComOk_Click();
+    QVERIFY(f.hasPicture(QStringLiteral("stastny_jiri.jpg")));
+    QCOMPARE(f.window->result(), int(QDialog::Accepted));
+
+    // With AutoJmenoFoto off the chosen file's own name is proposed.
+    WindowFixture g;
+    g.state.settings.AutoJmenoFoto = false;
+    g.open(EditorMode::New);
+    g.field(1)->setText(QStringLiteral("Zeman Jan"));
+    g.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
+    g.window->ComObrazek_Click();
+    g.env.dialogs.planText(g.outside(QStringLiteral("Foto.JPG")));
+    g.window->ComNove_Click();
+    g.window->ComOK_obrazky_Click();
+    QCOMPARE(g.field(6)->text(), QStringLiteral("Foto.JPG"));
+    QCOMPARE(g.field(6)->selectedText(), QStringLiteral("Foto.JPG"));
+    g.window->ComOk_Click();
+    QVERIFY(g.hasPicture(QStringLiteral("Foto.JPG.jpg")));
+}
+
+void TestEditorWindow::removePhotoAndProposeName()
+{
+    WindowFixture f;
+    f.photo(QStringLiteral("havel.jpg"));
+    f.show(2);
+    f.open(EditorMode::Edit);
+    QVERIFY(f.get<QLabel>(QStringLiteral("Picture2"))->isVisible());
+    QCOMPARE(f.field(6)->text(), QStringLiteral("havel.jpg"));
+    f.item("miVlozitJmeno")->trigger();
+    QCOMPARE(f.field(6)->text(), QStringLiteral("havel_vaclav"));
+    f.field(1)->clear();
+    QVERIFY(!f.item("miVlozitJmeno")->isEnabled());
+    f.field(1)->setText(QStringLiteral("Havel Václav"));
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.item("miZrusitFoto")->trigger();
+    QVERIFY(!f.get<QLabel>(QStringLiteral("Picture2"))->isVisible());
+    QCOMPARE(f.field(6)->text(), QString());
+    QVERIFY(!f.item("miZrusitFoto")->isEnabled());
+    QVERIFY(!f.item("miVlozitJmeno")->isEnabled());
+    f.window->ComZpet_Click();
+    QVERIFY(f.hasPicture(QStringLiteral("havel.jpg")));
+    QCOMPARE(f.window->result(), int(QDialog::Rejected));
+}
+
+void TestEditorWindow::duplicateDialog_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<DuplicateAnswer>("answer");
+    QTest::newRow("Přidat") << QStringLiteral("ComPridat") << DuplicateAnswer::Add;
+    QTest::newRow("Přepsat") << QStringLiteral("ComPrepsat") << DuplicateAnswer::Overwrite;
+    QTest::newRow("Zrušit") << QStringLiteral("ComZrusit") << DuplicateAnswer::Cancel;
+    QTest::newRow("Zpět") << QStringLiteral("ComZpet") << DuplicateAnswer::Back;
+    QTest::newRow("Esc") << QString() << DuplicateAnswer::Back;
+}
+
+void TestEditorWindow::duplicateDialog()
+{
+    QFETCH(QString, button);
+    QFETCH(DuplicateAnswer, answer);
+    DuplicateDialog d(person(QStringLiteral(" Havel Václav "), {.birth = " 5.10.1936"}));
+    QCOMPARE(d.objectName(), QStringLiteral("Form5"));
+    QCOMPARE(d.windowTitle(), QStringLiteral(" Duplicitní záznam"));
+    QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Program nalezl v databázi toto jmémo."));
+    QCOMPARE(d.foundText(), QStringLiteral("Havel Václav - narození: 5.10.1936"));
+    QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("Mám Váš údaj přesto přidat, přepsat stávající nebo zrušit vkládání?"));
+    QCOMPARE(d.button(DuplicateAnswer::Add)->text(), QStringLiteral(" &Přidat"));
+    QCOMPARE(d.button(DuplicateAnswer::Overwrite)->text(), QStringLiteral("Přep&sat"));
+    QCOMPARE(d.button(DuplicateAnswer::Cancel)->text(), QStringLiteral("&Zrušit"));
+    QCOMPARE(d.button(DuplicateAnswer::Back)->text(), QStringLiteral(" &Zpět"));
+    d.show();
+    if (button.isEmpty())
+        QTest::keyClick(&d, Qt::Key_Escape);
+    else
+        d.findChild<QPushButton*>(button)->click();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.answer(), answer);
+}
+
+void TestEditorWindow::okThroughTheWindow()
+{
+    WindowFixture f;
+    f.open(EditorMode::New);
+    f.field(1)->setText(QStringLiteral("Havel Václav"));
+    f.field(3)->setText(QStringLiteral("5.10.1936"));
+    f.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
+    f.dialogAnswers = {DuplicateAnswer::Back};
+    f.window->ComOk_Click();
+    QCOMPARE(f.shownDuplicates, QStringList{QStringLiteral("Havel Václav - narození: 5.10.1936")});
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.field(1)->text(), QStringLiteral("Havel Václav")); // every field as typed
+    f.dialogAnswers = {DuplicateAnswer::Cancel};
+    f.window->ComOk_Click();
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.window->result(), int(QDialog::Rejected));
+    QCOMPARE(f.state.PersonCount, 4);
+    QVERIFY(!f.state.DatabaseChanged);
+}
+
+void TestEditorWindow::transferBox()
+{
+    WindowFixture f;
+    f.photo(QStringLiteral("havel.jpg"));
+    f.state.Persons[0] = f.state.Persons[2]; // Havel Václav in the box
+    f.state.Persons[0].Text = QStringLiteral("Prezident.\r\nDramatik.");
+    f.state.TransferBoxFilled = true;
+    f.open(EditorMode::New);
+    QVERIFY(f.item("miVybratSchranku")->isEnabled());
+    f.field(1)->setText(QStringLiteral("Něco"));
+    f.env.dialogs.plan(MsgAnswer::No);
+    f.item("miVybratSchranku")->trigger();
+    QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Pozor! Chcete přepsat stávající údaje daty ze schránky?"));
+    QCOMPARE(f.field(1)->text(), QStringLiteral("Něco"));
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.item("miVybratSchranku")->trigger();
+    QCOMPARE(f.field(1)->text(), QStringLiteral("Havel Václav"));
+    QCOMPARE(f.text()->toPlainText(), QStringLiteral("Prezident.\nDramatik."));
+    QCOMPARE(f.field(6)->text(), QStringLiteral("havel.jpg"));
+    QVERIFY(f.get<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+    QVERIFY(f.get<QLabel>(QStringLiteral("Picture2"))->isVisible());
+    // Stored as a new person (after Add) the photo stays the one file.
+    f.dialogAnswers = {DuplicateAnswer::Add};
+    f.window->ComOk_Click();
+    QCOMPARE(f.state.PersonCount, 5);
+    QCOMPARE(f.env.dialogs.messages().size(), 2); // no overwrite question
+    QStringList photos;
+    for (int i = 1; i <= 5; ++i)
+        photos << f.state.Persons[i].PhotoFile;
+    QCOMPARE(photos.count(QStringLiteral("havel.jpg")), 2);
+    QCOMPARE(f.state.PhotoCount, 2);
+}
+
+void TestEditorWindow::mainWindowOpensTheEditor()
+{
+    EditorFixture f(persons());
+    MainWindow window(f.state);
+    QStringList opened;
+    window.modalRunner = [&opened](QDialog& d) { opened << d.objectName() + u' ' + d.windowTitle(); };
+    window.action(QStringLiteral("mi_novy"))->trigger();
+    window.toolbarAction(QStringLiteral("novy"))->trigger();
+    QCOMPARE(window.action(QStringLiteral("mi_novy"))->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(window.action(QStringLiteral("mi_edit"))->shortcut(), QKeySequence(Qt::Key_F4));
+    QVERIFY(!window.action(QStringLiteral("mi_edit"))->isEnabled());
+    window.ShowPerson(3);
+    window.action(QStringLiteral("mi_edit"))->trigger();
+    window.toolbarAction(QStringLiteral("edit"))->trigger();
+    QCOMPARE(opened,
+             (QStringList{QStringLiteral("Form4 Nový záznam"), QStringLiteral("Form4 Nový záznam"),
+                          QStringLiteral("Form4 Editace dat"), QStringLiteral("Form4 Editace dat")}));
+    QCOMPARE(f.state.editorMode, EditorMode::None);
+    QVERIFY(!f.state.DatabaseChanged);
+}
+
+void TestEditorWindow::mainWindowEditStoresIntoTheRecordView()
+{
+    EditorFixture f(persons());
+    f.photo(QStringLiteral("havel.jpg"));
+    MainWindow window(f.state);
+    window.ShowPerson(2);
+    QVERIFY(window.photoShown());
+    window.modalRunner = [](QDialog& d) {
+        auto* editor = qobject_cast<EditorWindow*>(&d);
+        if (!editor)
+            return;
+        editor->findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("Zeman Václav"));
+        editor->findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->setText(QStringLiteral("dramatik"));
+        editor->findChild<QLineEdit*>(QStringLiteral("Text1(6)"))->setText(QStringLiteral("zeman_vaclav"));
+        editor->ComOk_Click();
+    };
+    window.Toolbar1_ButtonClick(QStringLiteral("edit"));
+    QCOMPARE(f.state.Persons[4].Name, QStringLiteral("Zeman Václav"));
+    QCOMPARE(f.state.CurrentIndex, 4);
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Zeman Václav"));
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(1)"))->text(), QStringLiteral("dramatik"));
+    QVERIFY(window.photoShown());
+    QCOMPARE(window.PhotoFileName, QStringLiteral("zeman_vaclav.jpg"));
+    QVERIFY(f.hasPicture(QStringLiteral("zeman_vaclav.jpg")));
+    QVERIFY(!f.hasPicture(QStringLiteral("havel.jpg")));
+    QCOMPARE(window.action(QStringLiteral("miHledej(1)"))->text(), QStringLiteral("1] Zeman Václav"));
+    QVERIFY(window.action(QStringLiteral("miHledej(1)"))->isVisible());
+    QCOMPARE(f.saved().at(3).Name, QStringLiteral("Zeman Václav"));
+    QCOMPARE(f.state.EditedThisRun, 1);
+}
+
+QTEST_MAIN(TestEditorWindow)
+#include "test_editorwindow.moc"
