@@ -29,8 +29,11 @@ QByteArray database(int persons)
     QList<PersonRecord> list;
     for (int i = 0; i < persons; ++i)
         list << person(QStringLiteral("Osoba %1").arg(i, 5, 10, QLatin1Char('0')),
-                       {.birth = "1.1.1900", .death = "2.2.1980", .activity = "herec",
-                        .text = QString(400, u'ž') + QStringLiteral(" text"), .sex = "muz"});
+                       {.birth = "1.1.1900",
+                        .death = "2.2.1980",
+                        .activity = "herec",
+                        .text = QString(400, u'ž') + QStringLiteral(" text"),
+                        .sex = "muz"});
     return writePersonFile(list);
 }
 
@@ -182,7 +185,9 @@ private Q_SLOTS:
         const QByteArray before = readAll(dir.filePath(w.file));
         const QString out = runToEnd(w.kind, dir.path(), [] {
             ::signal(SIGXFSZ, SIG_IGN);
-            const struct rlimit limit {1000, 1000};
+            const struct rlimit limit {
+                1000, 1000
+            };
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
         QVERIFY2(out.endsWith(QStringLiteral("failed\n")), qPrintable(out));

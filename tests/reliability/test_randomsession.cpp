@@ -1,0 +1,326 @@
+// A long random session, headless: thousands of random operations on the
+// application state (adding and editing persons in the editor, switching the
+// database, saving, backups and their restore, news imports), each followed
+// by a comparison with a simple model of what the two databases hold. The
+// seed is printed, and ALMANOR_SEED replays a session.
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+
+#include "common/cp1250.h"
+#include "common/personfile.h"
+#include "database/appstate.h"
+#include "database/collation.h"
+#include "database/databasesession.h"
+#include "database/newsimport.h"
+#include "database/store.h"
+#include "editing/editorhost.h"
+#include "editing/recordeditor.h"
+#include "search/searchengine.h"
+#include "tests/support/person.h"
+#include "tests/support/testenv.h"
+
+namespace {
+
+// The editor's view of the main window, doing nothing.
+class QuietHost final : public EditorHost {
+public:
+    bool photoShown() const override { return false; }
+    QImage shownPhoto() const override { return {}; }
+    QPixmap databaseEmblem() const override { return {}; }
+    void clearView() override { }
+    void showStoredPerson(const PersonRecord&) override { }
+    void showAge(const QString&) override { }
+    void showPhoto(const QImage&, const QString&) override { }
+    void showSexIcon(const QString&) override { }
+    void enableRecordCommands() override { }
+    void disableEditButton() override { }
+    void showRecentPersons() override { }
+};
+
+// A person as the file keeps it: the values trimmed, in file order of fields.
+QString key(const PersonRecord& p)
+{
+    return QStringList{p.Name, p.Activity, p.BirthDate, p.DeathDate, p.PhotoFile, p.Text, p.Sex}.join(u'|');
+}
+
+QStringList sortedKeys(const QList<PersonRecord>& persons)
+{
+    QStringList keys;
+    for (const PersonRecord& p : persons)
+        keys << key(p);
+    keys.sort();
+    return keys;
+}
+
+struct Session {
+    TestEnv env;
+    AppState state{env.folder(), env.dialogs, *env.store};
+    DatabaseSession& session = DatabaseSession::of(state);
+    QuietHost host;
+    QRandomGenerator random;
+    int serial = 0; // names are never repeated: no duplicate question
+    // The model: what each database holds in memory, and what its file holds.
+    QList<PersonRecord> memory[2];
+    QList<PersonRecord> file[2];
+    bool changed = false;
+
+    explicit Session(quint32 seed)
+        : random(seed)
+    {
+        for (int db = 0; db < 2; ++db) {
+            for (int i = 0; i < 30; ++i)
+                memory[db] << freshPerson();
+            QList<PersonRecord> sorted = memory[db];
+            std::stable_sort(sorted.begin(), sorted.end(), [](const PersonRecord& a, const PersonRecord& b) {
+                return NameOrder(a.Name, b.Name) < 0;
+            });
+            file[db] = memory[db] = sorted;
+            env.writeFile(db == 0 ? QStringLiteral("csr230.dat") : QStringLiteral("svet230.dat"),
+                          writePersonFile(sorted));
+        }
+        state.settings.Chyba = false;
+        state.setActiveDatabase(PersonDatabase::csr);
+        QVERIFY(LoadDatabase(state, state.ActiveFilePath));
+        state.activeFileStamp = fileStampOf(state.ActiveFilePath);
+    }
+
+    int active() const { return state.ActiveDatabase == PersonDatabase::csr ? 0 : 1; }
+
+    QString name()
+    {
+        static const char* const surnames[] = {"Novák", "Čapek",   "Dvořák",   "Chalupa", "Horák",  "Šťastný", "Zeman",
+                                               "Ábel",  "Cibulka", "Řezníček", "Žižka",   "Úlehla", "Ďurica"};
+        const char* s = surnames[random.bounded(13)];
+        return QStringLiteral("%1 Osoba%2").arg(QString::fromUtf8(s)).arg(++serial);
+    }
+
+    PersonRecord freshPerson()
+    {
+        const int born = 1800 + static_cast<int>(random.bounded(150));
+        const bool living = born > 1930 && random.bounded(2);
+        return person(
+            name(),
+            {.birth = QStringLiteral("%1.%2.%3").arg(1 + random.bounded(28)).arg(1 + random.bounded(12)).arg(born),
+             .death =
+                 living ? QString() : QStringLiteral("1.1.%1").arg(born + 20 + static_cast<int>(random.bounded(60))),
+             .activity = random.bounded(2) ? QStringLiteral("herec") : QStringLiteral("malíř, grafik"),
+             .text = QStringLiteral("Text {odkaz|%1} ¶tučně¶").arg(serial),
+             .sex = random.bounded(2) ? QStringLiteral("muz") : QStringLiteral("zena")});
+    }
+
+    EditorFields fieldsOf(const PersonRecord& p) const
+    {
+        return {p.Name,
+                p.Activity,
+                p.BirthDate,
+                p.DeathDate,
+                p.Text,
+                p.PhotoFile,
+                p.Sex == u"muz" ? EditorSex::Male : EditorSex::Female};
+    }
+
+    // --- operations
+
+    void add()
+    {
+        const PersonRecord p = freshPerson();
+        state.settings.Auto = random.bounded(2);
+        RecordEditor editor(state, host, EditorMode::New);
+        QCOMPARE(editor.ok(fieldsOf(p)), OkEnd::Stored);
+        memory[active()] << p;
+        stored();
+    }
+
+    void edit()
+    {
+        if (state.PersonCount == 0)
+            return;
+        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.PersonCount)));
+        const PersonRecord before = state.Persons[state.CurrentIndex];
+        PersonRecord after = before;
+        after.Activity = QStringLiteral("upraveno %1").arg(++serial);
+        if (random.bounded(3) == 0)
+            after.Name = name();
+        state.settings.Auto = random.bounded(2);
+        RecordEditor editor(state, host, EditorMode::Edit);
+        QCOMPARE(editor.ok(fieldsOf(after)), OkEnd::Stored);
+        QList<PersonRecord>& m = memory[active()];
+        const auto it = std::find_if(m.begin(), m.end(), [&](const PersonRecord& p) { return key(p) == key(before); });
+        QVERIFY(it != m.end());
+        *it = after;
+        stored();
+    }
+
+    // After a store: a save under Auto wrote the file.
+    void stored()
+    {
+        if (state.settings.Auto) {
+            file[active()] = memory[active()];
+            changed = false;
+        } else {
+            changed = true;
+        }
+    }
+
+    void save()
+    {
+        if (!changed && !state.DatabaseChanged)
+            return;
+        QVERIFY(session.save());
+        file[active()] = memory[active()];
+        changed = false;
+    }
+
+    void switchDatabase()
+    {
+        const bool saveFirst = random.bounded(2);
+        if (state.DatabaseChanged)
+            env.dialogs.plan(saveFirst ? MsgAnswer::Yes : MsgAnswer::No);
+        const int from = active();
+        QVERIFY(session.switchTo(from == 0 ? PersonDatabase::svet : PersonDatabase::csr));
+        if (changed) {
+            if (saveFirst)
+                file[from] = memory[from];
+            else
+                memory[from] = file[from]; // the changes went with the table
+        }
+        changed = false;
+    }
+
+    void backupAndRestore()
+    {
+        env.dialogs.plan(MsgAnswer::Ok);
+        QVERIFY(session.saveBackup());
+        const QList<PersonRecord> backedUp = memory[active()];
+        if (random.bounded(2))
+            add();
+        if (state.DatabaseChanged)
+            env.dialogs.plan(MsgAnswer::No); // drop the changes
+        env.dialogs.plan(MsgAnswer::Yes);    // restore
+        QVERIFY(session.restoreBackup());
+        memory[active()] = backedUp;
+        changed = true;
+    }
+
+    void importNews()
+    {
+        // A few new persons for each database.
+        QList<PersonRecord> news[2];
+        QByteArray body;
+        int count = 0, world = 0, newCsr = 0, newSvet = 0;
+        for (int db = 0; db < 2; ++db) {
+            const int n = 1 + static_cast<int>(random.bounded(4));
+            for (int i = 0; i < n; ++i) {
+                PersonRecord p = freshPerson();
+                news[db] << p;
+                ++count;
+                (db ? newSvet : newCsr)++;
+                world += db;
+                for (const QString& v : {p.Name, p.Activity, p.BirthDate, p.DeathDate, p.Text, p.Sex,
+                                         db ? QStringLiteral("svet") : QStringLiteral("csr")})
+                    body += '\x87' + encodeCp1250(v) + "\r\n";
+            }
+        }
+        const QByteArray header = QStringLiteral("15.12.2026\r\n %1\r\n %2\r\n %3\r\n %4\r\n")
+                                      .arg(count)
+                                      .arg(world)
+                                      .arg(newCsr)
+                                      .arg(newSvet)
+                                      .toLatin1();
+        env.writeFile(QStringLiteral("novinky230.dat"), header + body);
+        if (state.DatabaseChanged)
+            env.dialogs.plan(MsgAnswer::Yes); // save before the import
+        NewsImportWindows windows;
+        windows.summary = [](const NewsSummary&) { return true; };
+        windows.merge = [](MergeState&, const NewsRecord&) {};
+        windows.busyPointer = [](bool) {};
+        QCOMPARE(ImportNews(state, windows), NewsImportResult::Imported);
+        if (changed)
+            file[0 == active() ? 0 : 1] = memory[active()];
+        for (int db = 0; db < 2; ++db) {
+            memory[db] += news[db];
+            file[db] = memory[db];
+        }
+        changed = false;
+        QCOMPARE(state.ActiveDatabase, PersonDatabase::svet);
+    }
+
+    // --- the comparison
+
+    void check(const QString& step)
+    {
+        const int db = active();
+        QList<PersonRecord> table;
+        for (int i = 1; i <= state.PersonCount; ++i)
+            table << state.Persons[i];
+        QVERIFY2(sortedKeys(table) == sortedKeys(memory[db]), qPrintable(step));
+        for (int i = 2; i <= state.PersonCount; ++i)
+            QVERIFY2(NameOrder(state.Persons[i - 1].Name, state.Persons[i].Name) <= 0, qPrintable(step));
+        QVERIFY2(state.LetterIndex == BuildLetterIndex(state.Persons, state.PersonCount), qPrintable(step));
+        const int photos = static_cast<int>(
+            std::count_if(table.begin(), table.end(), [](const PersonRecord& p) { return p.hasPhoto(); }));
+        QCOMPARE(state.PhotoCount, photos);
+        for (int d = 0; d < 2; ++d) {
+            const QByteArray bytes =
+                env.readFile(d == 0 ? QStringLiteral("csr230.dat") : QStringLiteral("svet230.dat"));
+            QVERIFY2(sortedKeys(readPersonFile(bytes).persons) == sortedKeys(file[d]), qPrintable(step));
+        }
+        QVERIFY2(!QFile::exists(state.tempFilePath()), qPrintable(step));
+    }
+};
+
+} // namespace
+
+class TestRandomSession : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void thousandsOfOperations()
+    {
+        quint32 seed = QRandomGenerator::global()->generate();
+        if (qEnvironmentVariableIsSet("ALMANOR_SEED"))
+            seed = qEnvironmentVariable("ALMANOR_SEED").toUInt();
+        qInfo("seed %u (ALMANOR_SEED=%u replays this session)", seed, seed);
+        Session s(seed);
+        const int operations =
+            qEnvironmentVariableIsSet("ALMANOR_OPERATIONS") ? qEnvironmentVariable("ALMANOR_OPERATIONS").toInt() : 2000;
+        QMap<QString, int> done;
+        for (int n = 1; n <= operations; ++n) {
+            const quint32 pick = s.random.bounded(100);
+            QString op;
+            if (pick < 40) {
+                op = QStringLiteral("add");
+                s.add();
+            } else if (pick < 70) {
+                op = QStringLiteral("edit");
+                s.edit();
+            } else if (pick < 80) {
+                op = QStringLiteral("save");
+                s.save();
+            } else if (pick < 90) {
+                op = QStringLiteral("switch");
+                s.switchDatabase();
+            } else if (pick < 96) {
+                op = QStringLiteral("backup and restore");
+                s.backupAndRestore();
+            } else {
+                op = QStringLiteral("news import");
+                s.importNews();
+            }
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("operation %1 (%2) failed, seed %3").arg(n).arg(op).arg(seed)));
+            ++done[op];
+            s.check(QStringLiteral("operation %1: %2, seed %3").arg(n).arg(op).arg(seed));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (auto it = done.cbegin(); it != done.cend(); ++it)
+            qInfo("%s: %d", qPrintable(it.key()), it.value());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRandomSession)
+#include "test_randomsession.moc"
