@@ -1,0 +1,41 @@
+// libFuzzer target for the older version's files (400-byte records): any
+// bytes convert without a crash; what may be written is sorted, no longer
+// than the file allows and passes the write guard.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/personfile.h"
+#include "database/collation.h"
+#include "database/oldversion.h"
+
+namespace {
+
+// Stops at a broken promise, naming it.
+void requireThat(bool condition, const char* what, int line)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, line, what);
+    std::abort();
+}
+#define require(condition) requireThat((condition), #condition, __LINE__)
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const OldConversion c = convertOldPersons(bytes);
+    require(c.read == static_cast<int>(size / 400));
+    if (!c.problem.isEmpty())
+        return 0;
+    require(c.persons.size() == c.read);
+    for (qsizetype i = 1; i < c.persons.size(); ++i)
+        require(NameOrder(c.persons[i - 1].Name, c.persons[i].Name) <= 0);
+    require(!findUnwritableValue(c.persons.constData(), static_cast<int>(c.persons.size())));
+    const PersonFileContent back = readPersonFile(writePersonFile(c.persons));
+    require(back.persons.size() == c.persons.size());
+    return 0;
+}
