@@ -5,6 +5,7 @@
 #   docs/screenshots/main-person.png    a person with photo, bold text and links
 #   docs/screenshots/main-world.png     the world database
 #   docs/screenshots/magnifier.png      the magnifier
+#   docs/screenshots/mosaic.png         the photo mosaic
 #   docs/screenshots/result-panel.png   the result panel of a letter button
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]        (default: build)
