@@ -120,6 +120,24 @@ private Q_SLOTS:
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
+    // A tile of a person without a name: nothing to show, the message of an
+    // empty query.
+    void namelessPerson()
+    {
+        Fixture f;
+        f.state.Persons[1].Name = QStringLiteral("   ");
+        f.window->modalRunner = [&](QDialog& d) {
+            auto& mosaic = static_cast<MosaicWindow&>(d);
+            mosaic.Form_Activate();
+            mosaic.tile(1)->click();
+        };
+        f.window->Toolbar1_ButtonClick(QStringLiteral("sachy"));
+        QCOMPARE(f.state.CurrentIndex, 0);
+        QCOMPARE(f.env.dialogs.requests.size(), 1);
+        QCOMPARE(f.env.dialogs.requests[0].text, QStringLiteral("Není zadána žádná položka"));
+        QCOMPARE(f.env.dialogs.requests[0].icon, MsgIcon::Information);
+    }
+
     // The mosaic opens maximised over a maximised main window.
     void maximisedWithTheMainWindow()
     {

@@ -18,7 +18,7 @@ private Q_SLOTS:
         TestEnv env;
         const QDir pictures(env.path(QStringLiteral("Pictures")));
         for (const char* name : {"hus_jan.jpg", "Chaplin.JPG", "cibulka.jpg", "čapek.Jpg", "Adam.jpg", "beneš.jpg",
-                                 "zeman.jpeg", "notes.txt", "jpg", "ztracený.jpg.bak"})
+                                 "zeman.jpeg", "notes.txt", "jpg", "ztracený.jpg.bak", ".skryty.jpg"})
             env.writeFile(QStringLiteral("Pictures/") + QString::fromUtf8(name), "x");
         pictures.mkdir(QStringLiteral("folder.jpg"));
         QCOMPARE(photoFolderListing(pictures.path()),
