@@ -153,6 +153,8 @@ void MosaicWindow::showEvent(QShowEvent* event)
 void MosaicWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    if (!m_bar)
+        return;
     placeBar();
     // Another size may hold another number of tiles: the page is laid out anew.
     if (m_loaded && MosaicLayout(innerTwips()).capacity() != m_capacity)
