@@ -5,6 +5,7 @@
 #   docs/screenshots/main-person.png    a person with photo, bold text and links
 #   docs/screenshots/main-world.png     the world database
 #   docs/screenshots/magnifier.png      the magnifier
+#   docs/screenshots/mosaic.png         the photo mosaic
 #   docs/screenshots/result-panel.png   the result panel of a letter button
 #   docs/screenshots/editor*.png        the record editor, its duplicate list, photo frame, a new person
 #   docs/screenshots/duplicate.png      the duplicate question

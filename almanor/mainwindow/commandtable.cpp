@@ -223,8 +223,11 @@ const std::vector<MenuRow>& menuRows()
              .caption = "Osobnosti bez fota",
              .handler = &C::search,
              .arg = 5},
-            {.menu = "menu_obrazky", .name = "mi_fotky", .caption = "&Seznam všech fotek...           "},
-            {.menu = "menu_obrazky", .name = "mi_mozaika", .caption = "Mozaika obrázků"},
+            {.menu = "menu_obrazky",
+             .name = "mi_fotky",
+             .caption = "&Seznam všech fotek...           ",
+             .handler = &C::photoList},
+            {.menu = "menu_obrazky", .name = "mi_mozaika", .caption = "Mozaika obrázků", .handler = &C::photoMosaic},
 
             // Reference lists
             menu(nullptr, "menu_osobnosti", "Osobnos&ti"),
@@ -303,8 +306,8 @@ const std::vector<ToolbarRow>& toolbarRows()
         {"lupa", "Náhled na položku", false, &C::magnifier},
         {"vyroci", "Výročí dnešního dne", true, &C::anniversaries},
         {"tip", "Tip pro dnešní den", true, &C::tipOfDay},
-        {"foto", "Zobrazit všechny fotky", true},
-        {"sachy", "Mozaika obrázků ", true},
+        {"foto", "Zobrazit všechny fotky", true, &C::photoList},
+        {"sachy", "Mozaika obrázků ", true, &C::photoMosaic},
         {"kral", "Panovníci Českých zemí", true, &C::referenceList, 10},
     };
     return rows;

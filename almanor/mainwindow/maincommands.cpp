@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "common/desktopurlopener.h"
+#include "common/dialogs.h"
 #include "common/helplauncher.h"
 #include "common/textutil.h"
 #include "common/urlopener.h"
@@ -19,6 +20,8 @@
 #include "mainwindow/finding.h"
 #include "mainwindow/maineditorhost.h"
 #include "mainwindow/mainwindow.h"
+#include "photos/mosaicwindow.h"
+#include "photos/photolistwindow.h"
 #include "search/anniversarieswindow.h"
 #include "search/calendar.h"
 #include "search/jubileeswindow.h"
@@ -213,6 +216,45 @@ void MainCommands::tipOfDay(int)
 {
     if (const int pos = TipDnesniDen(m_state, dayMonthQuery(m_engine.today())))
         m_window.showPickedPerson(pos);
+}
+
+void MainCommands::photoList(int)
+{
+    std::unique_ptr<PhotoListWindow> window;
+    {
+        BusyPointer busy; // while the folder is read
+        window = std::make_unique<PhotoListWindow>(m_state, &m_window);
+        window->move(m_window.geometry().center() - window->rect().center());
+    }
+    m_window.ShowModal(*window);
+}
+
+void MainCommands::photoMosaic(int)
+{
+    std::unique_ptr<MosaicWindow> window;
+    {
+        BusyPointer busy;
+        window = std::make_unique<MosaicWindow>(m_state, &m_window);
+        if (m_window.isMaximized())
+            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        else
+            window->move(m_window.geometry().center() - window->rect().center());
+    }
+    m_window.ShowModal(*window);
+    const int chosen = window->chosenPosition();
+    window.reset();
+    if (m_state.SearchQuery.isEmpty())
+        return;
+    // HledejPodleObrazku: the person of the tile, by its position (never a
+    // namesake found by the name), then the menus and the toolbar again.
+    m_state.SearchMode = SearchModes::NameBeginning;
+    m_state.ResultPosition = 1;
+    if (trimBlanks(m_state.SearchQuery).isEmpty()) {
+        m_state.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    m_window.showPickedPerson(chosen);
+    m_finding.UkazNabidku(0);
 }
 
 void MainCommands::settingsWindow(int)

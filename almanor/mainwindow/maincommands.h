@@ -47,6 +47,8 @@ public:
     void anniversaries(int); // mi_vyroci, the toolbar "vyroci" and the start-up timer
     void jubilees(int);      // miJubilanti
     void tipOfDay(int);      // the toolbar "tip"
+    void photoList(int);     // mi_fotky and the toolbar "foto"
+    void photoMosaic(int);   // mi_mozaika and the toolbar "sachy"
 
     // --- the record view and finding
     void magnifier(int);

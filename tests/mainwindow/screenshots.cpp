@@ -3,7 +3,7 @@
 // Opens the main window on the databases of a program folder, shows a few
 // persons and saves pictures of the windows as PNG files: the main window of
 // both databases, the magnifier, the record editor with its duplicate
-// question and the splash window. Run under a display
+// question, the photo mosaic and the splash window. Run under a display
 // (scripts/screenshots.sh uses Xvfb).
 #include <QApplication>
 #include <QDialog>
@@ -27,6 +27,7 @@
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
+#include "photos/mosaicwindow.h"
 
 namespace {
 
@@ -166,6 +167,17 @@ int main(int argc, char* argv[])
         dialog.reject();
     };
     w.Toolbar1_ButtonClick(QStringLiteral("novy"));
+    // The photo mosaic of the same database, once every tile is drawn.
+    w.modalRunner = [&](QDialog& dialog) {
+        dialog.show();
+        auto* mosaic = qobject_cast<MosaicWindow*>(&dialog);
+        for (int i = 0; i < 250 && mosaic && !mosaic->pageComplete(); ++i)
+            settle(20);
+        settle(200);
+        ok &= save(&dialog, out, QStringLiteral("mosaic.png"));
+        dialog.hide();
+    };
+    w.Toolbar1_ButtonClick(QStringLiteral("sachy"));
 
     w.Word();
     int index = find(state, svetName);

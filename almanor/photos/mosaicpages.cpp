@@ -1,0 +1,82 @@
+#include "photos/mosaicpages.h"
+
+#include "common/personrecord.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+
+bool takesTile(const PersonRecord& person, const MosaicFilter& filter)
+{
+    if (trimBlanks(QStringView(person.PhotoFile)).isEmpty())
+        return false;
+    return !filter.on || person.Activity.contains(filter.text, Qt::CaseInsensitive);
+}
+
+int MosaicPages::startOf(int number) const
+{
+    return number >= 1 && number <= knownStarts() ? m_starts[static_cast<size_t>(number - 1)] : 0;
+}
+
+void MosaicPages::keyTo(const AppState& state, int capacity, const MosaicFilter& filter)
+{
+    if (m_keyed && m_version == state.Persons.version() && m_personCount == state.PersonCount && m_capacity == capacity
+        && m_filter == filter)
+        return;
+    m_keyed = true;
+    m_version = state.Persons.version();
+    m_personCount = state.PersonCount;
+    m_capacity = capacity;
+    m_filter = filter;
+    m_starts.assign(1, 1);
+    m_lastKnown = false;
+}
+
+QList<int> MosaicPages::scan(const AppState& state, int start, int& next) const
+{
+    QList<int> found;
+    found.reserve(m_capacity);
+    const int end = qMin(state.PersonCount, state.Persons.size() - 1);
+    int pos = start;
+    for (; pos <= end && found.size() < m_capacity; ++pos)
+        if (takesTile(state.Persons[pos], m_filter))
+            found.append(pos);
+    next = pos;
+    return found;
+}
+
+int MosaicPages::firstTileFrom(const AppState& state, int start) const
+{
+    const int end = qMin(state.PersonCount, state.Persons.size() - 1);
+    for (int pos = start; pos <= end; ++pos)
+        if (takesTile(state.Persons[pos], m_filter))
+            return pos;
+    return 0;
+}
+
+MosaicPages::Page MosaicPages::page(const AppState& state, int number, int capacity, const MosaicFilter& filter)
+{
+    keyTo(state, qMax(1, capacity), filter);
+    number = qMax(1, number);
+    // Pages up to the one asked for, each beginning after the last tile of
+    // the page before it, until the table ends.
+    while (knownStarts() < number && !m_lastKnown) {
+        int next = 0;
+        const QList<int> tiles = scan(state, m_starts.back(), next);
+        if (tiles.size() < m_capacity || firstTileFrom(state, next) == 0)
+            m_lastKnown = true;
+        else
+            m_starts.push_back(next);
+    }
+    Page page;
+    page.number = qMin(number, knownStarts());
+    int next = 0;
+    page.positions = scan(state, m_starts[static_cast<size_t>(page.number - 1)], next);
+    if (page.number < knownStarts())
+        page.more = true;
+    else if (!m_lastKnown && page.positions.size() == m_capacity)
+        page.more = firstTileFrom(state, next) != 0;
+    if (page.more && page.number == knownStarts())
+        m_starts.push_back(next);
+    if (!page.more)
+        m_lastKnown = true;
+    return page;
+}
