@@ -143,7 +143,7 @@ void MainWindow::buildToolbar()
         act->setToolTip(tip);
         act->setEnabled(row.enabled);
         if (row.handler)
-            connect(act, &QAction::triggered, this, [this, row] { (m_commands->*row.handler)(row.arg); });
+            connect(act, &QAction::triggered, this, [this, r = &row] { (m_commands->*r->handler)(r->arg); });
         auto* button = named(new QToolButton(m_toolbar), key);
         button->setDefaultAction(act);
         button->setAutoRaise(true);
@@ -261,7 +261,7 @@ void MainWindow::buildMenus()
             m_menus.insert(name, m);
             act = m->menuAction();
             if (row.handler)
-                connect(m, &QMenu::aboutToShow, this, [this, row] { (m_commands->*row.handler)(row.arg); });
+                connect(m, &QMenu::aboutToShow, this, [this, r = &row] { (m_commands->*r->handler)(r->arg); });
             break;
         }
         case MenuRow::Kind::Separator: act = parent->addSeparator(); break;
@@ -270,7 +270,7 @@ void MainWindow::buildMenus()
             if (row.key)
                 act->setShortcut(QKeySequence(row.key));
             if (row.handler)
-                connect(act, &QAction::triggered, this, [this, row] { (m_commands->*row.handler)(row.arg); });
+                connect(act, &QAction::triggered, this, [this, r = &row] { (m_commands->*r->handler)(r->arg); });
             break;
         }
         act->setObjectName(name);
