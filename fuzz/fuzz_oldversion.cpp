@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "common/personfile.h"
-#include "database/collation.h"
+#include "database/czechcollator.h"
 #include "database/oldversion.h"
 
 namespace {
@@ -32,8 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!c.problem.isEmpty())
         return 0;
     require(c.persons.size() == c.read);
+    // Sorted as the table sorts, on collation keys: names that differ only in
+    // characters the collation ignores count as equal there.
+    const QCollator& collator = czechCollator();
     for (qsizetype i = 1; i < c.persons.size(); ++i)
-        require(NameOrder(c.persons[i - 1].Name, c.persons[i].Name) <= 0);
+        require(collator.sortKey(c.persons[i - 1].Name).compare(collator.sortKey(c.persons[i].Name)) <= 0);
     require(!findUnwritableValue(c.persons.constData(), static_cast<int>(c.persons.size())));
     const PersonFileContent back = readPersonFile(writePersonFile(c.persons));
     require(back.persons.size() == c.persons.size());
