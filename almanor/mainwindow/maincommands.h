@@ -36,6 +36,7 @@ public:
     void quit(int);
 
     // --- &Vyhledat and &Obrázky
+    void searchMenuOpens(int); // the timeline item by the result set
     // The search command of the item that sets mode (30, 31, 32, 2, 3, 0, 5,
     // 12 to 18, 40 to 44).
     void search(int mode);
@@ -43,6 +44,7 @@ public:
     void anniversaries(int); // mi_vyroci, the toolbar "vyroci" and the start-up timer
     void jubilees(int);      // miJubilanti
     void tipOfDay(int);      // the toolbar "tip"
+    void timeline(int);      // "Č&asová osa...": the lifespan timeline of the result set
 
     // --- the record view and finding
     void magnifier(int);
@@ -56,6 +58,7 @@ public:
     void webLink(int item); // "Odkazy na Internetu", items 1..5
     void databaseInfo(int); // "Info panel..."
     void about(int);        // "&O programu Almanor..."
+    void statistics(int);   // "&Statistika databáze..."
 
     // The program's help; it also opens the page of any other window of
     // the program when F1 is pressed there.
