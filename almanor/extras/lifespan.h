@@ -42,10 +42,10 @@ struct LifeSpan {
 // Why a person has no span on the timeline.
 enum class SpanProblem {
     None,
-    NoBirth,       // the date of birth is empty or cannot be read
-    BadDeath,      // the date of death cannot be read
+    NoBirth,  // the date of birth is empty or cannot be read
+    BadDeath, // the date of death cannot be read
     DeathBeforeBirth,
-    NoDeath,       // no date of death, but born 150 or more years back
+    NoDeath, // no date of death, but born 150 or more years back
 };
 
 struct SpanReading {

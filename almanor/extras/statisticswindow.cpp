@@ -67,8 +67,8 @@ QChart* pieChart(const QString& title, const QList<Share>& shares, int whole)
     for (const Share& s : shares) {
         if (s.count <= 0)
             continue;
-        QPieSlice* slice = series->append(QStringLiteral("%1: %2 (%3)").arg(s.label).arg(s.count).arg(percent(s.count, whole)),
-                                          s.count);
+        QPieSlice* slice = series->append(
+            QStringLiteral("%1: %2 (%3)").arg(s.label).arg(s.count).arg(percent(s.count, whole)), s.count);
         slice->setColor(s.colour);
         slice->setBorderColor(Qt::white);
     }
@@ -89,8 +89,8 @@ StatisticsWindow::StatisticsWindow(AppState& state, QWidget* parent)
     setWindowTitle(QStringLiteral("Statistika databáze"));
     setFont(arialFont(12));
 
-    const QString database = state.ActiveDatabase == PersonDatabase::csr ? QStringLiteral("Česko a Slovensko")
-                                                                          : QStringLiteral("svět");
+    const QString database =
+        state.ActiveDatabase == PersonDatabase::csr ? QStringLiteral("Česko a Slovensko") : QStringLiteral("svět");
     m_title = named(new QLabel(QStringLiteral("Databáze %1: %2, z toho %3 s fotkou")
                                    .arg(database, personsText(m_statistics.persons))
                                    .arg(m_statistics.withPhoto),
@@ -206,9 +206,8 @@ QChart* StatisticsWindow::centuriesChart() const
 QChart* StatisticsWindow::activitiesChart() const
 {
     const DatabaseStatistics& st = m_statistics;
-    QChart* chart = newChart(QStringLiteral("Nejčastější obory (%1 z %2)")
-                                 .arg(st.activities.size())
-                                 .arg(st.activityKinds));
+    QChart* chart =
+        newChart(QStringLiteral("Nejčastější obory (%1 z %2)").arg(st.activities.size()).arg(st.activityKinds));
     auto* set = new QBarSet(QStringLiteral("osoby"));
     set->setColor(QColor(0xC8, 0x7A, 0x3A));
     set->setLabelColor(QColor(0x20, 0x20, 0x20));

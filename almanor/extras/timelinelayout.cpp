@@ -43,9 +43,8 @@ TimelineLayout layoutTimeline(const PersonTable& table, int personCount, const Q
         bar.end = yearPosition(bar.span.endLast + 1);
         layout.bars.append(bar);
     }
-    std::stable_sort(layout.bars.begin(), layout.bars.end(), [](const TimelineBar& a, const TimelineBar& b) {
-        return a.span.bornFirst < b.span.bornFirst;
-    });
+    std::stable_sort(layout.bars.begin(), layout.bars.end(),
+                     [](const TimelineBar& a, const TimelineBar& b) { return a.span.bornFirst < b.span.bornFirst; });
     if (layout.bars.isEmpty())
         return layout;
     double lo = layout.bars.front().start;

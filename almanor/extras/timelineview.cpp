@@ -64,8 +64,7 @@ void TimelineView::setTimeline(const TimelineLayout* layout, const QList<QString
 
 double TimelineView::minimumZoom() const
 {
-    return TimelineGeometry::fitting(m_geometry.firstYear, m_geometry.lastYear, viewport()->width(),
-                                     m_geometry.margin);
+    return TimelineGeometry::fitting(m_geometry.firstYear, m_geometry.lastYear, viewport()->width(), m_geometry.margin);
 }
 
 void TimelineView::fitWidth()

@@ -36,10 +36,10 @@ TimelineWindow::TimelineWindow(const AppState& state, ShowPerson showPerson, QWi
     setWindowTitle(QStringLiteral("Časová osa"));
     setFont(arialFont(12));
 
-    m_count = named(new QLabel(missingText(static_cast<int>(m_layout.bars.size()),
-                                           static_cast<int>(m_layout.missing.size())),
-                               this),
-                    QStringLiteral("Label1"));
+    m_count =
+        named(new QLabel(missingText(static_cast<int>(m_layout.bars.size()), static_cast<int>(m_layout.missing.size())),
+                         this),
+              QStringLiteral("Label1"));
     m_view = new TimelineView(this);
     QList<QString> sexes;
     sexes.reserve(m_layout.bars.size());

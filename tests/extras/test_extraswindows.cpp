@@ -2,13 +2,13 @@
 // view of 2 000 persons, shows a clicked person and compares two; the
 // statistics show the active database and save their picture as a PNG
 // through the dialogs.
+#include <QChartView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
-#include <QChartView>
 
 #include "database/appstate.h"
 #include "database/collation.h"
@@ -50,7 +50,8 @@ QList<PersonRecord> many(int n)
         const int born = 1500 + (i * 7) % 500;
         const bool yearOnly = i % 10 == 0;
         out << person(QStringLiteral("Osoba %1").arg(i),
-                      {.birth = yearOnly ? QString::number(born) : QStringLiteral("%1.%2.%3").arg(1 + i % 28).arg(1 + i % 12).arg(born),
+                      {.birth = yearOnly ? QString::number(born)
+                                         : QStringLiteral("%1.%2.%3").arg(1 + i % 28).arg(1 + i % 12).arg(born),
                        .death = born > 1950 ? QString() : QStringLiteral("1.1.%1").arg(born + 20 + i % 60),
                        .sex = i % 2 ? QStringLiteral("zena") : QStringLiteral("muz")});
     }
@@ -101,12 +102,20 @@ private Q_SLOTS:
     void clickShowsAndComparesTwo()
     {
         Fixture f;
-        f.load({person(QStringLiteral("Čapek Josef"), {.birth = QStringLiteral("23.3.1887"), .death = QStringLiteral("26.4.1945")}),
-                person(QStringLiteral("Čapek Karel"), {.birth = QStringLiteral("9.1.1890"), .death = QStringLiteral("25.12.1938")}),
+        f.load({person(QStringLiteral("Čapek Josef"),
+                       {.birth = QStringLiteral("23.3.1887"), .death = QStringLiteral("26.4.1945")}),
+                person(QStringLiteral("Čapek Karel"),
+                       {.birth = QStringLiteral("9.1.1890"), .death = QStringLiteral("25.12.1938")}),
                 person(QStringLiteral("Bez Data")),
-                person(QStringLiteral("Němcová Božena"), {.birth = QStringLiteral("4.2.1820"), .death = QStringLiteral("21.1.1862")})});
+                person(QStringLiteral("Němcová Božena"),
+                       {.birth = QStringLiteral("4.2.1820"), .death = QStringLiteral("21.1.1862")})});
         QList<std::pair<int, int>> shown;
-        TimelineWindow w(f.state, [&](int position, int entry) { shown.append({position, entry}); }, nullptr, kToday);
+        TimelineWindow w(
+            f.state,
+            [&](int position, int entry) {
+                shown.append({position, entry});
+            },
+            nullptr, kToday);
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Osob na časové ose: 3   (bez dat, která lze zakreslit: 1)"));
         w.resize(800, 400);
@@ -156,8 +165,16 @@ private Q_SLOTS:
     void statisticsOfTheActiveDatabase()
     {
         Fixture f;
-        f.load({person(QStringLiteral("A"), {.birth = QStringLiteral("1.1.1890"), .activity = QStringLiteral("malíř"), .photo = QStringLiteral("a.jpg"), .sex = QStringLiteral("zena")}),
-                person(QStringLiteral("B"), {.birth = QStringLiteral("1950"), .death = QStringLiteral("2000"), .activity = QStringLiteral("malíř, herec"), .sex = QStringLiteral("muz")})});
+        f.load({person(QStringLiteral("A"),
+                       {.birth = QStringLiteral("1.1.1890"),
+                        .activity = QStringLiteral("malíř"),
+                        .photo = QStringLiteral("a.jpg"),
+                        .sex = QStringLiteral("zena")}),
+                person(QStringLiteral("B"),
+                       {.birth = QStringLiteral("1950"),
+                        .death = QStringLiteral("2000"),
+                        .activity = QStringLiteral("malíř, herec"),
+                        .sex = QStringLiteral("muz")})});
         StatisticsWindow w(f.state);
         QCOMPARE(w.objectName(), QStringLiteral("FormStatistika"));
         QCOMPARE(w.statistics().persons, 2);

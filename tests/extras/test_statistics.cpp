@@ -20,20 +20,23 @@ PersonTable tableOf(const QList<PersonRecord>& persons)
 QList<PersonRecord> fixture()
 {
     return {
-        person(QStringLiteral("Čapek Karel"), {.birth = QStringLiteral("9.1.1890"),
-                                               .death = QStringLiteral("25.12.1938"),
-                                               .activity = QStringLiteral("spisovatel, dramatik, novinář"),
-                                               .photo = QStringLiteral("capek.jpg"),
-                                               .sex = QStringLiteral("muz")}),
-        person(QStringLiteral("Čapek Josef"), {.birth = QStringLiteral("23.3.1887"),
-                                               .death = QStringLiteral("1945"),
-                                               .activity = QStringLiteral("malíř; Spisovatel"),
-                                               .sex = QStringLiteral(" MUZ ")}),
-        person(QStringLiteral("Němcová Božena"), {.birth = QStringLiteral("4.2.1820"),
-                                                  .death = QStringLiteral("21.1.1862"),
-                                                  .activity = QStringLiteral("spisovatelka"),
-                                                  .photo = QStringLiteral(" nemcova.jpg "),
-                                                  .sex = QStringLiteral("zena")}),
+        person(QStringLiteral("Čapek Karel"),
+               {.birth = QStringLiteral("9.1.1890"),
+                .death = QStringLiteral("25.12.1938"),
+                .activity = QStringLiteral("spisovatel, dramatik, novinář"),
+                .photo = QStringLiteral("capek.jpg"),
+                .sex = QStringLiteral("muz")}),
+        person(QStringLiteral("Čapek Josef"),
+               {.birth = QStringLiteral("23.3.1887"),
+                .death = QStringLiteral("1945"),
+                .activity = QStringLiteral("malíř; Spisovatel"),
+                .sex = QStringLiteral(" MUZ ")}),
+        person(QStringLiteral("Němcová Božena"),
+               {.birth = QStringLiteral("4.2.1820"),
+                .death = QStringLiteral("21.1.1862"),
+                .activity = QStringLiteral("spisovatelka"),
+                .photo = QStringLiteral(" nemcova.jpg "),
+                .sex = QStringLiteral("zena")}),
         // 1900 is the last year of the 19th century, 1901 the first of the 20th.
         person(QStringLiteral("Alfa"), {.birth = QStringLiteral("1900"), .activity = QStringLiteral("malíř, malíř")}),
         person(QStringLiteral("Beta"), {.birth = QStringLiteral("1.1.1901"), .activity = QStringLiteral(" , ")}),
@@ -54,17 +57,18 @@ private Q_SLOTS:
         const DatabaseStatistics st = countStatistics(table, static_cast<int>(persons.size()));
         QCOMPARE(st.persons, 7);
 
-        QCOMPARE(st.centuries, (QList<CountedItem>{{QStringLiteral("19. století"), 4},
-                                                   {QStringLiteral("20. století"), 1}}));
+        QCOMPARE(st.centuries,
+                 (QList<CountedItem>{{QStringLiteral("19. století"), 4}, {QStringLiteral("20. století"), 1}}));
         QCOMPARE(st.birthUnknown, 2); // "asi 1500" and none
 
         // Parted at commas and semicolons, small letters, once a person;
         // ties in Czech order (dramatik, novinář, spisovatelka).
-        QCOMPARE(st.activities, (QList<CountedItem>{{QStringLiteral("malíř"), 2},
-                                                    {QStringLiteral("spisovatel"), 2},
-                                                    {QStringLiteral("dramatik"), 1},
-                                                    {QStringLiteral("novinář"), 1},
-                                                    {QStringLiteral("spisovatelka"), 1}}));
+        QCOMPARE(st.activities,
+                 (QList<CountedItem>{{QStringLiteral("malíř"), 2},
+                                     {QStringLiteral("spisovatel"), 2},
+                                     {QStringLiteral("dramatik"), 1},
+                                     {QStringLiteral("novinář"), 1},
+                                     {QStringLiteral("spisovatelka"), 1}}));
         QCOMPARE(st.activityKinds, 5);
         QCOMPARE(st.withoutActivity, 3);
 
@@ -82,7 +86,8 @@ private Q_SLOTS:
         QList<PersonRecord> persons;
         for (int k = 0; k < 30; ++k)
             for (int n = 0; n <= k % 4; ++n)
-                persons << person(QStringLiteral("P"), {.activity = QStringLiteral("obor %1").arg(k, 2, 10, QChar(u'0'))});
+                persons << person(QStringLiteral("P"),
+                                  {.activity = QStringLiteral("obor %1").arg(k, 2, 10, QChar(u'0'))});
         const PersonTable table = tableOf(persons);
         const DatabaseStatistics st = countStatistics(table, static_cast<int>(persons.size()));
         QCOMPARE(st.activities.size(), kTopActivities);

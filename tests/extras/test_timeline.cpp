@@ -86,18 +86,27 @@ private Q_SLOTS:
         QTest::addColumn<bool>("living");
         QTest::addColumn<bool>("approximate");
         using P = SpanProblem;
-        QTest::newRow("whole dates") << "9.1.1890" << "25.12.1938" << int(P::None) << false << false;
-        QTest::newRow("living") << "5.10.1950" << "" << int(P::None) << true << false;
-        QTest::newRow("year of death") << "23.3.1887" << "1945" << int(P::None) << false << true;
-        QTest::newRow("year of birth, living") << "1990" << " " << int(P::None) << true << true;
-        QTest::newRow("no birth") << "" << "1.1.1900" << int(P::NoBirth) << false << false;
-        QTest::newRow("unreadable death") << "1.1.1900" << "asi 1950" << int(P::BadDeath) << false << false;
-        QTest::newRow("death before birth") << "1.1.1900" << "1.1.1850" << int(P::DeathBeforeBirth) << false
-                                            << false;
+        QTest::newRow("whole dates") << "9.1.1890"
+                                     << "25.12.1938" << int(P::None) << false << false;
+        QTest::newRow("living") << "5.10.1950"
+                                << "" << int(P::None) << true << false;
+        QTest::newRow("year of death") << "23.3.1887"
+                                       << "1945" << int(P::None) << false << true;
+        QTest::newRow("year of birth, living") << "1990"
+                                               << " " << int(P::None) << true << true;
+        QTest::newRow("no birth") << ""
+                                  << "1.1.1900" << int(P::NoBirth) << false << false;
+        QTest::newRow("unreadable death") << "1.1.1900"
+                                          << "asi 1950" << int(P::BadDeath) << false << false;
+        QTest::newRow("death before birth") << "1.1.1900"
+                                            << "1.1.1850" << int(P::DeathBeforeBirth) << false << false;
         // An empty death 150 years after the birth means an unknown death, not a life to this day.
-        QTest::newRow("old without death") << "1564" << "" << int(P::NoDeath) << false << false;
-        QTest::newRow("149 years") << "1.1.1875" << "" << int(P::None) << true << false;
-        QTest::newRow("born in the future") << "1.1.2030" << "" << int(P::NoBirth) << false << false;
+        QTest::newRow("old without death") << "1564"
+                                           << "" << int(P::NoDeath) << false << false;
+        QTest::newRow("149 years") << "1.1.1875"
+                                   << "" << int(P::None) << true << false;
+        QTest::newRow("born in the future") << "1.1.2030"
+                                            << "" << int(P::NoBirth) << false << false;
     }
     void spansAndTheirProblems()
     {
@@ -150,16 +159,15 @@ private Q_SLOTS:
                                          << "22.3.1832" << int(V::Never) << qint64(0) << qint64(0)
                                          << day(28, 8, 1749) - day(23, 4, 1616);
         // Born in 1850, the day not known; the other died on 10.5.1850.
-        QTest::newRow("year alone: perhaps") << "1.1.1800"
-                                             << "10.5.1850"
-                                             << "1850"
-                                             << "1.1.1900" << int(V::Perhaps) << qint64(0)
-                                             << day(10, 5, 1850) - day(1, 1, 1850) + 1 << qint64(0);
+        QTest::newRow("year alone: perhaps")
+            << "1.1.1800"
+            << "10.5.1850"
+            << "1850"
+            << "1.1.1900" << int(V::Perhaps) << qint64(0) << day(10, 5, 1850) - day(1, 1, 1850) + 1 << qint64(0);
         QTest::newRow("year alone: surely") << "1.1.1800"
                                             << "10.5.1880"
                                             << "1850"
-                                            << "1.1.1900" << int(V::Met)
-                                            << day(10, 5, 1880) - day(31, 12, 1850) + 1
+                                            << "1.1.1900" << int(V::Met) << day(10, 5, 1880) - day(31, 12, 1850) + 1
                                             << day(10, 5, 1880) - day(1, 1, 1850) + 1 << qint64(0);
         QTest::newRow("both living") << "1.1.2000"
                                      << ""
@@ -224,11 +232,13 @@ private Q_SLOTS:
 
     void barsOfAResultSet()
     {
-        Found f({person(QStringLiteral("Adam"), {.birth = QStringLiteral("1.1.1900"), .death = QStringLiteral("1.1.1950")}),
-                 person(QStringLiteral("Bedřich"), {.birth = QStringLiteral("1870"), .death = QStringLiteral("2.2.1925")}),
-                 person(QStringLiteral("Cyril"), {.death = QStringLiteral("1.1.1950")}),
-                 person(QStringLiteral(" Dana "), {.birth = QStringLiteral("3.3.1961")}),
-                 person(QStringLiteral("Emil"), {.birth = QStringLiteral("1.1.1900"), .death = QStringLiteral("3.3.1905")})});
+        Found f(
+            {person(QStringLiteral("Adam"), {.birth = QStringLiteral("1.1.1900"), .death = QStringLiteral("1.1.1950")}),
+             person(QStringLiteral("Bedřich"), {.birth = QStringLiteral("1870"), .death = QStringLiteral("2.2.1925")}),
+             person(QStringLiteral("Cyril"), {.death = QStringLiteral("1.1.1950")}),
+             person(QStringLiteral(" Dana "), {.birth = QStringLiteral("3.3.1961")}),
+             person(QStringLiteral("Emil"),
+                    {.birth = QStringLiteral("1.1.1900"), .death = QStringLiteral("3.3.1905")})});
         // The result list in its own order, with one position outside the table.
         const TimelineLayout l = f.layout({4, 1, 3, 9, 2, 5});
         QStringList names;
@@ -310,8 +320,10 @@ private Q_SLOTS:
 
     void barUnderAPoint()
     {
-        Found f({person(QStringLiteral("Adam"), {.birth = QStringLiteral("1.1.1900"), .death = QStringLiteral("1.1.1950")}),
-                 person(QStringLiteral("Bára"), {.birth = QStringLiteral("1.1.1920"), .death = QStringLiteral("1.1.1930")})});
+        Found f(
+            {person(QStringLiteral("Adam"), {.birth = QStringLiteral("1.1.1900"), .death = QStringLiteral("1.1.1950")}),
+             person(QStringLiteral("Bára"),
+                    {.birth = QStringLiteral("1.1.1920"), .death = QStringLiteral("1.1.1930")})});
         const TimelineLayout l = f.layout({1, 2});
         TimelineGeometry g;
         g.firstYear = l.firstYear;
@@ -320,7 +332,7 @@ private Q_SLOTS:
         const int y0 = 5, y1 = g.rowHeight + 5;
         QCOMPARE(barAt(l, g, int(g.xOf(1925)), y0), 0);
         QCOMPARE(barAt(l, g, int(g.xOf(1925)), y1), 1);
-        QCOMPARE(barAt(l, g, int(g.xOf(1940)), y1), -1); // beside Bára's bar, in her row
+        QCOMPARE(barAt(l, g, int(g.xOf(1940)), y1), -1);    // beside Bára's bar, in her row
         QCOMPARE(barAt(l, g, int(g.xOf(1930)) + 2, y1), 1); // within the slack
         QCOMPARE(barAt(l, g, int(g.xOf(1925)), 3 * g.rowHeight), -1);
     }

@@ -360,11 +360,14 @@ void TestMainWindow::menuOrderAndSeparators()
     file << "-"
          << "mi_konec";
     QCOMPARE(layout(w.menu(QStringLiteral("menu_soubor"))), file);
-    QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))),
-             (QStringList{"mi_vyroci", "miJubilanti", "-", "jmeno_all", "miHledejObor", "miHledejNarozeni",
-                          "miHledejUmrti", "miHledejPoznamku", "-", "miSex(17)", "miSex(18)", "miShoda", "miNajdi(12)",
-                          "miNajdi(13)", "miNajdi(14)", "miNajdi(15)", "miNajdi(16)", "-", "menu_special", "-",
-                          "miCasovaOsa"}));
+    QStringList search{
+        "mi_vyroci",     "miJubilanti",      "-",           "jmeno_all",   "miHledejObor", "miHledejNarozeni",
+        "miHledejUmrti", "miHledejPoznamku", "-",           "miSex(17)",   "miSex(18)",    "miShoda",
+        "miNajdi(12)",   "miNajdi(13)",      "miNajdi(14)", "miNajdi(15)", "miNajdi(16)",  "-",
+        "menu_special"};
+    search << "-"
+           << "miCasovaOsa"; // the timeline, an addition
+    QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))), search);
     QCOMPARE(layout(w.menu(QStringLiteral("menu_special"))),
              (QStringList{"miNajdiSpec(40)", "miNajdiSpec(41)", "miNajdiSpec(42)", "miNajdiSpec(43)", "miNajdiSpec(44)",
                           "-", "mi_nahradit"}));

@@ -16,11 +16,11 @@ QList<PersonRecord> looseNames()
 {
     return {
         found(QStringLiteral("Šilhavý Jan"), {}, {}, QStringLiteral("silhavy.jpg")),
-        found(QStringLiteral("Dvořák Antonín"), {}, {}, {}, QStringLiteral("Skladatel, narodil se v Nelahozevsi."),
-              {}, QStringLiteral("hudební skladatel")),
+        found(QStringLiteral("Dvořák Antonín"), {}, {}, {}, QStringLiteral("Skladatel, narodil se v Nelahozevsi."), {},
+              QStringLiteral("hudební skladatel")),
         found(QStringLiteral("Antonín Josef")),
-        found(QStringLiteral("Čapek Karel"), {}, {}, {}, QStringLiteral("Spisovatel, bratr {Josefa|čapek josef}."),
-              {}, QStringLiteral("spisovatel, novinář")),
+        found(QStringLiteral("Čapek Karel"), {}, {}, {}, QStringLiteral("Spisovatel, bratr {Josefa|čapek josef}."), {},
+              QStringLiteral("spisovatel, novinář")),
         found(QStringLiteral("Cibulka Jan")),
         found(QStringLiteral("Chalupa Pavel")),
         found(QStringLiteral("Bach Johann Sebastian"), {}, {}, {}, {}, {}, QStringLiteral("skladatel")),
@@ -51,13 +51,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folded");
         QTest::newRow("Czech") << "Šilhavý Řehoř Ůžasný Ďáblík Ťuhýk Ňadro Ěště"
                                << "silhavy rehor uzasny dablik tuhyk nadro este";
-        QTest::newRow("Slovak") << "Ľubomír Ĺanko Ŕ Ô Ä" << "lubomir lanko r o a";
-        QTest::newRow("stroked letters") << "Skłodowská Ørsted Đorđe" << "sklodowska orsted dorde";
-        QTest::newRow("German and French") << "Müller Ærø Françoise Ñoño" << "muller æro francoise nono";
-        QTest::newRow("apostrophes") << "O'Neill D’Artagnan" << "oneill dartagnan";
+        QTest::newRow("Slovak") << "Ľubomír Ĺanko Ŕ Ô Ä"
+                                << "lubomir lanko r o a";
+        QTest::newRow("stroked letters") << "Skłodowská Ørsted Đorđe"
+                                         << "sklodowska orsted dorde";
+        QTest::newRow("German and French") << "Müller Ærø Françoise Ñoño"
+                                           << "muller æro francoise nono";
+        QTest::newRow("apostrophes") << "O'Neill D’Artagnan"
+                                     << "oneill dartagnan";
         QTest::newRow("decomposed") << QStringLiteral("S\u030Cilhavy\u0301") << "silhavy";
-        QTest::newRow("ch stays") << "CHALUPA Chudoba" << "chalupa chudoba";
-        QTest::newRow("digits and marks") << "007 Agent-X (1.)" << "007 agent-x (1.)";
+        QTest::newRow("ch stays") << "CHALUPA Chudoba"
+                                  << "chalupa chudoba";
+        QTest::newRow("digits and marks") << "007 Agent-X (1.)"
+                                          << "007 agent-x (1.)";
     }
     void folding()
     {
@@ -78,31 +84,55 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("without diacritics") << "silh" << "Šilhavý Jan" << true;
-        QTest::newRow("capitals") << "SILH" << "Šilhavý Jan" << true;
-        QTest::newRow("with diacritics") << "Šílh" << "Šilhavý Jan" << true;
-        QTest::newRow("two words") << "dvorak ant" << "Dvořák Antonín" << true;
-        QTest::newRow("any order") << "ant dvorak" << "Dvořák Antonín" << true;
-        QTest::newRow("not a beginning") << "orak" << "Dvořák Antonín" << false;
-        QTest::newRow("word too long") << "dvorak antoninx" << "Dvořák Antonín" << false;
-        QTest::newRow("one word for two") << "jan jan" << "Novák Jan" << false;
-        QTest::newRow("two words for two") << "jan jan" << "Jan Jan Novák" << true;
-        QTest::newRow("nested beginnings") << "ja jan" << "Jan Janáček" << true;
-        QTest::newRow("hyphen parts words") << "sklo cur" << "Curie-Skłodowská Marie" << true;
-        QTest::newRow("apostrophe joins") << "oneill" << "O'Neill Eugene" << true;
-        QTest::newRow("apostrophe typed") << "o'ne" << "O'Neill Eugene" << true;
+        QTest::newRow("without diacritics") << "silh"
+                                            << "Šilhavý Jan" << true;
+        QTest::newRow("capitals") << "SILH"
+                                  << "Šilhavý Jan" << true;
+        QTest::newRow("with diacritics") << "Šílh"
+                                         << "Šilhavý Jan" << true;
+        QTest::newRow("two words") << "dvorak ant"
+                                   << "Dvořák Antonín" << true;
+        QTest::newRow("any order") << "ant dvorak"
+                                   << "Dvořák Antonín" << true;
+        QTest::newRow("not a beginning") << "orak"
+                                         << "Dvořák Antonín" << false;
+        QTest::newRow("word too long") << "dvorak antoninx"
+                                       << "Dvořák Antonín" << false;
+        QTest::newRow("one word for two") << "jan jan"
+                                          << "Novák Jan" << false;
+        QTest::newRow("two words for two") << "jan jan"
+                                           << "Jan Jan Novák" << true;
+        QTest::newRow("nested beginnings") << "ja jan"
+                                           << "Jan Janáček" << true;
+        QTest::newRow("hyphen parts words") << "sklo cur"
+                                            << "Curie-Skłodowská Marie" << true;
+        QTest::newRow("apostrophe joins") << "oneill"
+                                          << "O'Neill Eugene" << true;
+        QTest::newRow("apostrophe typed") << "o'ne"
+                                          << "O'Neill Eugene" << true;
         // Czech "ch" is one letter: c alone does not begin it.
-        QTest::newRow("c and Č") << "c" << "Čapek Karel" << true;
-        QTest::newRow("c and Ch") << "c" << "Chalupa Pavel" << false;
-        QTest::newRow("č and Ch") << "č" << "Chalupa Pavel" << false;
-        QTest::newRow("c and a later Ch") << "novak c" << "Novák Chalupa" << false;
-        QTest::newRow("c finds a C word beside Ch") << "c" << "Chalupa Cyril" << true;
-        QTest::newRow("ch") << "ch" << "Chalupa Pavel" << true;
-        QTest::newRow("CHA") << "CHA" << "Chalupa Pavel" << true;
-        QTest::newRow("longer words letter by letter") << "bac" << "Bach Johann" << true;
-        QTest::newRow("empty") << "" << "Dvořák Antonín" << false;
-        QTest::newRow("blanks") << "   " << "Dvořák Antonín" << false;
-        QTest::newRow("punctuation only") << "-" << "Dvořák Antonín" << false;
+        QTest::newRow("c and Č") << "c"
+                                 << "Čapek Karel" << true;
+        QTest::newRow("c and Ch") << "c"
+                                  << "Chalupa Pavel" << false;
+        QTest::newRow("č and Ch") << "č"
+                                  << "Chalupa Pavel" << false;
+        QTest::newRow("c and a later Ch") << "novak c"
+                                          << "Novák Chalupa" << false;
+        QTest::newRow("c finds a C word beside Ch") << "c"
+                                                    << "Chalupa Cyril" << true;
+        QTest::newRow("ch") << "ch"
+                            << "Chalupa Pavel" << true;
+        QTest::newRow("CHA") << "CHA"
+                             << "Chalupa Pavel" << true;
+        QTest::newRow("longer words letter by letter") << "bac"
+                                                       << "Bach Johann" << true;
+        QTest::newRow("empty") << ""
+                               << "Dvořák Antonín" << false;
+        QTest::newRow("blanks") << "   "
+                                << "Dvořák Antonín" << false;
+        QTest::newRow("punctuation only") << "-"
+                                          << "Dvořák Antonín" << false;
     }
     void wordBeginnings()
     {
@@ -118,13 +148,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("inside a word") << "ová" << "Nováková Jana" << true;
-        QTest::newRow("without diacritics") << "ova" << "Nováková Jana" << true;
-        QTest::newRow("any order") << "jana vak" << "Nováková Jana" << true;
-        QTest::newRow("one missing") << "jana x" << "Nováková Jana" << false;
-        QTest::newRow("c inside ch") << "c" << "Chalupa" << true;
-        QTest::newRow("markup kept") << "{josefa" << "bratr {Josefa|čapek josef}" << true;
-        QTest::newRow("blanks only") << "   " << "Nováková Jana" << false;
+        QTest::newRow("inside a word") << "ová"
+                                       << "Nováková Jana" << true;
+        QTest::newRow("without diacritics") << "ova"
+                                            << "Nováková Jana" << true;
+        QTest::newRow("any order") << "jana vak"
+                                   << "Nováková Jana" << true;
+        QTest::newRow("one missing") << "jana x"
+                                     << "Nováková Jana" << false;
+        QTest::newRow("c inside ch") << "c"
+                                     << "Chalupa" << true;
+        QTest::newRow("markup kept") << "{josefa"
+                                     << "bratr {Josefa|čapek josef}" << true;
+        QTest::newRow("blanks only") << "   "
+                                     << "Nováková Jana" << false;
     }
     void wordsAnywhere()
     {
@@ -200,8 +237,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("name") << SearchModes::InName << "silh" << QStringList{"Šilhavý Jan"};
         QTest::newRow("name, words") << SearchModes::InName << "jana ova" << QStringList{"Nováková Jana"};
-        QTest::newRow("field") << SearchModes::InActivity << "hudebni"
-                               << QStringList{"Dvořák Antonín"};
+        QTest::newRow("field") << SearchModes::InActivity << "hudebni" << QStringList{"Dvořák Antonín"};
         QTest::newRow("field, two") << SearchModes::InActivity << "skladatel"
                                     << QStringList{"Bach Johann Sebastian", "Dvořák Antonín"};
         QTest::newRow("text") << SearchModes::InText << "nelahozevsi narodil" << QStringList{"Dvořák Antonín"};
