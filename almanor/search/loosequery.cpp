@@ -63,34 +63,32 @@ bool LooseQuery::beginsWords(QStringView name) const
 {
     if (m_prefixes.empty())
         return false;
-    // Where the name's words begin (names have few; more than 64 are not looked at).
-    constexpr int kMaxWords = 64;
-    qsizetype starts[kMaxWords];
-    int count = 0;
-    bool before = false;
     const char16_t* s = name.utf16();
     const qsizetype n = name.size();
-    for (qsizetype i = 0; i < n && count < kMaxWords; ++i) {
-        const bool in = isWordChar(s[i]);
-        if (in && !before)
-            starts[count++] = i;
-        before = in;
-    }
-    quint64 used = 0;
+    // The word starts already given to a longer query word (names have few words).
+    constexpr int kMaxUsed = 16;
+    qsizetype used[kMaxUsed];
+    int usedCount = 0;
     for (const QString& word : m_prefixes) {
         const qsizetype len = word.size();
+        if (len > n)
+            return false;
         const char16_t* w = reinterpret_cast<const char16_t*>(word.constData());
-        const bool justC = len == 1 && w[0] == u'c';
+        const char16_t first = w[0];
+        const bool justC = len == 1 && first == u'c';
         bool placed = false;
-        for (int k = 0; k < count && !placed; ++k) {
-            const qsizetype at = starts[k];
-            if ((used >> k) & 1 || n - at < len || s[at] != w[0])
+        // Only where the first letter stands is a word start looked for.
+        for (qsizetype at = 0; at + len <= n && !placed; ++at) {
+            if (s[at] != first || (at > 0 && isWordChar(s[at - 1])))
                 continue;
-            if (!std::equal(w, w + len, s + at))
+            if (!std::equal(w + 1, w + len, s + at + 1))
                 continue;
             if (justC && at + 1 < n && s[at + 1] == u'h')
                 continue; // c is not the letter ch
-            used |= quint64(1) << k;
+            if (std::find(used, used + usedCount, at) != used + usedCount)
+                continue;
+            if (usedCount < kMaxUsed)
+                used[usedCount++] = at;
             placed = true;
         }
         if (!placed)
