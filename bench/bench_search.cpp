@@ -16,6 +16,7 @@
 
 #include "bench/synthetic.h"
 #include "common/textutil.h"
+#include "search/foldedcopy.h"
 #include "search/searchengine.h"
 
 namespace {
@@ -83,6 +84,58 @@ void BM_NameSuggestions(benchmark::State& st)
     st.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_NameSuggestions)->ArgName("typed")->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in the name box with the loose search on: every name of the
+// table compared word by word without diacritics. Arg: which text is typed,
+// from the longest list (one letter) to two words in the other order.
+void BM_NameSuggestionsLoose(benchmark::State& st)
+{
+    SearchEngine& engine = SearchEngine::of(loaded().state);
+    static const QStringList texts = {QStringLiteral("N"), QStringLiteral("NOV"), QStringLiteral("NOVAKOVA J"),
+                                      QStringLiteral("JANA NOVAK"), QStringLiteral("ZZZ")};
+    const QString text = texts[static_cast<int>(st.range(0))];
+    engine.NameSuggestions(text, NameRule::Loose); // the loose names folded once, as at idle after a load
+    qsizetype lines = 0;
+    for (auto _ : st) {
+        const auto list = engine.NameSuggestions(text, NameRule::Loose);
+        lines = list ? list->size() : 0;
+        benchmark::DoNotOptimize(lines);
+    }
+    st.SetLabel(text.toStdString());
+    st.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_NameSuggestionsLoose)->ArgName("text")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The text search with the loose search on, nothing found (two words).
+void BM_SubstringSearchTextLoose(benchmark::State& st)
+{
+    AppState& s = loaded().state;
+    SearchEngine& engine = SearchEngine::of(s);
+    s.settings.VolneHledani = true;
+    for (auto _ : st) {
+        s.SearchMode = SearchModes::InText;
+        s.SearchQuery = kMissing;
+        const SearchOutcome out = engine.SubstringSearch();
+        if (out.count != 0)
+            st.SkipWithError("the query was found");
+    }
+    s.settings.VolneHledani = false;
+}
+BENCHMARK(BM_SubstringSearchTextLoose)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The loose fields of the whole table folded (the idle work after a load
+// with the setting on, or the first loose search).
+void BM_FoldLoose(benchmark::State& st)
+{
+    AppState& s = loaded().state;
+    for (auto _ : st) {
+        FoldedCopy copy;
+        copy.rebuild(s.Persons, s.PersonCount);
+        copy.foldLooseRest(s.Persons, s.PersonCount);
+        benchmark::DoNotOptimize(copy.size());
+    }
+}
+BENCHMARK(BM_FoldLoose)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // "Hledej" with a name: the letter stretch, the result set, the first person.
 void BM_RunSearchName(benchmark::State& st)

@@ -36,6 +36,11 @@ public:
     // filter in Qt form: "Obrázky (*.jpg)".
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter) = 0;
 
+    // The file-save chooser, starting at a suggested path (folder and file
+    // name); an empty text when nothing was chosen. The chooser itself asks
+    // before an existing file is replaced.
+    virtual QString saveFile(const QString& title, const QString& suggestedPath, const QString& filter) = 0;
+
     // The colour chooser; nothing when the user cancelled.
     virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& title = {}) = 0;
 };

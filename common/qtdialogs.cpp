@@ -104,6 +104,11 @@ QString QtDialogs::openFile(const QString& title, const QString& folder, const Q
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
 
+QString QtDialogs::saveFile(const QString& title, const QString& suggestedPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
+}
+
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial, const QString& title)
 {
     const QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), title);

@@ -16,6 +16,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString inputLine(const QString& prompt, const QString& title, const QString& defaultText, int maxLength) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
 
     // Readies a one-line input box: its text box takes at most maxLength

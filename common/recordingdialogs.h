@@ -12,7 +12,7 @@
 
 class RecordingDialogs : public Dialogs {
 public:
-    enum class Kind { Message, Input, OpenFile, Color };
+    enum class Kind { Message, Input, OpenFile, SaveFile, Color };
     struct Request {
         Kind kind = Kind::Message;
         QString text; // message text or prompt
@@ -20,7 +20,7 @@ public:
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
         std::optional<MsgAnswer> defaultButton;
-        QString defaultText; // input box default, file dialog folder
+        QString defaultText; // input box default, file dialog folder or suggested path
         QString filter;
         int maxLength = 0; // input box: the most characters it takes, 0 no limit
     };
@@ -67,6 +67,11 @@ public:
     QString openFile(const QString& title, const QString& folder, const QString& filter) override
     {
         requests.append({Kind::OpenFile, {}, title, MsgButtons::OkCancel, MsgIcon::None, {}, folder, filter});
+        return answerText();
+    }
+    QString saveFile(const QString& title, const QString& suggestedPath, const QString& filter) override
+    {
+        requests.append({Kind::SaveFile, {}, title, MsgButtons::OkCancel, MsgIcon::None, {}, suggestedPath, filter});
         return answerText();
     }
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override

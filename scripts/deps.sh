@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build dependencies on Debian 12 when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl1-mesa-dev libbenchmark-dev fonts-liberation
-          dpkg-dev desktop-file-utils appstream lintian)
+# qt6-charts-dev draws the statistics; its CMake package needs Qt's OpenGL
+# module, whose development files come apart (libqt6opengl6-dev).
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev
+          libbenchmark-dev fonts-liberation dpkg-dev desktop-file-utils appstream lintian)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -21,6 +21,7 @@ struct SearchArgs {
     QString parameter;
     bool retry = true;
     bool changed = false;
+    bool loose = false;
 };
 
 bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
@@ -59,6 +60,8 @@ bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
             a.retry = false;
         } else if (arg == u"--changed") {
             a.changed = true;
+        } else if (arg == u"--loose") {
+            a.loose = true;
         } else if (arg.startsWith(u"--")) {
             err << "Neznámá volba: " << arg << "\n";
             return false;
@@ -70,7 +73,8 @@ bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
         }
     }
     if (a.file.isEmpty() || a.mode < 0) {
-        err << "Použití: almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]\n";
+        err << "Použití: almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed] "
+               "[--loose]\n";
         return false;
     }
     return true;
@@ -101,6 +105,7 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
     dialogs.requests.clear();
 
     state.settings.Chyba = a.retry;
+    state.settings.VolneHledani = a.loose;
     state.DatabaseChanged = a.changed;
     state.SearchMode = a.mode;
     state.SearchQuery = a.query;
@@ -108,11 +113,14 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
     state.ResultPosition = 1;
 
     SearchEngine& engine = SearchEngine::of(state);
-    const SearchOutcome outcome = engine.search();
+    // Mode 1 searches as the name box does: loosely with --loose.
+    const SearchOutcome outcome =
+        a.mode == SearchModes::NameBeginning ? engine.searchName(a.query, engine.typedNameRule()) : engine.search();
 
     out << "{\n  \"query\": " << jsonString(state.SearchQuery) << ",\n"
         << "  \"similar\": " << (outcome.similar ? "true" : "false") << ",\n"
-        << "  \"message\": " << jsonString(dialogs.messages().isEmpty() ? QString() : dialogs.messages().last()) << ",\n"
+        << "  \"message\": " << jsonString(dialogs.messages().isEmpty() ? QString() : dialogs.messages().last())
+        << ",\n"
         << "  \"results\": [";
     for (int k = 1; k <= state.ResultCount; ++k) {
         const int pos = state.ResultList[k];

@@ -37,9 +37,10 @@ const CommandHelp kCommands[] = {
     {"import", "almanor-db import CSV -o SOUBOR [--force]",
      "Zapíše databázový soubor z CSV se sloupci name, activity, birth, death, photo, text, sex, seřazený podle\n"
      "jmen. Existující soubor přepíše jen s volbou --force. Odmítne, co soubor nedokáže uložit."},
-    {"search", "almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed]",
+    {"search", "almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed] [--loose]",
      "Hledá jako program: režimy 0, 1, 2, 3, 5, 12 až 18, 30 až 32 a 40 až 44; vypíše dotaz, nalezené osoby\n"
-     "a zprávu, kterou by program ukázal, jako JSON."},
+     "a zprávu, kterou by program ukázal, jako JSON. S volbou --loose hledá jako se zapnutým nastavením\n"
+     "„Hledat i bez diakritiky a podle začátků slov“ (režim 1 jako pole se jménem, režimy 30 až 32 po slovech)."},
     {"day", "almanor-db day SOUBOR [--date D.M.]",
      "Výročí dne jako v okně výročí: osoby narozené a zemřelé toho dne a měsíce (výchozí je dnešek), jako JSON."},
     {"jubilees", "almanor-db jubilees SOUBOR [--year R]",

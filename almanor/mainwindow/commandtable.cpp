@@ -106,7 +106,7 @@ const std::vector<MenuRow>& menuRows()
             {.menu = "menu_soubor", .name = "mi_konec", .caption = "&Konec", .handler = &C::quit},
 
             // Search
-            menu(nullptr, "menu_vyhledat", "&Vyhledat"),
+            menu(nullptr, "menu_vyhledat", "&Vyhledat", &C::searchMenuOpens),
             {.menu = "menu_vyhledat",
              .name = "mi_vyroci",
              .caption = "&Výročí dnešního dne...",
@@ -210,6 +210,13 @@ const std::vector<MenuRow>& menuRows()
              .arg = 44},
             separator("menu_special", "mi_sep7"),
             {.menu = "menu_special", .name = "mi_nahradit", .caption = "Přepsat - Nahradit "},
+            // The lifespan timeline of the last result set (an addition; enabled while there is one).
+            separator("menu_vyhledat", "mi_sepOsa"),
+            {.menu = "menu_vyhledat",
+             .name = "miCasovaOsa",
+             .caption = "Č&asová osa...",
+             .enabled = false,
+             .handler = &C::timeline},
 
             // Pictures
             menu(nullptr, "menu_obrazky", "&Obrázky"),
@@ -283,6 +290,11 @@ const std::vector<MenuRow>& menuRows()
              .handler = &C::webLink,
              .arg = 5},
             {.menu = "menu_napoveda", .name = "mi_info", .caption = "Info panel...", .handler = &C::databaseInfo},
+            // An addition: the make-up of the active database as charts.
+            {.menu = "menu_napoveda",
+             .name = "miStatistika",
+             .caption = "&Statistika databáze...",
+             .handler = &C::statistics},
             {.menu = "menu_napoveda",
              .name = "mi_oprogramu",
              .caption = "&O programu Almanor...",

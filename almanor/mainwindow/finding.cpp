@@ -265,7 +265,7 @@ void Finding::Text1_Change()
         m_parts.suggestions->hide();
         return;
     }
-    if (const std::optional<QStringList> lines = m_engine.NameSuggestions(trimmed.toUpper()))
+    if (const std::optional<QStringList> lines = m_engine.NameSuggestions(trimmed.toUpper(), m_engine.typedNameRule()))
         showSuggestions(*lines);
 }
 
@@ -323,7 +323,7 @@ void Finding::ComOk_Click()
         m_state.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    m_engine.searchName(typed.toUpper());
+    m_engine.searchName(typed.toUpper(), m_engine.typedNameRule());
     UkazNabidku(0);
 }
 

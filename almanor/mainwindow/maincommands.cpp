@@ -16,6 +16,8 @@
 #include "database/newssummarywindow.h"
 #include "database/oldversion.h"
 #include "editing/editorwindow.h"
+#include "extras/statisticswindow.h"
+#include "extras/timelinewindow.h"
 #include "lists/referencelists.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/maineditorhost.h"
@@ -152,6 +154,37 @@ void MainCommands::convertOldData(int)
     ConvertOlderVersions(m_state);
 }
 
+void MainCommands::searchMenuOpens(int)
+{
+    m_window.action(QStringLiteral("miCasovaOsa"))->setEnabled(m_state.ResultCount >= 1);
+}
+
+void MainCommands::timeline(int)
+{
+    if (m_state.ResultCount < 1) {
+        m_state.dialogs.message(QStringLiteral("Časová osa ukazuje osoby nalezené posledním hledáním. Nejprve "
+                                               "některé osoby vyhledejte."),
+                                MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    // A click on a bar moves the navigation to that person, so the result
+    // set stays for the buttons and for the next opening of the timeline.
+    const auto show = [this](int position, int entry) {
+        if (entry >= 1 && entry <= m_state.ResultCount && entry < m_state.ResultList.size()
+            && m_state.ResultList[entry] == position)
+            m_finding.goToPosition(QString::number(entry));
+        else
+            m_window.showPickedPerson(position);
+    };
+    std::unique_ptr<TimelineWindow> window;
+    {
+        BusyPointer busy;
+        window = std::make_unique<TimelineWindow>(m_state, show, &m_window);
+    }
+    window->move(m_window.geometry().center() - window->rect().center());
+    m_window.ShowModal(*window);
+}
+
 void MainCommands::recentPerson(int entry)
 {
     m_state.SearchQuery.clear();
@@ -265,7 +298,10 @@ void MainCommands::settingsWindow(int)
             [this](int pair, bool male) { return m_window.sexIconPixmap(pair, male); }, &m_window);
         m_window.ShowModal(window);
     }
-    // A change of the colours, of "Sex" or of "Ikony" shows at once.
+    // A change of the colours, of "Sex" or of "Ikony" shows at once; a
+    // loose search just turned on gets its folded fields ready.
+    if (m_state.settings.VolneHledani)
+        m_engine.prepareLooseSearch();
     m_window.NastavitBarvy();
     m_window.applySexIconPair();
     if (!trimBlanks(m_state.ViewName).isEmpty() && m_state.CurrentIndex >= 0
@@ -320,6 +356,17 @@ void MainCommands::databaseInfo(int)
         BusyPointer busy; // while the files are read; the window shows the arrow again
         window = std::make_unique<DatabaseInfoWindow>(m_state.programFolder, m_state.settings, &m_window);
     }
+    m_window.ShowModal(*window);
+}
+
+void MainCommands::statistics(int)
+{
+    std::unique_ptr<StatisticsWindow> window;
+    {
+        BusyPointer busy;
+        window = std::make_unique<StatisticsWindow>(m_state, &m_window);
+    }
+    window->move(m_window.geometry().center() - window->rect().center());
     m_window.ShowModal(*window);
 }
 

@@ -40,6 +40,7 @@ public:
     void quit(int);
 
     // --- &Vyhledat and &Obrázky
+    void searchMenuOpens(int); // the timeline item by the result set
     // The search command of the item that sets mode (30, 31, 32, 2, 3, 0, 5,
     // 12 to 18, 40 to 44).
     void search(int mode);
@@ -49,6 +50,7 @@ public:
     void tipOfDay(int);      // the toolbar "tip"
     void photoList(int);     // mi_fotky and the toolbar "foto"
     void photoMosaic(int);   // mi_mozaika and the toolbar "sachy"
+    void timeline(int);      // "Č&asová osa...": the lifespan timeline of the result set
 
     // --- the record view and finding
     void magnifier(int);
@@ -62,6 +64,7 @@ public:
     void webLink(int item); // "Odkazy na Internetu", items 1..5
     void databaseInfo(int); // "Info panel..."
     void about(int);        // "&O programu Almanor..."
+    void statistics(int);   // "&Statistika databáze..."
 
     // The program's help; it also opens the page of any other window of
     // the program when F1 is pressed there.

@@ -4,6 +4,11 @@
 // loop. Each folded field remembers the text it was made from (sharing its
 // data), so a field that was replaced or changed since is noticed and
 // folded again on its next use; refresh() and rebuild() do it ahead.
+//
+// The loose fields (LooseName, LooseActivity, LooseText) are the same three
+// fields folded further, without diacritics, for the loose search of the
+// setting VolneHledani. They take room only once a loose search asked for
+// them (reserveLoose); foldLooseRest() folds them ahead when the setting is on.
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -14,13 +19,16 @@ struct PersonRecord;
 
 class FoldedCopy {
 public:
-    enum Field { Name = 0, Activity = 1, Text = 2 };
+    enum Field { Name = 0, Activity = 1, Text = 2, LooseName = 3, LooseActivity = 4, LooseText = 5 };
+    static constexpr int kFields = 6;
 
     // Folds the names of positions 0..count of the table at once; the other
     // fields fold on first use or through foldRest().
     void rebuild(const PersonTable& table, int count);
     // Folds every field not yet folded (idle work after a load).
     void foldRest(const PersonTable& table, int count);
+    // The same for the loose fields (idle work while the setting is on).
+    void foldLooseRest(const PersonTable& table, int count);
     // Folds one position again (after an editor changed the person).
     void refresh(const PersonTable& table, int pos);
     // The person at pos left the table: the positions after it move up.
@@ -29,14 +37,18 @@ public:
     void clear();
     // Makes room for positions 0..count; new positions fold on first use.
     void reserve(int count);
+    // The same, and room for the loose fields, before a loose search.
+    void reserveLoose(int count);
+    bool looseReserved() const { return m_looseReserved; }
 
-    // The folded field of the person at pos (pos within the reserved room).
+    // The folded field of the person at pos (pos within the reserved room;
+    // for a loose field, the room reserveLoose made).
     const QString& field(const PersonTable& table, int pos, Field f)
     {
         Slot& s = m_slots[f][static_cast<size_t>(pos)];
         const QString& source = sourceOf(table, pos, f);
         if (s.source.constData() != source.constData() || s.source.size() != source.size())
-            assign(s, source);
+            assign(s, source, f);
         return s.folded;
     }
 
@@ -46,6 +58,12 @@ public:
     // of each character: Č and č, Ř and ř compare equal, accents still
     // differ). A text with nothing to fold is returned sharing its data.
     static QString fold(const QString& text);
+    // The loose folding: case folded as fold() and, further, every letter
+    // without its diacritics (š as s, Ř as r, ů as u, ł as l, ø as o),
+    // combining marks and apostrophes left out ("O'Neill" as "oneill").
+    // "ch" stays the two letters c and h. A text with nothing to change is
+    // returned sharing its data.
+    static QString looseFold(const QString& text);
 
 private:
     struct Slot {
@@ -53,7 +71,9 @@ private:
         QString folded;
     };
     static const QString& sourceOf(const PersonTable& table, int pos, Field f);
-    static void assign(Slot& s, const QString& source);
+    static void assign(Slot& s, const QString& source, Field f);
+    int columnsInUse() const { return m_looseReserved ? kFields : 3; }
 
-    std::array<std::vector<Slot>, 3> m_slots;
+    std::array<std::vector<Slot>, kFields> m_slots;
+    bool m_looseReserved = false;
 };

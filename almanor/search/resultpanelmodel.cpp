@@ -8,6 +8,7 @@
 #include "common/textutil.h"
 #include "database/appstate.h"
 #include "search/lettergroups.h"
+#include "search/searchengine.h"
 
 ResultPanelModel::ResultPanelModel(AppState& state, QObject* parent)
     : QAbstractListModel(parent)
@@ -62,6 +63,18 @@ int ResultPanelModel::findRow(const QString& text) const
     const QString wanted = trimBlanks(text);
     if (wanted.isEmpty())
         return 0;
+    SearchEngine& engine = SearchEngine::of(m_state);
+    if (engine.typedNameRule() == NameRule::Loose) {
+        const LooseQuery query(wanted);
+        engine.foldedCopy().reserveLoose(m_state.PersonCount);
+        for (int row = 0; row < rowCount(); ++row) {
+            const int pos = positionAt(row);
+            if (pos >= 0 && pos < m_state.Persons.size() && pos < engine.foldedCopy().size()
+                && engine.looseNameHolds(pos, query))
+                return row;
+        }
+        return 0;
+    }
     for (int row = 0; row < rowCount(); ++row) {
         const int pos = positionAt(row);
         if (pos >= 0 && pos < m_state.Persons.size()

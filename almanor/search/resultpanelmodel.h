@@ -25,7 +25,8 @@ public:
     // The table position of a line, 0 for none.
     int positionAt(int row) const;
     // The first line whose person's trimmed name holds text (trimmed, any
-    // case); 0 when none does or text is empty.
+    // case); 0 when none does or text is empty. With the loose search on,
+    // the first line whose name holds every word of text, diacritics ignored.
     int findRow(const QString& text) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -1,8 +1,8 @@
 #include "search/searchengine.h"
 
-#include <QTimer>
-
+#include <QScopeGuard>
 #include <QStringMatcher>
+#include <QTimer>
 
 #include "common/dialogs.h"
 #include "common/personrecord.h"
@@ -146,6 +146,31 @@ void SearchEngine::rebuildFoldedCopy()
     // the first search that needs them, whichever comes first.
     m_folded.rebuild(m_state.Persons, m_state.PersonCount);
     QTimer::singleShot(0, this, [this] { m_folded.foldRest(m_state.Persons, m_state.PersonCount); });
+    if (m_state.settings.VolneHledani)
+        prepareLooseSearch();
+}
+
+NameRule SearchEngine::typedNameRule() const
+{
+    return m_state.settings.VolneHledani ? NameRule::Loose : NameRule::Beginning;
+}
+
+void SearchEngine::prepareLooseSearch()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (m_state.settings.VolneHledani)
+            m_folded.foldLooseRest(m_state.Persons, m_state.PersonCount);
+    });
+}
+
+bool SearchEngine::looseNameBegins(int pos, const LooseQuery& query)
+{
+    return query.beginsWords(m_folded.field(m_state.Persons, pos, FoldedCopy::LooseName));
+}
+
+bool SearchEngine::looseNameHolds(int pos, const LooseQuery& query)
+{
+    return query.occursIn(m_folded.field(m_state.Persons, pos, FoldedCopy::LooseName));
 }
 
 void SearchEngine::ensureResultRoom(int count)
@@ -220,7 +245,12 @@ SearchOutcome SearchEngine::RunSearch()
     }
     const int mode = s.SearchMode;
     const int parameter = numberOf(s.SearchParameter);
+    // The name box's loose search looks at every name: its words may stand
+    // in any order, so no letter's stretch holds all it finds.
+    const bool loose = mode == SearchModes::NameBeginning && m_nameRule == NameRule::Loose;
     m_folded.reserve(s.PersonCount);
+    if (loose)
+        m_folded.reserveLoose(s.PersonCount);
 
     int count = 0;
     bool progressShown = false;
@@ -235,7 +265,7 @@ SearchOutcome SearchEngine::RunSearch()
         }
         ScanRange range = wholeTable(s);
         int maximum = s.PersonCount;
-        if (mode == SearchModes::NameBeginning && !s.DatabaseChanged) {
+        if (mode == SearchModes::NameBeginning && !s.DatabaseChanged && !loose) {
             range = letterStretch(s, s.SearchQuery);
             maximum = range.end;
         }
@@ -244,9 +274,10 @@ SearchOutcome SearchEngine::RunSearch()
         ensureResultRoom(std::max(range.end, 0));
 
         const QString folded = FoldedCopy::fold(s.SearchQuery);
+        const std::optional<LooseQuery> looseQuery = loose ? std::optional<LooseQuery>(s.SearchQuery) : std::nullopt;
         bool boxCleared = false;
         for (int i = range.start; i <= range.end; ++i) {
-            if (matches(mode, i, folded, parameter)) {
+            if (looseQuery ? looseNameBegins(i, *looseQuery) : matches(mode, i, folded, parameter)) {
                 ++count;
                 s.ResultList[count] = i;
                 if (!boxCleared) {
@@ -311,15 +342,30 @@ SearchOutcome SearchEngine::SubstringSearch()
     const int last = wholeTable(s).end;
     m_folded.reserve(s.PersonCount);
     ensureResultRoom(std::max(last, 0));
-    const QStringMatcher matcher(FoldedCopy::fold(s.SearchQuery), Qt::CaseSensitive);
     int count = 0;
-    for (int j = 1; j <= last; ++j) {
-        if (known && matcher.indexIn(QStringView(m_folded.field(s.Persons, j, field))) >= 0) {
-            ++count;
-            s.ResultList[count] = j;
+    if (typedNameRule() == NameRule::Loose) {
+        // Every word anywhere in the field, without diacritics.
+        m_folded.reserveLoose(s.PersonCount);
+        const auto looseField = static_cast<FoldedCopy::Field>(field + FoldedCopy::LooseName);
+        const LooseQuery query(s.SearchQuery);
+        for (int j = 1; j <= last; ++j) {
+            if (known && query.occursIn(QStringView(m_folded.field(s.Persons, j, looseField)))) {
+                ++count;
+                s.ResultList[count] = j;
+            }
+            if (j % 200 == 0)
+                Q_EMIT s.progressMoved(j);
         }
-        if (j % 200 == 0)
-            Q_EMIT s.progressMoved(j);
+    } else {
+        const QStringMatcher matcher(FoldedCopy::fold(s.SearchQuery), Qt::CaseSensitive);
+        for (int j = 1; j <= last; ++j) {
+            if (known && matcher.indexIn(QStringView(m_folded.field(s.Persons, j, field))) >= 0) {
+                ++count;
+                s.ResultList[count] = j;
+            }
+            if (j % 200 == 0)
+                Q_EMIT s.progressMoved(j);
+        }
     }
     Q_EMIT s.progressFinished();
     s.ResultCount = count;
@@ -335,11 +381,13 @@ SearchOutcome SearchEngine::SubstringSearch()
     return out;
 }
 
-SearchOutcome SearchEngine::searchName(const QString& query)
+SearchOutcome SearchEngine::searchName(const QString& query, NameRule rule)
 {
     m_state.SearchMode = SearchModes::NameBeginning;
     m_state.ResultPosition = 1;
     m_state.SearchQuery = query;
+    m_nameRule = rule;
+    const auto restore = qScopeGuard([this] { m_nameRule = NameRule::Beginning; });
     return RunSearch();
 }
 
@@ -408,7 +456,7 @@ void SearchEngine::goToPosition(const QString& text)
     GoToResult();
 }
 
-std::optional<QStringList> SearchEngine::NameSuggestions(const QString& text)
+std::optional<QStringList> SearchEngine::NameSuggestions(const QString& text, NameRule rule)
 {
     if (SuppressNextSuggest) {
         SuppressNextSuggest = false;
@@ -418,6 +466,17 @@ std::optional<QStringList> SearchEngine::NameSuggestions(const QString& text)
     if (text.isEmpty())
         return lines;
     const AppState& s = m_state;
+    if (rule == NameRule::Loose) {
+        const LooseQuery query(text);
+        m_folded.reserveLoose(s.PersonCount);
+        const int last = wholeTable(s).end;
+        for (int j = 1; j <= last; ++j)
+            if (looseNameBegins(j, query)) {
+                const PersonRecord& p = s.Persons[j];
+                lines.append(markedLine(p.hasPhoto(), trimBlanks(p.Name)));
+            }
+        return lines;
+    }
     const ScanRange range = letterStretch(s, text);
     m_folded.reserve(s.PersonCount);
     const QString folded = FoldedCopy::fold(text);

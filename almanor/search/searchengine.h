@@ -20,6 +20,7 @@
 
 #include "common/czechdate.h"
 #include "search/foldedcopy.h"
+#include "search/loosequery.h"
 #include "search/navigation.h"
 
 class AppState;
@@ -36,6 +37,11 @@ inline constexpr int Photo = 0, NameBeginning = 1, BirthDate = 2, DeathDate = 3,
                      Men = 18, InName = 30, InActivity = 31, InText = 32, IncompleteBirth = 40, EmptyBirth = 41,
                      IncompleteDeath = 42, EmptyNote = 43, ShortNote = 44;
 }
+
+// How a typed name is compared: its exact beginning (every name search of the
+// original program), or loosely (LooseQuery: no diacritics, word beginnings
+// in any order) where the setting VolneHledani lets what the user types in.
+enum class NameRule { Beginning, Loose };
 
 // Whether the engines scan for a mode (4, the letter panel, is never scanned).
 bool isScannedSearchMode(int mode);
@@ -131,16 +137,30 @@ public:
 
     // The general engine: SearchMode, SearchQuery, SearchParameter,
     // SilentSearch; with the shortening retry under the setting Chyba for
-    // the name and date modes of a run that is not silent.
+    // the name and date modes of a run that is not silent. Mode 1 compares
+    // the name's beginning, or loosely in a run of searchName with the loose
+    // rule (then over the whole table, not a letter's stretch).
     SearchOutcome RunSearch();
     // Modes 30 (Name), 31 (Activity), 32 (Text): SearchQuery exactly as
-    // typed anywhere in the field as stored, case ignored.
+    // typed anywhere in the field as stored, case ignored; with the setting
+    // VolneHledani on, every blank-parted word of it anywhere in the field,
+    // diacritics ignored (LooseQuery::occursIn).
     SearchOutcome SubstringSearch();
     // RunSearch or SubstringSearch by the mode.
     SearchOutcome search();
     // The name search of the name box, a link, Back and the recent persons:
-    // mode 1, position 1, the query as given.
-    SearchOutcome searchName(const QString& query);
+    // mode 1, position 1, the query as given. Links, Back and the recent
+    // persons name one person and keep the exact beginning; the name box
+    // passes typedNameRule().
+    SearchOutcome searchName(const QString& query, NameRule rule = NameRule::Beginning);
+
+    // The rule of what the user types (the name box, its suggestions, the
+    // find box, the substring searches): Loose while the setting
+    // VolneHledani is on.
+    NameRule typedNameRule() const;
+    // The setting was turned on (or a database loaded with it on): the loose
+    // fields are folded when the event loop is idle.
+    void prepareLooseSearch();
 
     // Navigation shared with the window.
     void ResetNavigation();
@@ -157,7 +177,13 @@ public:
     // The names beginning with text (trimmed, any case) as suggestion lines:
     // "*" (photo) or " " followed by the trimmed name. Nothing when the next
     // suggestion was suppressed (the flag is cleared): the list keeps its lines.
-    std::optional<QStringList> NameSuggestions(const QString& text);
+    // With the loose rule, the names whose words the words of text begin
+    // (LooseQuery::beginsWords), from the whole table in table order.
+    std::optional<QStringList> NameSuggestions(const QString& text, NameRule rule = NameRule::Beginning);
+    // Whether the person at pos matches text by the loose rule of the name
+    // box (beginsWords) or of the find box (occursIn).
+    bool looseNameBegins(int pos, const LooseQuery& query);
+    bool looseNameHolds(int pos, const LooseQuery& query);
     bool SuppressNextSuggest = false;
 
     // The folded copy of the searched fields. An editor that changed a
@@ -179,6 +205,7 @@ private:
     void startProgress(int maximum);
 
     AppState& m_state;
+    NameRule m_nameRule = NameRule::Beginning; // of the mode 1 run under way
     NavigationModel m_model;
     SearchDisplay* m_display = &m_model;
     FoldedCopy m_folded;

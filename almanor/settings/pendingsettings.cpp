@@ -22,6 +22,7 @@ PendingSettings::PendingSettings(Settings& settings, SettingsStore& store, Dialo
     , Auto(settings.Auto)
     , Chyba(settings.Chyba)
     , VelikostFotek(settings.VelikostFotek)
+    , VolneHledani(settings.VolneHledani)
     , m_settings(settings)
     , m_store(store)
     , m_dialogs(dialogs)
@@ -107,6 +108,8 @@ void PendingSettings::store()
     put("Chyba");
     m_settings.VelikostFotek = VelikostFotek;
     put("VelikostFotek");
+    m_settings.VolneHledani = VolneHledani;
+    put("VolneHledani");
     put("Ikony");
     m_store.sync();
 }

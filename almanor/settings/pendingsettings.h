@@ -23,6 +23,7 @@ public:
     bool Auto;
     bool Chyba;
     bool VelikostFotek;
+    bool VolneHledani;
 
     // "Pozadí" / "Písmo": the colour chooser, starting at the colour being
     // changed. A cancelled chooser changes nothing; a colour that looks like

@@ -24,6 +24,7 @@ void Settings::load(const SettingsStore& s)
     VelikostFotek = s.readFlag(sec, QStringLiteral("VelikostFotek"), d.VelikostFotek);
     StartPodminka = s.readFlag(sec, QStringLiteral("StartPodminka"), d.StartPodminka);
     StartCssr = s.readFlag(sec, QStringLiteral("StartCssr"), d.StartCssr);
+    VolneHledani = s.readFlag(sec, QStringLiteral("VolneHledani"), d.VolneHledani);
     const QString web = s.readText(sec, QStringLiteral("Web"), d.Web).trimmed();
     Web = web.isEmpty() ? d.Web : web;
 }
@@ -59,6 +60,8 @@ void Settings::save(SettingsStore& s, const QString& key) const
         flag(StartPodminka);
     else if (key == u"StartCssr")
         flag(StartCssr);
+    else if (key == u"VolneHledani")
+        flag(VolneHledani);
     else if (key == u"Web")
         s.writeText(sec, key, Web);
     else
@@ -68,6 +71,6 @@ void Settings::save(SettingsStore& s, const QString& key) const
 void Settings::saveSettingsWindowKeys(SettingsStore& s) const
 {
     for (const char* key : {"Auto", "AutoJmenoFoto", "Pozadi", "Pismo", "Sex", "Ikony", "Chyba", "VelikostFotek",
-                            "StartPodminka", "StartCssr"})
+                            "StartPodminka", "StartCssr", "VolneHledani"})
         save(s, QString::fromLatin1(key));
 }

@@ -25,6 +25,10 @@ struct Settings {
     bool VelikostFotek = true;  // inserted photos checked against 220 x 290
     bool StartPodminka = false; // true: start with "Start"; false: with "StartCssr"
     bool StartCssr = true;      // start database when StartPodminka is off
+    // The name box, its suggestions, the result panel's find box and the
+    // searches in the middle of the name, in the field and in the text
+    // compare without diacritics and word by word; off: as they always did.
+    bool VolneHledani = false;
 
     // The address of the about box's link line; read, never written.
     QString Web = kAlmanorWebDefault;

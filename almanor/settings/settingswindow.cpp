@@ -120,6 +120,12 @@ void SettingsWindow::buildControls(const IconPicture& icons)
                               QStringLiteral("Kontolovat automaticky velikost vložených fotek a doporučit jejich "
                                              "změnu pokud přesahují příliš rozměr 220 x 290"),
                               QRect(24, 458, 750, 22));
+    m_Check7 =
+        makeChoice<QCheckBox>(this, QStringLiteral("Check7"),
+                              QStringLiteral("Hledat i bez diakritiky a podle začátků slov"), QRect(24, 488, 750, 22));
+    m_Check7->setToolTip(QStringLiteral("Jméno, obor i text se najdou i bez háčků a čárek; u jména stačí začátky "
+                                        "slov v libovolném pořadí, např. „dvorak ant“ najde Dvořáka Antonína."));
+    m_Check7->setProperty("helpPage", QStringLiteral("doplnky.html#volne-hledani"));
 
     m_CommOK = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"), QRect(528, 576, 115, 32));
     m_ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(658, 576, 115, 32));
@@ -142,6 +148,7 @@ void SettingsWindow::showValues()
     m_Check4->setChecked(m_pending.Auto);
     m_Check5->setChecked(m_pending.Chyba);
     m_Check6->setChecked(m_pending.VelikostFotek);
+    m_Check7->setChecked(m_pending.VolneHledani);
     m_Option3[static_cast<size_t>(qBound(1, m_pending.iconPair(), 6))]->setChecked(true);
 
     // From now on each control tells the pending values.
@@ -158,6 +165,7 @@ void SettingsWindow::showValues()
     connect(m_Check4, &QCheckBox::toggled, this, [this](bool on) { m_pending.Auto = on; });
     connect(m_Check5, &QCheckBox::toggled, this, [this](bool on) { m_pending.Chyba = on; });
     connect(m_Check6, &QCheckBox::toggled, this, [this](bool on) { m_pending.VelikostFotek = on; });
+    connect(m_Check7, &QCheckBox::toggled, this, [this](bool on) { m_pending.VolneHledani = on; });
     for (int i = 1; i <= 6; ++i)
         connect(m_Option3[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -180,8 +188,8 @@ void SettingsWindow::paintPending()
     const QColor dimmed((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
                         (text.blue() + background.blue()) / 2);
     applyBackground(this, background);
-    const QList<QWidget*> onBackground{m_Frame1, m_Frame2, m_Frame3,  m_Check1,  m_Check2,    m_Check3,     m_Check4,
-                                       m_Check5, m_Check6, m_Option1, m_Option2, m_maleLabel, m_femaleLabel};
+    const QList<QWidget*> onBackground{m_Frame1, m_Frame2, m_Frame3, m_Check1,  m_Check2,  m_Check3,    m_Check4,
+                                       m_Check5, m_Check6, m_Check7, m_Option1, m_Option2, m_maleLabel, m_femaleLabel};
     for (QWidget* w : onBackground) {
         w->setBackgroundRole(QPalette::Window); // check boxes and options fill with the button colour otherwise
         applyBackground(w, background);

@@ -65,6 +65,7 @@ private:
     QCheckBox* m_Check4 = nullptr;
     QCheckBox* m_Check5 = nullptr;
     QCheckBox* m_Check6 = nullptr;
+    QCheckBox* m_Check7 = nullptr; // the loose search
     QPushButton* m_CommOK = nullptr;
     QPushButton* m_ComZpet = nullptr;
 };

@@ -297,6 +297,7 @@ void TestMainWindow::menuItems_data()
     row("miNajdiSpec(43)", "Prázdná poznámka");
     row("miNajdiSpec(44)", "Krátká poznámka");
     row("mi_nahradit", "Přepsat - Nahradit ");
+    row("miCasovaOsa", "Č&asová osa...", "", false); // an addition: enabled while there is a result set
     row("menu_obrazky", "&Obrázky");
     row("miOsobnostiFoto", "&Osobnosti s fotem     ");
     row("miOsobnostiNoneFota", "Osobnosti bez fota");
@@ -316,6 +317,7 @@ void TestMainWindow::menuItems_data()
     row("mi_odkaz(4)", "České filmové nebe            ");
     row("mi_odkaz(5)", "Filmová databáze");
     row("mi_info", "Info panel...");
+    row("miStatistika", "&Statistika databáze..."); // an addition
     row("mi_oprogramu", "&O programu Almanor...");
 }
 
@@ -358,15 +360,19 @@ void TestMainWindow::menuOrderAndSeparators()
     file << "-"
          << "mi_konec";
     QCOMPARE(layout(w.menu(QStringLiteral("menu_soubor"))), file);
-    QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))),
-             (QStringList{"mi_vyroci", "miJubilanti", "-", "jmeno_all", "miHledejObor", "miHledejNarozeni",
-                          "miHledejUmrti", "miHledejPoznamku", "-", "miSex(17)", "miSex(18)", "miShoda", "miNajdi(12)",
-                          "miNajdi(13)", "miNajdi(14)", "miNajdi(15)", "miNajdi(16)", "-", "menu_special"}));
+    QStringList search{
+        "mi_vyroci",     "miJubilanti",      "-",           "jmeno_all",   "miHledejObor", "miHledejNarozeni",
+        "miHledejUmrti", "miHledejPoznamku", "-",           "miSex(17)",   "miSex(18)",    "miShoda",
+        "miNajdi(12)",   "miNajdi(13)",      "miNajdi(14)", "miNajdi(15)", "miNajdi(16)",  "-",
+        "menu_special"};
+    search << "-"
+           << "miCasovaOsa"; // the timeline, an addition
+    QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))), search);
     QCOMPARE(layout(w.menu(QStringLiteral("menu_special"))),
              (QStringList{"miNajdiSpec(40)", "miNajdiSpec(41)", "miNajdiSpec(42)", "miNajdiSpec(43)", "miNajdiSpec(44)",
                           "-", "mi_nahradit"}));
     QCOMPARE(layout(w.menu(QStringLiteral("menu_napoveda"))),
-             (QStringList{"mi_napoveda", "-", "menu_odkazy", "mi_info", "mi_oprogramu"}));
+             (QStringList{"mi_napoveda", "-", "menu_odkazy", "mi_info", "miStatistika", "mi_oprogramu"}));
     QCOMPARE(layout(w.menu(QStringLiteral("menu_prevod"))), (QStringList{"mi_novinky", "mi_prevod"}));
     QCOMPARE(w.action(QStringLiteral("no such item")), nullptr);
 }

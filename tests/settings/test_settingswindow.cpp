@@ -213,6 +213,9 @@ private Q_SLOTS:
         QTest::newRow("Check6") << "Check6"
                                 << "VelikostFotek"
                                 << "False";
+        QTest::newRow("Check7") << "Check7"
+                                << "VolneHledani"
+                                << "True";
         QTest::newRow("Option3(5)") << "Option3(5)"
                                     << "Ikony"
                                     << "5";
@@ -228,7 +231,7 @@ private Q_SLOTS:
         w.click("CommOK");
         // All keys of the window are written, the one changed with its new value.
         for (const char* k : {"Pozadi", "Pismo", "Sex", "StartPodminka", "StartCssr", "AutoJmenoFoto", "Auto", "Chyba",
-                              "VelikostFotek", "Ikony"})
+                              "VelikostFotek", "VolneHledani", "Ikony"})
             QVERIFY2(w.stored(k) != u"-", k);
         QCOMPARE(w.env.store->readText(kAlmanorSection, key, {}), stored);
         QCOMPARE(w.stored("Pozadi"), QStringLiteral("8421376"));

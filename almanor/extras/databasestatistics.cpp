@@ -1,0 +1,87 @@
+#include "extras/databasestatistics.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <map>
+
+#include "common/personrecord.h"
+#include "common/textutil.h"
+#include "database/collation.h"
+#include "database/persontable.h"
+#include "extras/lifespan.h"
+
+int centuryOf(int year)
+{
+    return (year - 1) / 100 + 1;
+}
+
+QString centuryLabel(int century)
+{
+    return QStringLiteral("%1. století").arg(century);
+}
+
+DatabaseStatistics countStatistics(const PersonTable& table, int personCount, int topActivities)
+{
+    DatabaseStatistics st;
+    const int last = std::min(personCount, table.size() - 1);
+    std::map<int, int> centuries;
+    QHash<QString, int> fields;
+    for (int i = 1; i <= last; ++i) {
+        const PersonRecord& p = table[i];
+        ++st.persons;
+
+        if (const auto birth = readLifeDate(p.BirthDate))
+            ++centuries[centuryOf(CzechDate::fromDayNumber(birth->first).year)];
+        else
+            ++st.birthUnknown;
+
+        QSet<QString> own;
+        for (const QString& part : p.Activity.split(QRegularExpression(QStringLiteral("[,;]")))) {
+            const QString field = trimBlanks(part).toLower();
+            if (!field.isEmpty())
+                own.insert(field);
+        }
+        if (own.isEmpty())
+            ++st.withoutActivity;
+        for (const QString& field : std::as_const(own))
+            ++fields[field];
+
+        if (p.hasPhoto())
+            ++st.withPhoto;
+        else
+            ++st.withoutPhoto;
+
+        const QStringView sex = trimBlanks(QStringView(p.Sex));
+        if (sex.compare(u"zena", Qt::CaseInsensitive) == 0)
+            ++st.women;
+        else if (sex.compare(u"muz", Qt::CaseInsensitive) == 0)
+            ++st.men;
+        else
+            ++st.sexUnknown;
+
+        if (trimBlanks(QStringView(p.DeathDate)).isEmpty())
+            ++st.living;
+        else
+            ++st.dead;
+    }
+    for (const auto& [century, count] : centuries)
+        st.centuries.append({centuryLabel(century), count});
+
+    st.activityKinds = static_cast<int>(fields.size());
+    QList<CountedItem> all;
+    all.reserve(fields.size());
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        all.append({it.key(), it.value()});
+    std::sort(all.begin(), all.end(), [](const CountedItem& a, const CountedItem& b) {
+        if (a.count != b.count)
+            return a.count > b.count;
+        const int order = NameOrder(a.label, b.label);
+        return order != 0 ? order < 0 : a.label < b.label;
+    });
+    if (all.size() > topActivities)
+        all.resize(std::max(topActivities, 0));
+    st.activities = all;
+    return st;
+}

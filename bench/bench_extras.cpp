@@ -1,0 +1,47 @@
+// The additions on the largest table: the timeline's layout of a large
+// result set and the statistics of the whole database.
+#include <benchmark/benchmark.h>
+
+#include "bench/synthetic.h"
+#include "extras/databasestatistics.h"
+#include "extras/timelinelayout.h"
+
+namespace {
+
+synthetic::LoadedState& loadedExtras()
+{
+    static synthetic::LoadedState s;
+    return s;
+}
+
+// Arg: persons in the result set (every n-th of the table).
+void BM_TimelineLayout(benchmark::State& st)
+{
+    AppState& s = loadedExtras().state;
+    const int wanted = static_cast<int>(st.range(0));
+    const int step = std::max(1, s.PersonCount / wanted);
+    QList<int> results{0};
+    for (int pos = 1; pos <= s.PersonCount && results.size() <= wanted; pos += step)
+        results << pos;
+    const int count = static_cast<int>(results.size()) - 1;
+    int bars = 0;
+    for (auto _ : st) {
+        const TimelineLayout l = layoutTimeline(s.Persons, s.PersonCount, results, count, CzechDate{1, 6, 2024});
+        bars = static_cast<int>(l.bars.size());
+        benchmark::DoNotOptimize(bars);
+    }
+    st.counters["bars"] = bars;
+}
+BENCHMARK(BM_TimelineLayout)->ArgName("found")->Arg(2000)->Arg(32762)->Unit(benchmark::kMillisecond);
+
+void BM_DatabaseStatistics(benchmark::State& st)
+{
+    AppState& s = loadedExtras().state;
+    for (auto _ : st) {
+        const DatabaseStatistics stats = countStatistics(s.Persons, s.PersonCount);
+        benchmark::DoNotOptimize(stats.persons);
+    }
+}
+BENCHMARK(BM_DatabaseStatistics)->Unit(benchmark::kMillisecond);
+
+} // namespace
