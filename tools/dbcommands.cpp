@@ -52,6 +52,12 @@ const CommandHelp kCommands[] = {
     {"convert-old", "almanor-db convert-old STARÝ -o SOUBOR [--force]",
      "Převede soubor starší verze (záznamy po 400 bajtech) na databázový soubor seřazený podle jmen;\n"
      "existující soubor přepíše jen s volbou --force. Vypíše počet přečtených a zapsaných osob jako JSON."},
+    {"replace", "almanor-db replace SOUBOR --field name|activity|birth|death|text --find S (--with R | --delete) [--dry-run]",
+     "Nahradí (--with) nebo smaže (--delete) text S ve zvoleném údaji všech osob jako okno „Nahradit v databázi“:\n"
+     "rozlišuje malá a velká písmena, každý výskyt zleva doprava bez překrývání. Vypíše počet změněných osob a jejich\n"
+     "pořadí před novým seřazením jako JSON a soubor bezpečně uloží; s volbou --dry-run nic nezmění. Odmítne, co by\n"
+     "osobu poškodilo (prázdné jméno, nečitelné datum, porušený odkaz nebo tučné písmo, znak mimo kódování):\n"
+     "zprávu vypíše na chybový výstup, vrátí kód 1 a soubor nechá beze změny."},
     {"news", "almanor-db news SLOŽKA --dry-run",
      "Přečte novinky230.dat a obě databáze ve složce a vypíše jako JSON, co by nahrání novinek udělalo;\n"
      "nic nezmění."},
@@ -349,6 +355,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
         return runConvertOld(rest, out, err);
     if (cmd == u"news")
         return runNews(rest, out, err);
+    if (cmd == u"replace")
+        return runReplace(rest, out, err);
     if (cmd == u"--help" || cmd == u"-h" || cmd == u"help") {
         out << usage();
         return 0;

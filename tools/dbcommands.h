@@ -22,6 +22,10 @@ int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err);
 // What the news import would do with a program folder, as JSON; changes nothing.
 int runNews(const QStringList& args, QTextStream& out, QTextStream& err);
 
+// Replaces or deletes a text in one field of every person of a database
+// file, as the window "Nahradit v databázi" does, and saves it.
+int runReplace(const QStringList& args, QTextStream& out, QTextStream& err);
+
 // Runs a whole command line (args[0] is the command word).
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err);
 

@@ -165,6 +165,20 @@ void DatabaseSession::removePerson(int pos)
     Q_EMIT countsChanged(s.PersonCount, s.PhotoCount);
 }
 
+void DatabaseSession::insertPerson(int pos, const PersonRecord& person)
+{
+    AppState& s = m_state;
+    pos = qBound(1, pos, s.PersonCount + 1);
+    s.Persons.insert(pos, person);
+    ++s.PersonCount;
+    if (person.hasPhoto())
+        ++s.PhotoCount;
+    GrowPersonTable(s);
+    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
+    Q_EMIT s.tableReplaced();
+    Q_EMIT countsChanged(s.PersonCount, s.PhotoCount);
+}
+
 void DatabaseSession::announceCounts()
 {
     Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);

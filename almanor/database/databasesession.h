@@ -61,6 +61,10 @@ public:
     // up, PersonCount and PhotoCount follow, the letter index is rebuilt.
     // The caller marks the change.
     void removePerson(int pos);
+    // Puts a person back in at pos (1..PersonCount + 1), the undoing of
+    // removePerson: the persons from pos on move down, PersonCount and
+    // PhotoCount follow, the letter index and the derived data are rebuilt.
+    void insertPerson(int pos, const PersonRecord& person);
     // The table was changed as a whole in place (persons merged and the
     // table sorted): derived data is rebuilt and the counts shown.
     void wholeTableChanged();

@@ -20,6 +20,15 @@ void PersonTable::remove(int pos)
     ++m_version;
 }
 
+void PersonTable::insert(int pos, const PersonRecord& record)
+{
+    if (pos < 0 || pos > size())
+        return;
+    m_records.insert(pos, record);
+    m_keys.insert(m_keys.begin() + pos, KeyCache());
+    ++m_version;
+}
+
 void PersonTable::exchange(int i, int j, int swapSlot)
 {
     ++m_version;

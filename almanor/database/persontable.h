@@ -22,6 +22,9 @@ public:
     // Removes the record at pos; the records after it move up one position
     // with their cached keys. The table has one position less.
     void remove(int pos);
+    // Puts a record in at pos; the records from pos on move down one
+    // position with their cached keys. The table has one position more.
+    void insert(int pos, const PersonRecord& record);
 
     // Counts the changes of the table: resizing, exchanging, removing and
     // every change its owner reports (bumpVersion). Caches built on the

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include "common/cp1250.h"
 #include "common/textutil.h"
 
@@ -24,7 +26,10 @@ QStringList RecentPersonsFromBytes(QByteArrayView bytes)
         const qsizetype nul = record.indexOf('\0');
         if (nul >= 0)
             record.truncate(nul);
-        entries[n] = trimBlanks(decodeCp1250(record));
+        const QString entry = trimBlanks(decodeCp1250(record));
+        // A damaged record (line breaks, control bytes) holds no name.
+        const bool damaged = std::any_of(entry.begin(), entry.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        entries[n] = damaged ? QString() : entry;
     }
     return entries;
 }

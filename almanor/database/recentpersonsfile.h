@@ -12,7 +12,8 @@ inline constexpr int kRecentEntries = 20;
 inline constexpr int kRecentEntryBytes = 100;
 
 // The twenty entries of the file, trimmed; a missing or short file gives
-// empty entries, an entry of blanks or zero bytes is empty.
+// empty entries, an entry of blanks or zero bytes is empty, and so is a
+// damaged one (control characters). Reading never creates the file.
 QStringList ReadRecentPersons(const QString& path);
 // The same from the file's bytes.
 QStringList RecentPersonsFromBytes(QByteArrayView bytes);

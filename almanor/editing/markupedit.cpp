@@ -78,6 +78,33 @@ QString linkRefusal(const QString& text, int start, int length)
     return {};
 }
 
+bool markupIsSound(QStringView text)
+{
+    LinkPlace place = LinkPlace::Outside;
+    bool bold = false;
+    for (const QChar c : text) {
+        if (!isMarkupChar(c))
+            continue;
+        if (place == LinkPlace::Target) {
+            if (c != u'}')
+                return false;
+            place = LinkPlace::Outside;
+        } else if (c == kBold) {
+            bold = !bold;
+        } else if (c == u'{') {
+            if (place != LinkPlace::Outside)
+                return false;
+            place = LinkPlace::Visible;
+        } else if (c == u'|') {
+            if (place == LinkPlace::Visible)
+                place = LinkPlace::Target;
+        } else { // "}" outside a target closes nothing
+            return false;
+        }
+    }
+    return place == LinkPlace::Outside && !bold;
+}
+
 QString linkTargetRefusal(const QString& target)
 {
     if (const QChar c = firstMarkupChar(target); !c.isNull())

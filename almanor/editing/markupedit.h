@@ -18,3 +18,9 @@ QString boldRefusal(const QString& text, int start, int length);
 QString linkRefusal(const QString& text, int start, int length);
 // Why a name cannot be the target of a link; empty when it can.
 QString linkTargetRefusal(const QString& target);
+
+// Whether the markup of a stored text reads as the editor writes it: every
+// "{" followed by its visible text, "|", the target and "}", no markup
+// character inside a target, no "{" or "}" elsewhere, and the bold marks in
+// pairs. A "|" outside a link is plain text.
+bool markupIsSound(QStringView text);

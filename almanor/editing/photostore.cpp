@@ -142,12 +142,12 @@ bool PhotoStore::namedInFile(const QString& path, const QString& name)
     return false;
 }
 
-PhotoStore::Naming PhotoStore::whoNames(const QString& name) const
+PhotoStore::Naming PhotoStore::whoNames(const QString& name, int except) const
 {
     const AppState& s = m_state;
     const int last = qMin(s.PersonCount, s.Persons.size() - 1);
     for (int i = 1; i <= last; ++i)
-        if (trimBlanks(QStringView(s.Persons[i].PhotoFile)) == name)
+        if (i != except && trimBlanks(QStringView(s.Persons[i].PhotoFile)) == name)
             return Naming::Memory;
     const PersonDatabase other = s.ActiveDatabase == PersonDatabase::csr ? PersonDatabase::svet : PersonDatabase::csr;
     if (namedInFile(s.databasePath(other), name))
@@ -160,6 +160,11 @@ PhotoStore::Naming PhotoStore::whoNames(const QString& name) const
 bool PhotoStore::isNamed(const QString& name) const
 {
     return whoNames(name) != Naming::Nobody;
+}
+
+bool PhotoStore::isNamed(const QString& name, int except) const
+{
+    return whoNames(name, except) != Naming::Nobody;
 }
 
 void PhotoStore::release(const QString& name)

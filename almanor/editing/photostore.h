@@ -46,6 +46,9 @@ public:
     // memory, those of the other database's file, and while the active table
     // has unsaved changes those of the active database's file.
     bool isNamed(const QString& name) const;
+    // The same, leaving out the person at except of the active table (the
+    // one about to be stored over).
+    bool isNamed(const QString& name, int except) const;
     // The photo is no longer named by the person that named it: delete the
     // file once nobody names it (at once, or after the next save of the
     // active database). A name that could lead outside the folder is never
@@ -56,7 +59,7 @@ public:
 
 private:
     enum class Naming { Nobody, Memory, OtherFile, ActiveFile };
-    Naming whoNames(const QString& name) const;
+    Naming whoNames(const QString& name, int except = 0) const;
     // Whether a person of the database file at path names the photo. A file
     // that exists but cannot be read counts as naming it.
     static bool namedInFile(const QString& path, const QString& name);

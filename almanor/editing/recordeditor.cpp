@@ -259,6 +259,7 @@ void RecordEditor::acceptPhoto()
         return;
     m_accepted = m_preview;
     m_newAccepted = true;
+    m_acceptedFromBox = false;
     m_removalMark = false;
     m_thumbnailShown = true;
 }
@@ -271,6 +272,7 @@ bool RecordEditor::removePhoto()
         return false;
     m_thumbnailShown = false;
     m_newAccepted = false;
+    m_acceptedFromBox = false;
     m_accepted = {};
     m_removalMark = true;
     return true;
@@ -325,6 +327,7 @@ bool RecordEditor::VybratSchranku(EditorFields& f)
             if (!carried.image.isNull()) {
                 m_accepted = std::move(carried);
                 m_newAccepted = true;
+                m_acceptedFromBox = true;
                 m_removalMark = false;
                 m_thumbnailShown = true;
             }
@@ -430,6 +433,16 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
                 MsgButtons::Ok, MsgIcon::Exclamation);
             return OkEnd::Refused;
         }
+    }
+    // The transfer box's photo is some person's file in Pictures already: it
+    // never takes the place of another person's photo.
+    if (plan.asks && m_acceptedFromBox
+        && PhotoStore::of(m_state).isNamed(plan.target, m_mode == EditorMode::Edit ? m_index : 0)) {
+        ask(QStringLiteral("Ve složce Pictures je už obrázek „") + plan.target
+                + QStringLiteral("“ jiné osoby. Fotografie ze schránky jej nepřepíše.") + u'\n'
+                + QStringLiteral("Ponechte prosím jméno obrázku ze schránky, nebo zadejte jiné."),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+        return OkEnd::Refused;
     }
     // 5. A file of the photo's name would be replaced.
     if (plan.asks) {
@@ -691,6 +704,7 @@ void RecordEditor::workOnStored(int pos)
     m_accepted = {};
     m_preview = {};
     m_newAccepted = false;
+    m_acceptedFromBox = false;
     m_removalMark = false;
 }
 

@@ -139,6 +139,7 @@ private:
     PhotoFile m_preview;  // chosen and previewed
     PhotoFile m_accepted; // the new photo
     bool m_newAccepted = false;
+    bool m_acceptedFromBox = false; // the accepted photo is the transfer box's
     bool m_removalMark = false;
     bool m_thumbnailShown = false;
     mutable bool m_busy = false;

@@ -18,6 +18,9 @@
 #include "editing/editorwindow.h"
 #include "extras/statisticswindow.h"
 #include "extras/timelinewindow.h"
+#include "editing/persondeletion.h"
+#include "editing/replacewindow.h"
+#include "editing/transferbox.h"
 #include "lists/referencelists.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/maineditorhost.h"
@@ -77,6 +80,25 @@ void MainCommands::editRecord(int)
     if (m_state.CurrentIndex < 1 || m_state.CurrentIndex > m_state.PersonCount)
         return; // no person shown
     openEditor(EditorMode::Edit);
+}
+
+void MainCommands::deleteRecord(int)
+{
+    PersonDeletion::Hooks hooks;
+    hooks.hidePhoto = [this] { m_window.showStoredPhoto(QImage(), QString()); };
+    hooks.cisty = [this] { m_window.Cisty(); };
+    hooks.busyPointer = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    PersonDeletion(m_state, hooks).ask();
+}
+
+void MainCommands::transferBox(int)
+{
+    UlozDoTrezoru(m_state);
 }
 
 void MainCommands::openEditor(EditorMode mode)
@@ -225,6 +247,13 @@ void MainCommands::sameDay(int)
         m_window.showPickedPerson(chosen);
     else
         m_engine.RunSearch();
+}
+
+void MainCommands::findAndReplace(int)
+{
+    ReplaceWindow window(m_state, &m_window);
+    window.move(m_window.geometry().center() - window.rect().center());
+    m_window.ShowModal(window);
 }
 
 void MainCommands::anniversaries(int)

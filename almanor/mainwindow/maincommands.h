@@ -28,6 +28,8 @@ public:
     void fileMenuOpens(int);       // the restore item and the news item by their files
     void newRecord(int);           // "&Nový záznam..." and the toolbar "novy": the editor in New mode
     void editRecord(int);          // "&Edit... " and the toolbar "edit": the editor on the current person
+    void deleteRecord(int);        // "&Vymazat   " (Del): the question, then vymazat
+    void transferBox(int);         // "Uložit data do schránky" and the toolbar "taska": UlozDoTrezoru
     void conversionMenuOpens(int); // the conversion item by the older version's files
     void save(int busyPointer);    // "&Uložit..." with the busy pointer, the toolbar "uloz" without
     void saveBackup(int);
@@ -45,6 +47,7 @@ public:
     // 12 to 18, 40 to 44).
     void search(int mode);
     void sameDay(int);       // miShoda with its result window
+    void findAndReplace(int); // "Přepsat - Nahradit ": the window Form25
     void anniversaries(int); // mi_vyroci, the toolbar "vyroci" and the start-up timer
     void jubilees(int);      // miJubilanti
     void tipOfDay(int);      // the toolbar "tip"

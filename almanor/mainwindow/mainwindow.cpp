@@ -503,7 +503,10 @@ void MainWindow::ShowRecentPersons()
     for (int n = 1; n <= 10; ++n) {
         const QString name = m_state.RecentPersons.value(first + n - 1);
         QAction* entry = action(indexedName("miHledej", n));
-        entry->setText(recentMenuCaption(n, name));
+        // An "&" of a name is shown as it is, never taken for an access key.
+        QString caption = recentMenuCaption(n, name);
+        caption.replace(u'&', QStringLiteral("&&"));
+        entry->setText(caption);
         entry->setVisible(recentEntryShown(name));
     }
     // The separator above the entries stands with the first of them.

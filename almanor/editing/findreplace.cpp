@@ -1,0 +1,257 @@
+#include "editing/findreplace.h"
+
+#include <QStringMatcher>
+#include <optional>
+
+#include "common/czechdate.h"
+#include "common/personfile.h"
+#include "common/personrecord.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "database/collation.h"
+#include "database/databasesession.h"
+#include "editing/markupedit.h"
+#include "search/searchengine.h"
+
+namespace {
+
+const QString kUnchanged = QStringLiteral("\nDatabáze zůstala beze změny.");
+
+// The messages of the window.
+const QString kNoSearchText =
+    QStringLiteral("Není zadán vstupní řetezec, který se bude hledat! Není možno pokračovat.");
+const QString kNoReplacement =
+    QStringLiteral("Není zadán řetezec, kterým se bude nahrazovat hledaný výraz! Není možno pokračovat.");
+const QString kNothingFound = QStringLiteral("V databázi není žádný výraz podle zadaného klíče, musíte změnit klíč. "
+                                             "Program zde rozlišuje malá a VELKÁ písmena. ");
+
+// A date the program reads: empty, a year alone, or day.month.year.
+bool isReadableDate(QStringView value)
+{
+    const QStringView t = trimBlanks(value);
+    if (t.isEmpty())
+        return true;
+    if (t.size() <= 4) {
+        bool digits = true;
+        for (const QChar c : t)
+            digits = digits && c >= u'0' && c <= u'9';
+        if (digits)
+            return true;
+    }
+    return parseCzechDate(t).has_value();
+}
+
+// Steps 1 and 2: the plan of a request without its text, or nothing.
+std::optional<ReplacePlan> inputProblem(const ReplaceRequest& r)
+{
+    ReplacePlan p;
+    p.icon = MsgIcon::Exclamation;
+    if (r.find.isEmpty()) { // blanks alone are a search text
+        p.outcome = ReplacePlan::Outcome::NoSearchText;
+        p.message = kNoSearchText;
+        return p;
+    }
+    if (!r.remove && r.with.isEmpty()) {
+        p.outcome = ReplacePlan::Outcome::NoReplacement;
+        p.message = kNoReplacement;
+        return p;
+    }
+    return std::nullopt;
+}
+
+// Why the new value of a person's field cannot be stored; empty when it can.
+QString refusalOf(const PersonRecord& person, ReplaceField field, const QString& value)
+{
+    const QString name = trimBlanks(person.Name);
+    const QString who = QStringLiteral("Nahrazení nelze provést: u osoby „") + name + QStringLiteral("“ ");
+    const QString& former = FindReplace::fieldOf(person, field);
+    switch (field) {
+    case ReplaceField::Name:
+        if (trimBlanks(QStringView(value)).isEmpty())
+            return QStringLiteral("Nahrazení nelze provést: osoba „") + name
+                + QStringLiteral("“ by přišla o jméno, pole „Příjmení a jméno“ by zůstalo prázdné.") + kUnchanged;
+        break;
+    case ReplaceField::BirthDate:
+    case ReplaceField::DeathDate:
+        if (isReadableDate(former) && !isReadableDate(value))
+            return who + QStringLiteral("by se datum ")
+                + (field == ReplaceField::BirthDate ? QStringLiteral("narození") : QStringLiteral("úmrtí"))
+                + QStringLiteral(" „") + trimBlanks(former) + QStringLiteral("“ změnilo na „") + trimBlanks(value)
+                + QStringLiteral("“, které program nepřečte jako datum.") + kUnchanged;
+        break;
+    case ReplaceField::Text:
+        if (markupIsSound(former) && !markupIsSound(value))
+            return who
+                + QStringLiteral("by se v poznámce porušil odkaz nebo tučné písmo (znaky { | } ¶ označují odkazy a "
+                                 "tučný text).")
+                + kUnchanged;
+        break;
+    case ReplaceField::Activity: break;
+    }
+    // The shared guard of every writer, on the changed field alone: what
+    // stood in the other fields before is no concern of the replacement.
+    PersonRecord changed;
+    FindReplace::fieldOf(changed, field) = value;
+    if (const std::optional<UnwritableValue> bad = findUnwritableValue(changed))
+        return QStringLiteral("Nahrazení nelze provést: ") + unwritableValueText(*bad, person.Name) + u'.'
+            + kUnchanged;
+    return {};
+}
+
+} // namespace
+
+FindReplace::FindReplace(AppState& state)
+    : m_state(state)
+{
+}
+
+QString& FindReplace::fieldOf(PersonRecord& p, ReplaceField field)
+{
+    switch (field) {
+    case ReplaceField::Activity: return p.Activity;
+    case ReplaceField::BirthDate: return p.BirthDate;
+    case ReplaceField::DeathDate: return p.DeathDate;
+    case ReplaceField::Text: return p.Text;
+    case ReplaceField::Name: break;
+    }
+    return p.Name;
+}
+
+const QString& FindReplace::fieldOf(const PersonRecord& p, ReplaceField field)
+{
+    return fieldOf(const_cast<PersonRecord&>(p), field);
+}
+
+ReplacePlan FindReplace::plan(const AppState& s, const ReplaceRequest& request)
+{
+    if (std::optional<ReplacePlan> problem = inputProblem(request))
+        return *problem;
+    const QString with = request.remove ? QString() : request.with;
+    ReplacePlan p;
+    const QStringMatcher matcher(request.find, Qt::CaseSensitive);
+    const int last = qMin(s.PersonCount, s.Persons.size() - 1);
+    for (int i = 1; i <= last; ++i) {
+        const QString& former = fieldOf(s.Persons[i], request.field);
+        if (matcher.indexIn(former) < 0)
+            continue;
+        // QString::replace goes from left to right and never looks into
+        // what it has put in: "a" by "aa" ends.
+        QString value = former;
+        value.replace(request.find, with, Qt::CaseSensitive);
+        // A change of the leading or trailing blanks alone is no change.
+        if (trimBlanks(QStringView(value)) == trimBlanks(QStringView(former)))
+            continue;
+        if (const QString refusal = refusalOf(s.Persons[i], request.field, value); !refusal.isEmpty()) {
+            ReplacePlan refused;
+            refused.outcome = ReplacePlan::Outcome::Refused;
+            refused.message = refusal;
+            refused.icon = MsgIcon::Exclamation;
+            return refused;
+        }
+        p.positions << i;
+        p.values << value;
+    }
+    if (p.positions.isEmpty()) {
+        p.outcome = ReplacePlan::Outcome::NothingFound;
+        p.message = kNothingFound;
+        p.icon = MsgIcon::Information;
+        return p;
+    }
+    p.outcome = ReplacePlan::Outcome::Ready;
+    return p;
+}
+
+int FindReplace::apply(AppState& s, ReplaceField field, const ReplacePlan& plan)
+{
+    if (plan.outcome != ReplacePlan::Outcome::Ready)
+        return 0;
+    for (qsizetype k = 0; k < plan.positions.size(); ++k)
+        fieldOf(s.Persons[plan.positions[k]], field) = plan.values[k];
+    DatabaseSession& session = DatabaseSession::of(s);
+    SearchEngine& engine = SearchEngine::of(s);
+    session.markChanged();
+    if (field != ReplaceField::Name) {
+        for (const int pos : plan.positions)
+            engine.refreshPerson(pos);
+        return static_cast<int>(plan.positions.size());
+    }
+
+    // The shown person is known through the sort by the characters of its
+    // name, its own for the while (the new name it may have got is no
+    // longer the one the record view shows).
+    const int shown = (s.CurrentIndex >= 1 && s.CurrentIndex <= s.PersonCount && !trimBlanks(s.ViewName).isEmpty())
+        ? s.CurrentIndex
+        : 0;
+    const void* shownId = nullptr;
+    if (shown) {
+        QString& name = s.Persons[shown].Name;
+        name = QString(name.constData(), name.size());
+        shownId = name.constData();
+    }
+    SortPersons(s.Persons, 1, s.PersonCount, s.swapSlot());
+    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
+    int found = 0;
+    for (int i = 1; shownId && i <= s.PersonCount; ++i)
+        if (s.Persons[i].Name.constData() == shownId) {
+            found = i;
+            break;
+        }
+    s.CurrentIndex = found;
+    session.wholeTableChanged();
+
+    // The positions of the result list are gone with the sort: the
+    // navigation holds the shown person alone.
+    engine.ResetNavigation();
+    if (s.ResultList.size() < 2)
+        s.ResultList.resize(2);
+    s.ResultCount = found ? 1 : 0;
+    s.ResultList[1] = found;
+    s.ResultPosition = found ? 1 : 0;
+    return static_cast<int>(plan.positions.size());
+}
+
+void FindReplace::busy(bool on) const
+{
+    if (busyPointer)
+        busyPointer(on);
+}
+
+FindReplace::End FindReplace::run(const ReplaceRequest& request)
+{
+    m_replaced = 0;
+    Dialogs& d = m_state.dialogs;
+    // 1., 2. The search text and the replacement.
+    if (const std::optional<ReplacePlan> problem = inputProblem(request)) {
+        d.message(problem->message, MsgButtons::Ok, problem->icon);
+        return End::Refused;
+    }
+    // 3. The question.
+    const QString question = request.remove
+        ? QStringLiteral("Chcete opravdu smazat všechna slova podle zadaného klíče?")
+        : QStringLiteral("Chcete opravdu přepsat všechna slova podle zadaného klíče?");
+    if (d.message(question, MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No) != MsgAnswer::Yes)
+        return End::Declined;
+    // 4., 5. and the refusals: nothing changes before the whole replacement is known.
+    busy(true);
+    const ReplacePlan p = plan(m_state, request);
+    if (p.outcome != ReplacePlan::Outcome::Ready) {
+        busy(false);
+        d.message(p.message, MsgButtons::Ok, p.icon);
+        return p.outcome == ReplacePlan::Outcome::NothingFound ? End::NothingFound : End::Refused;
+    }
+    // 6. The replacement (and the sort after names).
+    m_replaced = apply(m_state, request.field, p);
+    busy(false);
+    // 7. The save question.
+    const MsgAnswer save = d.message(QStringLiteral("Všechna data byla změněna podle zadaného klíče.") + u'\n'
+                                         + QStringLiteral("Bylo přepsáno: ") + QString::number(m_replaced)
+                                         + QStringLiteral(" položek.") + u'\n' + u'\n'
+                                         + QStringLiteral("Mám uložit databázi?"),
+                                     MsgButtons::YesNo, MsgIcon::Information);
+    if (save == MsgAnswer::Yes) {
+        busy(true);
+        DatabaseSession::of(m_state).save();
+        busy(false);
+    }
+    return End::Replaced;
+}

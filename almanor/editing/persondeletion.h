@@ -1,0 +1,51 @@
+#pragma once
+// Deleting the current person ("&Vymazat   ", Del): the question, then
+// vymazat. The table without the person is saved first; only a save that
+// went well makes the deletion final, and only then does the person's photo
+// leave Pictures (through PhotoStore, so only when no other person of
+// either database names it). A failed save puts the person back where it
+// stood and says so. The result list then loses exactly that person, the
+// later positions move up, and the view follows the last search: the search
+// runs again, the letter list moves on to the next person, or the record
+// view is emptied when nothing is left to show.
+#include <QString>
+#include <functional>
+
+class AppState;
+struct PersonRecord;
+
+class PersonDeletion {
+public:
+    // What the deletion needs of the main window.
+    struct Hooks {
+        std::function<void()> hidePhoto;       // the photo box of the record view
+        std::function<void()> cisty;           // Cisty: the record view emptied, Edit and Delete disabled
+        std::function<void(bool on)> busyPointer;
+    };
+
+    PersonDeletion(AppState& state, Hooks hooks);
+
+    // "Opravdu chcete vymazat položku:  ..." for a person.
+    static QString question(const PersonRecord& person);
+
+    enum class End {
+        NoPerson,   // no current person
+        Declined,   // No to the question
+        SaveFailed, // the save did not go through: the person is back, nothing deleted
+        Deleted,
+    };
+    // The menu handler: the question (No preselected), then vymazat.
+    End ask();
+    // Deletes the current person, saves, removes its photo when nobody else
+    // names it, and brings the view up to date.
+    End vymazat();
+
+private:
+    void busy(bool on) const;
+    // The result list without the persons at pos; later positions move up.
+    void dropFromResults(int pos);
+    void followLastSearch();
+
+    AppState& m_state;
+    Hooks m_hooks;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The transfer box: position 0 of the person table, one person held while
+// the program runs. It is never written to a file and survives the switch
+// to the other database, so it carries a person from one database into the
+// other; the record editor takes it over with VybratSchranku.
+class AppState;
+
+// UlozDoTrezoru: the current person into the box, all seven fields as they
+// stand, after the question when the box already holds a person. False when
+// nothing was stored (no current person, or No).
+bool UlozDoTrezoru(AppState& state);

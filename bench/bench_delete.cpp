@@ -1,0 +1,75 @@
+// Deleting a person (the table, the letter index, the save that comes
+// first) and find-and-replace over all texts of the largest database.
+#include <benchmark/benchmark.h>
+
+#include "bench/synthetic.h"
+#include "database/databasesession.h"
+#include "editing/findreplace.h"
+#include "editing/persondeletion.h"
+
+namespace {
+
+// A replacement over the texts of all 32 762 persons, worked out and
+// written into the table (the save question answered No). Arg 0: "Praze" by
+// "Brně", a word some texts hold; arg 1: "a" by "aa", which changes nearly
+// every text. The texts are put back between the iterations.
+void BM_ReplaceText(benchmark::State& st)
+{
+    synthetic::LoadedState s;
+    AppState& state = s.state;
+    QStringList texts;
+    for (int i = 1; i <= state.PersonCount; ++i)
+        texts << state.Persons[i].Text;
+    ReplaceRequest r;
+    r.field = ReplaceField::Text;
+    r.find = st.range(0) ? QStringLiteral("a") : QStringLiteral("Praze");
+    r.with = st.range(0) ? QStringLiteral("aa") : QStringLiteral("Brně");
+    qsizetype changed = 0;
+    for (auto _ : st) {
+        const ReplacePlan plan = FindReplace::plan(state, r);
+        FindReplace::apply(state, r.field, plan);
+        changed = plan.positions.size();
+        st.PauseTiming();
+        for (int i = 1; i <= state.PersonCount; ++i)
+            state.Persons[i].Text = texts[i - 1];
+        st.ResumeTiming();
+    }
+    st.counters["changed"] = static_cast<double>(changed);
+    if (changed == 0)
+        st.SkipWithError("nothing replaced");
+}
+
+// "&Vymazat   " after Yes: the person in the middle of the table leaves
+// it, the letter index is rebuilt and the database saved; it is put back
+// between the iterations.
+void BM_DeletePerson(benchmark::State& st)
+{
+    synthetic::LoadedState s;
+    AppState& state = s.state;
+    DatabaseSession& session = DatabaseSession::of(state);
+    const int pos = state.PersonCount / 2;
+    PersonDeletion deletion(state, {});
+    for (auto _ : st) {
+        st.PauseTiming();
+        const PersonRecord person = state.Persons[pos];
+        state.CurrentIndex = pos;
+        state.ViewName = person.Name;
+        state.ViewBirthDate = person.BirthDate;
+        state.SearchMode = 4;
+        state.ResultCount = 1;
+        state.ResultList[1] = pos;
+        state.ResultPosition = 1;
+        st.ResumeTiming();
+        if (deletion.vymazat() != PersonDeletion::End::Deleted)
+            st.SkipWithError("not deleted");
+        st.PauseTiming();
+        session.insertPerson(pos, person);
+        state.DatabaseChanged = false;
+        st.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ReplaceText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeletePerson)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,181 @@
+// The list of recent persons and memory.dat: the order rules of the list,
+// the two halves, the file's bytes, and damaged or missing files.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "database/appstate.h"
+#include "database/recentpersons.h"
+#include "tests/support/testenv.h"
+
+namespace {
+
+struct Fixture {
+    TestEnv env;
+    AppState state{env.folder(), env.dialogs, *env.store};
+
+    void push(const QStringList& names)
+    {
+        for (const QString& n : names)
+            QVERIFY(PushRecentPerson(state, n));
+    }
+    QStringList half(PersonDatabase db) const { return state.RecentPersons.mid(db == PersonDatabase::csr ? 0 : 10, 10); }
+};
+
+// Ten entries from the top, the rest empty.
+QStringList entries(const QStringList& top)
+{
+    QStringList out = top;
+    while (out.size() < 10)
+        out << QString();
+    return out;
+}
+
+} // namespace
+
+class TestRecentPersons : public QObject {
+    Q_OBJECT
+private slots:
+    void order_data();
+    void order();
+    void eleventhNameDropsTheOldestOfItsHalf();
+    void fileBytes();
+    void damagedFile_data();
+    void damagedFile();
+    void readingNeverCreatesTheFile();
+    void unwritableFileIsToldAndTheListKept();
+};
+
+void TestRecentPersons::order_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("list");
+    QTest::newRow("A, A") << QStringList{"Adam Jan", "Adam Jan"} << QStringList{"Adam Jan"};
+    QTest::newRow("A, a: case ignored") << QStringList{"Adam Jan", "ADAM JAN"} << QStringList{"Adam Jan"};
+    QTest::newRow("A, B, A") << QStringList{"Adam Jan", "Beneš Petr", "Adam Jan"}
+                             << QStringList{"Adam Jan", "Beneš Petr", "Adam Jan"};
+    QTest::newRow("blanks trimmed") << QStringList{"  Adam Jan ", "Adam Jan"} << QStringList{"Adam Jan"};
+}
+
+void TestRecentPersons::order()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, list);
+    for (const PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet}) {
+        Fixture f;
+        f.state.setActiveDatabase(db);
+        f.push(stored);
+        QCOMPARE(f.half(db), entries(list));
+        QCOMPARE(f.half(db == PersonDatabase::csr ? PersonDatabase::svet : PersonDatabase::csr), entries({}));
+        // What the file holds is what the next start reads.
+        QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), f.state.RecentPersons);
+    }
+}
+
+void TestRecentPersons::eleventhNameDropsTheOldestOfItsHalf()
+{
+    Fixture f;
+    QStringList czech, worldNames;
+    for (int i = 1; i <= 10; ++i) {
+        czech << QStringLiteral("Čech %1").arg(i);
+        worldNames << QStringLiteral("Svět %1").arg(i);
+    }
+    f.push(czech);
+    f.state.setActiveDatabase(PersonDatabase::svet);
+    f.push(worldNames);
+    f.push({QStringLiteral("Svět 11")});
+    QCOMPARE(f.half(PersonDatabase::svet).first(), QStringLiteral("Svět 11"));
+    QCOMPARE(f.half(PersonDatabase::svet).last(), QStringLiteral("Svět 2"));
+    QVERIFY(!f.state.RecentPersons.contains(QStringLiteral("Svět 1")));
+    // The other half is untouched.
+    QStringList czechNewestFirst(czech.rbegin(), czech.rend());
+    QCOMPARE(f.half(PersonDatabase::csr), czechNewestFirst);
+    // An eleventh Czech name the same way.
+    f.state.setActiveDatabase(PersonDatabase::csr);
+    f.push({QStringLiteral("Čech 11")});
+    QCOMPARE(f.half(PersonDatabase::csr).last(), QStringLiteral("Čech 2"));
+    QCOMPARE(f.half(PersonDatabase::svet).first(), QStringLiteral("Svět 11"));
+}
+
+void TestRecentPersons::fileBytes()
+{
+    Fixture f;
+    f.push({QStringLiteral("Dvořák Antonín"), QStringLiteral("Šťastný Jiří")});
+    f.state.setActiveDatabase(PersonDatabase::svet);
+    f.push({QStringLiteral("Curie Marie"), QString(120, u'x')});
+    // 20 records of 100 bytes, no header: a name in Windows-1250 padded
+    // with blanks, an empty entry 100 zero bytes, a longer name cut to 100.
+    QByteArray expected(2000, '\0');
+    const auto put = [&expected](int entry, const QByteArray& name) {
+        QByteArray record = name.left(100);
+        record += QByteArray(100 - record.size(), ' ');
+        expected.replace((entry - 1) * 100, 100, record);
+    };
+    put(1, "\x8A\x9D\x61stn\xFD Ji\xF8\xED");      // Šťastný Jiří
+    put(2, "Dvo\xF8\xE1k Anton\xEDn");              // Dvořák Antonín
+    put(11, QByteArray(100, 'x'));
+    put(12, "Curie Marie");
+    QCOMPARE(f.env.readFile(QStringLiteral("memory.dat")), expected);
+    QCOMPARE(RecentPersonsFromBytes(expected).at(0), QStringLiteral("Šťastný Jiří"));
+    QCOMPARE(RecentPersonsFromBytes(expected).at(10), QString(100, u'x'));
+}
+
+void TestRecentPersons::damagedFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("read"); // entries 1, 2 and 11
+    QByteArray whole(2000, '\0');
+    whole.replace(0, 9, "Adam Jan ");
+    whole.replace(1000, 4, "Svet");
+    QTest::newRow("empty") << QByteArray() << QStringList{"", "", ""};
+    QTest::newRow("short: the records that are there")
+        << QByteArray("Adam Jan") + QByteArray(92, ' ') + QByteArray("Bene") << QStringList{"Adam Jan", "Bene", ""};
+    QTest::newRow("longer than 2000 bytes") << whole + QByteArray(500, 'z') << QStringList{"Adam Jan", "", "Svet"};
+    QTest::newRow("blanks only") << QByteArray(2000, ' ') << QStringList{"", "", ""};
+    QTest::newRow("control bytes") << QByteArray("Adam\r\nJan") + QByteArray(91, ' ') + QByteArray("Beneš\x01")
+                                   << QStringList{"", "", ""};
+    QTest::newRow("garbage after the zeros") << QByteArray("Adam") + QByteArray(10, '\0') + QByteArray("xyz")
+                                             << QStringList{"Adam", "", ""};
+}
+
+void TestRecentPersons::damagedFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, read);
+    Fixture f;
+    f.env.writeFile(QStringLiteral("memory.dat"), bytes);
+    const QStringList e = ReadRecentPersons(f.state.memoryFilePath());
+    QCOMPARE(e.size(), 20);
+    QCOMPARE((QStringList{e[0], e[1], e[10]}), read);
+    // The next store writes a whole, sound file.
+    f.state.RecentPersons = e;
+    f.push({QStringLiteral("Čapek Karel")});
+    QCOMPARE(f.env.readFile(QStringLiteral("memory.dat")).size(), 2000);
+    QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), f.state.RecentPersons);
+}
+
+void TestRecentPersons::readingNeverCreatesTheFile()
+{
+    Fixture f;
+    QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), QStringList(20));
+    QVERIFY(!QFile::exists(f.state.memoryFilePath()));
+    // A folder of that name reads as an empty list too.
+    QVERIFY(QDir(f.env.folder()).mkdir(QStringLiteral("memory.dat")));
+    QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), QStringList(20));
+}
+
+void TestRecentPersons::unwritableFileIsToldAndTheListKept()
+{
+    Fixture f;
+    QVERIFY(QDir(f.env.folder()).mkdir(QStringLiteral("memory.dat")));
+    QVERIFY(!PushRecentPerson(f.state, QStringLiteral("Čapek Karel")));
+    QCOMPARE(f.state.RecentPersons.first(), QStringLiteral("Čapek Karel"));
+    QCOMPARE(f.env.dialogs.messages().size(), 1);
+    QVERIFY(f.env.dialogs.messages().first().contains(QStringLiteral("memory.dat")));
+    QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
+    // Nothing of the attempt is left behind.
+    QVERIFY(!QFile::exists(f.state.programFile(QStringLiteral("memory.xxx"))));
+}
+
+QTEST_GUILESS_MAIN(TestRecentPersons)
+#include "test_recentpersons.moc"

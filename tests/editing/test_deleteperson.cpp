@@ -1,0 +1,364 @@
+// Deleting the current person: the question, the table, counts and letter
+// index, the save that comes first, the photo that goes only when nobody
+// names it, a failed save that deletes nothing, and what the view shows
+// afterwards for each kind of last search.
+#include <QDir>
+#include <QTest>
+
+#include "database/databasesession.h"
+#include "editing/persondeletion.h"
+#include "search/searchengine.h"
+#include "tests/editing/editorfixture.h"
+
+namespace {
+
+PersonRecord p(const char* name, const char* photo = "", const char* text = "")
+{
+    return person(QString::fromUtf8(name), {.birth = "1.1.1900", .photo = QString::fromUtf8(photo),
+                                            .text = QString::fromUtf8(text), .sex = "muz"});
+}
+
+// Five persons, two of them with photos.
+QList<PersonRecord> five()
+{
+    return {p("Adámek Jan", "adamek.jpg"), p("Beneš Edvard"), p("Čapek Karel", "capek.jpg", "Spisovatel"),
+            p("Dvořák Antonín", "", "Skladatel"), p("Erben Karel Jaromír", "", "Spisovatel")};
+}
+
+struct Deletion {
+    EditorFixture f;
+    int cistyCalls = 0;
+    int photoHidden = 0;
+
+    explicit Deletion(const QList<PersonRecord>& persons = five(), const QList<PersonRecord>& world = {})
+        : f(persons, world)
+    {
+        for (const PersonRecord& r : persons)
+            if (!r.PhotoFile.isEmpty())
+                f.photo(r.PhotoFile);
+    }
+    PersonDeletion deletion()
+    {
+        PersonDeletion::Hooks hooks;
+        hooks.cisty = [this] { ++cistyCalls; };
+        hooks.hidePhoto = [this] { ++photoHidden; };
+        return PersonDeletion(f.state, hooks);
+    }
+    // The person at pos shown as the only entry of the result list.
+    void showAlone(int pos)
+    {
+        f.show(pos);
+        f.state.ResultCount = 1;
+        f.state.ResultList[1] = pos;
+        f.state.ResultPosition = 1;
+    }
+    // The result list as a list of names.
+    QStringList results() const
+    {
+        QStringList out;
+        for (int k = 1; k <= f.state.ResultCount; ++k)
+            out << f.state.Persons[f.state.ResultList[k]].Name;
+        return out;
+    }
+    NavigationModel& nav() { return SearchEngine::of(f.state).headlessModel(); }
+};
+
+} // namespace
+
+class TestDeletePerson : public QObject {
+    Q_OBJECT
+private slots:
+    void questionAndNo();
+    void deletes_data();
+    void deletes();
+    void onlyResultEmptiesTheView();
+    void sharedPhotoStays_data();
+    void sharedPhotoStays();
+    void failedSaveDeletesNothing();
+    void letterIndexIsCurrent();
+    void letterListMovesOn_data();
+    void letterListMovesOn();
+    void lastSearchRunsAgain_data();
+    void lastSearchRunsAgain();
+    void resultListNeverReachesASpareSlot();
+};
+
+void TestDeletePerson::questionAndNo()
+{
+    Deletion d;
+    d.showAlone(3);
+    const QByteArray before = d.f.env.readFile(QStringLiteral("csr230.dat"));
+    d.f.env.dialogs.plan(MsgAnswer::No);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::Declined);
+    const auto& q = d.f.env.dialogs.last();
+    QCOMPARE(q.text, QStringLiteral("Opravdu chcete vymazat položku:  Čapek Karel,  narození : 1.1.1900        \n\n"
+                                    "P o z o r , tato akce je již nevratná! Mám pokračovat? "));
+    QCOMPARE(q.buttons, MsgButtons::YesNo);
+    QCOMPARE(q.icon, MsgIcon::Critical);
+    QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
+    QCOMPARE(d.f.state.PersonCount, 5);
+    QVERIFY(d.f.hasPicture(QStringLiteral("capek.jpg")));
+    QCOMPARE(d.f.env.readFile(QStringLiteral("csr230.dat")), before);
+    QVERIFY(!d.f.state.DatabaseChanged);
+
+    // Without a current person nothing is asked.
+    d.f.state.CurrentIndex = 0;
+    d.f.env.dialogs.clear();
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::NoPerson);
+    QVERIFY(d.f.env.dialogs.requests.isEmpty());
+}
+
+void TestDeletePerson::deletes_data()
+{
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("photos");
+    QTest::newRow("the last person, with a photo") << 5 << 2;
+    QTest::newRow("the first person, with a photo") << 1 << 2;
+    QTest::newRow("in the middle, without a photo") << 2 << 3;
+}
+
+void TestDeletePerson::deletes()
+{
+    QFETCH(int, pos);
+    QFETCH(int, photos);
+    QList<PersonRecord> persons = five();
+    persons[4].PhotoFile = QStringLiteral("erben.jpg"); // the last one has a photo too
+    Deletion d(persons);
+    d.showAlone(pos);
+    const QString name = d.f.state.Persons[pos].Name;
+    const QString file = trimBlanks(d.f.state.Persons[pos].PhotoFile);
+    d.f.state.settings.Auto = false; // saved whatever the setting says
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
+
+    QCOMPARE(d.f.state.PersonCount, 4);
+    QVERIFY(!d.f.names().contains(name));
+    QCOMPARE(d.f.state.PhotoCount, photos);
+    // The file holds the four others, the change is saved.
+    QCOMPARE(d.f.saved().size(), 4);
+    QVERIFY(!d.f.state.DatabaseChanged);
+    QVERIFY(!d.f.state.saveCommandsEnabled);
+    // The photo is gone; a person without a photo deletes no file.
+    if (!file.isEmpty())
+        QVERIFY(!d.f.hasPicture(file));
+    QCOMPARE(QDir(d.f.pictures()).entryList(QDir::Files).size(), photos);
+    QCOMPARE(d.photoHidden, 1);
+    QVERIFY(d.f.state.CurrentIndex <= d.f.state.PersonCount);
+    // The spare positions after the persons stay empty.
+    QVERIFY(d.f.state.Persons[5].Name.isEmpty());
+    QCOMPARE(d.f.env.dialogs.unplanned, 0);
+}
+
+void TestDeletePerson::onlyResultEmptiesTheView()
+{
+    Deletion d;
+    d.f.state.SearchMode = SearchModes::LetterPanel;
+    d.showAlone(4);
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
+    QCOMPARE(d.cistyCalls, 1);
+    QCOMPARE(d.f.state.CurrentIndex, 0);
+    QCOMPARE(d.f.state.ResultCount, 0);
+    QCOMPARE(d.nav().shownCount, 0); // nobody else shown
+    // The same after a name search that found one person: its search
+    // finds nothing any more, so nothing is searched and the view empties.
+    Deletion e;
+    SearchEngine::of(e.f.state).searchName(QStringLiteral("DVOŘÁK"));
+    QCOMPARE(e.f.state.ResultCount, 1);
+    e.f.show(4);
+    e.f.env.dialogs.clear();
+    e.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(e.deletion().ask(), PersonDeletion::End::Deleted);
+    QCOMPARE(e.cistyCalls, 1);
+    QCOMPARE(e.f.env.dialogs.messages().size(), 1); // the question alone, no "not found"
+}
+
+void TestDeletePerson::sharedPhotoStays_data()
+{
+    QTest::addColumn<bool>("sameDatabase");
+    QTest::addColumn<bool>("otherDatabase");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("nobody else") << false << false << false;
+    QTest::newRow("another person of this database") << true << false << true;
+    QTest::newRow("a person of the other database") << false << true << true;
+}
+
+void TestDeletePerson::sharedPhotoStays()
+{
+    QFETCH(bool, sameDatabase);
+    QFETCH(bool, otherDatabase);
+    QFETCH(bool, stays);
+    QList<PersonRecord> persons = five();
+    if (sameDatabase)
+        persons[1].PhotoFile = QStringLiteral("capek.jpg");
+    QList<PersonRecord> world = {p("Curie Marie", otherDatabase ? "capek.jpg" : "")};
+    Deletion d(persons, world);
+    d.showAlone(3);
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
+    QCOMPARE(d.f.hasPicture(QStringLiteral("capek.jpg")), stays);
+    QCOMPARE(d.f.state.PhotoCount, sameDatabase ? 2 : 1);
+}
+
+void TestDeletePerson::failedSaveDeletesNothing()
+{
+    Deletion d;
+    d.showAlone(3);
+    d.f.state.ResultCount = 2;
+    d.f.state.ResultList[2] = 4;
+    const QByteArray before = d.f.env.readFile(QStringLiteral("csr230.dat"));
+    // The temporary file of the save cannot be made.
+    QVERIFY(QDir(d.f.env.folder()).mkdir(QStringLiteral("soubor.xxx")));
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::SaveFailed);
+
+    QCOMPARE(d.f.names(), (QStringList{"Adámek Jan", "Beneš Edvard", "Čapek Karel", "Dvořák Antonín",
+                                       "Erben Karel Jaromír"}));
+    QCOMPARE(d.f.state.PersonCount, 5);
+    QCOMPARE(d.f.state.PhotoCount, 2);
+    QCOMPARE(d.f.state.CurrentIndex, 3);
+    QCOMPARE(d.f.state.LetterIndex['d' - 'a'], 4);
+    QVERIFY(d.f.hasPicture(QStringLiteral("capek.jpg")));
+    QCOMPARE(d.f.env.readFile(QStringLiteral("csr230.dat")), before);
+    QVERIFY(!d.f.state.DatabaseChanged); // the table is the file again
+    QCOMPARE(d.f.state.ResultCount, 2);
+    QCOMPARE(d.results(), (QStringList{"Čapek Karel", "Dvořák Antonín"}));
+    QCOMPARE(d.cistyCalls, 0);
+    // The save's own message, then the one that says nothing was deleted.
+    const QStringList messages = d.f.env.dialogs.messages();
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.last(),
+             QStringLiteral("Databázi se nepodařilo uložit, a proto osoba „Čapek Karel“ vymazána nebyla. Nic nebylo "
+                            "smazáno."));
+    // The search engine still finds the person.
+    QCOMPARE(SearchEngine::of(d.f.state).searchName(QStringLiteral("ČAPEK")).count, 1);
+}
+
+void TestDeletePerson::letterIndexIsCurrent()
+{
+    Deletion d;
+    d.showAlone(2); // Beneš, the only B
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    d.deletion().ask();
+    QCOMPARE(d.f.state.LetterIndex['b' - 'a'], 0);
+    QCOMPARE(d.f.state.LetterIndex['c' - 'a'], 2);
+    QCOMPARE(d.f.state.LetterIndex['e' - 'a'], 4);
+    QCOMPARE(d.f.state.Persons[d.f.state.LetterIndex['d' - 'a']].Name, QStringLiteral("Dvořák Antonín"));
+}
+
+void TestDeletePerson::letterListMovesOn_data()
+{
+    QTest::addColumn<QList<int>>("list");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("in the middle: the next one") << QList<int>{2, 3, 4} << 2
+                                                 << QStringList{"Beneš Edvard", "Dvořák Antonín"}
+                                                 << QStringLiteral("Dvořák Antonín");
+    QTest::newRow("the last: the one before") << QList<int>{2, 3, 4} << 3
+                                              << QStringList{"Beneš Edvard", "Čapek Karel"}
+                                              << QStringLiteral("Čapek Karel");
+    QTest::newRow("the first") << QList<int>{1, 3, 5} << 1 << QStringList{"Čapek Karel", "Erben Karel Jaromír"}
+                               << QStringLiteral("Čapek Karel");
+}
+
+void TestDeletePerson::letterListMovesOn()
+{
+    QFETCH(QList<int>, list);
+    QFETCH(int, position);
+    QFETCH(QStringList, after);
+    QFETCH(QString, shown);
+    Deletion d;
+    AppState& s = d.f.state;
+    s.SearchMode = SearchModes::LetterPanel;
+    s.ResultCount = static_cast<int>(list.size());
+    for (int k = 0; k < list.size(); ++k)
+        s.ResultList[k + 1] = list[k];
+    s.ResultPosition = position;
+    d.f.show(list[position - 1]);
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
+    QCOMPARE(d.results(), after);
+    QCOMPARE(s.Persons[s.CurrentIndex].Name, shown);
+    QCOMPARE(s.ResultList[s.ResultPosition], s.CurrentIndex);
+    QCOMPARE(d.nav().shownIndex, s.CurrentIndex);
+    QCOMPARE(d.nav().countText, QStringLiteral("2"));
+    QCOMPARE(d.nav().positionText, QString::number(s.ResultPosition));
+    // The buttons follow the new position.
+    QCOMPARE(d.nav().buttons[NavButton::Com_vpred], s.ResultPosition < 2);
+    QCOMPARE(d.nav().buttons[NavButton::Com_vzad], s.ResultPosition > 1);
+    QCOMPARE(d.cistyCalls, 0);
+}
+
+void TestDeletePerson::lastSearchRunsAgain_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("in the text (30 and more)") << int(SearchModes::InText) << QStringLiteral("spisovatel")
+                                               << QStringList{"Ebert Friedrich", "Erben Karel Jaromír"};
+    QTest::newRow("name beginning") << int(SearchModes::NameBeginning) << QStringLiteral("E")
+                                    << QStringList{"Erben Karel Jaromír"};
+    // A filter numbered above 30 is no text search: RunSearch runs it again.
+    QTest::newRow("short note (44)") << int(SearchModes::ShortNote) << PlaceholderQuery
+                                     << QStringList{"Beneš Edvard"};
+}
+
+void TestDeletePerson::lastSearchRunsAgain()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, query);
+    QFETCH(QStringList, found);
+    QList<PersonRecord> persons = five();
+    persons.insert(4, p("Ebert Friedrich", "", "Spisovatel")); // two names beginning with E
+    Deletion d(persons);
+    AppState& s = d.f.state;
+    SearchEngine& engine = SearchEngine::of(s);
+    s.SearchMode = mode;
+    s.SearchQuery = query;
+    s.SearchParameter = QStringLiteral("5");
+    QCOMPARE(engine.search().end, SearchOutcome::End::Shown);
+    QVERIFY(s.ResultCount >= 2);
+    // The first person found is shown and deleted.
+    const QString first = s.Persons[s.CurrentIndex].Name;
+    d.f.show(s.CurrentIndex);
+    d.f.env.dialogs.clear();
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
+    QVERIFY(!d.results().contains(first));
+    QCOMPARE(d.results(), found);
+    QCOMPARE(s.SearchQuery, query);
+    QCOMPARE(s.Persons[s.CurrentIndex].Name, found.first());
+    QCOMPARE(d.f.env.dialogs.messages().size(), 1); // the question alone
+}
+
+void TestDeletePerson::resultListNeverReachesASpareSlot()
+{
+    Deletion d;
+    AppState& s = d.f.state;
+    s.SearchMode = SearchModes::LetterPanel;
+    // A list that still names a position past the persons.
+    s.ResultCount = 3;
+    s.ResultList[1] = 5;
+    s.ResultList[2] = 4;
+    s.ResultList[3] = 7;
+    s.ResultPosition = 1;
+    d.f.show(5);
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
+    QCOMPARE(s.ResultCount, 1);
+    QCOMPARE(d.results(), QStringList{"Dvořák Antonín"});
+    QCOMPARE(s.CurrentIndex, 4);
+    // Once more: nothing left, the view empties and the count stays at 0.
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
+    QCOMPARE(s.ResultCount, 0);
+    QCOMPARE(s.ResultPosition, 0);
+    QCOMPARE(s.CurrentIndex, 0);
+    QCOMPARE(d.cistyCalls, 1);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::NoPerson);
+    QCOMPARE(s.PersonCount, 3);
+}
+
+QTEST_MAIN(TestDeletePerson)
+#include "test_deleteperson.moc"

@@ -1,0 +1,390 @@
+// Find-and-replace across a database: each field, the case rule, blanks,
+// one pass without overlapping, every refusal before anything changes, the
+// two questions, the sort after names with the shown person found again,
+// and the window Form25 with its controls.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "database/databasesession.h"
+#include "editing/findreplace.h"
+#include "editing/replacewindow.h"
+#include "search/searchengine.h"
+#include "tests/editing/editorfixture.h"
+
+namespace {
+
+QList<PersonRecord> persons()
+{
+    return {
+        person(QStringLiteral("Čapek Karel"), {.birth = "9.1.1890",
+                                               .death = "25.12.1938",
+                                               .activity = "spisovatel",
+                                               .text = "Narozen v Malých Svatoňovicích, žil v Praze.\r\n"
+                                                       "Bratr {Josefa|čapek josef}, ¶R.U.R.¶",
+                                               .sex = "muz"}),
+        person(QStringLiteral("Havel  Václav"), {.birth = "5.10.1936",
+                                                 .death = "18.12.2011",
+                                                 .activity = "spisovatel, politik",
+                                                 .text = "Narodil se v Praha-Vinohrady (praha).",
+                                                 .sex = "muz"}),
+        person(QStringLiteral("Němcová Božena"), {.birth = "4.2.1820",
+                                                  .death = "21.1.1862",
+                                                  .activity = "spisovatelka",
+                                                  .text = "Zemřela v Praze.",
+                                                  .sex = "zena"}),
+    };
+}
+
+const QString kNothingFound = QStringLiteral("V databázi není žádný výraz podle zadaného klíče, musíte změnit klíč. "
+                                             "Program zde rozlišuje malá a VELKÁ písmena. ");
+const QString kUnchanged = QStringLiteral("\nDatabáze zůstala beze změny.");
+
+ReplaceRequest request(ReplaceField field, const QString& find, const QString& with, bool remove = false)
+{
+    ReplaceRequest r;
+    r.field = field;
+    r.find = find;
+    r.with = with;
+    r.remove = remove;
+    return r;
+}
+
+QString field(const PersonRecord& p, ReplaceField f)
+{
+    return FindReplace::fieldOf(p, f);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ReplaceField)
+Q_DECLARE_METATYPE(ReplaceRequest)
+
+class TestFindReplace : public QObject {
+    Q_OBJECT
+private slots:
+    void eachField_data();
+    void eachField();
+    void refusals_data();
+    void refusals();
+    void runAsksAndSaves_data();
+    void runAsksAndSaves();
+    void noToTheSaveQuestionKeepsTheChangesInMemory();
+    void namesAreSortedAndTheShownPersonFoundAgain();
+    void window();
+};
+
+void TestFindReplace::eachField_data()
+{
+    QTest::addColumn<ReplaceRequest>("r");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<QString>("value"); // the field of the first changed person afterwards
+
+    using F = ReplaceField;
+    QTest::newRow("name") << request(F::Name, QStringLiteral("Karel"), QStringLiteral("Karl")) << QList<int>{1}
+                          << QStringLiteral("Čapek Karl");
+    QTest::newRow("field of activity") << request(F::Activity, QStringLiteral("spisovatel"), QStringLiteral("autor"))
+                                       << QList<int>{1, 2, 3} << QStringLiteral("autor");
+    QTest::newRow("date of birth") << request(F::BirthDate, QStringLiteral("1936"), QStringLiteral("1937"))
+                                   << QList<int>{2} << QStringLiteral("5.10.1937");
+    QTest::newRow("date of death, deleted to a year")
+        << request(F::DeathDate, QStringLiteral("21.1."), QString(), true) << QList<int>{3} << QStringLiteral("1862");
+    // Case and accents as typed: "praha" stays, "Praze" is no "Praha".
+    QTest::newRow("text: the case rule") << request(F::Text, QStringLiteral("Praha"), QStringLiteral("Brno"))
+                                         << QList<int>{2}
+                                         << QStringLiteral("Narodil se v Brno-Vinohrady (praha).");
+    QTest::newRow("text: link targets too") << request(F::Text, QStringLiteral("čapek josef"),
+                                                       QStringLiteral("čapek josef malíř"))
+                                            << QList<int>{1}
+                                            << QStringLiteral("Narozen v Malých Svatoňovicích, žil v Praze.\r\n"
+                                                              "Bratr {Josefa|čapek josef malíř}, ¶R.U.R.¶");
+    // One pass from left to right: "a" by "aa" ends, every "a" doubled once.
+    QTest::newRow("a by aa") << request(F::Activity, QStringLiteral("a"), QStringLiteral("aa"))
+                             << QList<int>{1, 2, 3} << QStringLiteral("spisovaatel");
+    QTest::newRow("two blanks by one") << request(F::Name, QStringLiteral("  "), QStringLiteral(" "))
+                                    << QList<int>{2} << QStringLiteral("Havel Václav");
+    // A blank deleted from the names: the inner blanks go.
+    QTest::newRow("blank deleted in names") << request(F::Name, QStringLiteral(" "), QString(), true)
+                                            << QList<int>{1, 2, 3} << QStringLiteral("ČapekKarel");
+}
+
+void TestFindReplace::eachField()
+{
+    QFETCH(ReplaceRequest, r);
+    QFETCH(QList<int>, changed);
+    QFETCH(QString, value);
+    EditorFixture f(persons());
+    const ReplacePlan plan = FindReplace::plan(f.state, r);
+    QCOMPARE(plan.outcome, ReplacePlan::Outcome::Ready);
+    QCOMPARE(plan.positions, changed);
+    // Nothing changes while planning.
+    QCOMPARE(f.names(), (QStringList{"Čapek Karel", "Havel  Václav", "Němcová Božena"}));
+    const PersonRecord untouched = f.state.Persons[changed.first()];
+    QCOMPARE(FindReplace::apply(f.state, r.field, plan), int(changed.size()));
+    QVERIFY(f.state.DatabaseChanged);
+    QVERIFY(f.state.saveCommandsEnabled);
+    const int at = r.field == ReplaceField::Name ? f.find(value) : changed.first();
+    QVERIFY(at > 0);
+    QCOMPARE(field(f.state.Persons[at], r.field), value);
+    // The other fields stay as they were.
+    PersonRecord expected = untouched;
+    FindReplace::fieldOf(expected, r.field) = value;
+    QCOMPARE(f.state.Persons[at], expected);
+}
+
+void TestFindReplace::refusals_data()
+{
+    QTest::addColumn<ReplaceRequest>("r");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    using F = ReplaceField;
+    using O = ReplacePlan::Outcome;
+    QTest::newRow("no search text") << request(F::Text, QString(), QStringLiteral("x")) << int(O::NoSearchText)
+                                    << QStringLiteral("Není zadán vstupní řetezec, který se bude hledat! Není možno "
+                                                      "pokračovat.");
+    QTest::newRow("no replacement") << request(F::Text, QStringLiteral("Praze"), QString()) << int(O::NoReplacement)
+                                    << QStringLiteral("Není zadán řetezec, kterým se bude nahrazovat hledaný výraz! "
+                                                      "Není možno pokračovat.");
+    QTest::newRow("nothing in this case") << request(F::Text, QStringLiteral("PRAZE"), QStringLiteral("Brně"))
+                                          << int(O::NothingFound) << kNothingFound;
+    QTest::newRow("only the outer blanks would change")
+        << request(F::Activity, QStringLiteral("spisovatelka"), QStringLiteral("spisovatelka  "))
+        << int(O::NothingFound) << kNothingFound;
+    QTest::newRow("an empty name") << request(F::Name, QStringLiteral("Němcová Božena"), QString(), true)
+                                   << int(O::Refused)
+                                   << QStringLiteral("Nahrazení nelze provést: osoba „Němcová Božena“ by přišla o "
+                                                     "jméno, pole „Příjmení a jméno“ by zůstalo prázdné.")
+            + kUnchanged;
+    QTest::newRow("an unreadable date") << request(F::BirthDate, QStringLiteral("."), QStringLiteral("/"))
+                                        << int(O::Refused)
+                                        << QStringLiteral("Nahrazení nelze provést: u osoby „Čapek Karel“ by se datum "
+                                                          "narození „9.1.1890“ změnilo na „9/1/1890“, které program "
+                                                          "nepřečte jako datum.")
+            + kUnchanged;
+    const QString markup = QStringLiteral("Nahrazení nelze provést: u osoby „Čapek Karel“ by se v poznámce porušil "
+                                          "odkaz nebo tučné písmo (znaky { | } ¶ označují odkazy a tučný text).")
+        + kUnchanged;
+    QTest::newRow("a link broken") << request(F::Text, QStringLiteral("|"), QString(), true) << int(O::Refused)
+                                   << markup;
+    QTest::newRow("a bold mark lost") << request(F::Text, QStringLiteral("R.U.R.¶"), QStringLiteral("R.U.R."))
+                                      << int(O::Refused) << markup;
+    QTest::newRow("what the file cannot hold")
+        << request(F::Activity, QStringLiteral("politik"), QStringLiteral("政治家")) << int(O::Refused)
+        << QStringLiteral("Nahrazení nelze provést: u osoby „Havel  Václav“ obsahuje pole „Obor působení“ znak „政“ "
+                          "(U+653F), který kódování Windows-1250 nezná.")
+            + kUnchanged;
+}
+
+void TestFindReplace::refusals()
+{
+    QFETCH(ReplaceRequest, r);
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
+    EditorFixture f(persons());
+    const QList<PersonRecord> before = f.state.Persons.records();
+    const ReplacePlan plan = FindReplace::plan(f.state, r);
+    QCOMPARE(int(plan.outcome), outcome);
+    QCOMPARE(plan.message, message);
+    QVERIFY(plan.positions.isEmpty());
+    QCOMPARE(FindReplace::apply(f.state, r.field, plan), 0);
+    QCOMPARE(f.state.Persons.records(), before);
+    QVERIFY(!f.state.DatabaseChanged);
+
+    // The window's run shows the same message and changes nothing either.
+    const bool asks = outcome != int(ReplacePlan::Outcome::NoSearchText)
+        && outcome != int(ReplacePlan::Outcome::NoReplacement);
+    if (asks)
+        f.env.dialogs.plan(MsgAnswer::Yes);
+    FindReplace run(f.state);
+    QCOMPARE(run.run(r), outcome == int(ReplacePlan::Outcome::NothingFound) ? FindReplace::End::NothingFound
+                                                                             : FindReplace::End::Refused);
+    QCOMPARE(f.env.dialogs.messages().last(), message);
+    QCOMPARE(f.env.dialogs.messages().size(), asks ? 2 : 1);
+    QCOMPARE(f.state.Persons.records(), before);
+    QCOMPARE(f.env.dialogs.unplanned, 0);
+}
+
+void TestFindReplace::runAsksAndSaves_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("replace") << false
+                             << QStringLiteral("Chcete opravdu přepsat všechna slova podle zadaného klíče?");
+    QTest::newRow("delete") << true << QStringLiteral("Chcete opravdu smazat všechna slova podle zadaného klíče?");
+}
+
+void TestFindReplace::runAsksAndSaves()
+{
+    QFETCH(bool, remove);
+    QFETCH(QString, question);
+    EditorFixture f(persons());
+    const ReplaceRequest r = request(ReplaceField::Text, QStringLiteral("v Praze"), QStringLiteral("v Brně"), remove);
+    // No to the first question changes nothing.
+    f.env.dialogs.plan(MsgAnswer::No);
+    FindReplace run(f.state);
+    QCOMPARE(run.run(r), FindReplace::End::Declined);
+    const auto& q = f.env.dialogs.last();
+    QCOMPARE(q.text, question);
+    QCOMPARE(q.buttons, MsgButtons::YesNo);
+    QCOMPARE(q.icon, MsgIcon::Information);
+    QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
+    QVERIFY(!f.state.DatabaseChanged);
+
+    // Yes, and Yes to the save.
+    f.env.dialogs.clear();
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(run.run(r), FindReplace::End::Replaced);
+    QCOMPARE(run.replacedCount(), 2);
+    QCOMPARE(f.env.dialogs.messages().last(), QStringLiteral("Všechna data byla změněna podle zadaného klíče.\n"
+                                                              "Bylo přepsáno: 2 položek.\n\nMám uložit databázi?"));
+    QVERIFY(!f.state.DatabaseChanged);
+    const QString expected = remove ? QStringLiteral("Zemřela .") : QStringLiteral("Zemřela v Brně.");
+    QCOMPARE(f.saved()[2].Text, expected);
+    QCOMPARE(f.env.dialogs.unplanned, 0);
+}
+
+void TestFindReplace::noToTheSaveQuestionKeepsTheChangesInMemory()
+{
+    EditorFixture f(persons());
+    const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.env.dialogs.plan(MsgAnswer::No);
+    FindReplace run(f.state);
+    QCOMPARE(run.run(request(ReplaceField::Activity, QStringLiteral("spisovatel"), QStringLiteral("autor"))),
+             FindReplace::End::Replaced);
+    QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
+    QVERIFY(f.state.DatabaseChanged);
+    QCOMPARE(f.state.Persons[3].Activity, QStringLiteral("autorka"));
+    // The search finds the new value at once.
+    f.state.SearchMode = SearchModes::InActivity;
+    f.state.SearchQuery = QStringLiteral("autorka");
+    QCOMPARE(SearchEngine::of(f.state).SubstringSearch().count, 1);
+    // Leaving the program asks to save.
+    f.env.dialogs.clear();
+    f.env.dialogs.plan(MsgAnswer::Cancel);
+    QVERIFY(!DatabaseSession::of(f.state).settleBeforeClose());
+    QCOMPARE(f.env.dialogs.messages(), QStringList{QStringLiteral("Obsah databáze byl změněn. \nMám ji uložit ?")});
+}
+
+void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
+{
+    EditorFixture f(persons());
+    AppState& s = f.state;
+    SearchEngine& engine = SearchEngine::of(s);
+    QCOMPARE(engine.searchName(QStringLiteral("Č")).count, 1);
+    f.show(1); // Čapek Karel, shown
+    // Two persons of the result list, the first shown.
+    s.ResultCount = 2;
+    s.ResultList[2] = 3;
+    // Čapek becomes Zapek and moves to the end of the table.
+    const ReplaceRequest r = request(ReplaceField::Name, QStringLiteral("Čapek"), QStringLiteral("Zapek"));
+    FindReplace::apply(s, r.field, FindReplace::plan(s, r));
+    QCOMPARE(f.names(), (QStringList{"Havel  Václav", "Němcová Božena", "Zapek Karel"}));
+    QCOMPARE(s.CurrentIndex, 3);
+    QCOMPARE(s.ResultCount, 1);
+    QCOMPARE(s.ResultList[1], 3);
+    QCOMPARE(s.ResultPosition, 1);
+    QCOMPARE(s.LetterIndex['z' - 'a'], 3);
+    QCOMPARE(s.LetterIndex['c' - 'a'], 0);
+    QCOMPARE(engine.headlessModel().countText, QString());
+    // The search engine knows the new names.
+    QCOMPARE(engine.searchName(QStringLiteral("ZAPEK")).count, 1);
+
+    // Nobody shown: nobody to find again.
+    EditorFixture g(persons());
+    g.state.CurrentIndex = 2;
+    g.state.ViewName.clear();
+    FindReplace::apply(g.state, r.field, FindReplace::plan(g.state, r));
+    QCOMPARE(g.state.CurrentIndex, 0);
+    QCOMPARE(g.state.ResultCount, 0);
+}
+
+void TestFindReplace::window()
+{
+    EditorFixture f(persons());
+    f.state.settings.Pozadi = 0x00C0FFC0;
+    f.state.settings.Pismo = 0x00800000;
+    ReplaceWindow w(f.state);
+    QCOMPARE(w.objectName(), QStringLiteral("Form25"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Nahradit v databázi"));
+    const auto get = [&w]<typename T>(T*, const char* name) {
+        T* c = w.findChild<T*>(QString::fromUtf8(name));
+        if (!c)
+            qWarning("no control %s", name);
+        return c;
+    };
+    QLabel* explanation = get(static_cast<QLabel*>(nullptr), "Label2");
+    QVERIFY(explanation->text().startsWith(QStringLiteral("Tato funkce umožnuje přepsat, nebo nahradit část textu "
+                                                          "v databázi. Než ji začnete používat, doporučuji")));
+    QVERIFY(explanation->text().endsWith(QStringLiteral("můžete  si nejdříve nová data prohlédnou běžným způsobem a "
+                                                        "až poté uložit. ")));
+    QCOMPARE(get(static_cast<QGroupBox*>(nullptr), "Frame1")->title(), QStringLiteral(" Vybrat funkci "));
+    const QStringList fields = {"Jméno a příjmení ", "Obor působení", "Narození", "Úmrtí", "Poznámka"};
+    for (int i = 0; i < 5; ++i) {
+        QRadioButton* o = get(static_cast<QRadioButton*>(nullptr), qPrintable(QStringLiteral("Option1(%1)").arg(i)));
+        QCOMPARE(o->text(), fields[i]);
+        QCOMPARE(o->isChecked(), i == 0);
+        QCOMPARE(o->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(o->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+    }
+    QCOMPARE(get(static_cast<QLabel*>(nullptr), "Label1")->text(), QStringLiteral("Hledaný řetezec"));
+    QRadioButton* replace = get(static_cast<QRadioButton*>(nullptr), "Option2(0)");
+    QRadioButton* remove = get(static_cast<QRadioButton*>(nullptr), "Option2(1)");
+    QCOMPARE(replace->text(), QStringLiteral("Nahradit čím..."));
+    QCOMPARE(remove->text(), QStringLiteral("Zrušit"));
+    QVERIFY(replace->isChecked());
+    QPushButton* ok = get(static_cast<QPushButton*>(nullptr), "CommOK");
+    QPushButton* clear = get(static_cast<QPushButton*>(nullptr), "Command1");
+    QPushButton* back = get(static_cast<QPushButton*>(nullptr), "ComZpet");
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    QCOMPARE(ok->toolTip(), QStringLiteral("Start přepisu"));
+    QCOMPARE(clear->text(), QStringLiteral("Čistý"));
+    QCOMPARE(clear->toolTip(), QStringLiteral("Start přepisu"));
+    QCOMPARE(back->text(), QStringLiteral("&Zpět"));
+    QCOMPARE(back->toolTip(), QStringLiteral("Zpět na hlavní panel"));
+
+    // "Zrušit" hides the replacement, "Nahradit čím..." shows it again.
+    w.show();
+    QLineEdit* find = get(static_cast<QLineEdit*>(nullptr), "Text1");
+    QLineEdit* with = get(static_cast<QLineEdit*>(nullptr), "Text2");
+    QVERIFY(with->isVisible());
+    remove->click();
+    QVERIFY(!with->isVisible());
+    replace->click();
+    QVERIFY(with->isVisible());
+
+    // "Čistý" empties both texts.
+    find->setText(QStringLiteral("Praze"));
+    with->setText(QStringLiteral("Brně"));
+    clear->click();
+    QVERIFY(find->text().isEmpty() && with->text().isEmpty());
+
+    // Two runs one after the other; the window stays open.
+    get(static_cast<QRadioButton*>(nullptr), "Option1(4)")->click();
+    find->setText(QStringLiteral("Praze"));
+    with->setText(QStringLiteral("Brně"));
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.env.dialogs.plan(MsgAnswer::No);
+    ok->click();
+    QCOMPARE(f.state.Persons[3].Text, QStringLiteral("Zemřela v Brně."));
+    QVERIFY(w.isVisible());
+    get(static_cast<QRadioButton*>(nullptr), "Option1(1)")->click();
+    remove->click();
+    find->setText(QStringLiteral(", politik"));
+    QCOMPARE(w.request().with, QString());
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    ok->click();
+    QCOMPARE(f.saved()[1].Activity, QStringLiteral("spisovatel"));
+    QCOMPARE(f.saved()[2].Text, QStringLiteral("Zemřela v Brně."));
+    QCOMPARE(f.env.dialogs.unplanned, 0);
+    back->click();
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(TestFindReplace)
+#include "test_findreplace.moc"

@@ -1,0 +1,196 @@
+// The editing commands of the main window: "&Vymazat   " (Del) with the
+// record view, the counters and the navigation afterwards, the transfer box
+// from the menu and the toolbar, "Přepsat - Nahradit " opening Form25, and
+// the recent persons of the File menu for both databases and after a restart.
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/personfile.h"
+#include "database/appstate.h"
+#include "database/databasesession.h"
+#include "database/recentpersons.h"
+#include "mainwindow/mainwindow.h"
+#include "search/searchengine.h"
+#include "tests/support/person.h"
+#include "tests/support/testenv.h"
+
+namespace {
+
+QList<PersonRecord> czech()
+{
+    return {person(QStringLiteral("Čapek Karel"), {.birth = "9.1.1890", .sex = "muz"}),
+            person(QStringLiteral("Hašek Jaroslav"), {.birth = "30.4.1883", .sex = "muz"}),
+            person(QStringLiteral("Havel Václav"), {.birth = "5.10.1936", .sex = "muz"}),
+            person(QStringLiteral("Němcová Božena"), {.birth = "4.2.1820", .sex = "zena"})};
+}
+
+struct Fixture {
+    TestEnv env;
+    AppState state{env.folder(), env.dialogs, *env.store};
+    std::unique_ptr<MainWindow> window;
+    QStringList modals; // the windows shown modally
+
+    Fixture()
+    {
+        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(czech()));
+        env.writeFile(QStringLiteral("svet230.dat"),
+                      writePersonFile(QList<PersonRecord>{person(QStringLiteral("Curie Marie"))}));
+    }
+    MainWindow& open()
+    {
+        state.settings.load(state.settingsStore);
+        state.RecentPersons = ReadRecentPersons(state.memoryFilePath());
+        window = std::make_unique<MainWindow>(state);
+        window->modalRunner = [this](QDialog& d) { modals << d.objectName(); };
+        window->LoadStartDatabase();
+        return *window;
+    }
+    QString text4(int i) const
+    {
+        return window->findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))->text();
+    }
+    QString label3(int i) const { return window->findChild<QLabel*>(QStringLiteral("Label3(%1)").arg(i))->text(); }
+    QAction* act(const char* name) const { return window->action(QString::fromLatin1(name)); }
+};
+
+} // namespace
+
+class TestEditCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void deleteFromTheMenu();
+    void deleteMovesThroughANameSearch();
+    void transferBoxFromMenuAndToolbar();
+    void replaceOpensItsWindow();
+    void recentPersonsInTheFileMenu();
+};
+
+void TestEditCommands::deleteFromTheMenu()
+{
+    Fixture f;
+    MainWindow& w = f.open();
+    f.state.ResultCount = 1;
+    w.ShowPerson(4);
+    QCOMPARE(f.text4(0), QStringLiteral("Němcová Božena"));
+    QVERIFY(f.act("mi_vymazat")->isEnabled());
+
+    f.env.dialogs.plan(MsgAnswer::No);
+    f.act("mi_vymazat")->trigger();
+    QCOMPARE(f.state.PersonCount, 4);
+    QCOMPARE(f.text4(0), QStringLiteral("Němcová Božena"));
+
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.act("mi_vymazat")->trigger();
+    QCOMPARE(f.state.PersonCount, 3);
+    QCOMPARE(f.label3(2), QStringLiteral("3"));
+    // The only person of the result list: the view is empty, Edit and
+    // Delete are disabled.
+    QVERIFY(f.text4(0).isEmpty());
+    QVERIFY(!f.act("mi_edit")->isEnabled());
+    QVERIFY(!f.act("mi_vymazat")->isEnabled());
+    QVERIFY(!w.toolbarAction(QStringLiteral("edit"))->isEnabled());
+    QCOMPARE(f.state.CurrentIndex, 0);
+    QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.size(), 3);
+    QCOMPARE(f.env.dialogs.unplanned, 0);
+}
+
+void TestEditCommands::deleteMovesThroughANameSearch()
+{
+    Fixture f;
+    MainWindow& w = f.open();
+    SearchEngine::of(f.state).searchName(QStringLiteral("HA")); // Hašek, Havel
+    QCOMPARE(f.state.ResultCount, 2);
+    QCOMPARE(f.text4(0), QStringLiteral("Hašek Jaroslav"));
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.act("mi_vymazat")->trigger();
+    // The search ran again and shows what is left of it.
+    QCOMPARE(f.state.ResultCount, 1);
+    QCOMPARE(f.text4(0), QStringLiteral("Havel Václav"));
+    QCOMPARE(f.label3(1), QStringLiteral("1"));
+    QCOMPARE(f.state.Persons[f.state.CurrentIndex].Name, QStringLiteral("Havel Václav"));
+    QVERIFY(f.act("mi_vymazat")->isEnabled());
+    Q_UNUSED(w);
+}
+
+void TestEditCommands::transferBoxFromMenuAndToolbar()
+{
+    Fixture f;
+    MainWindow& w = f.open();
+    f.state.ResultCount = 1;
+    w.ShowPerson(1);
+    QVERIFY(f.act("miTrezor")->isEnabled());
+    f.act("miTrezor")->trigger();
+    QCOMPARE(f.state.Persons[0].Name, QStringLiteral("Čapek Karel"));
+    QVERIFY(f.state.TransferBoxFilled);
+
+    w.ShowPerson(3);
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    w.Toolbar1_ButtonClick(QStringLiteral("taska"));
+    QCOMPARE(f.env.dialogs.last().text,
+             QStringLiteral("V přenosné schránce je již uložena osoba: Čapek Karel\nChcete ji přepsat?"));
+    QCOMPARE(f.state.Persons[0].Name, QStringLiteral("Havel Václav"));
+
+    // The box survives the switch to the other database.
+    w.Word();
+    QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
+    QCOMPARE(f.state.Persons[0].Name, QStringLiteral("Havel Václav"));
+    QVERIFY(f.state.TransferBoxFilled);
+}
+
+void TestEditCommands::replaceOpensItsWindow()
+{
+    Fixture f;
+    f.open();
+    f.act("mi_nahradit")->trigger();
+    QCOMPARE(f.modals, QStringList{QStringLiteral("Form25")});
+}
+
+void TestEditCommands::recentPersonsInTheFileMenu()
+{
+    // After a restart the list of the file is in the menu.
+    {
+        Fixture first;
+        PushRecentPerson(first.state, QStringLiteral("Procházka & syn"));
+        PushRecentPerson(first.state, QStringLiteral("Čapek Karel"));
+        first.state.setActiveDatabase(PersonDatabase::svet);
+        for (int i = 1; i <= 11; ++i)
+            PushRecentPerson(first.state, QStringLiteral("Svět %1").arg(i));
+        first.env.dialogs.clear();
+
+        Fixture f;
+        f.env.writeFile(QStringLiteral("memory.dat"), first.env.readFile(QStringLiteral("memory.dat")));
+        MainWindow& w = f.open();
+        QCOMPARE(f.act("miHledej(1)")->text(), QStringLiteral("1] Čapek Karel"));
+        // An "&" stands for itself, not for an access key.
+        QCOMPARE(f.act("miHledej(2)")->text(), QStringLiteral("2] Procházka && syn"));
+        QVERIFY(f.act("miHledej(2)")->isVisible());
+        QVERIFY(!f.act("miHledej(3)")->isVisible());
+        QVERIFY(f.act("mi_sepHledej")->isVisible());
+
+        // The world database shows entries 11 to 20, numbered 1] to 10].
+        w.Word();
+        QCOMPARE(f.act("miHledej(1)")->text(), QStringLiteral("1] Svět 11"));
+        QCOMPARE(f.act("miHledej(10)")->text(), QStringLiteral("10] Svět 2"));
+        for (int n = 1; n <= 10; ++n)
+            QVERIFY(f.act(qPrintable(QStringLiteral("miHledej(%1)").arg(n)))->isVisible());
+
+        // Choosing an item searches the name as a name beginning.
+        w.Cesko();
+        f.act("miHledej(1)")->trigger();
+        QCOMPARE(f.state.SearchMode, int(SearchModes::NameBeginning));
+        QCOMPARE(f.state.SearchQuery, QStringLiteral("ČAPEK KAREL"));
+        QCOMPARE(f.text4(0), QStringLiteral("Čapek Karel"));
+    }
+    // Without memory.dat: no entries and no separator, and no file made.
+    Fixture empty;
+    empty.open();
+    QVERIFY(!empty.act("miHledej(1)")->isVisible());
+    QVERIFY(!empty.act("mi_sepHledej")->isVisible());
+    QVERIFY(!QFile::exists(empty.state.memoryFilePath()));
+}
+
+QTEST_MAIN(TestEditCommands)
+#include "test_editcommands.moc"

@@ -1,0 +1,111 @@
+// almanor-db replace: the find-and-replace of the window "Nahradit v
+// databázi" over a database file, on the same code, saved the same safe way.
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "common/recordingdialogs.h"
+#include "common/settingsstore.h"
+#include "database/appstate.h"
+#include "database/store.h"
+#include "editing/findreplace.h"
+#include "tools/dbcommands.h"
+
+namespace {
+
+const char* const kReplaceUsage =
+    "Použití: almanor-db replace SOUBOR --field name|activity|birth|death|text --find S (--with R | --delete) "
+    "[--dry-run]\n";
+
+std::optional<ReplaceField> fieldNamed(const QString& name)
+{
+    static const QStringList names{QStringLiteral("name"), QStringLiteral("activity"), QStringLiteral("birth"),
+                                   QStringLiteral("death"), QStringLiteral("text")};
+    const qsizetype i = names.indexOf(name);
+    if (i < 0)
+        return std::nullopt;
+    return static_cast<ReplaceField>(i);
+}
+
+void tellMessages(const RecordingDialogs& dialogs, QTextStream& err)
+{
+    for (const QString& message : dialogs.messages())
+        err << message << "\n";
+}
+
+} // namespace
+
+int runReplace(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QString file, fieldName;
+    std::optional<QString> find, with;
+    bool remove = false, dryRun = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == u"--field" && i + 1 < args.size())
+            fieldName = args[++i];
+        else if (a == u"--find" && i + 1 < args.size())
+            find = args[++i];
+        else if (a == u"--with" && i + 1 < args.size())
+            with = args[++i];
+        else if (a == u"--delete")
+            remove = true;
+        else if (a == u"--dry-run")
+            dryRun = true;
+        else if (file.isEmpty() && !a.startsWith(u"--"))
+            file = a;
+        else {
+            err << "Neznámý argument: " << a << "\n" << kReplaceUsage;
+            return 2;
+        }
+    }
+    const std::optional<ReplaceField> field = fieldNamed(fieldName);
+    if (file.isEmpty() || !field || !find || (with.has_value() == remove)) {
+        err << kReplaceUsage;
+        return 2;
+    }
+    if (!QFileInfo(file).isFile()) {
+        err << "Soubor " << file << " neexistuje.\n";
+        return 1;
+    }
+
+    // The file stands for the active database of a program folder: its own
+    // folder, where the temporary file of the save goes too.
+    const QFileInfo info(file);
+    QTemporaryDir settingsDir;
+    SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
+    RecordingDialogs dialogs;
+    AppState state(info.absolutePath(), dialogs, store);
+    state.ActiveFilePath = info.absoluteFilePath();
+    if (!LoadDatabase(state, state.ActiveFilePath) || !dialogs.requests.isEmpty()) {
+        // Not read, or read damaged: a file the program would ask about is
+        // left as it is.
+        tellMessages(dialogs, err);
+        err << "Soubor " << file << " zůstal beze změny.\n";
+        return 1;
+    }
+
+    ReplaceRequest request;
+    request.field = *field;
+    request.find = *find;
+    request.with = with.value_or(QString());
+    request.remove = remove;
+    const ReplacePlan plan = FindReplace::plan(state, request);
+    if (plan.outcome != ReplacePlan::Outcome::Ready) {
+        err << plan.message << "\n";
+        return 1;
+    }
+    if (!dryRun) {
+        FindReplace::apply(state, *field, plan);
+        if (!SaveDatabase(state)) {
+            tellMessages(dialogs, err);
+            err << "Soubor " << file << " zůstal beze změny.\n";
+            return 1;
+        }
+    }
+    out << "{\"replaced\": " << plan.positions.size() << ", \"positions\": [";
+    for (qsizetype k = 0; k < plan.positions.size(); ++k)
+        out << (k ? ", " : "") << plan.positions[k];
+    out << "]}\n";
+    return 0;
+}
