@@ -198,6 +198,7 @@ void TestFindReplace::refusals()
         && outcome != int(ReplacePlan::Outcome::NoReplacement);
     if (asks)
         f.env.dialogs.plan(MsgAnswer::Yes);
+    f.env.dialogs.plan(MsgAnswer::Ok);
     FindReplace run(f.state);
     QCOMPARE(run.run(r), outcome == int(ReplacePlan::Outcome::NothingFound) ? FindReplace::End::NothingFound
                                                                              : FindReplace::End::Refused);

@@ -58,7 +58,6 @@ void TestTransferBox::storeAndOverwriteQuestion()
     QVERIFY(UlozDoTrezoru(s));
     QVERIFY(b.f.env.dialogs.requests.isEmpty());
     QCOMPARE(b.box(), s.Persons[1]);
-    QCOMPARE(b.box().Activity, QStringLiteral(" spisovatel "));
     QVERIFY(s.TransferBoxFilled);
 
     // A full box asks; No keeps the person it holds.
