@@ -25,6 +25,15 @@ const QString kNoReplacement =
 const QString kNothingFound = QStringLiteral("V databázi není žádný výraz podle zadaného klíče, musíte změnit klíč. "
                                              "Program zde rozlišuje malá a VELKÁ písmena. ");
 
+// Whether a text holds a character of the link or bold markup.
+bool hasMarkupChar(QStringView text)
+{
+    for (const QChar c : text)
+        if (c == u'{' || c == u'|' || c == u'}' || c == QChar(0x00B6))
+            return true;
+    return false;
+}
+
 // A date the program reads: empty, a year alone, or day.month.year.
 bool isReadableDate(QStringView value)
 {
@@ -60,28 +69,30 @@ std::optional<ReplacePlan> inputProblem(const ReplaceRequest& r)
 }
 
 // Why the new value of a person's field cannot be stored; empty when it can.
-QString refusalOf(const PersonRecord& person, ReplaceField field, const QString& value)
+QString refusalOf(const PersonRecord& person, ReplaceField field, const QString& value, bool markupMayChange)
 {
-    const QString name = trimBlanks(person.Name);
-    const QString who = QStringLiteral("Nahrazení nelze provést: u osoby „") + name + QStringLiteral("“ ");
     const QString& former = FindReplace::fieldOf(person, field);
+    const auto name = [&person] { return trimBlanks(person.Name); };
+    const auto who = [&name] {
+        return QStringLiteral("Nahrazení nelze provést: u osoby „") + name() + QStringLiteral("“ ");
+    };
     switch (field) {
     case ReplaceField::Name:
         if (trimBlanks(QStringView(value)).isEmpty())
-            return QStringLiteral("Nahrazení nelze provést: osoba „") + name
+            return QStringLiteral("Nahrazení nelze provést: osoba „") + name()
                 + QStringLiteral("“ by přišla o jméno, pole „Příjmení a jméno“ by zůstalo prázdné.") + kUnchanged;
         break;
     case ReplaceField::BirthDate:
     case ReplaceField::DeathDate:
         if (isReadableDate(former) && !isReadableDate(value))
-            return who + QStringLiteral("by se datum ")
+            return who() + QStringLiteral("by se datum ")
                 + (field == ReplaceField::BirthDate ? QStringLiteral("narození") : QStringLiteral("úmrtí"))
                 + QStringLiteral(" „") + trimBlanks(former) + QStringLiteral("“ změnilo na „") + trimBlanks(value)
                 + QStringLiteral("“, které program nepřečte jako datum.") + kUnchanged;
         break;
     case ReplaceField::Text:
-        if (markupIsSound(former) && !markupIsSound(value))
-            return who
+        if (markupMayChange && markupIsSound(former) && !markupIsSound(value))
+            return who()
                 + QStringLiteral("by se v poznámce porušil odkaz nebo tučné písmo (znaky { | } ¶ označují odkazy a "
                                  "tučný text).")
                 + kUnchanged;
@@ -93,8 +104,7 @@ QString refusalOf(const PersonRecord& person, ReplaceField field, const QString&
     PersonRecord changed;
     FindReplace::fieldOf(changed, field) = value;
     if (const std::optional<UnwritableValue> bad = findUnwritableValue(changed))
-        return QStringLiteral("Nahrazení nelze provést: ") + unwritableValueText(*bad, person.Name) + u'.'
-            + kUnchanged;
+        return QStringLiteral("Nahrazení nelze provést: ") + unwritableValueText(*bad, person.Name) + u'.' + kUnchanged;
     return {};
 }
 
@@ -129,6 +139,9 @@ ReplacePlan FindReplace::plan(const AppState& s, const ReplaceRequest& request)
     const QString with = request.remove ? QString() : request.with;
     ReplacePlan p;
     const QStringMatcher matcher(request.find, Qt::CaseSensitive);
+    // Where neither text holds a markup character, the markup characters of
+    // every text stay the same, in the same order: no link or bold can break.
+    const bool markupMayChange = hasMarkupChar(request.find) || hasMarkupChar(with);
     const int last = qMin(s.PersonCount, s.Persons.size() - 1);
     for (int i = 1; i <= last; ++i) {
         const QString& former = fieldOf(s.Persons[i], request.field);
@@ -141,7 +154,8 @@ ReplacePlan FindReplace::plan(const AppState& s, const ReplaceRequest& request)
         // A change of the leading or trailing blanks alone is no change.
         if (trimBlanks(QStringView(value)) == trimBlanks(QStringView(former)))
             continue;
-        if (const QString refusal = refusalOf(s.Persons[i], request.field, value); !refusal.isEmpty()) {
+        if (const QString refusal = refusalOf(s.Persons[i], request.field, value, markupMayChange);
+            !refusal.isEmpty()) {
             ReplacePlan refused;
             refused.outcome = ReplacePlan::Outcome::Refused;
             refused.message = refusal;
@@ -171,8 +185,7 @@ int FindReplace::apply(AppState& s, ReplaceField field, const ReplacePlan& plan)
     SearchEngine& engine = SearchEngine::of(s);
     session.markChanged();
     if (field != ReplaceField::Name) {
-        for (const int pos : plan.positions)
-            engine.refreshPerson(pos);
+        engine.fieldsChanged();
         return static_cast<int>(plan.positions.size());
     }
 
@@ -243,11 +256,11 @@ FindReplace::End FindReplace::run(const ReplaceRequest& request)
     m_replaced = apply(m_state, request.field, p);
     busy(false);
     // 7. The save question.
-    const MsgAnswer save = d.message(QStringLiteral("Všechna data byla změněna podle zadaného klíče.") + u'\n'
-                                         + QStringLiteral("Bylo přepsáno: ") + QString::number(m_replaced)
-                                         + QStringLiteral(" položek.") + u'\n' + u'\n'
-                                         + QStringLiteral("Mám uložit databázi?"),
-                                     MsgButtons::YesNo, MsgIcon::Information);
+    const MsgAnswer save =
+        d.message(QStringLiteral("Všechna data byla změněna podle zadaného klíče.") + u'\n'
+                      + QStringLiteral("Bylo přepsáno: ") + QString::number(m_replaced) + QStringLiteral(" položek.")
+                      + u'\n' + u'\n' + QStringLiteral("Mám uložit databázi?"),
+                  MsgButtons::YesNo, MsgIcon::Information);
     if (save == MsgAnswer::Yes) {
         busy(true);
         DatabaseSession::of(m_state).save();

@@ -139,6 +139,15 @@ void SearchEngine::refreshPerson(int pos)
     m_folded.refresh(m_state.Persons, pos);
 }
 
+void SearchEngine::fieldsChanged()
+{
+    QTimer::singleShot(0, this, [this] {
+        m_folded.foldRest(m_state.Persons, m_state.PersonCount);
+        if (m_state.settings.VolneHledani && m_folded.looseReserved())
+            m_folded.foldLooseRest(m_state.Persons, m_state.PersonCount);
+    });
+}
+
 void SearchEngine::rebuildFoldedCopy()
 {
     // Names at once (the name box suggests from them at the first

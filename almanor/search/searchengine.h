@@ -189,6 +189,10 @@ public:
     // The folded copy of the searched fields. An editor that changed a
     // person calls refreshPerson; a replaced table rebuilds by itself.
     void refreshPerson(int pos);
+    // Many persons' fields changed at once (a replacement over the table):
+    // the folded copy notices each changed field by itself and folds them
+    // again when the event loop is idle, not while the user waits.
+    void fieldsChanged();
     void rebuildFoldedCopy();
     FoldedCopy& foldedCopy() { return m_folded; }
 
