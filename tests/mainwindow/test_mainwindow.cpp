@@ -397,6 +397,9 @@ void TestMainWindow::commandTableNamesAndKeysUnique()
             QVERIFY2(menus.contains(QString::fromUtf8(row.menu)), qPrintable(name));
         if (row.kind == MenuRow::Kind::Menu)
             menus << name;
+        // No item is left without its command.
+        if (row.kind == MenuRow::Kind::Item)
+            QVERIFY2(row.handler, qPrintable(name));
         QVERIFY2(w.action(name), qPrintable(name));
         if (row.kind == MenuRow::Kind::Item && row.visible) // the recent persons get theirs at run time
             QCOMPARE(w.action(name)->text(), QString::fromUtf8(row.caption));
@@ -405,6 +408,7 @@ void TestMainWindow::commandTableNamesAndKeysUnique()
     for (const ToolbarRow& row : toolbarRows()) {
         const QString key = QString::fromUtf8(row.key);
         QVERIFY2(!toolbarKeys.contains(key) && !names.contains(key), qPrintable(key));
+        QVERIFY2(row.handler, qPrintable(key));
         toolbarKeys << key;
     }
     // The whole window: no two widgets of one name (arrays carry their index).
