@@ -94,6 +94,8 @@ QList<Writer> writers()
              write(d, QStringLiteral("csr204.dat"), oldVersionFile(20000));
              write(d, QStringLiteral("csr230.dat"), database(10));
          }},
+        {QStringLiteral("photo"), QStringLiteral("Pictures/foto.jpg"),
+         [write](const QDir& d) { write(d, QStringLiteral("Pictures/foto.jpg"), QByteArray(200000, 'o')); }},
     };
 }
 
@@ -139,10 +141,17 @@ private Q_SLOTS:
         QTemporaryDir reference;
         w.prepare(QDir(reference.path()));
         const QByteArray before = readAll(reference.filePath(w.file));
+        // The write alone is timed: from "ready" to the end of the process.
+        QProcess first;
+        first.start(probe(), {w.kind, reference.path()});
+        QVERIFY(first.waitForStarted());
+        while (!first.canReadLine() && first.state() == QProcess::Running)
+            first.waitForReadyRead(50);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY2(runToEnd(w.kind, reference.path()).endsWith(QStringLiteral("ok\n")), qPrintable(w.kind));
+        first.waitForFinished(60000);
         const qint64 whole = qMax<qint64>(clock.elapsed(), 5);
+        QVERIFY2(first.readAllStandardOutput().endsWith("ok\n"), qPrintable(w.kind));
         const QByteArray after = readAll(reference.filePath(w.file));
         QVERIFY(before != after);
 

@@ -1,6 +1,7 @@
 // A long random session, headless: thousands of random operations on the
-// application state (adding and editing persons in the editor, switching the
-// database, saving, backups and their restore, news imports), each followed
+// application state (adding, editing and deleting persons, replacements over
+// the table, the transfer box, switching the database, saving, backups and
+// their restore, news imports), each followed
 // by a comparison with a simple model of what the two databases hold. The
 // seed is printed, and ALMANOR_SEED replays a session.
 #include <QDir>
@@ -18,7 +19,10 @@
 #include "database/newsimport.h"
 #include "database/store.h"
 #include "editing/editorhost.h"
+#include "editing/findreplace.h"
+#include "editing/persondeletion.h"
 #include "editing/recordeditor.h"
+#include "editing/transferbox.h"
 #include "search/searchengine.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
@@ -152,6 +156,72 @@ struct Session {
         const auto it = std::find_if(m.begin(), m.end(), [&](const PersonRecord& p) { return key(p) == key(before); });
         QVERIFY(it != m.end());
         *it = after;
+        stored();
+    }
+
+    void remove()
+    {
+        if (state.PersonCount == 0)
+            return;
+        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.PersonCount)));
+        const PersonRecord gone = state.Persons[state.CurrentIndex];
+        state.ResultCount = 0;
+        QCOMPARE(PersonDeletion(state, {}).vymazat(), PersonDeletion::End::Deleted);
+        // The deletion saves the whole table at once.
+        QList<PersonRecord>& m = memory[active()];
+        const auto it = std::find_if(m.begin(), m.end(), [&](const PersonRecord& p) { return key(p) == key(gone); });
+        QVERIFY(it != m.end());
+        m.erase(it);
+        file[active()] = m;
+        changed = false;
+    }
+
+    // A replacement in the names or the fields of activity, one way or back.
+    void replace()
+    {
+        ReplaceRequest r;
+        const bool names = random.bounded(2);
+        r.field = names ? ReplaceField::Name : ReplaceField::Activity;
+        const QString one = names ? QStringLiteral("Osoba") : QStringLiteral("herec");
+        const QString other = names ? QStringLiteral("Člověk") : QStringLiteral("herečka");
+        const bool back = random.bounded(2);
+        r.find = back ? other : one;
+        r.with = back ? one : other;
+        const ReplacePlan plan = FindReplace::plan(state, r);
+        QList<PersonRecord>& m = memory[active()];
+        QString& (*field)(PersonRecord&, ReplaceField) = &FindReplace::fieldOf;
+        const bool found =
+            std::any_of(m.begin(), m.end(), [&](PersonRecord& p) { return field(p, r.field).contains(r.find); });
+        QCOMPARE(plan.outcome == ReplacePlan::Outcome::Ready, found);
+        if (!found)
+            return;
+        QCOMPARE(FindReplace::apply(state, r.field, plan), static_cast<int>(plan.positions.size()));
+        for (PersonRecord& p : m)
+            field(p, r.field).replace(r.find, r.with);
+        changed = true;
+    }
+
+    // The transfer box: the current person stored, carried into the other
+    // database and stored there as a new person from the box.
+    void transfer()
+    {
+        if (state.PersonCount == 0)
+            return;
+        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.PersonCount)));
+        const PersonRecord carried = state.Persons[state.CurrentIndex];
+        if (state.TransferBoxFilled)
+            env.dialogs.plan(MsgAnswer::Yes); // the box is overwritten
+        QVERIFY(UlozDoTrezoru(state));
+        switchDatabase();
+        if (std::any_of(memory[active()].begin(), memory[active()].end(),
+                        [&](const PersonRecord& p) { return p.Name == carried.Name; }))
+            return; // carried there before: the duplicate question is the editor's test
+        state.settings.Auto = random.bounded(2);
+        RecordEditor editor(state, host, EditorMode::New);
+        EditorFields fields;
+        QVERIFY(editor.VybratSchranku(fields));
+        QCOMPARE(editor.ok(fields), OkEnd::Stored);
+        memory[active()] << carried;
         stored();
     }
 
@@ -291,12 +361,21 @@ private Q_SLOTS:
         for (int n = 1; n <= operations; ++n) {
             const quint32 pick = s.random.bounded(100);
             QString op;
-            if (pick < 40) {
+            if (pick < 30) {
                 op = QStringLiteral("add");
                 s.add();
-            } else if (pick < 70) {
+            } else if (pick < 52) {
                 op = QStringLiteral("edit");
                 s.edit();
+            } else if (pick < 60) {
+                op = QStringLiteral("delete");
+                s.remove();
+            } else if (pick < 66) {
+                op = QStringLiteral("replace");
+                s.replace();
+            } else if (pick < 70) {
+                op = QStringLiteral("transfer box");
+                s.transfer();
             } else if (pick < 80) {
                 op = QStringLiteral("save");
                 s.save();

@@ -6,6 +6,7 @@
 //   list     appends a record to data/panovnici.dat
 //   memory   puts a name on top of the recent persons (memory.dat)
 //   convert  converts csr204.dat into csr230.dat
+//   photo    copies a photo of 3 MB over Pictures/foto.jpg
 // It prints "ready" just before the write starts, then "ok" or the messages
 // the user would have been shown, and exits 0 when the write succeeded.
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include "database/oldversion.h"
 #include "database/recentpersons.h"
 #include "database/store.h"
+#include "editing/photostore.h"
 #include "lists/listrecords.h"
 #include "lists/recordtable.h"
 
@@ -79,6 +81,12 @@ int main(int argc, char* argv[])
     } else if (kind == u"convert") {
         ready();
         ok = ConvertOldData(state, state.oldVersionPath(PersonDatabase::csr), state.ActiveFilePath);
+    } else if (kind == u"photo") {
+        QByteArray photo(3 << 20, '\0');
+        for (qsizetype i = 0; i < photo.size(); ++i)
+            photo[i] = static_cast<char>(i * 7 % 251);
+        ready();
+        ok = PhotoStore::of(state).put(QStringLiteral("foto.jpg"), photo, true);
     } else {
         return 2;
     }
