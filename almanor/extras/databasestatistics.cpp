@@ -1,8 +1,7 @@
 #include "extras/databasestatistics.h"
 
 #include <QHash>
-#include <QRegularExpression>
-#include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <map>
 
@@ -28,6 +27,7 @@ DatabaseStatistics countStatistics(const PersonTable& table, int personCount, in
     const int last = std::min(personCount, table.size() - 1);
     std::map<int, int> centuries;
     QHash<QString, int> fields;
+    QStringList own;
     for (int i = 1; i <= last; ++i) {
         const PersonRecord& p = table[i];
         ++st.persons;
@@ -37,11 +37,22 @@ DatabaseStatistics countStatistics(const PersonTable& table, int personCount, in
         else
             ++st.birthUnknown;
 
-        QSet<QString> own;
-        for (const QString& part : p.Activity.split(QRegularExpression(QStringLiteral("[,;]")))) {
-            const QString field = trimBlanks(part).toLower();
-            if (!field.isEmpty())
-                own.insert(field);
+        // The fields of activity, separated by commas or semicolons, each
+        // counted once per person.
+        own.clear();
+        const QStringView activity(p.Activity);
+        qsizetype start = 0;
+        while (start <= activity.size()) {
+            qsizetype end = start;
+            while (end < activity.size() && activity[end] != u',' && activity[end] != u';')
+                ++end;
+            const QStringView part = trimBlanks(activity.sliced(start, end - start));
+            if (!part.isEmpty()) {
+                QString field = part.toString().toLower();
+                if (!own.contains(field))
+                    own.append(std::move(field));
+            }
+            start = end + 1;
         }
         if (own.isEmpty())
             ++st.withoutActivity;
