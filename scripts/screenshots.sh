@@ -9,6 +9,9 @@
 #   docs/screenshots/result-panel.png   the result panel of a letter button
 #   docs/screenshots/editor*.png        the record editor, its duplicate list, photo frame, a new person
 #   docs/screenshots/duplicate.png      the duplicate question
+#   docs/screenshots/timeline.png       the lifespan timeline
+#   docs/screenshots/statistics.png     the statistics of a database
+#   docs/screenshots/replace.png        the find-and-replace window
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]        (default: build)
 # Needs xvfb-run and ImageMagick's import (Debian: xvfb, imagemagick) and

@@ -64,17 +64,30 @@ QChart* pieChart(const QString& title, const QList<Share>& shares, int whole)
 {
     QChart* chart = newChart(title);
     auto* series = new QPieSeries;
+    QStringList names;
     for (const Share& s : shares) {
         if (s.count <= 0)
             continue;
-        QPieSlice* slice = series->append(
-            QStringLiteral("%1: %2 (%3)").arg(s.label).arg(s.count).arg(percent(s.count, whole)), s.count);
+        names << QStringLiteral("%1: %2").arg(s.label).arg(s.count);
+        // The legend names the part and its count, the slice its share.
+        QPieSlice* slice = series->append(names.last(), s.count);
         slice->setColor(s.colour);
         slice->setBorderColor(Qt::white);
+        slice->setLabel(percent(s.count, whole));
+        slice->setLabelVisible(s.count * 12 >= whole);
+        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+        slice->setLabelColor(Qt::white);
     }
     series->setPieSize(0.85);
     chart->addSeries(series);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont small = chart->legend()->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    chart->legend()->setFont(small);
+    // The legend keeps the names: the slices show the shares.
+    const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+    for (qsizetype k = 0; k < markers.size() && k < names.size(); ++k)
+        markers[k]->setLabel(names[k]);
     return chart;
 }
 
@@ -196,6 +209,7 @@ QChart* StatisticsWindow::centuriesChart() const
     series->attachAxis(x);
     auto* y = new QValueAxis;
     y->setRange(0, std::max(1, most + most / 8 + 1));
+    y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
@@ -231,6 +245,7 @@ QChart* StatisticsWindow::activitiesChart() const
     series->attachAxis(y);
     auto* x = new QValueAxis;
     x->setRange(0, std::max(1, most + most / 6 + 1));
+    x->applyNiceNumbers();
     x->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);

@@ -3,8 +3,10 @@
 // Opens the main window on the databases of a program folder, shows a few
 // persons and saves pictures of the windows as PNG files: the main window of
 // both databases, the magnifier, the record editor with its duplicate
-// question, the photo mosaic and the splash window. Run under a display
+// question, the photo mosaic, the timeline, the statistics, the find-and-
+// replace window and the splash window. Run under a display
 // (scripts/screenshots.sh uses Xvfb).
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -188,6 +190,21 @@ int main(int argc, char* argv[])
     settle();
     ok &= save(&w, out, QStringLiteral("main-world.png"));
 
+    // The statistics of the database, the find-and-replace window and the
+    // timeline of a search's persons, each picture taken once it is drawn.
+    const auto picture = [&](const char* item, const char* file) {
+        w.modalRunner = [&, file](QDialog& dialog) {
+            dialog.show();
+            settle(400);
+            ok &= save(&dialog, out, QString::fromUtf8(file));
+            dialog.hide();
+        };
+        if (QAction* a = w.action(QString::fromUtf8(item)); a && a->isEnabled())
+            a->trigger();
+    };
+    picture("miStatistika", "statistics.png");
+    picture("mi_nahradit", "replace.png");
+
     // The result panel of a letter button.
     qobject_cast<QAbstractButton*>(control("znak(98)"))->click();
     settle();
@@ -195,6 +212,15 @@ int main(int argc, char* argv[])
         ok &= save(&w, out, QStringLiteral("result-panel.png"));
         qobject_cast<QAbstractButton*>(control("ComZpet"))->click();
     }
+
+    // The timeline of the persons a name search found.
+    nameBox->setFocus();
+    nameBox->setText(QStringLiteral("B"));
+    settle();
+    search->click();
+    settle();
+    Q_EMIT w.menu(QStringLiteral("menu_vyhledat"))->aboutToShow(); // the item follows the result set
+    picture("miCasovaOsa", "timeline.png");
 
     return ok ? 0 : 1;
 }
