@@ -34,7 +34,10 @@ done
 [ "$failed" = 0 ] || exit 1
 
 # --- the test suite under the sanitizers
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# GCC's flow analysis misreads the sanitizers' instrumentation and warns of
+# values "maybe used uninitialized" in Qt's own headers; that one warning is
+# left out here (the normal build keeps it).
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-asan -j"$(nproc)"
