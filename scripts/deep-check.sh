@@ -37,8 +37,10 @@ done
 # GCC's flow analysis misreads the sanitizers' instrumentation and warns of
 # values "maybe used uninitialized" in Qt's own headers; that one warning is
 # left out here (the normal build keeps it).
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" \
+flags="-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized"
+# -O1 with line tables only: quicker to build than a release build, still
+# fast enough for the long tests, and the reports name file and line.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE= -DALMANOR_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-asan -j"$(nproc)"
 cd build-asan

@@ -81,6 +81,7 @@ void Finding::connectParts()
     QWidget* text = p.record->textArea()->viewport();
     text->setMouseTracking(true);
     text->installEventFilter(this);
+    m_textViewport = text;
     m_textAreaPointer = text->cursor();
 }
 
@@ -412,8 +413,10 @@ bool Finding::eventFilter(QObject* watched, QEvent* event)
                 }
             }
         }
-    } else if (watched == m_parts.record->textArea()->viewport()) {
-        QWidget* area = m_parts.record->textArea()->viewport();
+    } else if (m_textViewport && watched == m_textViewport.data()) {
+        // Compared with the pointer kept at the start: while the window is
+        // being destroyed the record view may already be gone.
+        QWidget* area = m_textViewport;
         if (event->type() == QEvent::MouseMove) {
             const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
             const bool onLink = !m_window.LinkTable.isEmpty() && linkAt(CharIndexAt(pos)) >= 0;

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include "search/navigation.h"
@@ -112,4 +113,5 @@ private:
     AppState& m_state;
     SearchEngine& m_engine;
     QCursor m_textAreaPointer;
+    QPointer<QWidget> m_textViewport; // the record text's viewport, watched for links
 };

@@ -47,6 +47,13 @@ constexpr int kRecordPanelHeight = 587;    // 8800
 constexpr int kCentreLift = 13;            // 200
 const QColor kLightGrey(0xE0, 0xE0, 0xE0); // &HE0E0E0
 
+// The command of a menu or toolbar row, bound to the commands object
+// (the handler and its argument copied, nothing of the window captured).
+template <typename Row> auto commandOf(MainCommands* commands, const Row& row)
+{
+    return [commands, handler = row.handler, arg = row.arg] { (commands->*handler)(arg); };
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent)
@@ -69,6 +76,11 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
                                m_panelModel, m_nameBox,  m_suggestions, m_search, m_escape};
     m_finding = new Finding(*this, parts);
     m_commands = new MainCommands(*this, *m_finding);
+    // The toolbar's buttons get their commands now that there are commands.
+    for (const ToolbarRow& row : toolbarRows())
+        if (row.handler)
+            connect(toolbarAction(QString::fromUtf8(row.key)), &QAction::triggered, m_commands,
+                    commandOf(m_commands, row));
     buildMenus();
     connectSession();
 
@@ -142,8 +154,6 @@ void MainWindow::buildToolbar()
         auto* act = named(new QAction(Artwork::icon(QStringLiteral("tb_") + key, QSize(20, 20)), tip, this), key);
         act->setToolTip(tip);
         act->setEnabled(row.enabled);
-        if (row.handler)
-            connect(act, &QAction::triggered, this, [this, r = &row] { (m_commands->*r->handler)(r->arg); });
         auto* button = named(new QToolButton(m_toolbar), key);
         button->setDefaultAction(act);
         button->setAutoRaise(true);
@@ -261,7 +271,7 @@ void MainWindow::buildMenus()
             m_menus.insert(name, m);
             act = m->menuAction();
             if (row.handler)
-                connect(m, &QMenu::aboutToShow, this, [this, r = &row] { (m_commands->*r->handler)(r->arg); });
+                connect(m, &QMenu::aboutToShow, m_commands, commandOf(m_commands, row));
             break;
         }
         case MenuRow::Kind::Separator: act = parent->addSeparator(); break;
@@ -270,7 +280,7 @@ void MainWindow::buildMenus()
             if (row.key)
                 act->setShortcut(QKeySequence(row.key));
             if (row.handler)
-                connect(act, &QAction::triggered, this, [this, r = &row] { (m_commands->*r->handler)(r->arg); });
+                connect(act, &QAction::triggered, m_commands, commandOf(m_commands, row));
             break;
         }
         act->setObjectName(name);

@@ -70,8 +70,7 @@ struct LooseLatin {
     {
         for (size_t c = 0; c < map.size(); ++c)
             map[c] = baseLetter(static_cast<char16_t>(c));
-        for (char16_t c : {u'\'', char16_t(0x02BC)})
-            map[c] = kDrop;
+        map[u'\''] = kDrop; // the other apostrophes lie beyond the table (isApostrophe)
     }
 };
 

@@ -31,7 +31,7 @@ inline void writeDamaged(const QString& path)
 {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
-        f.write(QByteArray("\xFF\xD8\xFF\xE0 this is no photo at all", 30));
+        f.write(QByteArrayLiteral("\xFF\xD8\xFF\xE0 this is no photo at all"));
 }
 
 struct PhotoFixture : SearchFixture {
