@@ -147,7 +147,11 @@ struct Session {
         const PersonRecord before = state.Persons[state.CurrentIndex];
         PersonRecord after = before;
         after.Activity = QStringLiteral("upraveno %1").arg(++serial);
-        if (random.bounded(3) == 0)
+        // Replacements and the transfer box can give two persons one name;
+        // such a person gets a new one, or the editor would ask about the other.
+        const auto named = std::count_if(memory[active()].cbegin(), memory[active()].cend(),
+                                         [&](const PersonRecord& p) { return p.Name == before.Name; });
+        if (random.bounded(3) == 0 || named > 1)
             after.Name = name();
         state.settings.Auto = random.bounded(2);
         RecordEditor editor(state, host, EditorMode::Edit);
