@@ -208,17 +208,31 @@ private Q_SLOTS:
     void readOnlyFolderKeepsTheOldFile_data() { killedAtAnyMoment_data(); }
     void readOnlyFolderKeepsTheOldFile()
     {
-        if (::geteuid() == 0)
-            QSKIP("a read-only folder stays writable for root");
         QFETCH(int, writer);
         const Writer w = writers()[writer];
         QTemporaryDir dir;
         w.prepare(QDir(dir.path()));
         const QString target = QFileInfo(dir.filePath(w.file)).path();
         const QByteArray before = readAll(dir.filePath(w.file));
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const QString out = runToEnd(w.kind, dir.path());
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QString out;
+        if (::geteuid() == 0) {
+            // Root writes anywhere: the writer runs as the user "nobody",
+            // for whom the folder can be read but not written.
+            const auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+            QFile::setPermissions(dir.path(), readable);
+            QFile::setPermissions(target, readable);
+            out = runToEnd(w.kind, dir.path(), [] {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(127);
+            });
+            if (!out.contains(QStringLiteral("ready")))
+                QSKIP("the writer cannot be run as the user nobody here");
+        } else {
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            out = runToEnd(w.kind, dir.path());
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
         QVERIFY2(out.endsWith(QStringLiteral("failed\n")), qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("message: ")), qPrintable(out));
         QCOMPARE(readAll(dir.filePath(w.file)), before);
