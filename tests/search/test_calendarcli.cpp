@@ -15,24 +15,16 @@
 #include "search/personlinesmodel.h"
 #include "search/samedaywindow.h"
 #include "tests/search/searchfixture.h"
+#include "tests/support/dbtoolrun.h"
 #include "tools/dbcommands.h"
 
 namespace {
 
-struct Run {
-    int code = 0;
-    QString out, err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
+using Run = DbToolRun;
 
 Run run(const QStringList& args)
 {
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = runDbTool(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return runDbToolCaptured(args);
 }
 
 // "position name" of each person of a JSON list.

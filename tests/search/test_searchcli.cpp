@@ -9,26 +9,18 @@
 
 #include "common/personfile.h"
 #include "tests/search/searchfixture.h"
+#include "tests/support/dbtoolrun.h"
 #include "tools/dbcommands.h"
 
 #include "mainwindow/mainwindow.h"
 
 namespace {
 
-struct Run {
-    int code = 0;
-    QString out, err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
+using Run = DbToolRun;
 
 Run run(const QStringList& args)
 {
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = runDbTool(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return runDbToolCaptured(args);
 }
 
 QString resultsText(const QJsonObject& o)

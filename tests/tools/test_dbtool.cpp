@@ -2,25 +2,18 @@
 #include <QtTest>
 
 #include "common/personfile.h"
+#include "tests/support/dbtoolrun.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
 #include "tools/dbcommands.h"
 
 namespace {
 
-struct Run {
-    int code = 0;
-    QString out, err;
-};
+using Run = DbToolRun;
 
 Run run(const QStringList& args)
 {
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = runDbTool(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return runDbToolCaptured(args);
 }
 
 QByteArray sampleDatabase()
@@ -218,10 +211,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("synopsis");
-        QTest::newRow("info") << "info" << "Použití: almanor-db info SOUBOR\n";
-        QTest::newRow("export") << "export" << "Použití: almanor-db export SOUBOR [--format csv|json]\n";
-        QTest::newRow("import") << "import" << "Použití: almanor-db import CSV -o SOUBOR [--force]\n";
-        QTest::newRow("search") << "search" << "Použití: almanor-db search SOUBOR --mode M";
+        QTest::newRow("info") << "info"
+                              << "Použití: almanor-db info SOUBOR\n";
+        QTest::newRow("export") << "export"
+                                << "Použití: almanor-db export SOUBOR [--format csv|json]\n";
+        QTest::newRow("import") << "import"
+                                << "Použití: almanor-db import CSV -o SOUBOR [--force]\n";
+        QTest::newRow("search") << "search"
+                                << "Použití: almanor-db search SOUBOR --mode M";
     }
     void eachCommandHasItsHelp()
     {

@@ -6,6 +6,7 @@
 #include "database/appstate.h"
 #include "database/newsimport.h"
 #include "database/store.h"
+#include "tests/support/dbtoolrun.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
@@ -13,19 +14,11 @@
 
 namespace {
 
-struct Run {
-    int code = 0;
-    QString out, err;
-};
+using Run = DbToolRun;
 
 Run run(const QStringList& args)
 {
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = runDbTool(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return runDbToolCaptured(args);
 }
 
 QMap<QString, QByteArray> snapshot(const QString& folder)

@@ -3,25 +3,18 @@
 #include <QtTest>
 
 #include "common/personfile.h"
+#include "tests/support/dbtoolrun.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
 #include "tools/dbcommands.h"
 
 namespace {
 
-struct Run {
-    int code = 0;
-    QString out, err;
-};
+using Run = DbToolRun;
 
 Run run(const QStringList& args)
 {
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = runDbTool(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return runDbToolCaptured(args);
 }
 
 QByteArray database()
@@ -48,10 +41,9 @@ private Q_SLOTS:
             << QStringLiteral("{\"replaced\": 2, \"positions\": [1, 3]}\n")
             << QStringList{"Čapek Karel", "Havel Václav", "Novák Jan"};
         // Positions before the re-sort: Čapek becomes Zapek and moves last.
-        QTest::newRow("names, sorted again")
-            << QStringList{"--field", "name", "--find", "Čapek", "--with", "Zapek"}
-            << QStringLiteral("{\"replaced\": 1, \"positions\": [1]}\n")
-            << QStringList{"Havel Václav", "Novák Jan", "Zapek Karel"};
+        QTest::newRow("names, sorted again") << QStringList{"--field", "name", "--find", "Čapek", "--with", "Zapek"}
+                                             << QStringLiteral("{\"replaced\": 1, \"positions\": [1]}\n")
+                                             << QStringList{"Havel Václav", "Novák Jan", "Zapek Karel"};
         QTest::newRow("delete in the text") << QStringList{"--field", "text", "--find", "Praha", "--delete"}
                                             << QStringLiteral("{\"replaced\": 1, \"positions\": [1]}\n")
                                             << QStringList{"Čapek Karel", "Havel Václav", "Novák Jan"};
@@ -92,8 +84,8 @@ private Q_SLOTS:
             << QStringLiteral("V databázi není žádný výraz podle zadaného klíče, musíte změnit klíč.");
         QTest::newRow("empty replacement") << QStringList{"--field", "text", "--find", "Brno", "--with", ""}
                                            << QStringLiteral("Není zadán řetezec, kterým se bude nahrazovat");
-        QTest::newRow("empty search text") << QStringList{"--field", "text", "--find", "", "--delete"}
-                                           << QStringLiteral("Není zadán vstupní řetezec");
+        QTest::newRow("empty search text")
+            << QStringList{"--field", "text", "--find", "", "--delete"} << QStringLiteral("Není zadán vstupní řetezec");
         QTest::newRow("an empty name") << QStringList{"--field", "name", "--find", "Novák Jan", "--delete"}
                                        << QStringLiteral("osoba „Novák Jan“ by přišla o jméno");
         QTest::newRow("an unreadable date") << QStringList{"--field", "birth", "--find", ".1.", "--with", "."}
