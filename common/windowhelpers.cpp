@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QRadioButton>
 #include <QWidget>
 
 BusyPointer::BusyPointer()
@@ -41,4 +42,14 @@ void setBaseColor(QWidget* widget, const QColor& color)
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Base, color);
     widget->setPalette(pal);
+}
+
+void colourOption(QRadioButton* option, const QColor& back, const QColor& text)
+{
+    QPalette pal = option->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    option->setPalette(pal);
+    option->setBackgroundRole(QPalette::Window);
+    option->setAutoFillBackground(true);
 }

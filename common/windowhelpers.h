@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QRadioButton;
 class QWidget;
 
 // The busy pointer (hourglass) for as long as the object lives, or until end().
@@ -39,3 +40,8 @@ QFont arialFont(int pixelSize, bool bold = false, bool italic = false);
 
 // The colour a text box is filled with (QPalette::Base).
 void setBaseColor(QWidget* widget, const QColor& color);
+
+// An option on a window's background: its area and caption take the
+// scheme's colours; the round indicator keeps its own, so the chosen dot
+// stays visible whatever the caption colour.
+void colourOption(QRadioButton* option, const QColor& back, const QColor& text);

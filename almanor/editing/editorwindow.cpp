@@ -95,18 +95,6 @@ QLabel* counter(QWidget* parent, const QString& name, const QRect& r)
     return l;
 }
 
-// An option on the window's background: its area and caption take the
-// scheme's colours, the round indicator keeps its own.
-void colourOption(QRadioButton* option, const QColor& back, const QColor& text)
-{
-    QPalette pal = option->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    option->setPalette(pal);
-    option->setBackgroundRole(QPalette::Window);
-    option->setAutoFillBackground(true);
-}
-
 } // namespace
 
 EditorWindow::EditorWindow(AppState& state, EditorHost& host, EditorMode mode, QWidget* parent)

@@ -30,18 +30,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
     return b;
 }
 
-// An option on the window's background: its area and caption take the
-// scheme's colours, the round indicator keeps its own.
-void colourOption(QRadioButton* option, const QColor& back, const QColor& text)
-{
-    QPalette pal = option->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    option->setPalette(pal);
-    option->setBackgroundRole(QPalette::Window);
-    option->setAutoFillBackground(true);
-}
-
 } // namespace
 
 ReplaceWindow::ReplaceWindow(AppState& state, QWidget* parent)
@@ -69,8 +57,7 @@ ReplaceWindow::ReplaceWindow(AppState& state, QWidget* parent)
     m_frame = named(new QGroupBox(QStringLiteral(" Vybrat funkci "), this), QStringLiteral("Frame1"));
     m_frame->setGeometry(16, 110, 210, 190);
     m_fieldGroup = new QButtonGroup(this);
-    static const char* const fieldCaptions[] = {"Jméno a příjmení ", "Obor působení", "Narození", "Úmrtí",
-                                                "Poznámka"};
+    static const char* const fieldCaptions[] = {"Jméno a příjmení ", "Obor působení", "Narození", "Úmrtí", "Poznámka"};
     for (int i = 0; i < 5; ++i) {
         auto* o = named(new QRadioButton(QString::fromUtf8(fieldCaptions[i]), m_frame), indexedName("Option1", i));
         o->setGeometry(16, 30 + i * 31, 180, 24);

@@ -13,6 +13,7 @@
 #include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
+#include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "lists/listimages.h"
 
@@ -64,19 +65,6 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* back)
     row->addWidget(ok);
     row->addWidget(back);
     return row;
-}
-
-// An option on the window's background: its area and caption take the
-// scheme's colours; the round indicator keeps its own, so the chosen dot
-// stays visible whatever the caption colour.
-void colourOption(QRadioButton* option, const QColor& back, const QColor& text)
-{
-    QPalette pal = option->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    option->setPalette(pal);
-    option->setBackgroundRole(QPalette::Window);
-    option->setAutoFillBackground(true);
 }
 
 QString officeCaption(int listKind)
