@@ -5,8 +5,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QToolButton>
+
+#include "common/svgpixmap.h"
 
 static void initArtworkResources()
 {
@@ -30,17 +31,7 @@ QPixmap picture(const QString& name, QSize size, qreal devicePixelRatio)
 {
     static const bool loaded = (initArtworkResources(), true);
     Q_UNUSED(loaded);
-    const qreal dpr = ratio(devicePixelRatio);
-    QPixmap pixmap(size * dpr);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/almanor/%1.svg").arg(name));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-    }
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    return svgPixmap(QStringLiteral(":/almanor/%1.svg").arg(name), size, ratio(devicePixelRatio));
 }
 
 QIcon icon(const QString& name, QSize size)

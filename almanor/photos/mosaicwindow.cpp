@@ -3,15 +3,14 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSvgRenderer>
 #include <QToolButton>
 
 #include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/recordrules.h"
+#include "common/svgpixmap.h"
 #include "common/textutil.h"
 #include "common/twips.h"
 #include "common/windowhelpers.h"
@@ -39,16 +38,7 @@ constexpr int kBarWidth = 604;
 QIcon pageIcon(const QString& name, QSize size)
 {
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(size * dpr);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/photos/%1.svg").arg(name));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-    }
-    pixmap.setDevicePixelRatio(dpr);
-    return QIcon(pixmap);
+    return QIcon(svgPixmap(QStringLiteral(":/photos/%1.svg").arg(name), size, dpr));
 }
 
 } // namespace

@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QToolButton>
 
 #include "common/colors.h"
+#include "common/svgpixmap.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
@@ -40,16 +39,7 @@ QIcon svgIcon(const QString& name, QSize size)
     static const bool loaded = (initSearchResources(), true);
     Q_UNUSED(loaded);
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(size * dpr);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/search/%1.svg").arg(name));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-    }
-    pixmap.setDevicePixelRatio(dpr);
-    return QIcon(pixmap);
+    return QIcon(svgPixmap(QStringLiteral(":/search/%1.svg").arg(name), size, dpr));
 }
 
 } // namespace
