@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgRenderer>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "common/colors.h"
 #include "common/czechdate.h"
 #include "common/fitphoto.h"
+#include "common/svgpixmap.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
@@ -54,17 +54,8 @@ QIcon calendarIcon()
     static const bool loaded = (initEditingResources(), true);
     Q_UNUSED(loaded);
     QIcon icon;
-    for (const qreal dpr : {1.0, 2.0}) {
-        QPixmap pixmap(QSize(22, 22) * dpr);
-        pixmap.fill(Qt::transparent);
-        QSvgRenderer renderer(QStringLiteral(":/editing/kalendar.svg"));
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
-        pixmap.setDevicePixelRatio(dpr);
-        icon.addPixmap(pixmap);
-    }
+    for (const qreal dpr : {1.0, 2.0})
+        icon.addPixmap(svgPixmap(QStringLiteral(":/editing/kalendar.svg"), QSize(22, 22), dpr));
     return icon;
 }
 
