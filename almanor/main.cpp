@@ -5,6 +5,8 @@
 #include "common/datafolder.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
+#include "common/toolkittranslation.h"
+#include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "settings/settings.h"
 
@@ -15,6 +17,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Almanor"));
+    // The toolkit's own dialogs (the photo and colour choosers) and the
+    // context menus of text boxes speak Czech too.
+    installToolkitTranslation(app);
+    installWindowAccessibility();
 
     QtDialogs dialogs(QStringLiteral("Almanor"));
     SettingsStore store(kAlmanorApplication);

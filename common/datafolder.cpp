@@ -4,9 +4,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <unistd.h>
+
+#include "common/safefile.h"
 
 namespace {
 
@@ -15,12 +18,13 @@ bool writable(const QString& folder)
     return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
 }
 
-// The data of an installed program: the databases, Pictures and data.
+// The data of an installed program: the databases (the older version's
+// too), Pictures and data.
 QStringList dataFiles(const QString& source)
 {
     QStringList files;
     const QDir dir(source);
-    for (const char* name : {"csr230.dat", "svet230.dat"})
+    for (const char* name : {"csr230.dat", "svet230.dat", "csr204.dat", "svet204.dat"})
         if (dir.exists(QString::fromLatin1(name)))
             files << QString::fromLatin1(name);
     for (const char* sub : {"Pictures", "data"}) {
@@ -32,6 +36,31 @@ QStringList dataFiles(const QString& source)
     return files;
 }
 
+// The installed files the user's folder has been given (relative paths).
+QSet<QString> readRecord(const QString& path)
+{
+    QSet<QString> files;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return files;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            files.insert(line);
+    }
+    return files;
+}
+
+bool writeRecord(const QString& path, const QSet<QString>& files)
+{
+    QStringList lines(files.begin(), files.end());
+    lines.sort();
+    QByteArray text = "# Installed files already given to this folder: they are never copied again.\n";
+    for (const QString& line : lines)
+        text += line.toUtf8() + '\n';
+    return bool(writeFileSafely(path, text, path + QStringLiteral(".tmp")));
+}
+
 } // namespace
 
 bool holdsDatabases(const QString& folder)
@@ -40,11 +69,18 @@ bool holdsDatabases(const QString& folder)
     return dir.exists(QStringLiteral("csr230.dat")) || dir.exists(QStringLiteral("svet230.dat"));
 }
 
+bool holdsProgramData(const QString& folder)
+{
+    const QDir dir(folder);
+    return holdsDatabases(folder) || dir.exists(QStringLiteral("csr204.dat"))
+        || dir.exists(QStringLiteral("svet204.dat"));
+}
+
 DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString& installedData,
                                   const QString& userFolder)
 {
     DataFolderChoice choice;
-    if (holdsDatabases(executableFolder) && writable(executableFolder)) {
+    if (holdsProgramData(executableFolder) && writable(executableFolder)) {
         choice.folder = executableFolder;
         return choice;
     }
@@ -54,7 +90,7 @@ DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString
     // The installed data: beside a read-only executable, else in share/almanor.
     QString source = installedData;
     if (source.isEmpty())
-        source = holdsDatabases(executableFolder)
+        source = holdsProgramData(executableFolder)
             ? executableFolder
             : QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/almanor")));
 
@@ -69,21 +105,31 @@ DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString
     if (!QFileInfo(source).isDir() || QDir(source) == target)
         return choice;
     choice.seededFrom = source;
-    // Seeding only adds what the user does not have: nothing of theirs is
-    // ever replaced.
+    // Each installed file is given once: the record names those given, and
+    // a file the user already has is never replaced.
+    const QString recordPath = target.filePath(QString::fromLatin1(kInstalledDataRecord));
+    QSet<QString> given = readRecord(recordPath);
+    const qsizetype givenBefore = given.size();
     for (const QString& file : dataFiles(source)) {
+        if (given.contains(file))
+            continue;
         const QString to = target.filePath(file);
-        if (QFileInfo::exists(to))
-            continue;
-        target.mkpath(QFileInfo(file).path());
-        if (!QFile::copy(QDir(source).filePath(file), to)) {
-            choice.problem = QStringLiteral("Soubor %1 nejde zkopírovat do složky dat %2.")
-                                 .arg(file, QDir::toNativeSeparators(choice.folder));
-            continue;
+        if (!QFileInfo::exists(to)) {
+            target.mkpath(QFileInfo(file).path());
+            if (!QFile::copy(QDir(source).filePath(file), to)) {
+                choice.problem = QStringLiteral("Soubor %1 nejde zkopírovat do složky dat %2.")
+                                     .arg(file, QDir::toNativeSeparators(choice.folder));
+                continue; // tried again at the next start
+            }
+            // The installed copy is read-only; the user's copy is theirs to change.
+            QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+            choice.seeded << file;
         }
-        // The installed copy is read-only; the user's copy is theirs to change.
-        QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
-        choice.seeded << file;
+        given.insert(file);
     }
+    if (given.size() != givenBefore && !writeRecord(recordPath, given))
+        choice.problem = QStringLiteral("Do složky dat %1 nejde zapsat soubor %2. Ukázková data, která smažete, "
+                                        "se při příštím spuštění vrátí.")
+                             .arg(QDir::toNativeSeparators(choice.folder), QString::fromLatin1(kInstalledDataRecord));
     return choice;
 }

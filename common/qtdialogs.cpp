@@ -99,19 +99,24 @@ void QtDialogs::prepareInputBox(QInputDialog& box, const QString& defaultText, i
     box.setTextValue(maxLength > 0 ? defaultText.left(maxLength) : defaultText);
 }
 
+// The file and colour choosers are the toolkit's own on every desktop: the
+// same look and the same Czech texts whatever platform dialogs exist.
 QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }
 
 QString QtDialogs::saveFile(const QString& title, const QString& suggestedPath, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial, const QString& title)
 {
-    const QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
+    const QColor c =
+        QColorDialog::getColor(initial, QApplication::activeWindow(), title, QColorDialog::DontUseNativeDialog);
     if (!c.isValid())
         return std::nullopt;
     return c;

@@ -1,9 +1,14 @@
 #include "common/windowhelpers.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
 #include <QPalette>
 #include <QRadioButton>
 #include <QWidget>
+#include <utility>
 
 BusyPointer::BusyPointer()
 {
@@ -21,6 +26,30 @@ void restoreNormalPointer()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+namespace {
+
+// Top-level windows that are neither dialogs nor main windows.
+QAccessibleInterface* plainWindowAccessibility(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || qobject_cast<QDialog*>(widget) || qobject_cast<QMainWindow*>(widget))
+        return nullptr;
+    switch (widget->windowType()) {
+    case Qt::Window:
+    case Qt::SplashScreen: return new QAccessibleWidget(widget, QAccessible::Window);
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void installWindowAccessibility()
+{
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory(&plainWindowAccessibility);
 }
 
 QString indexedName(const char* array, int i)

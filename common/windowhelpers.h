@@ -24,6 +24,13 @@ private:
 // Takes away every busy pointer still shown: the normal arrow.
 void restoreNormalPointer();
 
+// Assistive technologies (screen readers) learn every top-level window as a
+// window named by its title: a window that is a plain widget (the help
+// window, the splash windows) would otherwise report a plain pane. Dialogs
+// and main windows keep the toolkit's own account. Both programs install it
+// once at their start; installing again changes nothing.
+void installWindowAccessibility();
+
 // Gives a widget its control name and returns it.
 template <typename W> W* named(W* widget, const QString& name)
 {

@@ -1,15 +1,14 @@
 // Hra: the quiz on the persons of the almanor databases.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 #include "common/datafolder.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
+#include "common/toolkittranslation.h"
+#include "common/windowhelpers.h"
 #include "hra/artwork.h"
 #include "hra/quizgame.h"
 #include "hra/quizsettings.h"
@@ -23,10 +22,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(kHadolinApplication);
     QApplication::setWindowIcon(hraIcon());
     // The toolkit's own dialogs (the colour chooser) speak Czech too.
-    QTranslator toolkitCzech;
-    if (toolkitCzech.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitCzech);
+    installToolkitTranslation(app);
+    installWindowAccessibility();
 
     QuizSplash splash;
     splash.show();

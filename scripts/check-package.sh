@@ -21,6 +21,7 @@ for f in ./usr/bin/almanor ./usr/bin/Hra ./usr/bin/almanor-db \
 done
 grep -q '^./usr/share/almanor/Pictures/.*\.jpg$' <<<"$listing" || { echo "no sample photos in the package"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "Depends lacks the Qt libraries"; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n || { echo "Depends lacks the toolkit's Czech texts"; exit 1; }
 
 desktop-file-validate packaging/almanor.desktop packaging/hra.desktop
 appstreamcli validate --no-net "$build"/packaging/cz.almanor.*.metainfo.xml

@@ -42,6 +42,23 @@ QList<int> silentRun(AppState& state, int mode, const QString& query)
     return found;
 }
 
+// Complete dates (8 characters or more) that both read as dates compare
+// their day and month. Dates that are no dates ("asi 5.5.1900") compare as
+// text: both longer than 8 characters and equal, case ignored, but for their
+// last 4 characters (the year).
+bool bornAndDeadOnTheSameDay(const QString& birthDate, const QString& deathDate)
+{
+    const QStringView birth = trimBlanks(QStringView(birthDate));
+    const QStringView death = trimBlanks(QStringView(deathDate));
+    if (birth.size() < 8 || death.size() < 8)
+        return false;
+    const auto born = parseCzechDate(birth);
+    const auto died = parseCzechDate(death);
+    if (born && died)
+        return died->day == born->day && died->month == born->month;
+    return birth.size() > 8 && death.size() > 8 && birth.chopped(4).compare(death.chopped(4), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 QString dayMonthQuery(const CzechDate& day)
@@ -93,15 +110,8 @@ QList<int> sameDayPositions(AppState& state)
     Q_EMIT state.progressStarted(state.PersonCount);
     for (int i = 1; i <= state.PersonCount; ++i) {
         const PersonRecord& p = state.Persons[i];
-        // Complete dates only (8 characters or more), both read as dates.
-        const QStringView birth = trimBlanks(QStringView(p.BirthDate));
-        const QStringView death = trimBlanks(QStringView(p.DeathDate));
-        const auto born = birth.size() >= 8 ? parseCzechDate(birth) : std::nullopt;
-        if (born && death.size() >= 8) {
-            const auto died = parseCzechDate(death);
-            if (died && died->day == born->day && died->month == born->month)
-                found << i;
-        }
+        if (bornAndDeadOnTheSameDay(p.BirthDate, p.DeathDate))
+            found << i;
         if (i % 200 == 0)
             Q_EMIT state.progressMoved(i);
     }

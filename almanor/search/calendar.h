@@ -50,6 +50,7 @@ DayAnniversaries AnniversariesOfDay(AppState& state, const QString& query);
 int TipDnesniDen(AppState& state, const QString& query);
 
 // The persons whose complete dates of birth and death fall on the same day
-// and month, in table order. The scan reports its progress through the
+// and month, in table order; dates that do not read as dates ("asi
+// 5.5.1900") count when they are equal but for their last 4 characters. The scan reports its progress through the
 // state's progress signals.
 QList<int> sameDayPositions(AppState& state);

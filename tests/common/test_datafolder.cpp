@@ -1,5 +1,5 @@
 // Where the programs keep their data: the portable program folder, or the
-// user's own folder seeded from the installed data.
+// user's own folder given the installed data once.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,14 +30,28 @@ QByteArray read(const QString& path)
 class TestDataFolder : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A writable program folder with a database, or only with an older
+    // version's database waiting for its conversion, is used as it is.
+    void portableFolderIsUsedAsItIs_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("csr230.dat") << "csr230.dat" << true;
+        QTest::newRow("svet230.dat") << "svet230.dat" << true;
+        QTest::newRow("csr204.dat only") << "csr204.dat" << true;
+        QTest::newRow("svet204.dat only") << "svet204.dat" << true;
+        QTest::newRow("news only") << "novinky230.dat" << false;
+    }
     void portableFolderIsUsedAsItIs()
     {
+        QFETCH(QString, file);
+        QFETCH(bool, portable);
         QTemporaryDir program, user;
-        write(program.filePath(QStringLiteral("csr230.dat")), " 0\r\n");
+        write(program.filePath(file), " 0\r\n");
         const DataFolderChoice c = chooseDataFolder(program.path(), {}, user.filePath(QStringLiteral("almanor")));
-        QCOMPARE(c.folder, program.path());
+        QCOMPARE(c.folder, portable ? program.path() : user.filePath(QStringLiteral("almanor")));
         QVERIFY(c.seeded.isEmpty());
-        QVERIFY(!QFileInfo::exists(user.filePath(QStringLiteral("almanor"))));
+        QCOMPARE(QFileInfo::exists(user.filePath(QStringLiteral("almanor"))), !portable);
     }
 
     // Installed for the whole system: the executable's folder holds no
@@ -73,6 +87,62 @@ private Q_SLOTS:
         QCOMPARE(read(mine + QStringLiteral("/csr230.dat")), QByteArray("my own csr"));
     }
 
+    // A photo the user deleted (with its person) stays deleted however often
+    // the program starts; an updated package brings only its new files.
+    void installedFilesAreGivenOnce()
+    {
+        QTemporaryDir root, user;
+        const QString bin = root.filePath(QStringLiteral("usr/bin"));
+        const QString share = root.filePath(QStringLiteral("usr/share/almanor"));
+        QDir().mkpath(bin);
+        write(share + QStringLiteral("/csr230.dat"), "installed csr");
+        write(share + QStringLiteral("/Pictures/capek.jpg"), "jpeg");
+        write(share + QStringLiteral("/Pictures/havel.jpg"), "jpeg");
+        const QString mine = user.filePath(QStringLiteral("almanor"));
+        QCOMPARE(chooseDataFolder(bin, {}, mine).seeded.size(), 3);
+
+        QVERIFY(QFile::remove(mine + QStringLiteral("/Pictures/capek.jpg")));
+        for (int start = 0; start < 2; ++start) {
+            const DataFolderChoice c = chooseDataFolder(bin, {}, mine);
+            QVERIFY(c.problem.isEmpty());
+            QVERIFY(c.seeded.isEmpty());
+            QVERIFY(!QFileInfo::exists(mine + QStringLiteral("/Pictures/capek.jpg")));
+        }
+
+        // The package update: a new photo and a new list arrive; the deleted
+        // photo and the user's database stay as the user left them.
+        write(share + QStringLiteral("/Pictures/masaryk.jpg"), "new jpeg");
+        write(share + QStringLiteral("/data/papez.dat"), "new list");
+        write(share + QStringLiteral("/csr230.dat"), "updated csr");
+        DataFolderChoice c = chooseDataFolder(bin, {}, mine);
+        c.seeded.sort();
+        QCOMPARE(c.seeded, (QStringList{"Pictures/masaryk.jpg", "data/papez.dat"}));
+        QCOMPARE(read(mine + QStringLiteral("/Pictures/masaryk.jpg")), QByteArray("new jpeg"));
+        QCOMPARE(read(mine + QStringLiteral("/csr230.dat")), QByteArray("installed csr"));
+        QVERIFY(!QFileInfo::exists(mine + QStringLiteral("/Pictures/capek.jpg")));
+        // The record stays out of the photo folder and the list folder.
+        QCOMPARE(QDir(mine + QStringLiteral("/Pictures")).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"havel.jpg", "masaryk.jpg"}));
+        QCOMPARE(QDir(mine + QStringLiteral("/data")).entryList(QDir::Files | QDir::Hidden), QStringList{"papez.dat"});
+        QVERIFY(chooseDataFolder(bin, {}, mine).seeded.isEmpty());
+    }
+
+    // A folder the record cannot be written to is told: deleted sample data
+    // would come back.
+    void unwritableRecordIsTold()
+    {
+        QTemporaryDir root, user;
+        const QString bin = root.filePath(QStringLiteral("usr/bin"));
+        const QString share = root.filePath(QStringLiteral("usr/share/almanor"));
+        QDir().mkpath(bin);
+        write(share + QStringLiteral("/csr230.dat"), "installed csr");
+        const QString mine = user.filePath(QStringLiteral("almanor"));
+        QDir().mkpath(mine + u'/' + QString::fromLatin1(kInstalledDataRecord)); // a folder in its place
+        const DataFolderChoice c = chooseDataFolder(bin, {}, mine);
+        QCOMPARE(c.seeded, QStringList{"csr230.dat"});
+        QVERIFY(c.problem.contains(QString::fromLatin1(kInstalledDataRecord)));
+    }
+
     // A program folder that holds the databases but cannot be written.
     void readOnlyProgramFolderIsCopied()
     {
@@ -83,8 +153,7 @@ private Q_SLOTS:
         QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const QString mine = user.filePath(QStringLiteral("almanor"));
         const DataFolderChoice c = chooseDataFolder(program.path(), {}, mine);
-        QFile::setPermissions(program.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(c.folder, mine);
         QCOMPARE(c.seeded, QStringList{"csr230.dat"});
     }

@@ -185,7 +185,8 @@ private Q_SLOTS:
         QCOMPARE(names(f.state, index.lists(2018)[3]), QStringLiteral("Rok"));
     }
 
-    // Same day and month of complete dates, read as dates.
+    // Same day and month of complete dates, read as dates; dates that are
+    // no dates compared as text without their years.
     void sameDay()
     {
         SearchFixture f;
@@ -200,9 +201,46 @@ private Q_SLOTS:
                 born(QStringLiteral("I unreadable"), QStringLiteral("asi 5.5.1900"), QStringLiteral("asi 5.5.1950"))});
         QSignalSpy started(&f.state, &AppState::progressStarted);
         QSignalSpy finished(&f.state, &AppState::progressFinished);
-        QCOMPARE(names(f.state, sameDayPositions(f.state)), QStringLiteral("A 12.5.|B 1.1.|G blanks|H same date"));
+        QCOMPARE(names(f.state, sameDayPositions(f.state)),
+                 QStringLiteral("A 12.5.|B 1.1.|G blanks|H same date|I unreadable"));
         QCOMPARE(started.size(), 1);
         QCOMPARE(finished.size(), 1);
+    }
+
+    // Dates that do not read as dates are not dropped: both longer than 8
+    // characters and equal but for their last 4, case ignored.
+    void sameDayOfUnreadableDates_data()
+    {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("death");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("about, same day") << "asi 5.5.1900"
+                                         << "asi 5.5.1950" << true;
+        QTest::newRow("about, another day") << "asi 5.5.1900"
+                                            << "asi 6.5.1950" << false;
+        QTest::newRow("case ignored") << "ASI 5.5.1900"
+                                      << "asi 5.5.1950" << true;
+        QTest::newRow("blanks around") << " asi 5.5.1900"
+                                       << "asi 5.5.1950 " << true;
+        QTest::newRow("a date and a text") << "5.5.1900"
+                                           << "asi 5.5.1950" << false;
+        QTest::newRow("no such day") << "31.2.1900"
+                                     << "31.2.1950" << true;
+        QTest::newRow("no such day, another") << "31.2.1900"
+                                              << "30.2.1950" << false;
+        QTest::newRow("8 characters") << "5.5.19xx"
+                                      << "5.5.19yy" << false;
+        QTest::newRow("dates win over text") << "05.05.1900"
+                                             << "5.5.1950" << true;
+    }
+    void sameDayOfUnreadableDates()
+    {
+        QFETCH(QString, birth);
+        QFETCH(QString, death);
+        QFETCH(bool, listed);
+        SearchFixture f;
+        f.load({born(QStringLiteral("Osoba"), birth, death)});
+        QCOMPARE(sameDayPositions(f.state), listed ? QList<int>{1} : QList<int>{});
     }
 };
 
