@@ -19,7 +19,15 @@ mkdir -p program/Pictures program/data
 for exe in almanor Hra almanor-db; do
   [ -f "$stage/$exe" ] && install -m 755 "$stage/$exe" "program/$exe"
 done
-cp -rn "$stage"/*.dat program/ 2>/dev/null || true
-cp -rn "$stage"/Pictures/. program/Pictures/ 2>/dev/null || true
-cp -rn "$stage"/data/. program/data/ 2>/dev/null || true
+# Each sample file is given once, as the programs give installed data to a
+# user's folder: the record program/.installed-data names the files given,
+# so a photo or database the user deleted stays deleted at the next run.
+record=program/.installed-data
+[ -f "$record" ] || echo "# Installed files already given to this folder: they are never copied again." >"$record"
+(cd "$stage" && { find . -maxdepth 1 -name '*.dat' -type f; find Pictures data -type f 2>/dev/null; }) |
+  sed 's|^\./||' | sort | while IFS= read -r file; do
+    grep -qxF "$file" "$record" && continue
+    [ -e "program/$file" ] || { mkdir -p "program/$(dirname "$file")"; cp "$stage/$file" "program/$file"; }
+    echo "$file" >>"$record"
+  done
 exec program/almanor
