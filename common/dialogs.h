@@ -3,6 +3,7 @@
 // programs goes through this interface, so that a test can answer them.
 #include <QColor>
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 class QWidget;
@@ -23,13 +24,20 @@ public:
     // A one-line input box; Cancel gives an empty text.
     virtual QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
 
-    // The same box taking at most maxLength characters (0: no limit): a
-    // longer paste is cut there, so an answer can never grow without bound.
+    // The same box taking at most maxLength typed characters (0: no limit):
+    // a longer paste is cut there, so an answer can never grow without
+    // bound. A longer defaultText is shown whole and never cut.
     virtual QString inputLine(const QString& prompt, const QString& title, const QString& defaultText, int maxLength)
     {
+        return limitedAnswer(inputBox(prompt, title, defaultText), defaultText, maxLength);
+    }
+    // The longest answer such a box gives: maxLength characters, or as many
+    // as a longer defaultText has.
+    static QString limitedAnswer(const QString& answer, const QString& defaultText, int maxLength)
+    {
         if (maxLength <= 0)
-            return inputBox(prompt, title, defaultText);
-        return inputBox(prompt, title, defaultText.left(maxLength)).left(maxLength);
+            return answer;
+        return answer.left(std::max(qsizetype(maxLength), defaultText.size()));
     }
 
     // The file-open chooser; an empty text when nothing was chosen.

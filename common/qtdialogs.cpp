@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "common/typinglimit.h"
+
 namespace {
 
 QMessageBox::StandardButton toStandard(MsgAnswer a)
@@ -86,17 +88,15 @@ QString QtDialogs::inputLine(const QString& prompt, const QString& title, const 
     dlg.setCancelButtonText(QStringLiteral("Storno"));
     if (dlg.exec() != QDialog::Accepted)
         return QString();
-    return maxLength > 0 ? dlg.textValue().left(maxLength) : dlg.textValue();
+    return limitedAnswer(dlg.textValue(), defaultText, maxLength);
 }
 
 void QtDialogs::prepareInputBox(QInputDialog& box, const QString& defaultText, int maxLength)
 {
     box.setInputMode(QInputDialog::TextInput);
-    if (maxLength > 0) {
-        if (auto* edit = box.findChild<QLineEdit*>())
-            edit->setMaxLength(maxLength);
-    }
-    box.setTextValue(maxLength > 0 ? defaultText.left(maxLength) : defaultText);
+    box.setTextValue(defaultText);
+    if (auto* edit = box.findChild<QLineEdit*>())
+        TypingLimit::apply(*edit, maxLength);
 }
 
 // The file and colour choosers are the toolkit's own on every desktop: the

@@ -19,8 +19,8 @@ public:
     QString saveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
 
-    // Readies a one-line input box: its text box takes at most maxLength
-    // characters (0: any) and starts with defaultText cut to them.
+    // Readies a one-line input box: it starts with defaultText, whole, and
+    // its text box takes at most maxLength typed characters (0: any).
     static void prepareInputBox(QInputDialog& box, const QString& defaultText, int maxLength);
 
     void setProgramTitle(const QString& title) { m_programTitle = title; }

@@ -22,7 +22,7 @@ public:
         std::optional<MsgAnswer> defaultButton;
         QString defaultText; // input box default, file dialog folder or suggested path
         QString filter;
-        int maxLength = 0; // input box: the most characters it takes, 0 no limit
+        int maxLength = 0; // input box: the most characters typed into it, 0 no limit
     };
 
     QList<Request> requests;
@@ -62,7 +62,7 @@ public:
         requests.append(
             {Kind::Input, prompt, title, MsgButtons::OkCancel, MsgIcon::None, {}, defaultText, {}, maxLength});
         const QString answer = answerText();
-        return maxLength > 0 ? answer.left(maxLength) : answer;
+        return limitedAnswer(answer, defaultText, maxLength);
     }
     QString openFile(const QString& title, const QString& folder, const QString& filter) override
     {

@@ -15,6 +15,37 @@ QStringList ReadRecentPersons(const QString& path)
     return RecentPersonsFromBytes(file.read(kRecentEntries * kRecentEntryBytes));
 }
 
+namespace {
+
+// The entry one record holds: up to its first zero byte, trimmed; a damaged
+// record (line breaks, control bytes) holds no name.
+QString readRecord(QByteArrayView record)
+{
+    const qsizetype nul = record.indexOf('\0');
+    if (nul >= 0)
+        record.truncate(nul);
+    const QString entry = trimBlanks(decodeCp1250(record));
+    const bool damaged =
+        std::any_of(entry.begin(), entry.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return damaged ? QString() : entry;
+}
+
+// Writes a record of kRecentEntryBytes bytes for an entry: the name in
+// Windows-1250, one byte a character, cut to the record and padded with
+// blanks; zero bytes for an empty entry.
+void writeRecord(char* record, const QString& entry)
+{
+    const QString name = trimBlanks(entry).left(kRecentEntryBytes);
+    if (name.isEmpty()) {
+        std::fill(record, record + kRecentEntryBytes, '\0');
+        return;
+    }
+    std::fill(record, record + kRecentEntryBytes, ' ');
+    encodeCp1250Into(record, name);
+}
+
+} // namespace
+
 QStringList RecentPersonsFromBytes(QByteArrayView bytes)
 {
     QStringList entries(kRecentEntries);
@@ -22,14 +53,7 @@ QStringList RecentPersonsFromBytes(QByteArrayView bytes)
         const qsizetype at = qsizetype(n) * kRecentEntryBytes;
         if (at >= bytes.size())
             break;
-        QByteArrayView record = bytes.sliced(at, qMin<qsizetype>(kRecentEntryBytes, bytes.size() - at));
-        const qsizetype nul = record.indexOf('\0');
-        if (nul >= 0)
-            record.truncate(nul);
-        const QString entry = trimBlanks(decodeCp1250(record));
-        // A damaged record (line breaks, control bytes) holds no name.
-        const bool damaged = std::any_of(entry.begin(), entry.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-        entries[n] = damaged ? QString() : entry;
+        entries[n] = readRecord(bytes.sliced(at, qMin<qsizetype>(kRecentEntryBytes, bytes.size() - at)));
     }
     return entries;
 }
@@ -37,15 +61,16 @@ QStringList RecentPersonsFromBytes(QByteArrayView bytes)
 QByteArray RecentPersonsFileBytes(const QStringList& entries)
 {
     QByteArray out(kRecentEntries * kRecentEntryBytes, '\0');
-    for (int n = 0; n < kRecentEntries; ++n) {
-        const QString name = trimBlanks(entries.value(n)).left(kRecentEntryBytes);
-        if (name.isEmpty())
-            continue;
-        char* record = out.data() + n * kRecentEntryBytes;
-        std::fill(record, record + kRecentEntryBytes, ' ');
-        encodeCp1250Into(record, name);
-    }
+    for (int n = 0; n < kRecentEntries; ++n)
+        writeRecord(out.data() + n * kRecentEntryBytes, entries.value(n));
     return out;
+}
+
+QString RecentPersonsEntry(const QString& name)
+{
+    char record[kRecentEntryBytes];
+    writeRecord(record, name);
+    return readRecord(QByteArrayView(record, kRecentEntryBytes));
 }
 
 QString recentMenuCaption(int n, const QString& entry)

@@ -24,6 +24,7 @@
 #include "common/fitphoto.h"
 #include "common/svgpixmap.h"
 #include "common/textutil.h"
+#include "common/typinglimit.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "editing/duplicatedialog.h"
@@ -160,9 +161,9 @@ void EditorWindow::buildFields(QWidget* panel)
     m_labels[2] = caption(panel, indexedName("Label1", 2), QStringLiteral("Obor působení"), QPoint(10, 54));
     field(2, QRect(10, 70, 550, 22));
     m_labels[3] = caption(panel, indexedName("Label1", 3), QStringLiteral("Narození"), QPoint(10, 102));
-    field(3, QRect(10, 118, 96, 22))->setMaxLength(10);
+    TypingLimit::apply(*field(3, QRect(10, 118, 96, 22)), 10);
     m_labels[4] = caption(panel, indexedName("Label1", 4), QStringLiteral("Úmrtí"), QPoint(118, 102));
-    field(4, QRect(118, 118, 96, 22))->setMaxLength(10);
+    TypingLimit::apply(*field(4, QRect(118, 118, 96, 22)), 10);
 
     m_calendar = named(new QToolButton(panel), QStringLiteral("Image2"));
     m_calendar->setGeometry(216, 117, 26, 24);
@@ -308,11 +309,12 @@ void EditorWindow::fillFromOpening()
 
 void EditorWindow::setFields(const EditorFields& f)
 {
-    m_fields[1]->setText(f.name);
-    m_fields[2]->setText(f.activity);
-    m_fields[3]->setText(f.birth);
-    m_fields[4]->setText(f.death);
-    m_fields[6]->setText(f.photoName);
+    // A stored value stands whole, also beyond what the box lets the user type.
+    TypingLimit::setText(*m_fields[1], f.name);
+    TypingLimit::setText(*m_fields[2], f.activity);
+    TypingLimit::setText(*m_fields[3], f.birth);
+    TypingLimit::setText(*m_fields[4], f.death);
+    TypingLimit::setText(*m_fields[6], f.photoName);
     if (m_text->toPlainText() != f.text)
         m_text->setPlainText(f.text);
     for (int i : {1, 2, 3, 4, 6})

@@ -73,7 +73,8 @@ PersonDeletion::End PersonDeletion::vymazat()
     s.SearchQuery = query;
 
     // The photo goes once the file no longer names it, and only when no
-    // other person of either database does.
+    // other person of either database does and the transfer box does not
+    // hold it.
     if (const QString photo = trimBlanks(removed.PhotoFile); !photo.isEmpty())
         PhotoStore::of(s).release(photo);
     if (m_hooks.hidePhoto)

@@ -3,11 +3,12 @@
 // vymazat. The table without the person is saved first; only a save that
 // went well makes the deletion final, and only then does the person's photo
 // leave Pictures (through PhotoStore, so only when no other person of
-// either database names it). A failed save puts the person back where it
-// stood and says so. The result list then loses exactly that person, the
-// later positions move up, and the view follows the last search: the search
-// runs again, the letter list moves on to the next person, or the record
-// view is emptied when nothing is left to show.
+// either database names it and the transfer box does not hold it). A failed
+// save puts the person back where it stood and says so. The result list then
+// loses exactly that person, the later positions move up, and the view
+// follows the last search: the search runs again, the letter list moves on to
+// the next person, or the record view is emptied when nothing is left to
+// show.
 #include <QString>
 #include <functional>
 
@@ -18,8 +19,8 @@ class PersonDeletion {
 public:
     // What the deletion needs of the main window.
     struct Hooks {
-        std::function<void()> hidePhoto;       // the photo box of the record view
-        std::function<void()> cisty;           // Cisty: the record view emptied, Edit and Delete disabled
+        std::function<void()> hidePhoto; // the photo box of the record view
+        std::function<void()> cisty;     // Cisty: the record view emptied, Edit and Delete disabled
         std::function<void(bool on)> busyPointer;
     };
 

@@ -145,6 +145,10 @@ bool PhotoStore::namedInFile(const QString& path, const QString& name)
 PhotoStore::Naming PhotoStore::whoNames(const QString& name, int except) const
 {
     const AppState& s = m_state;
+    // The box survives a switch of the database: a person carried in it
+    // takes its photo along whatever happens to the person it came from.
+    if (s.TransferBoxFilled && s.Persons.size() > 0 && trimBlanks(QStringView(s.Persons[0].PhotoFile)) == name)
+        return Naming::TransferBox;
     const int last = qMin(s.PersonCount, s.Persons.size() - 1);
     for (int i = 1; i <= last; ++i)
         if (i != except && trimBlanks(QStringView(s.Persons[i].PhotoFile)) == name)
@@ -177,6 +181,7 @@ void PhotoStore::release(const QString& name)
         if (!m_pending.contains(name))
             m_pending << name;
         break;
+    case Naming::TransferBox:
     case Naming::Memory:
     case Naming::OtherFile: break;
     }

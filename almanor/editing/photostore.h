@@ -4,9 +4,11 @@
 // temporary file in the folder and a rename, so a file of its name is either
 // the old one or the new one, whole. A file is replaced only when the caller
 // says so (after the overwrite question). A photo leaves the folder only when
-// no person of either database names it any more; while the only person
-// naming it is in the active database's file and that file is about to be
-// rewritten (unsaved changes), the removal waits for the next save.
+// no person of either database names it any more and the transfer box does
+// not hold it; while the only person naming it is in the active database's
+// file and that file is about to be rewritten (unsaved changes), the removal
+// waits for the next save. A photo the box held and nobody names once the box
+// takes another person stays in the folder.
 //
 // One store belongs to each AppState: PhotoStore::of(state).
 #include <QByteArray>
@@ -42,12 +44,13 @@ public:
     // The bytes of a photo of the folder; a failure is told and gives nothing.
     std::optional<QByteArray> read(const QString& name) const;
 
-    // Whether a person names the photo: the persons of the active table in
-    // memory, those of the other database's file, and while the active table
-    // has unsaved changes those of the active database's file.
+    // Whether anybody holds the photo: the transfer box, the persons of the
+    // active table in memory, those of the other database's file, and while
+    // the active table has unsaved changes those of the active database's
+    // file.
     bool isNamed(const QString& name) const;
-    // The same, leaving out the person at except of the active table (the
-    // one about to be stored over).
+    // The same, leaving out the person at except (1..PersonCount) of the
+    // active table (the one about to be stored over).
     bool isNamed(const QString& name, int except) const;
     // The photo is no longer named by the person that named it: delete the
     // file once nobody names it (at once, or after the next save of the
@@ -58,7 +61,7 @@ public:
     const QStringList& pendingRemovals() const { return m_pending; }
 
 private:
-    enum class Naming { Nobody, Memory, OtherFile, ActiveFile };
+    enum class Naming { Nobody, TransferBox, Memory, OtherFile, ActiveFile };
     Naming whoNames(const QString& name, int except = 0) const;
     // Whether a person of the database file at path names the photo. A file
     // that exists but cannot be read counts as naming it.

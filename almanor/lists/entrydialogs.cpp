@@ -13,6 +13,7 @@
 #include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
+#include "common/typinglimit.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "lists/listimages.h"
@@ -29,13 +30,14 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption)
     return l;
 }
 
-// A year box: at most four characters, digits only. The validator also keeps
-// pasted text to digits; Backspace and the other control keys work as usual.
+// A year box: at most four typed characters, digits only. The validator also
+// keeps pasted text to digits; Backspace and the other control keys work as
+// usual.
 QLineEdit* makeYearBox(QWidget* parent, const QString& name)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(4);
+    TypingLimit::apply(*e, 4);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     e->setFixedWidth(56);
     return e;
@@ -45,7 +47,7 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, int maxLength, int 
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(maxLength);
+    TypingLimit::apply(*e, maxLength);
     e->setFixedWidth(width);
     return e;
 }
@@ -154,9 +156,9 @@ void OfficeEntryDialog::NastavitBarvy()
 
 void OfficeEntryDialog::fill(const OfficeRecord& r)
 {
-    Text1->setText(trimBlanks(r.From));
-    Text2->setText(trimBlanks(r.To));
-    Text3->setText(trimBlanks(r.HolderName));
+    TypingLimit::setText(*Text1, trimBlanks(r.From));
+    TypingLimit::setText(*Text2, trimBlanks(r.To));
+    TypingLimit::setText(*Text3, trimBlanks(r.HolderName));
     const bool slovak = r.Kind == ListKinds::Presidents + 1 || r.Kind == ListKinds::PrimeMinisters + 1;
     (slovak ? Option2 : Option1)->setChecked(true);
 }
@@ -262,8 +264,8 @@ void LaureateEntryDialog::NastavitBarvy()
 
 void LaureateEntryDialog::fill(const LaureateRecord& r)
 {
-    Text1->setText(trimBlanks(r.Year));
-    Text3->setText(trimBlanks(r.Laureates));
+    TypingLimit::setText(*Text1, trimBlanks(r.Year));
+    TypingLimit::setText(*Text3, trimBlanks(r.Laureates));
     if (r.Discipline >= 1 && r.Discipline <= 6) {
         Option1[r.Discipline]->setChecked(true);
         IndexOption = r.Discipline;

@@ -19,7 +19,10 @@ struct Fixture {
         for (const QString& n : names)
             QVERIFY(PushRecentPerson(state, n));
     }
-    QStringList half(PersonDatabase db) const { return state.RecentPersons.mid(db == PersonDatabase::csr ? 0 : 10, 10); }
+    QStringList half(PersonDatabase db) const
+    {
+        return state.RecentPersons.mid(db == PersonDatabase::csr ? 0 : 10, 10);
+    }
 };
 
 // Ten entries from the top, the rest empty.
@@ -40,6 +43,8 @@ private slots:
     void order();
     void eleventhNameDropsTheOldestOfItsHalf();
     void fileBytes();
+    void longNameAsTheFileHoldsIt_data();
+    void longNameAsTheFileHoldsIt();
     void damagedFile_data();
     void damagedFile();
     void readingNeverCreatesTheFile();
@@ -111,13 +116,39 @@ void TestRecentPersons::fileBytes()
         record += QByteArray(100 - record.size(), ' ');
         expected.replace((entry - 1) * 100, 100, record);
     };
-    put(1, "\x8A\x9D\x61stn\xFD Ji\xF8\xED");      // Šťastný Jiří
-    put(2, "Dvo\xF8\xE1k Anton\xEDn");              // Dvořák Antonín
+    put(1, "\x8A\x9D\x61stn\xFD Ji\xF8\xED"); // Šťastný Jiří
+    put(2, "Dvo\xF8\xE1k Anton\xEDn");        // Dvořák Antonín
     put(11, QByteArray(100, 'x'));
     put(12, "Curie Marie");
     QCOMPARE(f.env.readFile(QStringLiteral("memory.dat")), expected);
     QCOMPARE(RecentPersonsFromBytes(expected).at(0), QStringLiteral("Šťastný Jiří"));
     QCOMPARE(RecentPersonsFromBytes(expected).at(10), QString(100, u'x'));
+}
+
+void TestRecentPersons::longNameAsTheFileHoldsIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("entry");
+    const QString czech = QStringLiteral("Šťastný ") + QString(120, u'ž');
+    QTest::newRow("120 letters") << QString(120, u'x') << QString(100, u'x');
+    QTest::newRow("Czech letters, one byte each") << czech << czech.left(100);
+    QTest::newRow("a blank at the cut") << QString(99, u'x') + QStringLiteral("  Jan") << QString(99, u'x');
+}
+
+// The menu shows what the next start reads from memory.dat.
+void TestRecentPersons::longNameAsTheFileHoldsIt()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, entry);
+    Fixture f;
+    f.push({name});
+    QCOMPARE(f.state.RecentPersons[0], entry);
+    const QStringList reloaded = ReadRecentPersons(f.state.memoryFilePath());
+    QCOMPARE(reloaded, f.state.RecentPersons);
+    QCOMPARE(recentMenuCaption(1, reloaded[0]), recentMenuCaption(1, f.state.RecentPersons[0]));
+    // Stored again, the name is the one on top already.
+    f.push({name});
+    QCOMPARE(f.half(PersonDatabase::csr), entries({entry}));
 }
 
 void TestRecentPersons::damagedFile_data()
@@ -134,8 +165,8 @@ void TestRecentPersons::damagedFile_data()
     QTest::newRow("blanks only") << QByteArray(2000, ' ') << QStringList{"", "", ""};
     QTest::newRow("control bytes") << QByteArray("Adam\r\nJan") + QByteArray(91, ' ') + QByteArray("Beneš\x01")
                                    << QStringList{"", "", ""};
-    QTest::newRow("garbage after the zeros") << QByteArray("Adam") + QByteArray(10, '\0') + QByteArray("xyz")
-                                             << QStringList{"Adam", "", ""};
+    QTest::newRow("garbage after the zeros")
+        << QByteArray("Adam") + QByteArray(10, '\0') + QByteArray("xyz") << QStringList{"Adam", "", ""};
 }
 
 void TestRecentPersons::damagedFile()

@@ -108,6 +108,8 @@ private slots:
     void duplicateDialog();
     void okThroughTheWindow();
     void transferBox();
+    void longStoredDateStaysWhole_data();
+    void longStoredDateStaysWhole();
 
     void mainWindowOpensTheEditor();
     void mainWindowEditStoresIntoTheRecordView();
@@ -530,6 +532,51 @@ void TestEditorWindow::transferBox()
         photos << f.state.Persons[i].PhotoFile;
     QCOMPARE(photos.count(QStringLiteral("havel.jpg")), 2);
     QCOMPARE(f.state.PhotoCount, 2);
+}
+
+void TestEditorWindow::longStoredDateStaysWhole_data()
+{
+    QTest::addColumn<bool>("fromBox");
+    QTest::newRow("opened for editing") << false;
+    QTest::newRow("taken from the transfer box") << true;
+}
+
+// Dates longer than the ten characters a user may type come from news files,
+// the command-line import and the transfer box: shown whole, stored unchanged.
+void TestEditorWindow::longStoredDateStaysWhole()
+{
+    QFETCH(bool, fromBox);
+    const QString vague = QStringLiteral("asi 1.1.1900 (?)");
+    QList<PersonRecord> stored = persons();
+    stored[2].BirthDate = vague; // Novák Jan
+    WindowFixture f(stored);
+    if (fromBox) {
+        f.state.Persons[0] = f.state.Persons[3];
+        f.state.TransferBoxFilled = true;
+    } else {
+        f.show(3);
+    }
+    f.open(fromBox ? EditorMode::New : EditorMode::Edit);
+    if (fromBox) {
+        f.item("miVybratSchranku")->trigger();
+        f.field(1)->setText(QStringLiteral("Novák Josef"));
+    }
+    QCOMPARE(f.field(3)->text(), vague);
+    // Typing makes it no longer, and a box typed anew takes ten characters.
+    f.field(3)->end(false);
+    WindowFixture::type(f.field(3), QStringLiteral("x"));
+    QCOMPARE(f.field(3)->text(), vague);
+    WindowFixture::type(f.field(4), QStringLiteral("25.12.19380"));
+    QCOMPARE(f.field(4)->text(), QStringLiteral("25.12.1938"));
+
+    f.env.dialogs.plan(MsgAnswer::No); // the age question of an unreadable date
+    f.window->ComOk_Click();
+    QCOMPARE(f.window->result(), int(QDialog::Accepted));
+    const int at = f.find(fromBox ? QStringLiteral("Novák Josef") : QStringLiteral("Novák Jan"));
+    QVERIFY(at > 0);
+    QCOMPARE(f.state.Persons[at].BirthDate, vague);
+    QCOMPARE(f.state.Persons[at].DeathDate, QStringLiteral("25.12.1938"));
+    QCOMPARE(f.saved().at(at - 1).BirthDate, vague);
 }
 
 void TestEditorWindow::mainWindowOpensTheEditor()

@@ -1,9 +1,13 @@
 // The transfer box: storing the current person with the overwrite
 // question, carrying it across a database switch into a new person of the
-// other database, and its photo, which never replaces another person's.
+// other database, and its photo, which never replaces another person's and
+// stays in Pictures while the box holds it, whatever happens to the person
+// it came from.
 #include <QTest>
 
 #include "database/databasesession.h"
+#include "editing/persondeletion.h"
+#include "editing/photostore.h"
 #include "editing/transferbox.h"
 #include "tests/editing/editorfixture.h"
 
@@ -11,12 +15,13 @@ namespace {
 
 QList<PersonRecord> czech()
 {
-    return {person(QStringLiteral("Čapek Karel"), {.birth = "9.1.1890",
-                                                   .death = "25.12.1938",
-                                                   .activity = " spisovatel ",
-                                                   .photo = "capek.jpg",
-                                                   .text = "Bratr {Josefa|čapek josef}.\r\nDramatik.",
-                                                   .sex = "muz"}),
+    return {person(QStringLiteral("Čapek Karel"),
+                   {.birth = "9.1.1890",
+                    .death = "25.12.1938",
+                    .activity = " spisovatel ",
+                    .photo = "capek.jpg",
+                    .text = "Bratr {Josefa|čapek josef}.\r\nDramatik.",
+                    .sex = "muz"}),
             person(QStringLiteral("Němcová Božena"), {.birth = "4.2.1820", .sex = "zena"})};
 }
 
@@ -33,9 +38,26 @@ struct Box {
         f.photo(QStringLiteral("curie.jpg"), {220, 290}, QColor(0xC0, 0x30, 0x30));
     }
     const PersonRecord& box() const { return f.state.Persons[0]; }
+    // A new person takes the box: its photo comes along when the file is there.
+    void takeIntoNewPerson(const QByteArray& photo)
+    {
+        auto editor = f.editor(EditorMode::New);
+        EditorFields fields;
+        QVERIFY(editor->VybratSchranku(fields));
+        QCOMPARE(fields.photoName, QStringLiteral("capek.jpg"));
+        QVERIFY(editor->thumbnailShown());
+        QCOMPARE(editor->ok(fields), OkEnd::Stored);
+        QCOMPARE(f.state.Persons[f.find(QStringLiteral("Čapek Karel"))].PhotoFile, QStringLiteral("capek.jpg"));
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("capek.jpg"))), photo);
+    }
 };
 
+// What becomes of Karel Čapek, the person the box was filled from.
+enum class Fate { Removed, NewPhoto, Renamed, Overwritten };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fate)
 
 class TestTransferBox : public QObject {
     Q_OBJECT
@@ -43,6 +65,9 @@ private slots:
     void storeAndOverwriteQuestion();
     void carriedIntoTheOtherDatabase();
     void photoNeverReplacesAnotherPersonsPhoto();
+    void photoOfADeletedPersonTravelsInTheBox();
+    void photoHeldByTheBoxStays_data();
+    void photoHeldByTheBoxStays();
 };
 
 void TestTransferBox::storeAndOverwriteQuestion()
@@ -167,8 +192,77 @@ void TestTransferBox::photoNeverReplacesAnotherPersonsPhoto()
     QCOMPARE(edit->ok(own), OkEnd::Stored);
     QCOMPARE(b.f.env.dialogs.messages().at(1),
              QStringLiteral("Tento obrázek již v databázi existuje.\nChcete jej přepsat"));
-    QCOMPARE(fileBytes(b.f.picture(QStringLiteral("curie.jpg"))),
-             fileBytes(b.f.picture(QStringLiteral("capek.jpg"))));
+    QCOMPARE(fileBytes(b.f.picture(QStringLiteral("curie.jpg"))), fileBytes(b.f.picture(QStringLiteral("capek.jpg"))));
+}
+
+void TestTransferBox::photoOfADeletedPersonTravelsInTheBox()
+{
+    Box b;
+    AppState& s = b.f.state;
+    b.f.show(1);
+    QVERIFY(UlozDoTrezoru(s));
+    const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
+    QCOMPARE(PersonDeletion(s, {}).vymazat(), PersonDeletion::End::Deleted);
+    QCOMPARE(b.f.find(QStringLiteral("Čapek Karel")), 0);
+    QVERIFY(b.f.hasPicture(QStringLiteral("capek.jpg")));
+
+    QVERIFY(DatabaseSession::of(s).switchTo(PersonDatabase::svet));
+    b.takeIntoNewPerson(photo);
+}
+
+void TestTransferBox::photoHeldByTheBoxStays_data()
+{
+    QTest::addColumn<Fate>("fate");
+    QTest::addColumn<bool>("autoSave");
+    QTest::newRow("photo removed in the editor") << Fate::Removed << true;
+    QTest::newRow("photo removed, saved later") << Fate::Removed << false;
+    QTest::newRow("a new photo in its place") << Fate::NewPhoto << true;
+    QTest::newRow("photo renamed") << Fate::Renamed << true;
+    QTest::newRow("overwritten by a new person") << Fate::Overwritten << true;
+    QTest::newRow("overwritten, saved later") << Fate::Overwritten << false;
+}
+
+void TestTransferBox::photoHeldByTheBoxStays()
+{
+    QFETCH(Fate, fate);
+    QFETCH(bool, autoSave);
+    Box b;
+    AppState& s = b.f.state;
+    s.settings.Auto = autoSave;
+    b.f.show(1);
+    QVERIFY(UlozDoTrezoru(s));
+    const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
+    {
+        auto editor = b.f.editor(fate == Fate::Overwritten ? EditorMode::New : EditorMode::Edit);
+        EditorFields in = editor->openingFields();
+        switch (fate) {
+        case Fate::Removed:
+            b.f.env.dialogs.plan(MsgAnswer::Yes);
+            QVERIFY(editor->removePhoto());
+            in.photoName.clear();
+            break;
+        case Fate::NewPhoto:
+            b.f.env.dialogs.planText(b.f.outside(QStringLiteral("jina.jpg")));
+            QCOMPARE(editor->choosePhoto(), RecordEditor::Choice::Previewed);
+            editor->acceptPhoto();
+            in.photoName = QStringLiteral("capek_jiny");
+            break;
+        case Fate::Renamed: in.photoName = QStringLiteral("capek_karel"); break;
+        case Fate::Overwritten:
+            in = typed(QStringLiteral("Čapek Karel"), QStringLiteral("9.1.1890"));
+            b.f.answers = {DuplicateAnswer::Overwrite};
+            break;
+        }
+        QCOMPARE(editor->ok(in), OkEnd::Stored);
+    }
+    QVERIFY(trimBlanks(s.Persons[b.f.find(QStringLiteral("Čapek Karel"))].PhotoFile) != QStringLiteral("capek.jpg"));
+    if (!autoSave)
+        QVERIFY(DatabaseSession::of(s).save());
+    QVERIFY(PhotoStore::of(s).pendingRemovals().isEmpty());
+    QCOMPARE(fileBytes(b.f.picture(QStringLiteral("capek.jpg"))), photo);
+
+    QVERIFY(DatabaseSession::of(s).switchTo(PersonDatabase::svet));
+    b.takeIntoNewPerson(photo);
 }
 
 QTEST_MAIN(TestTransferBox)
