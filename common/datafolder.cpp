@@ -32,6 +32,23 @@ QStringList dataFiles(const QString& source)
     return files;
 }
 
+QString userDataFolder(const QString& userFolder)
+{
+    return !userFolder.isEmpty() ? userFolder
+                                 : QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                       .filePath(QStringLiteral("almanor"));
+}
+
+// The installed data: beside a read-only executable, else in share/almanor.
+QString installedDataFolder(const QString& executableFolder, const QString& installedData)
+{
+    if (!installedData.isEmpty())
+        return installedData;
+    return holdsDatabases(executableFolder)
+        ? executableFolder
+        : QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/almanor")));
+}
+
 } // namespace
 
 bool holdsDatabases(const QString& folder)
@@ -48,15 +65,8 @@ DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString
         choice.folder = executableFolder;
         return choice;
     }
-    choice.folder = !userFolder.isEmpty() ? userFolder
-                                          : QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                                                .filePath(QStringLiteral("almanor"));
-    // The installed data: beside a read-only executable, else in share/almanor.
-    QString source = installedData;
-    if (source.isEmpty())
-        source = holdsDatabases(executableFolder)
-            ? executableFolder
-            : QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/almanor")));
+    choice.folder = userDataFolder(userFolder);
+    const QString source = installedDataFolder(executableFolder, installedData);
 
     QDir target(choice.folder);
     if (!target.mkpath(QStringLiteral("."))) {
@@ -86,4 +96,14 @@ DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString
         choice.seeded << file;
     }
     return choice;
+}
+
+QString dataFolderToRead(const QString& executableFolder, const QString& installedData, const QString& userFolder)
+{
+    if (holdsDatabases(executableFolder) && writable(executableFolder))
+        return executableFolder;
+    const QString user = userDataFolder(userFolder);
+    if (holdsDatabases(user))
+        return user;
+    return installedDataFolder(executableFolder, installedData);
 }

@@ -12,10 +12,10 @@
 #include <QStringList>
 
 struct DataFolderChoice {
-    QString folder;       // where the programs read and write
-    QString seededFrom;   // the installed data copied into it (empty: none)
-    QStringList seeded;   // the files copied now (relative paths)
-    QString problem;      // a Czech message when the user folder could not be made or filled
+    QString folder;     // where the programs read and write
+    QString seededFrom; // the installed data copied into it (empty: none)
+    QStringList seeded; // the files copied now (relative paths)
+    QString problem;    // a Czech message when the user folder could not be made or filled
 };
 
 // executableFolder: the folder of the program; installedData: the system's
@@ -26,3 +26,9 @@ DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString
 
 // True when folder holds a database of the program (csr230.dat or svet230.dat).
 bool holdsDatabases(const QString& folder);
+
+// The folder a program that only reads the data uses (almanor-web): the one
+// chooseDataFolder gives, found without making or filling anything. Before
+// the user's folder holds the databases, the installed data themselves.
+QString dataFolderToRead(const QString& executableFolder, const QString& installedData = {},
+                         const QString& userFolder = {});
