@@ -1,15 +1,36 @@
 #include "web/connectiongate.h"
 
 #include <QPointer>
+#include <QTimer>
 
-ConnectionGate::ConnectionGate(int maxOpen, const GuardedSocket::Limits& limits, QObject* parent)
+#include <unistd.h>
+
+ConnectionGate::ConnectionGate(int maxOpen, int maxWaiting, const GuardedSocket::Limits& limits, QObject* parent)
     : QTcpServer(parent)
     , m_maxOpen(qMax(1, maxOpen))
+    , m_maxWaiting(qMax(0, maxWaiting))
     , m_limits(limits)
 {
 }
 
+ConnectionGate::~ConnectionGate()
+{
+    for (const qintptr descriptor : std::as_const(m_waiting))
+        ::close(static_cast<int>(descriptor));
+}
+
 void ConnectionGate::incomingConnection(qintptr descriptor)
+{
+    if (m_open < m_maxOpen) {
+        admit(descriptor);
+    } else if (m_waiting.size() < m_maxWaiting) {
+        m_waiting.enqueue(descriptor);
+    } else {
+        ::close(static_cast<int>(descriptor));
+    }
+}
+
+void ConnectionGate::admit(qintptr descriptor)
 {
     // The gate may go before its connections (they are its children): a
     // connection going then tells nobody.
@@ -24,16 +45,25 @@ void ConnectionGate::incomingConnection(qintptr descriptor)
         this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
+        ::close(static_cast<int>(descriptor));
         return;
     }
-    if (m_open >= m_maxOpen)
-        pauseAccepting();
     addPendingConnection(socket);
 }
 
 void ConnectionGate::connectionGone()
 {
     --m_open;
-    if (m_open < m_maxOpen)
-        resumeAccepting();
+    if (m_waiting.isEmpty())
+        return;
+    // Let the going connection finish going first.
+    QTimer::singleShot(0, this, [this] {
+        bool admitted = false;
+        while (m_open < m_maxOpen && !m_waiting.isEmpty()) {
+            admit(m_waiting.dequeue());
+            admitted = true;
+        }
+        if (admitted)
+            Q_EMIT newConnection();
+    });
 }

@@ -15,7 +15,7 @@ WebServer::WebServer(WebSite& site, QObject* parent)
 
 quint16 WebServer::start(const QHostAddress& address, quint16 port, const Limits& limits, QString& error)
 {
-    auto gate = std::make_unique<ConnectionGate>(limits.connections, limits.connection);
+    auto gate = std::make_unique<ConnectionGate>(limits.connections, limits.waiting, limits.connection);
     if (!gate->listen(address, port)) {
         error = gate->errorString();
         return 0;

@@ -17,7 +17,8 @@ class WebServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
     struct Limits {
-        int connections = 64; // open at a time
+        int connections = 64; // served at a time
+        int waiting = 256;    // accepted and waiting for a place; more are closed
         GuardedSocket::Limits connection;
     };
 
