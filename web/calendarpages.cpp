@@ -132,6 +132,7 @@ WebResponse dayPage(ServedFolder& folder, const WebRequest& request)
     }
     Page page;
     page.title = QStringLiteral("Výročí ") + czechLongDate(day);
+    page.calendar = true;
     page.body = dayBody(folder, day);
     return WebResponse::html(renderPage(page));
 }

@@ -56,7 +56,7 @@ QByteArray renderPage(const Page& page)
     html += barLink(QStringLiteral("/csr"), databaseTitle(PersonDatabase::csr), page.database == PersonDatabase::csr);
     html +=
         barLink(QStringLiteral("/svet"), databaseTitle(PersonDatabase::svet), page.database == PersonDatabase::svet);
-    html += barLink(QStringLiteral("/vyroci"), QStringLiteral("Výročí"), false);
+    html += barLink(QStringLiteral("/vyroci"), QStringLiteral("Výročí"), page.calendar);
     html += QStringLiteral("</nav>\n</header>\n");
     if (page.database)
         html += nameSearchForm(*page.database, page.query, page.loose);
@@ -73,7 +73,12 @@ QByteArray renderPage(const Page& page)
 WebResponse errorPage(int status, const QString& message)
 {
     Page page;
-    page.title = status == 404 ? QStringLiteral("Stránka nenalezena") : QStringLiteral("Chybný požadavek");
+    switch (status) {
+    case 404: page.title = QStringLiteral("Stránka nenalezena"); break;
+    case 405: page.title = QStringLiteral("Nepovolený požadavek"); break;
+    case 414: page.title = QStringLiteral("Příliš dlouhá adresa"); break;
+    default: page.title = QStringLiteral("Chybný požadavek"); break;
+    }
     page.body = QStringLiteral("<h1>") + escape(page.title) + QStringLiteral("</h1>\n<p>") + escape(message)
         + QStringLiteral("</p>\n<p><a href=\"/\">Na úvodní stránku</a></p>\n");
     return WebResponse::html(renderPage(page), status);

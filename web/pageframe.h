@@ -14,6 +14,7 @@
 struct Page {
     QString title;                          // of the page, shown as its heading by the pages themselves
     std::optional<PersonDatabase> database; // the database the page belongs to
+    bool calendar = false;                  // a page of the anniversaries
     QString query;                          // what the name box shows
     bool loose = false;                     // whether the loose search is ticked
     QStringList notices;                    // messages of the program, shown above the content

@@ -49,12 +49,12 @@ QString personListHtml(ServedDatabase& database, PhotoCatalog& photos, const QLi
         }
         html += QStringLiteral("<span class=\"popis\"><span class=\"jmeno\">") + escape(trimBlanks(p.Name))
             + QStringLiteral("</span>");
-        const QString dates = lifeDates(p.BirthDate, p.DeathDate);
-        if (!dates.isEmpty())
-            html += QStringLiteral(" <span class=\"data\">") + escape(dates) + QStringLiteral("</span>");
-        const QString activity = trimBlanks(p.Activity);
-        if (!activity.isEmpty())
-            html += QStringLiteral(" <span class=\"obor\">") + escape(activity) + QStringLiteral("</span>");
+        // The second line: the dates and the field of activity.
+        QStringList details{lifeDates(p.BirthDate, p.DeathDate), trimBlanks(p.Activity)};
+        details.removeAll(QString());
+        if (!details.isEmpty())
+            html += QStringLiteral(" <span class=\"podrobnosti\">") + escape(details.join(QStringLiteral(" · ")))
+                + QStringLiteral("</span>");
         html += QStringLiteral("</span></a></li>\n");
     }
     html += QStringLiteral("</ul>\n");
