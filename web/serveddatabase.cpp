@@ -175,10 +175,9 @@ const ServedDatabase::Day& ServedDatabase::day(const QString& dayMonthQuery)
     const DayAnniversaries a = AnniversariesOfDay(s, dayMonthQuery);
     d.births = a.births;
     d.deaths = a.deaths;
-    m_table->dialogs.requests.clear();
-    d.tip = TipDnesniDen(s, dayMonthQuery);
-    if (!d.tip && !m_table->dialogs.messages().isEmpty())
-        d.tipMessage = m_table->dialogs.messages().last();
-    m_table->dialogs.requests.clear();
+    // The tip of the day is chosen among the same births.
+    d.tip = tipAmong(s, d.births);
+    if (!d.tip)
+        d.tipMessage = CalendarTexts::NoBirthday;
     return *m_table->days.insert(dayMonthQuery, d);
 }
