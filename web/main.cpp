@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "common/datafolder.h"
+#include "common/textutil.h"
 #include "web/listenaddress.h"
 #include "web/servedfolder.h"
 #include "web/webserver.h"
@@ -79,7 +80,9 @@ int main(int argc, char** argv)
         ServedDatabase& database = served.database(db);
         database.refresh();
         if (const AppState* s = database.state())
-            out << "  " << database.fileName() << ": " << s->PersonCount << " osob\n";
+            out << "  " << database.fileName() << ": "
+                << czechCount(s->PersonCount, QStringLiteral("osoba"), QStringLiteral("osoby"), QStringLiteral("osob"))
+                << "\n";
         if (!database.problem().isEmpty())
             err << database.problem() << "\n";
     }
