@@ -35,8 +35,8 @@ public:
         m_process.setProgram(program);
         m_process.setArguments({"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                                "--remote-debugging-port=0", "--user-data-dir=" + m_profile.path(),
-                                "--window-size=390,844", "about:blank"});
+                                "--disable-dev-shm-usage", "--remote-debugging-port=0",
+                                "--user-data-dir=" + m_profile.path(), "--window-size=390,844", "about:blank"});
         m_process.start();
         // "DevTools listening on ws://127.0.0.1:PORT/devtools/browser/..."
         const QRegularExpression listening(QStringLiteral("DevTools listening on ws://[^:]+:(\\d+)/"));
