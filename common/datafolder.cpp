@@ -61,6 +61,23 @@ bool writeRecord(const QString& path, const QSet<QString>& files)
     return bool(writeFileSafely(path, text, path + QStringLiteral(".tmp")));
 }
 
+QString userDataFolder(const QString& userFolder)
+{
+    return !userFolder.isEmpty() ? userFolder
+                                 : QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                       .filePath(QStringLiteral("almanor"));
+}
+
+// The installed data: beside a read-only executable, else in share/almanor.
+QString installedDataFolder(const QString& executableFolder, const QString& installedData)
+{
+    if (!installedData.isEmpty())
+        return installedData;
+    return holdsProgramData(executableFolder)
+        ? executableFolder
+        : QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/almanor")));
+}
+
 } // namespace
 
 bool holdsDatabases(const QString& folder)
@@ -84,15 +101,8 @@ DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString
         choice.folder = executableFolder;
         return choice;
     }
-    choice.folder = !userFolder.isEmpty() ? userFolder
-                                          : QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                                                .filePath(QStringLiteral("almanor"));
-    // The installed data: beside a read-only executable, else in share/almanor.
-    QString source = installedData;
-    if (source.isEmpty())
-        source = holdsProgramData(executableFolder)
-            ? executableFolder
-            : QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/almanor")));
+    choice.folder = userDataFolder(userFolder);
+    const QString source = installedDataFolder(executableFolder, installedData);
 
     QDir target(choice.folder);
     if (!target.mkpath(QStringLiteral("."))) {
@@ -132,4 +142,14 @@ DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString
                                         "se při příštím spuštění vrátí.")
                              .arg(QDir::toNativeSeparators(choice.folder), QString::fromLatin1(kInstalledDataRecord));
     return choice;
+}
+
+QString dataFolderToRead(const QString& executableFolder, const QString& installedData, const QString& userFolder)
+{
+    if (holdsDatabases(executableFolder) && writable(executableFolder))
+        return executableFolder;
+    const QString user = userDataFolder(userFolder);
+    if (holdsDatabases(user))
+        return user;
+    return installedDataFolder(executableFolder, installedData);
 }

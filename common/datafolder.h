@@ -39,3 +39,9 @@ bool holdsProgramData(const QString& folder);
 // given to it, one relative path a line. It stands beside the databases, out
 // of Pictures and data, and its name begins with a dot.
 inline constexpr char kInstalledDataRecord[] = ".installed-data";
+
+// The folder a program that only reads the data uses (almanor-web): the one
+// chooseDataFolder gives, found without making or filling anything. Before
+// the user's folder holds the databases, the installed data themselves.
+QString dataFolderToRead(const QString& executableFolder, const QString& installedData = {},
+                         const QString& userFolder = {});

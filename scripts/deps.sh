@@ -4,8 +4,12 @@ set -euo pipefail
 # qt6-charts-dev draws the statistics; its CMake package needs Qt's OpenGL
 # module, whose development files come apart (libqt6opengl6-dev).
 # qt6-translations-l10n: the toolkit's own dialogs and menus in Czech.
+# qt6-httpserver-dev serves almanor-web; its CMake package needs Qt's web
+# sockets (qt6-websockets-dev). The test command adds chromium for
+# almanor-web's browser test.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev
-          qt6-translations-l10n libbenchmark-dev fonts-liberation dpkg-dev desktop-file-utils appstream lintian)
+          qt6-translations-l10n qt6-httpserver-dev qt6-websockets-dev
+          libbenchmark-dev fonts-liberation dpkg-dev desktop-file-utils appstream lintian)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

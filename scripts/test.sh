@@ -2,7 +2,8 @@
 # Builds everything and runs every test through ctest, headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+# chromium: almanor-web's browser test.
+scripts/deps.sh chromium
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-test -j"$(nproc)"
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")

@@ -8,13 +8,12 @@
 
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "common/textutil.h"
 #include "database/appstate.h"
 #include "database/store.h"
 #include "search/calendar.h"
-#include "search/jubilees.h"
 #include "search/searchengine.h"
 #include "tools/dbcommands.h"
+#include "tools/dbjson.h"
 
 namespace {
 
@@ -74,21 +73,6 @@ int load(const QString& file, LoadedFile& l, QTextStream& err)
     return 0;
 }
 
-QString personJson(const AppState& s, int pos)
-{
-    return QStringLiteral("{\"position\": %1, \"name\": %2}").arg(pos).arg(jsonString(trimBlanks(s.Persons[pos].Name)));
-}
-
-QString personsJson(const AppState& s, const QList<int>& positions, const QString& indent)
-{
-    if (positions.isEmpty())
-        return QStringLiteral("[]");
-    QStringList lines;
-    for (int pos : positions)
-        lines << indent + QStringLiteral("  ") + personJson(s, pos);
-    return QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + u'\n' + indent + u']';
-}
-
 // The day of --date as the anniversaries window reads "&Jiné datum", today
 // without the option; false (exit 2) with the window's message.
 bool dayOf(const QMap<QString, QString>& values, AppState& s, CzechDate& day, QTextStream& err)
@@ -98,9 +82,10 @@ bool dayOf(const QMap<QString, QString>& values, AppState& s, CzechDate& day, QT
         day = today;
         return true;
     }
-    const std::optional<CzechDate> read = otherDay(values.value(QStringLiteral("--date")), today.year);
+    QString problem;
+    const std::optional<CzechDate> read = readDayOption(values.value(QStringLiteral("--date")), today.year, problem);
     if (!read) {
-        err << CalendarTexts::BadDate << "\n";
+        err << problem << "\n";
         return false;
     }
     day = *read;
@@ -132,11 +117,7 @@ int runDay(const QStringList& args, QTextStream& out, QTextStream& err)
                        CzechDate day;
                        if (!dayOf(values, s, day, err))
                            return 2;
-                       const QString query = dayMonthQuery(day);
-                       const DayAnniversaries found = AnniversariesOfDay(s, query);
-                       out << "{\n  \"date\": " << jsonString(query) << ",\n"
-                           << "  \"births\": " << personsJson(s, found.births, QStringLiteral("  ")) << ",\n"
-                           << "  \"deaths\": " << personsJson(s, found.deaths, QStringLiteral("  ")) << "\n}\n";
+                       out << dayJson(s, day);
                        return 0;
                    });
 }
@@ -148,19 +129,16 @@ int runJubilees(const QStringList& args, QTextStream& out, QTextStream& err)
                        AppState& s = *l.state;
                        int year = SearchEngine::of(s).today().year;
                        if (values.contains(QStringLiteral("--year"))) {
-                           bool ok = false;
-                           year = values.value(QStringLiteral("--year")).trimmed().toInt(&ok);
-                           if (!ok) {
-                               err << "Rok " << values.value(QStringLiteral("--year")) << " není celé číslo.\n";
+                           QString problem;
+                           const std::optional<int> read =
+                               readYearOption(values.value(QStringLiteral("--year")), problem);
+                           if (!read) {
+                               err << problem << "\n";
                                return 2;
                            }
+                           year = *read;
                        }
-                       const JubileeIndex::Lists lists = JubileeIndex::of(s).lists(year);
-                       out << "{\n  \"year\": " << year << ",\n  \"lists\": {";
-                       for (int k = 0; k < JubileeIndex::kLists; ++k)
-                           out << (k ? ",\n" : "\n") << "    \"" << JubileeIndex::yearsOf(k)
-                               << "\": " << personsJson(s, lists[static_cast<size_t>(k)], QStringLiteral("    "));
-                       out << "\n  }\n}\n";
+                       out << jubileesJson(s, year);
                        return 0;
                    });
 }
@@ -173,12 +151,7 @@ int runTip(const QStringList& args, QTextStream& out, QTextStream& err)
                        CzechDate day;
                        if (!dayOf(values, s, day, err))
                            return 2;
-                       const QString query = dayMonthQuery(day);
-                       const int pos = TipDnesniDen(s, query);
-                       const QStringList shown = l.dialogs.messages();
-                       out << "{\n  \"date\": " << jsonString(query) << ",\n"
-                           << "  \"person\": " << (pos ? personJson(s, pos) : QStringLiteral("null")) << ",\n"
-                           << "  \"message\": " << jsonString(shown.isEmpty() ? QString() : shown.last()) << "\n}\n";
+                       out << tipJson(s, l.dialogs, day);
                        return 0;
                    });
 }

@@ -6,11 +6,10 @@
 
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "common/textutil.h"
 #include "database/appstate.h"
 #include "database/store.h"
-#include "search/searchengine.h"
 #include "tools/dbcommands.h"
+#include "tools/dbjson.h"
 
 namespace {
 
@@ -37,19 +36,15 @@ bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
             return true;
         };
         if (arg == u"--mode") {
-            QString m;
+            QString m, problem;
             if (!value(m))
                 return false;
-            bool ok = false;
-            a.mode = m.toInt(&ok);
-            if (!ok || !isScannedSearchMode(a.mode)) {
-                if (ok && a.mode == SearchModes::LetterPanel)
-                    err << "Režim 4 (písmena abecedy) se neprohledává.\n";
-                else
-                    err << "Neznámý režim hledání: " << m
-                        << " (známé jsou 0, 1, 2, 3, 5, 12 až 18, 30 až 32 a 40 až 44).\n";
+            const std::optional<int> mode = readSearchMode(m, problem);
+            if (!mode) {
+                err << problem << "\n";
                 return false;
             }
+            a.mode = *mode;
         } else if (arg == u"--query") {
             if (!value(a.query))
                 return false;
@@ -104,29 +99,6 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     dialogs.requests.clear();
 
-    state.settings.Chyba = a.retry;
-    state.settings.VolneHledani = a.loose;
-    state.DatabaseChanged = a.changed;
-    state.SearchMode = a.mode;
-    state.SearchQuery = a.query;
-    state.SearchParameter = a.parameter;
-    state.ResultPosition = 1;
-
-    SearchEngine& engine = SearchEngine::of(state);
-    // Mode 1 searches as the name box does: loosely with --loose.
-    const SearchOutcome outcome =
-        a.mode == SearchModes::NameBeginning ? engine.searchName(a.query, engine.typedNameRule()) : engine.search();
-
-    out << "{\n  \"query\": " << jsonString(state.SearchQuery) << ",\n"
-        << "  \"similar\": " << (outcome.similar ? "true" : "false") << ",\n"
-        << "  \"message\": " << jsonString(dialogs.messages().isEmpty() ? QString() : dialogs.messages().last())
-        << ",\n"
-        << "  \"results\": [";
-    for (int k = 1; k <= state.ResultCount; ++k) {
-        const int pos = state.ResultList[k];
-        out << (k > 1 ? ",\n" : "\n") << "    {\"position\": " << pos
-            << ", \"name\": " << jsonString(trimBlanks(state.Persons[pos].Name)) << "}";
-    }
-    out << (state.ResultCount > 0 ? "\n  ]\n}\n" : "]\n}\n");
+    out << searchJson(state, dialogs, SearchRequest{a.mode, a.query, a.parameter, a.retry, a.changed, a.loose});
     return 0;
 }

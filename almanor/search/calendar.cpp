@@ -97,6 +97,13 @@ int TipDnesniDen(AppState& state, const QString& query)
         state.dialogs.message(CalendarTexts::NoBirthday, MsgButtons::Ok, MsgIcon::Information);
         return 0;
     }
+    return tipAmong(state, born);
+}
+
+int tipAmong(const AppState& state, const QList<int>& born)
+{
+    if (born.isEmpty())
+        return 0;
     int best = born.first();
     for (int pos : born)
         if (state.Persons[pos].Text.size() > state.Persons[best].Text.size())

@@ -48,6 +48,9 @@ DayAnniversaries AnniversariesOfDay(AppState& state, const QString& query);
 // day and month the one with the longest stored text, the first in table
 // order of equal lengths. 0 when nobody was born then; the user was told.
 int TipDnesniDen(AppState& state, const QString& query);
+// The same choice among the persons born on the day, found already (in
+// table order); 0 for none, and nothing is said.
+int tipAmong(const AppState& state, const QList<int>& born);
 
 // The persons whose complete dates of birth and death fall on the same day
 // and month, in table order; dates that do not read as dates ("asi

@@ -157,6 +157,28 @@ private Q_SLOTS:
         QCOMPARE(c.folder, mine);
         QCOMPARE(c.seeded, QStringList{"csr230.dat"});
     }
+
+    // A reader of the data finds the folder almanor uses and never makes or
+    // fills one: before the user's folder holds the databases it reads the
+    // installed data themselves.
+    void readerFindsTheFolderWithoutMakingOne()
+    {
+        QTemporaryDir root, user;
+        const QString bin = root.filePath(QStringLiteral("usr/bin"));
+        const QString share = root.filePath(QStringLiteral("usr/share/almanor"));
+        QDir().mkpath(bin);
+        write(share + QStringLiteral("/csr230.dat"), "installed csr");
+        const QString mine = user.filePath(QStringLiteral("almanor"));
+        QCOMPARE(QDir(dataFolderToRead(bin, {}, mine)), QDir(share));
+        QVERIFY(!QFileInfo::exists(mine));
+
+        write(mine + QStringLiteral("/svet230.dat"), "my own svet");
+        QCOMPARE(dataFolderToRead(bin, {}, mine), mine);
+
+        // A portable program folder is read where it is.
+        write(bin + QStringLiteral("/csr230.dat"), "portable");
+        QCOMPARE(dataFolderToRead(bin, {}, mine), bin);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDataFolder)

@@ -1,0 +1,131 @@
+#include "tools/dbjson.h"
+
+#include <QStringList>
+
+#include "common/recordingdialogs.h"
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "search/calendar.h"
+#include "search/jubilees.h"
+#include "search/searchengine.h"
+#include "tools/dbcommands.h"
+
+namespace {
+
+QString personJson(const AppState& s, int pos)
+{
+    return QStringLiteral("{\"position\": %1, \"name\": %2}").arg(pos).arg(jsonString(trimBlanks(s.Persons[pos].Name)));
+}
+
+QString lastMessage(const RecordingDialogs& dialogs)
+{
+    const QStringList shown = dialogs.messages();
+    return shown.isEmpty() ? QString() : shown.last();
+}
+
+} // namespace
+
+QString personsJson(const AppState& s, const QList<int>& positions, const QString& indent)
+{
+    if (positions.isEmpty())
+        return QStringLiteral("[]");
+    QStringList lines;
+    for (int pos : positions)
+        lines << indent + QStringLiteral("  ") + personJson(s, pos);
+    return QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + u'\n' + indent + u']';
+}
+
+std::optional<int> readSearchMode(const QString& text, QString& problem)
+{
+    bool ok = false;
+    const int mode = text.toInt(&ok);
+    if (ok && isScannedSearchMode(mode))
+        return mode;
+    if (ok && mode == SearchModes::LetterPanel)
+        problem = QStringLiteral("Režim 4 (písmena abecedy) se neprohledává.");
+    else
+        problem = QStringLiteral("Neznámý režim hledání: ") + text
+            + QStringLiteral(" (známé jsou 0, 1, 2, 3, 5, 12 až 18, 30 až 32 a 40 až 44).");
+    return std::nullopt;
+}
+
+std::optional<CzechDate> readDayOption(const QString& text, int year, QString& problem)
+{
+    const std::optional<CzechDate> read = otherDay(text, year);
+    if (!read)
+        problem = CalendarTexts::BadDate;
+    return read;
+}
+
+std::optional<int> readYearOption(const QString& text, QString& problem)
+{
+    bool ok = false;
+    const int year = text.trimmed().toInt(&ok);
+    if (ok)
+        return year;
+    problem = QStringLiteral("Rok ") + text + QStringLiteral(" není celé číslo.");
+    return std::nullopt;
+}
+
+QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchRequest& request)
+{
+    dialogs.requests.clear();
+    state.settings.Chyba = request.retry;
+    state.settings.VolneHledani = request.loose;
+    state.DatabaseChanged = request.changed;
+    state.SearchMode = request.mode;
+    state.SearchQuery = request.query;
+    state.SearchParameter = request.parameter;
+    state.ResultPosition = 1;
+
+    SearchEngine& engine = SearchEngine::of(state);
+    // Mode 1 searches as the name box does: loosely with the loose search.
+    const SearchOutcome outcome = request.mode == SearchModes::NameBeginning
+        ? engine.searchName(request.query, engine.typedNameRule())
+        : engine.search();
+
+    QString out;
+    out += QStringLiteral("{\n  \"query\": ") + jsonString(state.SearchQuery) + QStringLiteral(",\n")
+        + QStringLiteral("  \"similar\": ") + (outcome.similar ? QLatin1String("true") : QLatin1String("false"))
+        + QStringLiteral(",\n") + QStringLiteral("  \"message\": ") + jsonString(lastMessage(dialogs))
+        + QStringLiteral(",\n") + QStringLiteral("  \"results\": [");
+    for (int k = 1; k <= state.ResultCount; ++k) {
+        const int pos = state.ResultList[k];
+        out += (k > 1 ? QStringLiteral(",\n") : QStringLiteral("\n")) + QStringLiteral("    {\"position\": ")
+            + QString::number(pos) + QStringLiteral(", \"name\": ") + jsonString(trimBlanks(state.Persons[pos].Name))
+            + u'}';
+    }
+    out += state.ResultCount > 0 ? QStringLiteral("\n  ]\n}\n") : QStringLiteral("]\n}\n");
+    return out;
+}
+
+QString dayJson(AppState& state, const CzechDate& day)
+{
+    const QString query = dayMonthQuery(day);
+    const DayAnniversaries found = AnniversariesOfDay(state, query);
+    return QStringLiteral("{\n  \"date\": ") + jsonString(query) + QStringLiteral(",\n  \"births\": ")
+        + personsJson(state, found.births, QStringLiteral("  ")) + QStringLiteral(",\n  \"deaths\": ")
+        + personsJson(state, found.deaths, QStringLiteral("  ")) + QStringLiteral("\n}\n");
+}
+
+QString jubileesJson(AppState& state, int year)
+{
+    const JubileeIndex::Lists lists = JubileeIndex::of(state).lists(year);
+    QString out = QStringLiteral("{\n  \"year\": ") + QString::number(year) + QStringLiteral(",\n  \"lists\": {");
+    for (int k = 0; k < JubileeIndex::kLists; ++k)
+        out += (k ? QStringLiteral(",\n") : QStringLiteral("\n")) + QStringLiteral("    \"")
+            + QString::number(JubileeIndex::yearsOf(k)) + QStringLiteral("\": ")
+            + personsJson(state, lists[static_cast<size_t>(k)], QStringLiteral("    "));
+    out += QStringLiteral("\n  }\n}\n");
+    return out;
+}
+
+QString tipJson(AppState& state, RecordingDialogs& dialogs, const CzechDate& day)
+{
+    dialogs.requests.clear();
+    const QString query = dayMonthQuery(day);
+    const int pos = TipDnesniDen(state, query);
+    return QStringLiteral("{\n  \"date\": ") + jsonString(query) + QStringLiteral(",\n  \"person\": ")
+        + (pos ? personJson(state, pos) : QStringLiteral("null")) + QStringLiteral(",\n  \"message\": ")
+        + jsonString(lastMessage(dialogs)) + QStringLiteral("\n}\n");
+}

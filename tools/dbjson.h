@@ -1,0 +1,48 @@
+#pragma once
+// The JSON answers of almanor-db's search and calendar commands over a
+// database already loaded into a state, and the readers of their options.
+// almanor-db prints them and almanor-web serves them: both give the same
+// bytes for the same file.
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "common/czechdate.h"
+
+class AppState;
+class RecordingDialogs;
+
+// One search as almanor-db search takes it on its command line.
+struct SearchRequest {
+    int mode = 0;
+    QString query;
+    QString parameter;
+    bool retry = true;    // the shortening retry of a name search (setting Chyba)
+    bool changed = false; // as after unsaved changes: name searches scan the whole table
+    bool loose = false;   // the loose search (setting VolneHledani)
+};
+
+// A search mode the engines scan; nothing, with the reason in problem, for
+// another text.
+std::optional<int> readSearchMode(const QString& text, QString& problem);
+// A day and month read as the anniversaries window reads "&Jiné datum", in
+// the year given; nothing, with the window's message in problem.
+std::optional<CzechDate> readDayOption(const QString& text, int year, QString& problem);
+// A whole year; nothing, with the reason in problem.
+std::optional<int> readYearOption(const QString& text, QString& problem);
+
+// Runs the search on the loaded state and gives the query as the engine left
+// it, whether a shortened query found the persons, the message the program
+// would show and the persons found. The state keeps the settings the search
+// ran with. dialogs are the state's.
+QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchRequest& request);
+// Persons as {"position": p, "name": trimmed name}, one a line, the lines
+// indented by indent and two blanks; [] for none.
+QString personsJson(const AppState& state, const QList<int>& positions, const QString& indent);
+
+// The persons born and dead on the day and month of day.
+QString dayJson(AppState& state, const CzechDate& day);
+// The eight jubilee lists of a year.
+QString jubileesJson(AppState& state, int year);
+// The tip of the day and month of day, or the message that nobody was born then.
+QString tipJson(AppState& state, RecordingDialogs& dialogs, const CzechDate& day);

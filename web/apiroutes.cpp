@@ -1,0 +1,126 @@
+#include "web/apiroutes.h"
+
+#include "common/recordrules.h"
+#include "common/textutil.h"
+#include "search/searchcommands.h"
+#include "search/searchengine.h"
+#include "tools/dbcommands.h"
+#include "tools/dbjson.h"
+#include "web/servedfolder.h"
+#include "web/webdialogs.h"
+
+namespace {
+
+// Suggestions a call gives at most.
+constexpr int kSuggestions = 20;
+
+// A value longer than the input box of the program takes is refused.
+std::optional<WebResponse> tooLong(const WebRequest& request, const QString& name, int maxLength)
+{
+    if (request.value(name).size() <= maxLength)
+        return std::nullopt;
+    return WebResponse::jsonError(
+        400, QStringLiteral("Hodnota %1 je příliš dlouhá: nejvýše %2 znaků.").arg(name).arg(maxLength));
+}
+
+std::optional<CzechDate> dayOf(const WebRequest& request, const CzechDate& today, QString& problem)
+{
+    if (!request.has(QStringLiteral("date")))
+        return today;
+    return readDayOption(request.value(QStringLiteral("date")), today.year, problem);
+}
+
+QString personJson(const AppState& s, int pos, const CzechDate& today)
+{
+    const PersonRecord& p = s.Persons[pos];
+    const QList<QPair<const char*, QString>> fields{
+        {"name", trimBlanks(p.Name)},           {"activity", trimBlanks(p.Activity)},
+        {"birth", trimBlanks(p.BirthDate)},     {"death", trimBlanks(p.DeathDate)},
+        {"age", trimBlanks(AgeText(p, today))}, {"sex", trimBlanks(p.Sex)},
+        {"photo", trimBlanks(p.PhotoFile)},     {"text", p.Text},
+    };
+    QString out = QStringLiteral("{\n  \"position\": ") + QString::number(pos);
+    for (const auto& [key, value] : fields)
+        out += QStringLiteral(",\n  \"") + QLatin1String(key) + QStringLiteral("\": ") + jsonString(value);
+    return out + QStringLiteral("\n}\n");
+}
+
+} // namespace
+
+WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringList& rest, const WebRequest& request)
+{
+    const QString call = rest.value(0);
+    const bool known =
+        (rest.size() == 1
+         && (call == u"search" || call == u"day" || call == u"jubilees" || call == u"tip" || call == u"suggest"))
+        || (rest.size() == 2 && call == u"person");
+    if (!known)
+        return WebResponse::jsonError(404, QStringLiteral("Takové volání neznám."));
+
+    ServedDatabase& database = folder.database(db);
+    database.refresh();
+    AppState* s = database.state();
+    if (!s)
+        return WebResponse::jsonError(503, database.problem());
+    WebDialogs& dialogs = *database.dialogs();
+    dialogs.answer.clear();
+    const CzechDate today = folder.today();
+    QString problem;
+
+    if (call == u"search") {
+        if (auto refused = tooLong(request, QStringLiteral("query"), InputLimits::Text))
+            return *refused;
+        if (auto refused = tooLong(request, QStringLiteral("param"), InputLimits::Number))
+            return *refused;
+        const std::optional<int> mode = readSearchMode(request.value(QStringLiteral("mode")), problem);
+        if (!mode)
+            return WebResponse::jsonError(400, problem);
+        SearchRequest r;
+        r.mode = *mode;
+        r.query = request.value(QStringLiteral("query"));
+        r.parameter = request.value(QStringLiteral("param"));
+        r.loose = request.value(QStringLiteral("loose")) == u"1";
+        return WebResponse::json(searchJson(*s, dialogs, r).toUtf8());
+    }
+    if (call == u"day" || call == u"tip") {
+        if (auto refused = tooLong(request, QStringLiteral("date"), InputLimits::Date))
+            return *refused;
+        const std::optional<CzechDate> day = dayOf(request, today, problem);
+        if (!day)
+            return WebResponse::jsonError(400, problem);
+        return WebResponse::json((call == u"day" ? dayJson(*s, *day) : tipJson(*s, dialogs, *day)).toUtf8());
+    }
+    if (call == u"jubilees") {
+        if (auto refused = tooLong(request, QStringLiteral("year"), InputLimits::Number))
+            return *refused;
+        int year = today.year;
+        if (request.has(QStringLiteral("year"))) {
+            const std::optional<int> read = readYearOption(request.value(QStringLiteral("year")), problem);
+            if (!read)
+                return WebResponse::jsonError(400, problem);
+            year = *read;
+        }
+        return WebResponse::json(jubileesJson(*s, year).toUtf8());
+    }
+    if (call == u"suggest") {
+        if (auto refused = tooLong(request, QStringLiteral("text"), InputLimits::Text))
+            return *refused;
+        SearchEngine& engine = SearchEngine::of(*s);
+        engine.SuppressNextSuggest = false;
+        const bool loose = request.value(QStringLiteral("loose")) == u"1";
+        const QString text = trimBlanks(request.value(QStringLiteral("text"))).toUpper();
+        const QStringList lines =
+            engine.NameSuggestions(text, loose ? NameRule::Loose : NameRule::Beginning).value_or(QStringList());
+        QString out = QStringLiteral("{\n  \"names\": [");
+        for (qsizetype k = 0; k < lines.size() && k < kSuggestions; ++k)
+            out += (k ? QStringLiteral(",\n    ") : QStringLiteral("\n    ")) + jsonString(lines[k].mid(1));
+        out += lines.isEmpty() ? QStringLiteral("]\n}\n") : QStringLiteral("\n  ]\n}\n");
+        return WebResponse::json(out.toUtf8());
+    }
+    // person
+    bool ok = false;
+    const int pos = rest[1].toInt(&ok);
+    if (!ok || rest[1] != QString::number(pos) || pos < 1 || pos > s->PersonCount)
+        return WebResponse::jsonError(404, QStringLiteral("Osoba na pořadí %1 v databázi není.").arg(rest[1]));
+    return WebResponse::json(personJson(*s, pos, today).toUtf8());
+}

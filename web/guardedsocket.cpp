@@ -1,0 +1,43 @@
+#include "web/guardedsocket.h"
+
+GuardedSocket::GuardedSocket(const Limits& limits, std::function<void()> gone, QObject* parent)
+    : QTcpSocket(parent)
+    , m_gone(std::move(gone))
+{
+    setReadBufferSize(limits.requestBytes);
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(limits.idle);
+    connect(&m_idle, &QTimer::timeout, this, [this] {
+        abort();
+        deleteLater();
+    });
+    // Made before the HTTP reader's own connections, so these run first.
+    connect(this, &QIODevice::readyRead, this, [this] {
+        m_unanswered = true;
+        m_idle.start();
+    });
+    connect(this, &QIODevice::bytesWritten, &m_idle, qOverload<>(&QTimer::start));
+    connect(this, &QAbstractSocket::stateChanged, this, [this](SocketState state) {
+        if (state == ClosingState)
+            closing();
+    });
+    m_idle.start();
+}
+
+GuardedSocket::~GuardedSocket()
+{
+    if (m_gone)
+        m_gone();
+}
+
+void GuardedSocket::closing()
+{
+    if (!m_unanswered)
+        return;
+    // The reader closes a connection whose bytes it cannot read as a
+    // request; what is written now still goes out before it closes.
+    m_unanswered = false;
+    const QByteArray body = QStringLiteral("Chybný požadavek: server mu nerozumí.\n").toUtf8();
+    write("HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: "
+          + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The page of one person: name, field of activity, dates, age, sex icon,
+// photo and the text with its bold passages and links, as the record view
+// shows them.
+#include <QStringList>
+
+#include "database/appstate.h"
+#include "web/webresponse.h"
+
+class ServedFolder;
+
+// /{db}/osoba/{name}/{birth}[/{ordinal}]: segments after "osoba".
+WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringList& address);

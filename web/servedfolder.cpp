@@ -1,0 +1,29 @@
+#include "web/servedfolder.h"
+
+#include <QDir>
+
+#include "common/settingsstore.h"
+
+ServedFolder::ServedFolder(QString folder)
+    : m_folder(std::move(folder))
+    , m_store(std::make_unique<SettingsStore>(QStringLiteral("ALMANOR 230"),
+                                              m_scratch.filePath(QStringLiteral("settings.ini"))))
+    , m_csr(std::make_unique<ServedDatabase>(PersonDatabase::csr, m_folder, *m_store))
+    , m_svet(std::make_unique<ServedDatabase>(PersonDatabase::svet, m_folder, *m_store))
+    , m_photos(QDir(m_folder).filePath(QStringLiteral("Pictures")))
+{
+}
+
+ServedFolder::~ServedFolder() = default;
+
+CzechDate ServedFolder::today() const
+{
+    return m_today ? *m_today : CzechDate::today();
+}
+
+void ServedFolder::setToday(std::optional<CzechDate> day)
+{
+    m_today = day;
+    m_csr->setToday(day);
+    m_svet->setToday(day);
+}

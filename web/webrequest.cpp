@@ -1,0 +1,40 @@
+#include "web/webrequest.h"
+
+#include <QUrl>
+
+namespace {
+
+QString decoded(QByteArrayView encoded)
+{
+    return QUrl::fromPercentEncoding(encoded.toByteArray());
+}
+
+} // namespace
+
+WebRequest WebRequest::fromTarget(QByteArrayView encodedPath, QByteArrayView encodedQuery, Method method)
+{
+    WebRequest r;
+    r.method = method;
+    r.targetLength = encodedPath.size() + (encodedQuery.isEmpty() ? 0 : encodedQuery.size() + 1);
+    QByteArray path = encodedPath.toByteArray();
+    if (path.endsWith('/'))
+        path.chop(1);
+    if (path.startsWith('/'))
+        path.remove(0, 1);
+    if (!path.isEmpty())
+        for (const QByteArray& segment : path.split('/'))
+            r.path << decoded(segment);
+    if (!encodedQuery.isEmpty()) {
+        for (QByteArray item : encodedQuery.toByteArray().split('&')) {
+            if (item.isEmpty())
+                continue;
+            item.replace('+', ' ');
+            const qsizetype eq = item.indexOf('=');
+            const QString name = decoded(eq < 0 ? QByteArrayView(item) : QByteArrayView(item).first(eq));
+            const QString value = eq < 0 ? QString() : decoded(QByteArrayView(item).sliced(eq + 1));
+            if (!r.query.contains(name))
+                r.query.insert(name, value);
+        }
+    }
+    return r;
+}
