@@ -164,6 +164,37 @@ private Q_SLOTS:
         QCOMPARE(named(svet, "Bohr Niels").size(), 1);
     }
 
+    // The dry run names the namesake a correction goes to, the dialog where
+    // none is certain, and a record the database holds already.
+    void dryRunNamesTheNamesake()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr230.dat"),
+                      writePersonFile({person("Novák Jan", {.birth = "1.1.1900", .activity = "spisovatel"}),
+                                       person("Novák Jan", {.birth = "2.2.1920", .activity = "spisovatel"})}));
+        env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(QList<PersonRecord>{}));
+        env.writeFile(
+            QStringLiteral("novinky230.dat"),
+            newsFile({news("Novák Jan", "csr", {.birth = "2.2.1920", .activity = "spisovatel", .text = "nový"}),
+                      news("Novák Jan", "csr", {.birth = "3.3.1930", .activity = "spisovatel"}),
+                      news("Novák Jan", "csr", {.birth = "1.1.1900", .activity = "spisovatel"})}));
+        const Run r = run({"news", env.folder(), "--dry-run"});
+        QCOMPARE(r.code, 0);
+        const QJsonArray records = QJsonDocument::fromJson(r.out.toUtf8()).object().value("records").toArray();
+        QCOMPARE(records.size(), 3);
+        const QStringList actions{"correction", "similar", "correction"};
+        const int positions[] = {2, 1, 1};
+        const int similar[] = {0, 2, 0};
+        const bool unchanged[] = {false, false, true};
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject rec = records[i].toObject();
+            QCOMPARE(rec.value("action").toString(), actions[i]);
+            QCOMPARE(rec.value("position").toInt(), positions[i]);
+            QCOMPARE(rec.value("similar").toInt(), similar[i]);
+            QCOMPARE(rec.value("unchanged").toBool(), unchanged[i]);
+        }
+    }
+
     void newsNeedsTheDryRunAndTheFiles()
     {
         TestEnv env;
