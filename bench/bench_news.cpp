@@ -175,6 +175,7 @@ void BM_ConvertOld(benchmark::State& st)
     for (auto _ : st) {
         st.PauseTiming();
         writeFile(oldPath, old);
+        QFile::remove(convertedOldName(oldPath)); // the last round's, kept otherwise
         st.ResumeTiming();
         converted = ConvertOldData(state, oldPath, folder.csrPath());
     }

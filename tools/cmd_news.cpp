@@ -72,7 +72,8 @@ int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err)
         err << safeWriteMessage(target, w) << "\n";
         return 1;
     }
-    out << "{\"read\": " << c.read << ", \"written\": " << c.persons.size() << "}\n";
+    out << "{\"read\": " << c.read << ", \"written\": " << c.persons.size()
+        << ", \"textsWithEmptyLines\": " << c.textsWithEmptyLines << "}\n";
     return 0;
 }
 

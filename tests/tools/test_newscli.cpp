@@ -58,6 +58,7 @@ private Q_SLOTS:
         const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
         QCOMPARE(o.value("read").toInt(), 4);
         QCOMPARE(o.value("written").toInt(), 4);
+        QCOMPARE(o.value("textsWithEmptyLines").toInt(), 0);
         const QList<PersonRecord> persons = readPersonFile(env.readFile(QStringLiteral("csr230.dat"))).persons;
         QStringList names;
         for (const PersonRecord& p : persons)
@@ -193,6 +194,24 @@ private Q_SLOTS:
             QCOMPARE(rec.value("similar").toInt(), similar[i]);
             QCOMPARE(rec.value("unchanged").toBool(), unchanged[i]);
         }
+    }
+
+    void convertOldCountsTextsThatLostEmptyLines()
+    {
+        TestEnv env;
+        env.writeFile(
+            QStringLiteral("old.dat"),
+            oldFile({person("Adam", {.text = "první\r\n\r\ntřetí"}), person("Bedřich", {.text = "jeden řádek"}),
+                     person("Cyril", {.text = "a\r\n\r\n\r\nb\r\n"})}));
+        const Run r = run({"convert-old", env.path("old.dat"), "-o", env.path("new.dat")});
+        QCOMPARE(r.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(o.value("written").toInt(), 3);
+        QCOMPARE(o.value("textsWithEmptyLines").toInt(), 2);
+        const PersonFileContent written = readPersonFile(env.readFile(QStringLiteral("new.dat")));
+        QCOMPARE(written.persons[0].Text, QStringLiteral("první\r\ntřetí"));
+        QCOMPARE(written.persons[2].Text, QStringLiteral("a\r\nb"));
+        QCOMPARE(written.damage.emptyLines, 0);
     }
 
     void newsNeedsTheDryRunAndTheFiles()
