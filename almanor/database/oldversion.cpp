@@ -35,10 +35,10 @@ QString fieldOf(QByteArrayView record, OldField f)
     return trimBlanks(decodeCp1250(bytes));
 }
 
-// Drops the lines of a value after its first that are empty, as reading the
-// database file drops them: the value becomes what the file gives back (its
-// lines joined by CR LF). False, and the value untouched, when it holds none.
-bool dropEmptyLines(QString& value)
+// One pass of writing a value and reading it back: its blanks trimmed, its
+// empty lines after the first dropped, its lines joined by CR LF. False, and
+// the value untouched, when it holds no empty line.
+bool dropEmptyLinesOnce(QString& value)
 {
     if (!value.contains(u'\n'))
         return false;
@@ -66,6 +66,18 @@ bool dropEmptyLines(QString& value)
     }
     value = trimBlanks(kept);
     return true;
+}
+
+// Drops the empty lines of a (trimmed) value after its first, as writing
+// the database file and reading it back drops them: the value becomes what
+// the file gives back. Trimming can leave a last line of blanks empty, so
+// the passes go on until none is left. False when the value held none.
+bool dropEmptyLines(QString& value)
+{
+    bool dropped = false;
+    while (dropEmptyLinesOnce(value))
+        dropped = true;
+    return dropped;
 }
 
 // Renames from to to unless to exists: an existing file is never replaced.

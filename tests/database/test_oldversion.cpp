@@ -235,7 +235,7 @@ private Q_SLOTS:
         f.env.writeFile(
             QStringLiteral("csr204.dat"),
             oldFile({person("Adam", {.text = "první\r\n\r\ntřetí"}), person("Bedřich", {.text = "jen jeden"}),
-                     person("Cyril", {.activity = "a\r\n\r\nb", .text = "x\r\n\r\n"})}));
+                     person("Cyril", {.activity = "a\r\n\r\nb", .text = "x\r\n   \r\n"})}));
         f.env.dialogs.plan(MsgAnswer::Yes);
         f.env.dialogs.plan(MsgAnswer::Ok);
         ConvertOlderVersions(f.state);
