@@ -1,6 +1,7 @@
 #include "database/newsmerge.h"
 
 #include <QCollatorSortKey>
+#include <QVarLengthArray>
 
 #include <map>
 
@@ -58,7 +59,9 @@ private:
 
 bool sameValue(const QString& a, const QString& b)
 {
-    return NameOrder(trimBlanks(QStringView(a)), trimBlanks(QStringView(b))) == 0;
+    const QStringView x = trimBlanks(QStringView(a));
+    const QStringView y = trimBlanks(QStringView(b));
+    return x == y || NameOrder(x, y) == 0; // equal texts need no collation
 }
 
 bool sameText(const QString& a, const QString& b)
@@ -72,19 +75,16 @@ bool sameText(const QString& a, const QString& b)
 // stands once, also a person of the same field of activity.
 int correctedNamesake(const PersonTable& table, const QList<int>& namesakes, const NewsRecord& record)
 {
-    int born = 0;
-    int bornCount = 0;
-    for (const int p : namesakes) {
-        if (!sameValue(table[p].BirthDate, record.person.BirthDate))
-            continue;
+    QVarLengthArray<int, 4> born;
+    for (const int p : namesakes)
+        if (sameValue(table[p].BirthDate, record.person.BirthDate))
+            born.append(p);
+    if (born.size() == 1)
+        return born[0];
+    for (const int p : born)
         if (holdsNewsRecord(table[p], record))
             return p;
-        if (bornCount++ == 0)
-            born = p;
-    }
-    if (bornCount == 1)
-        return born;
-    if (bornCount == 0 && namesakes.size() == 1 && sameValue(table[namesakes[0]].Activity, record.person.Activity))
+    if (born.isEmpty() && namesakes.size() == 1 && sameValue(table[namesakes[0]].Activity, record.person.Activity))
         return namesakes[0];
     return 0;
 }
