@@ -41,9 +41,9 @@ struct NewsCase {
 };
 
 // 5 000 news records for the Czech and Slovak database: 1 000 new persons
-// (names the database does not hold), 3 800 corrections (the first person of
-// a name with its birth date and a new text) and 200 persons who only look
-// alike (answered "&Další").
+// (names the database does not hold), 3 800 corrections (a person whose
+// birth date no namesake shares, with that birth date and a new text) and
+// 200 persons who only look alike (answered "&Další").
 const NewsCase& newsCase()
 {
     static const NewsCase c = [] {
@@ -56,9 +56,10 @@ const NewsCase& newsCase()
         c.persons = static_cast<int>(kept.size());
         c.database = writePersonFile(kept);
 
-        QHash<QString, int> first; // name -> its first person
-        for (int i = 0; i < kept.size(); ++i)
-            first.insert(kept[i].Name, first.value(kept[i].Name, i));
+        QHash<QString, int> born; // name and birth date -> how many persons
+        const auto nameAndBirth = [](const PersonRecord& p) { return p.Name.toLower() + u'|' + p.BirthDate; };
+        for (const PersonRecord& p : std::as_const(kept))
+            ++born[nameAndBirth(p)];
         QList<NewsEntry> entries;
         for (int i = 0; i < 1000; ++i) {
             PersonRecord p = all[(i * 37) % all.size()];
@@ -68,7 +69,9 @@ const NewsCase& newsCase()
             ++c.added;
         }
         for (int i = 0; entries.size() < 4800; i += 7) {
-            const PersonRecord& p = kept[first.value(kept[i % kept.size()].Name)];
+            const PersonRecord& p = kept[i % kept.size()];
+            if (born.value(nameAndBirth(p)) > 1)
+                continue;
             PersonRecord n = p;
             n.PhotoFile.clear();
             n.Text = QStringLiteral("Opravený text. ") + p.Text;
@@ -175,6 +178,7 @@ void BM_ConvertOld(benchmark::State& st)
     for (auto _ : st) {
         st.PauseTiming();
         writeFile(oldPath, old);
+        QFile::remove(convertedOldName(oldPath)); // the last round's, kept otherwise
         st.ResumeTiming();
         converted = ConvertOldData(state, oldPath, folder.csrPath());
     }

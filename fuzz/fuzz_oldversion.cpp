@@ -1,6 +1,7 @@
 // libFuzzer target for the older version's files (400-byte records): any
 // bytes convert without a crash; what may be written is sorted, no longer
-// than the file allows and passes the write guard.
+// than the file allows, passes the write guard and holds no empty line that
+// reading would drop.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype i = 1; i < c.persons.size(); ++i)
         require(collator.sortKey(c.persons[i - 1].Name).compare(collator.sortKey(c.persons[i].Name)) <= 0);
     require(!findUnwritableValue(c.persons.constData(), static_cast<int>(c.persons.size())));
+    require(c.textsWithEmptyLines >= 0 && c.textsWithEmptyLines <= c.read);
     const PersonFileContent back = readPersonFile(writePersonFile(c.persons));
     require(back.persons.size() == c.persons.size());
+    require(back.damage.emptyLines == 0);
     return 0;
 }

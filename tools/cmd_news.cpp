@@ -72,7 +72,8 @@ int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err)
         err << safeWriteMessage(target, w) << "\n";
         return 1;
     }
-    out << "{\"read\": " << c.read << ", \"written\": " << c.persons.size() << "}\n";
+    out << "{\"read\": " << c.read << ", \"written\": " << c.persons.size()
+        << ", \"textsWithEmptyLines\": " << c.textsWithEmptyLines << "}\n";
     return 0;
 }
 
@@ -157,7 +158,8 @@ int runNews(const QStringList& args, QTextStream& out, QTextStream& err)
             << ", \"name\": " << jsonString(trimBlanks(r.person.Name))
             << ", \"action\": " << jsonString(actionName(o.action)) << ", \"position\": "
             << jsonNumberOrNull(o.action == NewsAction::Correction || o.action == NewsAction::Similar ? o.position : 0)
-            << ", \"similar\": " << (o.action == NewsAction::Similar ? o.SimilarCount : 0) << "}";
+            << ", \"similar\": " << (o.action == NewsAction::Similar ? o.SimilarCount : 0)
+            << ", \"unchanged\": " << (o.unchanged ? "true" : "false") << "}";
     }
     out << (news.NewsCount() ? "\n ]}\n" : "]}\n");
     for (const QString& w : warnings)

@@ -51,8 +51,11 @@ const CommandHelp kCommands[] = {
      "Osoby, které se narodily a zemřely téhož dne a měsíce (úplná data), jako JSON."},
     {"convert-old", "almanor-db convert-old STARÝ -o SOUBOR [--force]",
      "Převede soubor starší verze (záznamy po 400 bajtech) na databázový soubor seřazený podle jmen;\n"
-     "existující soubor přepíše jen s volbou --force. Vypíše počet přečtených a zapsaných osob jako JSON."},
-    {"replace", "almanor-db replace SOUBOR --field name|activity|birth|death|text --find S (--with R | --delete) [--dry-run]",
+     "existující soubor přepíše jen s volbou --force. Prázdné řádky uvnitř textů, které databázový soubor\n"
+     "neuchová, vypustí. Vypíše počet přečtených a zapsaných osob a počet osob, jejichž údaje přišly\n"
+     "o prázdné řádky (textsWithEmptyLines), jako JSON."},
+    {"replace",
+     "almanor-db replace SOUBOR --field name|activity|birth|death|text --find S (--with R | --delete) [--dry-run]",
      "Nahradí (--with) nebo smaže (--delete) text S ve zvoleném údaji všech osob jako okno „Nahradit v databázi“:\n"
      "rozlišuje malá a velká písmena, každý výskyt zleva doprava bez překrývání. Vypíše počet změněných osob a jejich\n"
      "pořadí před novým seřazením jako JSON a soubor bezpečně uloží; s volbou --dry-run nic nezmění. Odmítne, co by\n"

@@ -111,16 +111,29 @@ NewsImportResult ImportNews(AppState& s, const NewsImportWindows& windows)
     if (windows.summary && !windows.summary(summaryOf(news)))
         return NewsImportResult::Cancelled; // nothing merged, the news file stays
 
+    // The databases that already hold the news when the import stops: a
+    // second run finds their persons as the records have them and neither
+    // adds them again nor asks about them.
+    QStringList merged;
+    const auto alreadyMerged = [&merged] {
+        if (merged.isEmpty())
+            return QString();
+        return QStringLiteral("Databáze ") + merged.join(QStringLiteral(" a "))
+            + QStringLiteral(" novinky už obsahuje a při jejich dalším nahrání se do ní nic nepřidá podruhé. ");
+    };
     for (const PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet}) {
         // The switch asks about unsaved changes; Cancel stops here, before
         // anything of this database is merged.
-        if (!session.switchTo(db))
+        if (!session.switchTo(db)) {
+            if (!merged.isEmpty())
+                tell(QStringLiteral("Aktualizace byla přerušena. ") + alreadyMerged() + kKept);
             return NewsImportResult::Cancelled;
+        }
         if (!session.activeLoaded()) {
             tell(QStringLiteral("Databázi ") + databaseWords(db) + QStringLiteral(" (") + s.databaseFileName(db)
                  + QStringLiteral(") se nepodařilo načíst, a proto se do ní novinky nenahrály. Aktualizace byla "
                                   "přerušena. ")
-                 + kKept);
+                 + alreadyMerged() + kKept);
             return NewsImportResult::Stopped;
         }
         const NewsMergeReport report = KontrolujNovinky(s, news, windows.merge);
@@ -140,9 +153,10 @@ NewsImportResult ImportNews(AppState& s, const NewsImportWindows& windows)
         if (s.DatabaseChanged && !session.save()) {
             tell(QStringLiteral("Novinky v databázi ") + databaseWords(db)
                  + QStringLiteral(" se nepodařilo uložit, zůstávají jen v paměti. Aktualizace byla přerušena. ")
-                 + kKept);
+                 + alreadyMerged() + kKept);
             return NewsImportResult::Stopped;
         }
+        merged << databaseWords(db);
     }
 
     busy.end();

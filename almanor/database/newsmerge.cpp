@@ -1,10 +1,9 @@
 #include "database/newsmerge.h"
 
 #include <QCollatorSortKey>
+#include <QVarLengthArray>
 
 #include <map>
-#include <optional>
-#include <vector>
 
 #include "common/textutil.h"
 #include "database/appstate.h"
@@ -19,64 +18,106 @@ struct KeyLess {
 };
 
 // The persons of the table by the collation key of their names (blanks
-// removed): the first position of a name in one look-up, however long the
+// removed): every position of a name in one look-up, however long the
 // table. Persons added during the merge join it.
 class NameLookup {
 public:
     NameLookup(const PersonTable& table, int count)
         : m_table(table)
     {
-        m_keys.reserve(static_cast<size_t>(count) + 64);
-        m_keys.emplace_back(std::nullopt); // position 0, the transfer box, takes no part
         for (int pos = 1; pos <= count; ++pos)
             add(pos);
     }
 
-    // Positions must be added in increasing order: among equal names the
-    // first position then stands first.
+    // Positions must be added in increasing order: among equal names they
+    // then stand in table order.
     void add(int pos)
     {
-        m_keys.resize(static_cast<size_t>(pos) + 1, std::nullopt);
         const QString& name = m_table[pos].Name;
         const QStringView trimmed = trimBlanks(QStringView(name));
         // A trimmed name (the usual case) uses the key the table keeps for its
         // sort, so the sort after the merge finds it made.
         QCollatorSortKey key =
             trimmed.size() == name.size() ? m_table.sortKey(pos) : czechCollator().sortKey(trimmed.toString());
-        m_byName.emplace(key, pos);
-        m_keys[static_cast<size_t>(pos)] = std::move(key);
+        m_byName.emplace(std::move(key), pos);
     }
 
-    // The first position whose name equals the key's; 0 when none.
-    int first(const QCollatorSortKey& key) const
+    // The positions whose name equals the key's, in increasing order; empty
+    // when none.
+    QList<int> all(const QCollatorSortKey& key) const
     {
-        const auto it = m_byName.lower_bound(key);
-        return it != m_byName.end() && it->first.compare(key) == 0 ? it->second : 0;
-    }
-
-    // 1 plus the number of positions directly after j (up to last) whose
-    // name equals the key's.
-    int namesakesFrom(int j, const QCollatorSortKey& key, int last) const
-    {
-        int count = 1;
-        while (j + count <= last && static_cast<size_t>(j + count) < m_keys.size()
-               && m_keys[static_cast<size_t>(j + count)]->compare(key) == 0)
-            ++count;
-        return count;
+        QList<int> positions;
+        for (auto it = m_byName.lower_bound(key); it != m_byName.end() && it->first.compare(key) == 0; ++it)
+            positions << it->second;
+        return positions;
     }
 
 private:
     const PersonTable& m_table;
     std::multimap<QCollatorSortKey, int, KeyLess> m_byName;
-    std::vector<std::optional<QCollatorSortKey>> m_keys; // by position
 };
 
 bool sameValue(const QString& a, const QString& b)
 {
-    return NameOrder(trimBlanks(QStringView(a)), trimBlanks(QStringView(b))) == 0;
+    const QStringView x = trimBlanks(QStringView(a));
+    const QStringView y = trimBlanks(QStringView(b));
+    return x == y || NameOrder(x, y) == 0; // equal texts need no collation
+}
+
+bool sameText(const QString& a, const QString& b)
+{
+    return trimBlanks(QStringView(a)) == trimBlanks(QStringView(b));
+}
+
+// The person among the namesakes that the record corrects without a
+// question, 0 when the dialog must ask: the one born on the record's birth
+// date (of several, one that already holds the record); where the name
+// stands once, also a person of the same field of activity.
+int correctedNamesake(const PersonTable& table, const QList<int>& namesakes, const NewsRecord& record)
+{
+    QVarLengthArray<int, 4> born;
+    for (const int p : namesakes)
+        if (sameValue(table[p].BirthDate, record.person.BirthDate))
+            born.append(p);
+    if (born.size() == 1)
+        return born[0];
+    for (const int p : born)
+        if (holdsNewsRecord(table[p], record))
+            return p;
+    if (born.isEmpty() && namesakes.size() == 1 && sameValue(table[namesakes[0]].Activity, record.person.Activity))
+        return namesakes[0];
+    return 0;
+}
+
+// The namesake that the dialog's choice stands for: itself when it is one of
+// them, otherwise the nearest before it (the first when none is).
+int chosenNamesake(const QList<int>& namesakes, int chosen)
+{
+    int p = namesakes.first();
+    for (const int n : namesakes)
+        if (n <= chosen)
+            p = n;
+    return p;
 }
 
 } // namespace
+
+QList<int> MergeState::namesakePositions() const
+{
+    if (!namesakes.isEmpty())
+        return namesakes;
+    QList<int> positions;
+    for (int i = 0; i < qMax(1, SimilarCount); ++i)
+        positions << comparePerson + i;
+    return positions;
+}
+
+bool holdsNewsRecord(const PersonRecord& p, const NewsRecord& news)
+{
+    const PersonRecord& n = news.person;
+    return sameText(p.Name, n.Name) && sameText(p.Activity, n.Activity) && sameText(p.BirthDate, n.BirthDate)
+        && sameText(p.DeathDate, n.DeathDate) && sameText(p.Text, n.Text) && sameText(p.Sex, n.Sex);
+}
 
 void CopyNewsRecord(AppState& s, int p, const NewsRecord& news)
 {
@@ -110,6 +151,16 @@ NewsMergeReport KontrolujNovinky(AppState& s, const NewsTable& news, const Merge
         ++report.added;
         outcome.added = true;
     };
+    // The record over the person at p, unless the person holds it already.
+    const auto correct = [&](int p, const NewsRecord& record, NewsOutcome& outcome) {
+        if (holdsNewsRecord(s.Persons[p], record)) {
+            outcome.unchanged = true;
+            ++report.unchanged;
+            return;
+        }
+        CopyNewsRecord(s, p, record);
+        ++report.corrected;
+    };
 
     for (int n = 1; n <= news.NewsCount(); ++n) {
         const NewsRecord& record = news.record(n);
@@ -122,36 +173,32 @@ NewsMergeReport KontrolujNovinky(AppState& s, const NewsTable& news, const Merge
             continue;
         }
         const QCollatorSortKey key = czechCollator().sortKey(trimBlanks(record.person.Name));
-        const int j = lookup.first(key);
-        if (j == 0) {
+        const QList<int> namesakes = lookup.all(key);
+        if (namesakes.isEmpty()) {
             outcome.action = NewsAction::New;
             addPerson(record, outcome);
-        } else if (sameValue(s.Persons[j].BirthDate, record.person.BirthDate)
-                   || sameValue(s.Persons[j].Activity, record.person.Activity)) {
-            // Only the first person of the name is compared.
+        } else if (const int p = correctedNamesake(s.Persons, namesakes, record)) {
             outcome.action = NewsAction::Correction;
-            outcome.position = j;
-            CopyNewsRecord(s, j, record);
-            ++report.corrected;
+            outcome.position = p;
+            correct(p, record, outcome);
         } else {
             outcome.action = NewsAction::Similar;
-            outcome.position = j;
+            outcome.position = namesakes.first();
             MergeState merge;
-            merge.comparePerson = j;
+            merge.comparePerson = namesakes.first();
             merge.compareNews = n;
-            const int similar = lookup.namesakesFrom(j, key, s.PersonCount);
-            merge.SimilarCount = similar;
+            merge.SimilarCount = static_cast<int>(namesakes.size());
+            merge.namesakes = namesakes;
             merge.choice = MergeChoice::Skip;
             if (dialog)
                 dialog(merge, record);
-            outcome.SimilarCount = similar;
+            outcome.SimilarCount = static_cast<int>(namesakes.size());
             outcome.choice = merge.choice;
             if (merge.choice == MergeChoice::Overwrite) {
                 // Only one of the namesakes shown may be overwritten.
-                const int p = qBound(j, merge.comparePerson, j + similar - 1);
-                outcome.position = p;
-                CopyNewsRecord(s, p, record);
-                ++report.corrected;
+                const int chosen = chosenNamesake(namesakes, merge.comparePerson);
+                outcome.position = chosen;
+                correct(chosen, record, outcome);
             } else if (merge.choice == MergeChoice::Add) {
                 addPerson(record, outcome);
             }

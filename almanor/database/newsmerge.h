@@ -1,8 +1,9 @@
 #pragma once
 // Merging the news records of the active database into its person table: a
-// record whose name is not in the table is a new person; one whose name is
-// there with the same birth date or field of activity corrects that person;
-// any other asks the merge dialog (overwrite, add, or go on).
+// record whose name is not in the table is a new person; among the persons of
+// its name, the one with the same birth date takes it as a correction, and so
+// does a person whose name stands once with the same field of activity; any
+// other asks the merge dialog (overwrite, add, or go on).
 #include <QList>
 #include <functional>
 
@@ -19,10 +20,17 @@ struct MergeState {
     // sets it to the namesake chosen for overwriting) and the news record's.
     int comparePerson = 0;
     int compareNews = 0;
-    // SimilarCount: that person and the persons directly after it that bear
-    // the same name.
+    // SimilarCount: how many persons bear the name.
     int SimilarCount = 1;
+    // Their positions in table order, comparePerson first. Persons added
+    // during the merge stand at the end of the table, so the positions need
+    // not follow each other. When not given: the SimilarCount positions from
+    // comparePerson on.
+    QList<int> namesakes;
     MergeChoice choice = MergeChoice::Skip; // MergeChoice; closing the dialog otherwise leaves Skip
+
+    // The positions the dialog shows, one after another.
+    QList<int> namesakePositions() const;
 };
 
 // Shows the merge dialog for a person who only looks alike; leaves its answer
@@ -39,12 +47,14 @@ struct NewsOutcome {
     int SimilarCount = 0;                   // similar: the persons of that name shown
     MergeChoice choice = MergeChoice::Skip; // similar: the dialog's answer
     bool added = false;                     // a new person was added for it
+    bool unchanged = false;                 // correction: the person already held the record's values
 };
 
 struct NewsMergeReport {
     QList<NewsOutcome> outcomes; // the records of the active database, in file order
     int added = 0;
-    int corrected = 0; // corrections and overwrites
+    int corrected = 0; // corrections and overwrites that changed a person
+    int unchanged = 0; // corrections that found the person as the record has it
     int notAdded = 0;  // new persons left out because the table is full
 };
 
@@ -53,8 +63,15 @@ struct NewsMergeReport {
 // table changed.
 void CopyNewsRecord(AppState& state, int p, const NewsRecord& news);
 
+// Whether the person already holds those six values of the record (blanks
+// removed, case counts): copying it would change nothing in the file.
+bool holdsNewsRecord(const PersonRecord& person, const NewsRecord& news);
+
 // Merges the records of the active database, in file order, into the table:
 // new persons are added at the end (the caller sorts), and stop at 32 762
 // persons. Records without a name are left out. Each name is looked up by
-// its collation key against every person, new ones included.
+// its collation key against every person, new ones included. A correction
+// that finds the person as the record has it changes nothing and leaves the
+// table unmarked, so merging the same file again adds and asks nothing
+// about what it merged before.
 NewsMergeReport KontrolujNovinky(AppState& state, const NewsTable& news, const MergeDialogRunner& dialog);

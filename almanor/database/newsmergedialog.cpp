@@ -81,7 +81,8 @@ NewsMergeDialog::NewsMergeDialog(const AppState& state, MergeState& merge, const
     , m_state(state)
     , m_merge(merge)
     , m_news(news)
-    , m_shown(merge.comparePerson)
+    , m_namesakes(merge.namesakePositions())
+    , m_shown(m_namesakes.first())
 {
     setObjectName(QStringLiteral("Form23"));
     setWindowTitle(QStringLiteral("Aktualizace novinek"));
@@ -187,8 +188,8 @@ void NewsMergeDialog::NactiData()
     m_countCaption->setVisible(several);
     m_count->setVisible(several);
     m_count->setText(QString::number(m_merge.SimilarCount));
-    m_previous->setEnabled(false);
-    m_next->setEnabled(several && m_shown < m_merge.comparePerson + m_merge.SimilarCount - 1);
+    m_previous->setEnabled(m_shownIndex > 0);
+    m_next->setEnabled(several && m_shownIndex < m_namesakes.size() - 1);
     Kontrola();
 }
 
@@ -219,12 +220,12 @@ void NewsMergeDialog::Kontrola()
 
 void NewsMergeDialog::next()
 {
-    const int last = m_merge.comparePerson + m_merge.SimilarCount - 1;
-    if (m_shown >= last)
+    const qsizetype last = m_namesakes.size() - 1;
+    if (m_shownIndex >= last)
         return;
-    ++m_shown;
+    m_shown = m_namesakes[++m_shownIndex];
     m_previous->setEnabled(true);
-    if (m_shown >= last)
+    if (m_shownIndex >= last)
         m_next->setEnabled(false);
     fillPerson();
     Kontrola();
@@ -232,11 +233,11 @@ void NewsMergeDialog::next()
 
 void NewsMergeDialog::previous()
 {
-    if (m_shown <= m_merge.comparePerson)
+    if (m_shownIndex <= 0)
         return;
-    --m_shown;
+    m_shown = m_namesakes[--m_shownIndex];
     m_next->setEnabled(true);
-    if (m_shown <= m_merge.comparePerson)
+    if (m_shownIndex <= 0)
         m_previous->setEnabled(false);
     fillPerson();
     Kontrola();

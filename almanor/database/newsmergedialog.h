@@ -1,9 +1,9 @@
 #pragma once
-// The merge dialog (Form23): a news record whose person is in the database
-// under the same name but with another birth date and field of activity.
-// The existing person (and the namesakes after it, through "<<<" and ">>>")
-// stands beside the news record, the differing values of the existing person
-// marked light red; the user overwrites the person shown, adds the record as
+// The merge dialog (Form23): a news record whose name the database holds,
+// but no person of that name that the record plainly corrects. The first
+// person of the name (and the others, through "<<<" and ">>>") stands beside
+// the news record, the differing values of the existing person marked light
+// red; the user overwrites the person shown, adds the record as
 // a new person, or goes on ("&Další").
 #include <QDialog>
 #include <array>
@@ -45,6 +45,8 @@ private:
     const AppState& m_state;
     MergeState& m_merge;
     const NewsRecord& m_news;
+    QList<int> m_namesakes; // the positions ">>>" and "<<<" walk through
+    qsizetype m_shownIndex = 0;
     int m_shown = 0;
 
     std::array<QLineEdit*, 4> m_person{};     // Text1(0..3): name, activity, birth, death

@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 #include "common/cp1250.h"
@@ -33,23 +35,80 @@ QString fieldOf(QByteArrayView record, OldField f)
     return trimBlanks(decodeCp1250(bytes));
 }
 
-// A line of a value after its first that is empty: the file would hold an
-// empty line there, which reading drops.
-bool holdsEmptyLine(QStringView value)
+// One pass of writing a value and reading it back: its blanks trimmed, its
+// empty lines after the first dropped, its lines joined by CR LF. False, and
+// the value untouched, when it holds no empty line.
+bool dropEmptyLinesOnce(QString& value)
 {
-    qsizetype start = value.indexOf(u'\n');
-    while (start >= 0) {
-        ++start;
-        const qsizetype next = value.indexOf(u'\n', start);
-        QStringView line = value.sliced(start, (next < 0 ? value.size() : next) - start);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            return true;
-        start = next;
+    if (!value.contains(u'\n'))
+        return false;
+    const QList<QStringView> pieces = QStringView(value).split(u'\n');
+    // A line before a line feed loses the CR of its line end.
+    const auto line = [&pieces](qsizetype i) {
+        QStringView l = pieces[i];
+        if (i + 1 < pieces.size() && l.endsWith(u'\r'))
+            l.chop(1);
+        return l;
+    };
+    bool any = false;
+    for (qsizetype i = 1; i < pieces.size() && !any; ++i)
+        any = line(i).isEmpty();
+    if (!any)
+        return false;
+    QString kept;
+    kept.reserve(value.size());
+    kept += line(0);
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        if (line(i).isEmpty())
+            continue;
+        kept += QStringLiteral("\r\n");
+        kept += line(i);
     }
+    value = trimBlanks(kept);
+    return true;
+}
+
+// Drops the empty lines of a (trimmed) value after its first, as writing
+// the database file and reading it back drops them: the value becomes what
+// the file gives back. Trimming can leave a last line of blanks empty, so
+// the passes go on until none is left. False when the value held none.
+bool dropEmptyLines(QString& value)
+{
+    bool dropped = false;
+    while (dropEmptyLinesOnce(value))
+        dropped = true;
+    return dropped;
+}
+
+// Renames from to to unless to exists: an existing file is never replaced.
+// False with the reason, and exists set, when it failed.
+bool renameKeepingExisting(const QString& from, const QString& to, QString* reason, bool* exists)
+{
+    *exists = false;
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                    RENAME_NOREPLACE)
+        == 0)
+        return true;
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+        // A file system without that kind of rename: a link fails as well
+        // when the name is taken.
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
+            if (::unlink(QFile::encodeName(from).constData()) == 0)
+                return true;
+            err = errno;
+            ::unlink(QFile::encodeName(to).constData());
+        } else {
+            err = errno;
+        }
+    }
+    *exists = err == EEXIST;
+    *reason = QString::fromLocal8Bit(std::strerror(err));
     return false;
 }
+
+// Free names tried for a converted file: "*_2.da$" up to "*_999.da$".
+constexpr int kMaxRenameTries = 999;
 
 QString shown(const QString& path)
 {
@@ -104,17 +163,14 @@ OldConversion convertOldPersons(QByteArrayView bytes)
             c.problem = QStringLiteral("%1. záznam: ").arg(i + 1) + unwritableValueText(*bad, p.Name);
             return c;
         }
-        // Fields in the file's order, as personFieldLabel counts them.
-        const QString* values[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text, &p.Sex};
-        for (int field = 1; field <= 7; ++field) {
-            if (holdsEmptyLine(*values[field - 1])) {
-                c.problem = QStringLiteral("%1. záznam: u osoby „%2“ má pole „%3“ prázdný řádek, který by se při "
-                                           "čtení ztratil")
-                                .arg(i + 1)
-                                .arg(p.Name, personFieldLabel(field));
-                return c;
-            }
-        }
+    }
+    // Empty lines inside a value go as the file would lose them; the user
+    // is told how many persons lost some.
+    for (PersonRecord& p : persons) {
+        bool dropped = false;
+        for (QString* value : {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text})
+            dropped = dropEmptyLines(*value) || dropped;
+        c.textsWithEmptyLines += dropped;
     }
 
     // Name order, equal names in the order of the file: the letter index and
@@ -138,6 +194,12 @@ OldConversion convertOldPersons(QByteArrayView bytes)
 QString convertedOldName(const QString& oldPath)
 {
     return oldPath.chopped(qMin<qsizetype>(3, oldPath.size())) + QStringLiteral("da$");
+}
+
+QString convertedOldName(const QString& oldPath, int k)
+{
+    const QFileInfo info(oldPath);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("_%1.da$").arg(k));
 }
 
 OldConversion convertOldFile(const QString& path)
@@ -176,14 +238,36 @@ bool ConvertOldData(AppState& s, const QString& oldPath, const QString& targetPa
     // one is complete.
     if (!WritePersonsFile(s, targetPath, c.persons.constData(), static_cast<int>(c.persons.size())))
         return false;
-    const QString renamed = convertedOldName(oldPath);
-    if (std::rename(QFile::encodeName(oldPath).constData(), QFile::encodeName(renamed).constData()) != 0) {
-        const int err = errno;
-        tell(QStringLiteral("Databáze ") + shown(targetPath) + QStringLiteral(" byla převedena ze souboru ")
-             + shown(oldPath) + QStringLiteral(", ale ten se nepodařilo přejmenovat na ")
-             + QFileInfo(renamed).fileName() + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(err))
-             + QStringLiteral(").\nPříkaz převodu ho proto nabídne znovu."));
+    // An older "*.da$" (from an earlier conversion) stays: the file gets the
+    // first free name.
+    QString renamed = convertedOldName(oldPath);
+    QString reason;
+    bool taken = false;
+    bool retired = renameKeepingExisting(oldPath, renamed, &reason, &taken);
+    for (int k = 2; !retired && taken && k <= kMaxRenameTries; ++k) {
+        renamed = convertedOldName(oldPath, k);
+        retired = renameKeepingExisting(oldPath, renamed, &reason, &taken);
     }
+    const QString usualName = QFileInfo(convertedOldName(oldPath)).fileName();
+    const QString oldName = QFileInfo(oldPath).fileName();
+    QStringList notes;
+    if (!retired)
+        notes << QStringLiteral("Soubor ") + oldName + QStringLiteral(" se ale nepodařilo přejmenovat na ") + usualName
+                + QStringLiteral(" (") + reason + QStringLiteral("), příkaz převodu ho proto nabídne znovu.");
+    else if (QFileInfo(renamed).fileName() != usualName)
+        notes << QStringLiteral("Soubor ") + usualName
+                + QStringLiteral(" z dřívějšího převodu zůstal, jak byl, a převedený soubor ") + oldName
+                + QStringLiteral(" se proto přejmenoval na ") + QFileInfo(renamed).fileName() + u'.';
+    if (c.textsWithEmptyLines > 0)
+        notes << QStringLiteral("U ")
+                + czechCount(c.textsWithEmptyLines, QStringLiteral("osoby"), QStringLiteral("osob"),
+                             QStringLiteral("osob"))
+                + QStringLiteral(" převod vypustil z údajů prázdné řádky, které databázový soubor neuchová.");
+    if (!notes.isEmpty())
+        s.dialogs.message(QStringLiteral("Databáze ") + shown(targetPath)
+                              + QStringLiteral(" byla převedena ze souboru ") + shown(oldPath) + QStringLiteral(".\n")
+                              + notes.join(u'\n'),
+                          MsgButtons::Ok, retired ? MsgIcon::Information : MsgIcon::Exclamation);
     return true;
 }
 

@@ -43,6 +43,10 @@ struct OldConversion {
     // file cannot hold), in Czech words that follow "nejde převést: ";
     // empty when the persons can be written.
     QString problem;
+    // Persons whose values held empty lines after their first line: a
+    // database file cannot hold those, so they are dropped, as reading the
+    // file would drop them.
+    int textsWithEmptyLines = 0;
 };
 OldConversion convertOldPersons(QByteArrayView bytes);
 // The same for the file at path. A file of more than 32 762 records is
@@ -51,11 +55,17 @@ OldConversion convertOldFile(const QString& path);
 
 // "csr204.dat" becomes "csr204.da$": the last three characters replaced.
 QString convertedOldName(const QString& oldPath);
+// The k-th name for a converted file when "csr204.da$" is taken:
+// "csr204_2.da$" for k = 2 and so on.
+QString convertedOldName(const QString& oldPath, int k);
 
 // Writes the persons of the older file at oldPath as the database file
 // targetPath (through the temporary file), and only when that succeeded
-// renames the older file to its "*.da$" name. Every failure is told to the
-// user; a failed read or write leaves both files as they were. True when the
+// renames the older file to its "*.da$" name, or to the first free
+// "*_2.da$", "*_3.da$" ... when that name is taken (an existing file is
+// never replaced). Every failure is told to the user; a failed read or write
+// leaves both files as they were. A free name other than "*.da$" and values
+// that lost empty lines are told in one message at the end. True when the
 // database file was written.
 bool ConvertOldData(AppState& state, const QString& oldPath, const QString& targetPath);
 

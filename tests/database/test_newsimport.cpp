@@ -299,6 +299,110 @@ private Q_SLOTS:
         QCOMPARE(f.state.DatabaseChanged, choice != MergeChoice::Skip);
     }
 
+    // Among the persons of a name ("Novák Jan" between "Adam Jan" and
+    // "Zeman Petr") a correction goes to the one born on the record's birth
+    // date; the field of activity alone decides only where the name stands
+    // once; otherwise the dialog asks, showing the first of them and their
+    // count. A person who already holds the record is left unmarked.
+    void correctionFindsItsNamesake_data()
+    {
+        QTest::addColumn<QList<PersonRecord>>("namesakes");
+        QTest::addColumn<PersonRecord>("record");
+        QTest::addColumn<int>("corrected"); // position; 0 when the dialog asks
+        QTest::addColumn<int>("similar");   // the count the dialog shows; 0 when it does not ask
+        QTest::addColumn<bool>("changed");
+
+        const auto novak = [](const char* birth, const char* activity, const char* text = "") {
+            return person("Novák Jan", {.birth = birth, .activity = activity, .text = text});
+        };
+        const QList<PersonRecord> twoWriters = {novak("1.1.1900", "spisovatel"), novak("2.2.1920", "spisovatel")};
+        const QList<PersonRecord> three = {novak("1.1.1900", "kovář"), novak("2.2.1920", "pekař"),
+                                           novak("3.3.1930", "zedník")};
+        QTest::newRow("two, the second's birth date")
+            << twoWriters << novak("2.2.1920", "spisovatel", "opraveno") << 3 << 0 << true;
+        QTest::newRow("two, the field alone") << twoWriters << novak("4.4.1940", "spisovatel") << 0 << 2 << false;
+        QTest::newRow("three, the third's birth date") << three << novak("3.3.1930", "malíř") << 4 << 0 << true;
+        QTest::newRow("three, the field alone") << three << novak("4.4.1940", "pekař") << 0 << 3 << false;
+        QTest::newRow("once, the field alone")
+            << QList<PersonRecord>{novak("1.1.1900", "spisovatel")} << novak("1900", "spisovatel") << 2 << 0 << true;
+        QTest::newRow("once, neither") << QList<PersonRecord>{novak("1.1.1900", "kovář")} << novak("1900", "malíř") << 0
+                                       << 1 << false;
+        QTest::newRow("two born the same day")
+            << QList<PersonRecord>{novak("1.1.1900", "kovář"), novak("1.1.1900", "pekař")} << novak("1.1.1900", "malíř")
+            << 0 << 2 << false;
+        QTest::newRow("two born the same day, one as the record")
+            << QList<PersonRecord>{novak("1.1.1900", "kovář"), novak("1.1.1900", "malíř", "text")}
+            << novak("1.1.1900", "malíř", "text") << 3 << 0 << false;
+        QTest::newRow("once, as the record but for blanks")
+            << QList<PersonRecord>{novak("1.1.1900", "kovář", "text")}
+            << person(" Novák Jan ", {.birth = "1.1.1900 ", .activity = "kovář", .text = "text "}) << 2 << 0 << false;
+    }
+    void correctionFindsItsNamesake()
+    {
+        QFETCH(QList<PersonRecord>, namesakes);
+        QFETCH(PersonRecord, record);
+        QFETCH(int, corrected);
+        QFETCH(int, similar);
+        QFETCH(bool, changed);
+        Fixture f(QList<PersonRecord>{person("Adam Jan")} + namesakes + QList<PersonRecord>{person("Zeman Petr")});
+        const QList<PersonRecord> before = f.state.Persons.records();
+        const int count = f.state.PersonCount;
+        const NewsMergeReport r = f.merge({NewsEntry{record, QStringLiteral("csr")}});
+
+        QCOMPARE(r.outcomes.size(), 1);
+        const NewsOutcome& o = r.outcomes[0];
+        QCOMPARE(f.state.PersonCount, count);
+        if (corrected) {
+            QVERIFY(f.dialogsShown.isEmpty());
+            QCOMPARE(o.action, NewsAction::Correction);
+            QCOMPARE(o.position, corrected);
+            QCOMPARE(o.unchanged, !changed);
+            QCOMPARE(r.corrected, changed ? 1 : 0);
+            QCOMPARE(r.unchanged, changed ? 0 : 1);
+            QCOMPARE(f.state.Persons[corrected].Activity.trimmed(), record.Activity.trimmed());
+            QCOMPARE(f.state.Persons[corrected].Text.trimmed(), record.Text.trimmed());
+        } else {
+            QCOMPARE(f.dialogsShown.size(), 1);
+            QCOMPARE(f.dialogsShown[0].comparePerson, 2);
+            QCOMPARE(f.dialogsShown[0].SimilarCount, similar);
+            QCOMPARE(o.action, NewsAction::Similar);
+            QCOMPARE(o.position, 2);
+            QCOMPARE(o.SimilarCount, similar);
+        }
+        for (int i = 1; i <= count; ++i) {
+            if (i != corrected || !changed)
+                QCOMPARE(f.state.Persons[i], before[i]);
+        }
+        QCOMPARE(f.state.DatabaseChanged, changed);
+    }
+
+    // Persons added during the merge stand at the end of the table and are
+    // namesakes too: the dialog shows them, and a later record born on the
+    // same day corrects the added person.
+    void namesakesAddedDuringTheMerge()
+    {
+        Fixture f({person("Adam Jan"), person("Novák Jan", {.birth = "1.1.1900", .activity = "kovář"}),
+                   person("Zeman Petr")});
+        f.mergeAnswers << MergeChoice::Add << MergeChoice::Overwrite;
+        f.overwritePositions << 3; // Zeman Petr: not one of them
+        const NewsMergeReport r = f.merge({
+            news("Novák Jan", "csr", {.birth = "2.2.1920", .activity = "pekař"}),
+            news("Novák Jan", "csr", {.birth = "3.3.1930", .activity = "zedník"}),
+            news("Novák Jan", "csr", {.birth = "2.2.1920", .activity = "pekař", .text = "opraveno"}),
+        });
+        QCOMPARE(f.dialogsShown.size(), 2);
+        QCOMPARE(f.dialogsShown[1].comparePerson, 2);
+        QCOMPARE(f.dialogsShown[1].SimilarCount, 2);
+        QCOMPARE(f.dialogsShown[1].namesakes, (QList<int>{2, 4}));
+        QCOMPARE(f.state.PersonCount, 4);
+        QCOMPARE(r.outcomes[1].position, 2); // the nearest namesake before the one chosen
+        QCOMPARE(f.state.Persons[2].BirthDate, QStringLiteral("3.3.1930"));
+        QCOMPARE(f.state.Persons[3], person("Zeman Petr"));
+        QCOMPARE(r.outcomes[2].action, NewsAction::Correction);
+        QCOMPARE(r.outcomes[2].position, 4);
+        QCOMPARE(f.state.Persons[4].Text, QStringLiteral("opraveno"));
+    }
+
     void addingStopsWhenTheTableIsFull()
     {
         QList<PersonRecord> many;
@@ -444,6 +548,89 @@ private Q_SLOTS:
         QCOMPARE(personsIn(f.env.readFile(QStringLiteral("csr230.dat"))).size(), 4);
         QVERIFY(QFile::exists(f.env.path(QStringLiteral("novinky230.dat"))));
         QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nepodařilo načíst")));
+    }
+
+    // An import that stops after the Czech and Slovak database was merged
+    // and saved says so and keeps the news file; the next run adds nobody a
+    // second time and asks nothing about the records it merged.
+    void stoppedImportRunsAgain_data()
+    {
+        QTest::addColumn<bool>("worldUnreadable"); // else the world database cannot be saved
+        QTest::newRow("world database cannot be loaded") << true;
+        QTest::newRow("world database cannot be saved") << false;
+    }
+    void stoppedImportRunsAgain()
+    {
+        QFETCH(bool, worldUnreadable);
+        Fixture f({person("Beneš Edvard", {.birth = "28.5.1884", .activity = "politik", .photo = "benes.jpg"}),
+                   person("Novák Jan", {.birth = "1.1.1900", .activity = "kovář"}),
+                   person("Novák Jan", {.birth = "2.2.1920", .activity = "pekař"})});
+        f.writeNews({news("Adam Jan", "csr", {.birth = "1.1.1950", .activity = "herec"}),
+                     news("Beneš Edvard", "csr", {.birth = "28.5.1884", .activity = "prezident"}),
+                     news("Novák Jan", "csr", {.birth = "3.3.1930", .activity = "malíř"}),
+                     news("Novák Jan", "csr", {.birth = "4.4.1940", .activity = "zedník"}),
+                     news("Bohr Niels", "svet", {.birth = "7.10.1885", .activity = "fyzik"}),
+                     news("Curie Marie", "svet", {.birth = "1.1.1900", .activity = "chemička"})});
+        const QByteArray world = f.env.readFile(QStringLiteral("svet230.dat"));
+        if (worldUnreadable)
+            QFile::remove(f.env.path(QStringLiteral("svet230.dat")));
+        const QString blocker = f.env.path(QStringLiteral("soubor.xxx"));
+
+        // Novák 3.3.1930 is added, Novák 4.4.1940 overwrites the one of
+        // 1920, Curie 1.1.1900 is added (and the world database's save is
+        // blocked then).
+        QStringList asked;
+        NewsImportWindows w = f.windows();
+        w.merge = [&](MergeState& m, const NewsRecord& r) {
+            asked << r.key + u' ' + r.person.BirthDate;
+            m.choice = MergeChoice::Add;
+            if (r.person.BirthDate == u"4.4.1940") {
+                m.choice = MergeChoice::Overwrite;
+                for (const int p : m.namesakes)
+                    if (f.state.Persons[p].BirthDate == u"2.2.1920")
+                        m.comparePerson = p;
+            }
+            if (r.key == u"svet" && !worldUnreadable)
+                QDir().mkpath(blocker + QStringLiteral("/x"));
+        };
+
+        QCOMPARE(ImportNews(f.state, w), NewsImportResult::Stopped);
+        QVERIFY2(f.env.dialogs.last().text.contains(
+                     QStringLiteral("Databáze Česka a Slovenska novinky už obsahuje a při jejich dalším nahrání se "
+                                    "do ní nic nepřidá podruhé. Soubor novinky230.dat zůstal zachován.")),
+                 qPrintable(f.env.dialogs.last().text));
+        QCOMPARE(asked.size(), worldUnreadable ? 2 : 3);
+        const QByteArray csr = f.env.readFile(QStringLiteral("csr230.dat"));
+        const auto summary = [](const QByteArray& file) {
+            QStringList out;
+            for (const PersonRecord& p : personsIn(file))
+                out << p.Name + u' ' + p.BirthDate + u' ' + p.Activity;
+            out.sort(); // the sort does not keep the order of equal names
+            return out;
+        };
+        const QStringList csrPersons = {"Adam Jan 1.1.1950 herec", "Beneš Edvard 28.5.1884 prezident",
+                                        "Novák Jan 1.1.1900 kovář", "Novák Jan 3.3.1930 malíř",
+                                        "Novák Jan 4.4.1940 zedník"};
+        QCOMPARE(summary(csr), csrPersons);
+        QVERIFY(QFile::exists(f.env.path(QStringLiteral("novinky230.dat"))));
+
+        // The cause removed, the same news again: the world database's
+        // unsaved news are saved at the first question.
+        if (worldUnreadable)
+            f.env.writeFile(QStringLiteral("svet230.dat"), world);
+        QDir(blocker).removeRecursively();
+        asked.clear();
+        f.env.dialogs.clear();
+        if (!worldUnreadable)
+            f.env.dialogs.plan(MsgAnswer::Yes);
+        QCOMPARE(ImportNews(f.state, w), NewsImportResult::Imported);
+        QCOMPARE(asked, worldUnreadable ? QStringList{"svet 1.1.1900"} : QStringList{});
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), csr); // nothing to save there
+        QCOMPARE(summary(f.env.readFile(QStringLiteral("svet230.dat"))),
+                 (QStringList{"Bohr Niels 7.10.1885 fyzik", "Curie Marie 1.1.1900 chemička",
+                              "Curie Marie 7.11.1867 fyzička", "Einstein Albert 14.3.1879 fyzik"}));
+        QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Aktualizace databází byla provedena"));
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("novinky230.dat"))));
     }
 
     // A news file that ends early: its complete records come in, the user

@@ -207,6 +207,31 @@ private Q_SLOTS:
         QVERIFY(!d.isVisible());
     }
 
+    // Namesakes that do not follow each other (a person added during the
+    // merge stands at the end of the table): ">>>" and "<<<" skip the persons
+    // between them, and only a namesake is ever overwritten.
+    void namesakesApart()
+    {
+        MergeFixture f(2);
+        f.merge.namesakes = {2, 4};
+        NewsMergeDialog d(f.state, f.merge, f.news);
+        d.show();
+        auto* back = child<QPushButton>(d, QStringLiteral("Command1"));
+        auto* forward = child<QPushButton>(d, QStringLiteral("Command2"));
+        QCOMPARE(child<QLineEdit>(d, QStringLiteral("Text3"))->text(), QStringLiteral("2"));
+        forward->click();
+        QCOMPARE(d.shownPosition(), 4);
+        QCOMPARE(child<QLineEdit>(d, QStringLiteral("Text1(1)"))->text(), QStringLiteral("malíř"));
+        QVERIFY(!forward->isEnabled());
+        back->click();
+        QCOMPARE(d.shownPosition(), 2);
+        QVERIFY(!back->isEnabled());
+        forward->click();
+        child<QPushButton>(d, QStringLiteral("Command4"))->click();
+        QCOMPARE(f.merge.choice, MergeChoice::Overwrite);
+        QCOMPARE(f.merge.comparePerson, 4);
+    }
+
     void otherAnswers_data()
     {
         QTest::addColumn<QString>("button");

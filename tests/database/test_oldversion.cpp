@@ -190,6 +190,73 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs.requests[1].title, QStringLiteral("Databáze svět"));
     }
 
+    // A "*.da$" of an earlier conversion stays as it is: the converted file
+    // gets the first free name, and the user is told which.
+    void earlierConversionIsKept_data()
+    {
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("csr204.da$") << QStringList{"csr204.da$"} << "csr204_2.da$";
+        QTest::newRow("csr204.da$ and csr204_2.da$") << QStringList{"csr204.da$", "csr204_2.da$"} << "csr204_3.da$";
+    }
+    void earlierConversionIsKept()
+    {
+        QFETCH(QStringList, taken);
+        QFETCH(QString, renamed);
+        Fixture f;
+        QFile::remove(f.env.path(QStringLiteral("svet204.dat")));
+        for (const QString& name : taken)
+            f.env.writeFile(name, "earlier " + name.toLatin1());
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        f.env.dialogs.plan(MsgAnswer::Ok);
+        ConvertOlderVersions(f.state);
+
+        QVERIFY(f.env.dialogs.planUsedUp());
+        QCOMPARE(f.env.dialogs.unplanned, 0);
+        for (const QString& name : taken)
+            QCOMPARE(f.env.readFile(name), "earlier " + name.toLatin1());
+        QCOMPARE(f.env.readFile(renamed), oldFile(kOldCzech));
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr204.dat"))));
+        QCOMPARE(namesIn(f.env.readFile(QStringLiteral("csr230.dat"))).size(), 4);
+        const RecordingDialogs::Request& told = f.env.dialogs.last();
+        QCOMPARE(told.icon, MsgIcon::Information);
+        QVERIFY2(told.text.contains(QStringLiteral("Soubor csr204.da$ z dřívějšího převodu zůstal, jak byl, a "
+                                                   "převedený soubor csr204.dat se proto přejmenoval na ")
+                                    + renamed + u'.'),
+                 qPrintable(told.text));
+    }
+
+    // Empty lines inside an older text go as the database file drops them;
+    // the conversion goes on and says how many persons lost some.
+    void emptyLinesAreDroppedAndCounted()
+    {
+        Fixture f;
+        QFile::remove(f.env.path(QStringLiteral("svet204.dat")));
+        f.env.writeFile(
+            QStringLiteral("csr204.dat"),
+            oldFile({person("Adam", {.text = "první\r\n\r\ntřetí"}), person("Bedřich", {.text = "jen jeden"}),
+                     person("Cyril", {.activity = "a\r\n\r\nb", .text = "x\r\n   \r\n"})}));
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        f.env.dialogs.plan(MsgAnswer::Ok);
+        ConvertOlderVersions(f.state);
+
+        QVERIFY(f.env.dialogs.planUsedUp());
+        const PersonFileContent written = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat")));
+        QCOMPARE(written.persons.size(), 3);
+        QCOMPARE(written.persons[0].Text, QStringLiteral("první\r\ntřetí"));
+        QCOMPARE(written.persons[1].Text, QStringLiteral("jen jeden"));
+        QCOMPARE(written.persons[2].Activity, QStringLiteral("a\r\nb"));
+        QCOMPARE(written.persons[2].Text, QStringLiteral("x"));
+        QCOMPARE(written.damage.emptyLines, 0);
+        QVERIFY(QFile::exists(f.env.path(QStringLiteral("csr204.da$"))));
+        const RecordingDialogs::Request& told = f.env.dialogs.last();
+        QCOMPARE(told.icon, MsgIcon::Information);
+        QVERIFY2(told.text.endsWith(QStringLiteral(
+                     "\nU 2 osob převod vypustil z údajů prázdné řádky, které databázový soubor neuchová.")),
+                 qPrintable(told.text));
+        QCOMPARE(f.state.PersonCount, 3);
+    }
+
     // Nothing is renamed unless the new file was written whole; nothing the
     // database file cannot hold is written.
     void failuresLeaveBothFiles_data()
@@ -200,8 +267,6 @@ private Q_SLOTS:
         QTest::newRow("write fails") << oldFile(kOldCzech) << true << "se nepodařilo uložit";
         QTest::newRow("field mark at a line start")
             << oldFile({person("Adam", {.text = "první\r\n‡druhý"})}) << false << "řádek začínající znakem ‡";
-        QTest::newRow("empty line") << oldFile({person("Adam", {.text = "první\r\n\r\ntřetí"})}) << false
-                                    << "prázdný řádek";
         QTest::newRow("more than 32 762") << QByteArray((kMaxPersons + 1) * 400, ' ') << false << "nejvýše 32 762";
     }
     void failuresLeaveBothFiles()

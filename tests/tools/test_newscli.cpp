@@ -58,6 +58,7 @@ private Q_SLOTS:
         const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
         QCOMPARE(o.value("read").toInt(), 4);
         QCOMPARE(o.value("written").toInt(), 4);
+        QCOMPARE(o.value("textsWithEmptyLines").toInt(), 0);
         const QList<PersonRecord> persons = readPersonFile(env.readFile(QStringLiteral("csr230.dat"))).persons;
         QStringList names;
         for (const PersonRecord& p : persons)
@@ -162,6 +163,55 @@ private Q_SLOTS:
         activities.sort(); // the sort does not keep the order of equal names
         QCOMPARE(activities, (QStringList{"kovář", "pekař"}));
         QCOMPARE(named(svet, "Bohr Niels").size(), 1);
+    }
+
+    // The dry run names the namesake a correction goes to, the dialog where
+    // none is certain, and a record the database holds already.
+    void dryRunNamesTheNamesake()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr230.dat"),
+                      writePersonFile({person("Novák Jan", {.birth = "1.1.1900", .activity = "spisovatel"}),
+                                       person("Novák Jan", {.birth = "2.2.1920", .activity = "spisovatel"})}));
+        env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(QList<PersonRecord>{}));
+        env.writeFile(
+            QStringLiteral("novinky230.dat"),
+            newsFile({news("Novák Jan", "csr", {.birth = "2.2.1920", .activity = "spisovatel", .text = "nový"}),
+                      news("Novák Jan", "csr", {.birth = "3.3.1930", .activity = "spisovatel"}),
+                      news("Novák Jan", "csr", {.birth = "1.1.1900", .activity = "spisovatel"})}));
+        const Run r = run({"news", env.folder(), "--dry-run"});
+        QCOMPARE(r.code, 0);
+        const QJsonArray records = QJsonDocument::fromJson(r.out.toUtf8()).object().value("records").toArray();
+        QCOMPARE(records.size(), 3);
+        const QStringList actions{"correction", "similar", "correction"};
+        const int positions[] = {2, 1, 1};
+        const int similar[] = {0, 2, 0};
+        const bool unchanged[] = {false, false, true};
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject rec = records[i].toObject();
+            QCOMPARE(rec.value("action").toString(), actions[i]);
+            QCOMPARE(rec.value("position").toInt(), positions[i]);
+            QCOMPARE(rec.value("similar").toInt(), similar[i]);
+            QCOMPARE(rec.value("unchanged").toBool(), unchanged[i]);
+        }
+    }
+
+    void convertOldCountsTextsThatLostEmptyLines()
+    {
+        TestEnv env;
+        env.writeFile(
+            QStringLiteral("old.dat"),
+            oldFile({person("Adam", {.text = "první\r\n\r\ntřetí"}), person("Bedřich", {.text = "jeden řádek"}),
+                     person("Cyril", {.text = "a\r\n\r\n\r\nb\r\n"})}));
+        const Run r = run({"convert-old", env.path("old.dat"), "-o", env.path("new.dat")});
+        QCOMPARE(r.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(o.value("written").toInt(), 3);
+        QCOMPARE(o.value("textsWithEmptyLines").toInt(), 2);
+        const PersonFileContent written = readPersonFile(env.readFile(QStringLiteral("new.dat")));
+        QCOMPARE(written.persons[0].Text, QStringLiteral("první\r\ntřetí"));
+        QCOMPARE(written.persons[2].Text, QStringLiteral("a\r\nb"));
+        QCOMPARE(written.damage.emptyLines, 0);
     }
 
     void newsNeedsTheDryRunAndTheFiles()
