@@ -287,7 +287,6 @@ void ConvertOlderVersions(AppState& s)
         bool old;
         QString question;
         QString title;
-        QString what; // the database in a sentence
     };
     const QString recommend =
         QStringLiteral("Doporučuji nejprve uložit originální databázi. Mám pokračovat v přepisu?");
@@ -296,24 +295,23 @@ void ConvertOlderVersions(AppState& s)
          QStringLiteral("Pozor. Chcete přepsat originál databází Česka a Slovenska (csr230.dat) svou vlastni, ze "
                         "starší verze programu. ")
              + u'\n' + recommend,
-         QStringLiteral("Databáze Česka a Slovenska "), QStringLiteral("databáze Česka a Slovenska")},
+         QStringLiteral("Databáze Česka a Slovenska ")},
         {PersonDatabase::svet, svetOld,
          QStringLiteral("Pozor. Chcete přepsat originál databází svět (svet230.dat) svou vlastni, ze starší verze "
                         "programu. ")
              + u'\n' + recommend,
-         QStringLiteral("Databáze svět"), QStringLiteral("databáze svět")},
+         QStringLiteral("Databáze svět")},
     };
     for (const Step& step : steps) {
         if (!step.old)
             continue;
         const QString oldPath = s.oldVersionPath(step.db);
         const QString target = s.databasePath(step.db);
+        // Without a current file there is nothing to overwrite: the older
+        // file becomes the database without the question (a folder that
+        // holds only the older version's files).
         if (!QFile::exists(target)) {
-            s.dialogs.message(QStringLiteral("Soubor ") + QFileInfo(oldPath).fileName()
-                                  + QStringLiteral(" se nepřevedl: převod nahrazuje existující databázi, ale ")
-                                  + step.what + QStringLiteral(" (") + s.databaseFileName(step.db)
-                                  + QStringLiteral(") v adresáři programu není."),
-                              MsgButtons::Ok, MsgIcon::Exclamation, step.title);
+            ConvertOldData(s, oldPath, target);
             continue;
         }
         const MsgAnswer a =

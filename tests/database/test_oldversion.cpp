@@ -174,20 +174,20 @@ private Q_SLOTS:
         QCOMPARE(f.state.Persons[1].Text, reloaded ? QString() : QStringLiteral("neuloženo"));
     }
 
-    void missingCurrentFileIsExplained()
+    // A folder holding only the older version's file: nothing is
+    // overwritten, so the older file becomes the database without asking.
+    void missingCurrentFileIsConverted()
     {
         Fixture f;
         QFile::remove(f.env.path(QStringLiteral("csr230.dat")));
-        f.env.dialogs.plan(MsgAnswer::Ok);
         f.env.dialogs.plan(MsgAnswer::No);
         ConvertOlderVersions(f.state);
-        const auto& told = f.env.dialogs.requests[0];
-        QCOMPARE(told.title, QStringLiteral("Databáze Česka a Slovenska "));
-        QVERIFY2(told.text.contains(QStringLiteral("csr204.dat se nepřevedl")), qPrintable(told.text));
-        QVERIFY(told.text.contains(QStringLiteral("csr230.dat")));
-        QVERIFY(QFile::exists(f.env.path(QStringLiteral("csr204.dat"))));
-        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr230.dat"))));
-        QCOMPARE(f.env.dialogs.requests[1].title, QStringLiteral("Databáze svět"));
+        QCOMPARE(f.env.dialogs.requests.size(), 1);
+        QCOMPARE(f.env.dialogs.requests[0].title, QStringLiteral("Databáze svět"));
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr204.dat"))));
+        QVERIFY(QFile::exists(f.env.path(QStringLiteral("csr204.da$"))));
+        const PersonFileContent converted = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat")));
+        QVERIFY(!converted.persons.isEmpty());
     }
 
     // A "*.da$" of an earlier conversion stays as it is: the converted file
