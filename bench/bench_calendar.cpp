@@ -47,7 +47,7 @@ void BM_Jubilees(benchmark::State& st)
     qsizetype found = 0;
     for (auto _ : st) {
         if (cold)
-            s.tableChanged();
+            s.table.replace(1, s.table.at(1)); // any change makes the cached years stale
         const JubileeIndex::Lists lists = index.lists(2018);
         found = 0;
         for (const QList<int>& l : lists)

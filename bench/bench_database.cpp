@@ -27,10 +27,10 @@ using synthetic::LoadedState;
 // The table is in name order and holds the whole synthetic database.
 bool tableIsSorted(const AppState& s)
 {
-    if (s.PersonCount != synthetic::kPersons)
+    if (s.table.count() != synthetic::kPersons)
         return false;
-    for (int i = 1; i < s.PersonCount; ++i)
-        if (NameOrder(s.Persons[i].Name, s.Persons[i + 1].Name) > 0)
+    for (int i = 1; i < s.table.count(); ++i)
+        if (NameOrder(s.table.at(i).Name, s.table.at(i + 1).Name) > 0)
             return false;
     return true;
 }
@@ -38,11 +38,14 @@ bool tableIsSorted(const AppState& s)
 // Forgets the collation keys the table keeps with its records, as after a load.
 void dropSortKeys(AppState& s)
 {
-    const QList<PersonRecord> records = s.Persons.records(); // shared, no copy
-    s.Persons.resize(0);
-    s.Persons.resize(static_cast<int>(records.size()));
-    for (int i = 0; i < records.size(); ++i)
-        s.Persons[i] = records[i];
+    s.table.load(QList<PersonRecord>(s.table.records())); // shared, no copy
+}
+
+// Computes the collation key of every person, as an earlier sort leaves them.
+void warmSortKeys(AppState& s)
+{
+    for (int pos = 1; pos <= s.table.count(); ++pos)
+        s.table.sortKey(pos);
 }
 
 // Page faults of the process so far. On this kind of virtual machine a page
@@ -219,11 +222,11 @@ BENCHMARK(BM_WriteDatabaseFile)->Unit(benchmark::kMillisecond)->UseRealTime()->C
 void BM_EncodePersonFile(benchmark::State& st)
 {
     static LoadedState s;
-    const PersonRecord* first = s.state.Persons.records().constData() + 1;
+    const PersonRecord* first = s.state.table.records().constData();
     qint64 total = 0;
     for (auto _ : st) {
         total = 0;
-        writePersonFile(first, s.state.PersonCount, [&total](QByteArrayView piece) {
+        writePersonFile(first, s.state.table.count(), [&total](QByteArrayView piece) {
             total += piece.size();
             benchmark::DoNotOptimize(piece.data());
             return true;
@@ -244,21 +247,23 @@ void BM_SortPersons(benchmark::State& st)
     static LoadedState s;
     const bool cachedKeys = st.range(0) != 0;
     AppState& a = s.state;
-    const int n = a.PersonCount;
+    const int n = a.table.count();
     quint64 seed = 12345;
     for (auto _ : st) {
         st.PauseTiming();
-        // Fisher-Yates through the table's own exchange: records and their
-        // cached keys move together.
+        // Fisher-Yates over the persons, loaded as the table's new order;
+        // with cachedKeys their collation keys are made before the sort.
+        QList<PersonRecord> shuffled = a.table.records();
         for (int i = n; i > 1; --i) {
             seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
             const int j = 1 + static_cast<int>((seed >> 33) % static_cast<quint64>(i));
-            a.Persons.exchange(i, j, a.swapSlot());
+            std::swap(shuffled[i - 1], shuffled[j - 1]);
         }
-        if (!cachedKeys)
-            dropSortKeys(a);
+        a.table.load(std::move(shuffled));
+        if (cachedKeys)
+            warmSortKeys(a);
         st.ResumeTiming();
-        SortPersons(a.Persons, 1, n, a.swapSlot());
+        a.table.sort();
     }
     if (!tableIsSorted(a))
         st.SkipWithError("the table is not in name order");
@@ -279,25 +284,29 @@ void BM_SortPersonsNearlySorted(benchmark::State& st)
     static LoadedState s;
     const bool cachedKeys = st.range(0) != 0;
     AppState& a = s.state;
-    const int n = a.PersonCount;
-    const QString nameA = a.Persons[n / 4].Name;
-    const QString nameB = a.Persons[3 * n / 4].Name;
+    const int n = a.table.count();
+    const QString nameA = a.table.at(n / 4).Name;
+    const QString nameB = a.table.at(3 * n / 4).Name;
     const QString marker = QStringLiteral("edited in the benchmark");
-    a.Persons[n / 4].Activity = marker;
-    SortPersons(a.Persons, 1, n, a.swapSlot()); // warm the keys once
+    PersonRecord marked = a.table.at(n / 4);
+    marked.Activity = marker;
+    a.table.replace(n / 4, marked);
+    a.table.sort(); // warm the keys once
     bool toB = true;
     for (auto _ : st) {
         st.PauseTiming();
         int edited = 0;
         for (int i = 1; i <= n && !edited; ++i)
-            if (a.Persons[i].Activity == marker)
+            if (a.table.at(i).Activity == marker)
                 edited = i;
-        a.Persons[edited].Name = toB ? nameB : nameA;
+        PersonRecord renamed = a.table.at(edited);
+        renamed.Name = toB ? nameB : nameA;
+        a.table.replace(edited, renamed);
         toB = !toB;
         if (!cachedKeys)
             dropSortKeys(a);
         st.ResumeTiming();
-        SortPersons(a.Persons, 1, n, a.swapSlot());
+        a.table.sort();
     }
     if (!tableIsSorted(a))
         st.SkipWithError("the table is not in name order");
@@ -315,10 +324,10 @@ void BM_BuildLetterIndex(benchmark::State& st)
 {
     static LoadedState s;
     for (auto _ : st) {
-        LetterIndexTable index = BuildLetterIndex(s.state.Persons, s.state.PersonCount);
+        LetterIndexTable index = BuildLetterIndex(s.state.table);
         benchmark::DoNotOptimize(index);
     }
-    st.counters["persons"] = s.state.PersonCount;
+    st.counters["persons"] = s.state.table.count();
 }
 BENCHMARK(BM_BuildLetterIndex)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/synthetic.h"
-#include "database/databasesession.h"
 #include "editing/findreplace.h"
 #include "editing/persondeletion.h"
 
@@ -18,8 +17,11 @@ void BM_ReplaceText(benchmark::State& st)
     synthetic::LoadedState s;
     AppState& state = s.state;
     QStringList texts;
-    for (int i = 1; i <= state.PersonCount; ++i)
-        texts << state.Persons[i].Text;
+    QList<int> positions;
+    for (int i = 1; i <= state.table.count(); ++i) {
+        texts << state.table.at(i).Text;
+        positions << i;
+    }
     ReplaceRequest r;
     r.field = ReplaceField::Text;
     r.find = st.range(0) ? QStringLiteral("a") : QStringLiteral("Praze");
@@ -30,8 +32,7 @@ void BM_ReplaceText(benchmark::State& st)
         FindReplace::apply(state, r.field, plan);
         changed = plan.positions.size();
         st.PauseTiming();
-        for (int i = 1; i <= state.PersonCount; ++i)
-            state.Persons[i].Text = texts[i - 1];
+        state.table.replaceField(&PersonRecord::Text, positions, texts);
         st.ResumeTiming();
     }
     st.counters["changed"] = static_cast<double>(changed);
@@ -46,12 +47,11 @@ void BM_DeletePerson(benchmark::State& st)
 {
     synthetic::LoadedState s;
     AppState& state = s.state;
-    DatabaseSession& session = DatabaseSession::of(state);
-    const int pos = state.PersonCount / 2;
+    const int pos = state.table.count() / 2;
     PersonDeletion deletion(state, {});
     for (auto _ : st) {
         st.PauseTiming();
-        const PersonRecord person = state.Persons[pos];
+        const PersonRecord person = state.table.at(pos);
         state.CurrentIndex = pos;
         state.ViewName = person.Name;
         state.ViewBirthDate = person.BirthDate;
@@ -63,7 +63,7 @@ void BM_DeletePerson(benchmark::State& st)
         if (deletion.vymazat() != PersonDeletion::End::Deleted)
             st.SkipWithError("not deleted");
         st.PauseTiming();
-        session.insertPerson(pos, person);
+        state.table.insert(pos, person);
         state.DatabaseChanged = false;
         st.ResumeTiming();
     }

@@ -49,7 +49,7 @@ void BM_StorePerson(benchmark::State& st)
 {
     synthetic::LoadedState s;
     QuietHost host(s.state);
-    s.state.CurrentIndex = s.state.PersonCount / 2;
+    s.state.CurrentIndex = s.state.table.count() / 2;
     RecordEditor editor(s.state, host, EditorMode::Edit);
     editor.AskDuplicate = [](int) { return DuplicateAnswer::Add; };
     EditorFields fields = editor.openingFields();

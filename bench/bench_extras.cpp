@@ -19,14 +19,14 @@ void BM_TimelineLayout(benchmark::State& st)
 {
     AppState& s = loadedExtras().state;
     const int wanted = static_cast<int>(st.range(0));
-    const int step = std::max(1, s.PersonCount / wanted);
+    const int step = std::max(1, s.table.count() / wanted);
     QList<int> results{0};
-    for (int pos = 1; pos <= s.PersonCount && results.size() <= wanted; pos += step)
+    for (int pos = 1; pos <= s.table.count() && results.size() <= wanted; pos += step)
         results << pos;
     const int count = static_cast<int>(results.size()) - 1;
     int bars = 0;
     for (auto _ : st) {
-        const TimelineLayout l = layoutTimeline(s.Persons, s.PersonCount, results, count, CzechDate{1, 6, 2024});
+        const TimelineLayout l = layoutTimeline(s.table, results, count, CzechDate{1, 6, 2024});
         bars = static_cast<int>(l.bars.size());
         benchmark::DoNotOptimize(bars);
     }
@@ -38,7 +38,7 @@ void BM_DatabaseStatistics(benchmark::State& st)
 {
     AppState& s = loadedExtras().state;
     for (auto _ : st) {
-        const DatabaseStatistics stats = countStatistics(s.Persons, s.PersonCount);
+        const DatabaseStatistics stats = countStatistics(s.table);
         benchmark::DoNotOptimize(stats.persons);
     }
 }

@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/recordingdialogs.h"
 #include "bench/synthetic.h"
+#include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "database/appstate.h"
 #include "database/store.h"
@@ -78,8 +78,8 @@ void BM_StartToMainWindowReady(benchmark::State& st)
         auto window = std::make_unique<MainWindow>(*state);
         window->applyLoadState();
         window->LoadStartDatabase();
-        benchmark::DoNotOptimize(state->PersonCount);
-        if (state->PersonCount != synthetic::kPersons)
+        benchmark::DoNotOptimize(state->table.count());
+        if (state->table.count() != synthetic::kPersons)
             st.SkipWithError("database not loaded");
         st.PauseTiming(); // the end of the program is not part of the start
         window.reset();

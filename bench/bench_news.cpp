@@ -127,12 +127,12 @@ void BM_ImportNews(benchmark::State& st)
     }
     state.setActiveDatabase(PersonDatabase::csr);
     const bool loaded = LoadDatabase(state, state.ActiveFilePath);
-    if (result != NewsImportResult::Imported || !loaded || state.PersonCount != c.persons + c.added
+    if (result != NewsImportResult::Imported || !loaded || state.table.count() != c.persons + c.added
         || similar != c.similar
         || dialogs.messages().join(u'|') != QStringLiteral("Aktualizace databází byla provedena"))
         st.SkipWithError("the import went wrong");
     st.counters["news"] = 5000;
-    st.counters["persons"] = state.PersonCount;
+    st.counters["persons"] = state.table.count();
 }
 BENCHMARK(BM_ImportNews)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 

@@ -38,12 +38,12 @@ void BM_RawScan(benchmark::State& st)
 {
     AppState& s = loaded().state;
     qint64 chars = 0;
-    for (int i = 1; i <= s.PersonCount; ++i)
-        chars += s.Persons[i].Text.size();
+    for (int i = 1; i <= s.table.count(); ++i)
+        chars += s.table.at(i).Text.size();
     for (auto _ : st) {
         int count = 0;
-        for (int i = 1; i <= s.PersonCount; ++i)
-            if (s.Persons[i].Text.indexOf(kMissing) >= 0)
+        for (int i = 1; i <= s.table.count(); ++i)
+            if (s.table.at(i).Text.indexOf(kMissing) >= 0)
                 ++count;
         benchmark::DoNotOptimize(count);
         if (count != 0)
@@ -65,7 +65,7 @@ void BM_SubstringSearchText(benchmark::State& st)
         if (out.count != 0)
             st.SkipWithError("the query was found");
     }
-    st.counters["persons"] = s.PersonCount;
+    st.counters["persons"] = s.table.count();
 }
 BENCHMARK(BM_SubstringSearchText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -130,8 +130,8 @@ void BM_FoldLoose(benchmark::State& st)
     AppState& s = loaded().state;
     for (auto _ : st) {
         FoldedCopy copy;
-        copy.rebuild(s.Persons, s.PersonCount);
-        copy.foldLooseRest(s.Persons, s.PersonCount);
+        copy.rebuild(s.table);
+        copy.foldLooseRest(s.table);
         benchmark::DoNotOptimize(copy.size());
     }
 }
@@ -142,7 +142,7 @@ void BM_RunSearchName(benchmark::State& st)
 {
     AppState& s = loaded().state;
     SearchEngine& engine = SearchEngine::of(s);
-    const QString query = trimBlanks(s.Persons[s.PersonCount / 2].Name).toUpper();
+    const QString query = trimBlanks(s.table.at(s.table.count() / 2).Name).toUpper();
     int found = 0;
     for (auto _ : st) {
         s.SearchMode = SearchModes::NameBeginning;

@@ -40,7 +40,7 @@ struct WebBench {
         for (PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet})
             served.database(db).refresh();
         const AppState& s = *csr.state();
-        for (int pos = 1; pos <= s.PersonCount; pos += 32)
+        for (int pos = 1; pos <= s.table.count(); pos += 32)
             personPaths << personPath(PersonDatabase::csr, personAddressOf(s, csr.names(), pos));
     }
 

@@ -23,9 +23,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "common/recordingdialogs.h"
 #include "common/personfile.h"
 #include "common/personrecord.h"
+#include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "database/appstate.h"
 
@@ -60,7 +60,7 @@ private:
 
 // An AppState over a ProgramFolder, with the csr database loaded through
 // LoadDatabase, quiet dialogs and a settings store in the folder (defaults).
-// state.PersonCount is the number of persons; nothing is shown or saved.
+// state.table.count() is the number of persons; nothing is shown or saved.
 struct LoadedState {
     explicit LoadedState(const QByteArray& csrBytes = fileBytes());
     LoadedState(const LoadedState&) = delete;

@@ -300,18 +300,19 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
 
     // Name order of the names as they are written (trimmed of blanks); equal
     // names keep the order of the CSV.
-    PersonTable keys;
-    keys.resize(static_cast<int>(persons.size()));
+    QList<PersonRecord> names(persons.size());
     for (qsizetype i = 0; i < persons.size(); ++i)
-        keys[static_cast<int>(i)].Name = trimBlanks(persons[i].Name);
+        names[i].Name = trimBlanks(persons[i].Name);
+    PersonTable keys;
+    keys.load(std::move(names));
     std::vector<int> order(static_cast<size_t>(persons.size()));
-    std::iota(order.begin(), order.end(), 0);
+    std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return keys.sortKey(a).compare(keys.sortKey(b)) < 0; });
     QList<PersonRecord> sorted;
     sorted.reserve(persons.size());
     for (int i : order)
-        sorted << persons[i];
+        sorted << persons[i - 1];
 
     const QString temp = QFileInfo(target).absoluteDir().filePath(QStringLiteral("soubor.xxx"));
     const SafeWriteResult w = writeFileSafely(target, writePersonFile(sorted), temp);

@@ -14,7 +14,9 @@ namespace {
 
 QString personJson(const AppState& s, int pos)
 {
-    return QStringLiteral("{\"position\": %1, \"name\": %2}").arg(pos).arg(jsonString(trimBlanks(s.Persons[pos].Name)));
+    return QStringLiteral("{\"position\": %1, \"name\": %2}")
+        .arg(pos)
+        .arg(jsonString(trimBlanks(s.table.at(pos).Name)));
 }
 
 QString lastMessage(const RecordingDialogs& dialogs)
@@ -92,7 +94,7 @@ QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchReque
     for (int k = 1; k <= state.ResultCount; ++k) {
         const int pos = state.ResultList[k];
         out += (k > 1 ? QStringLiteral(",\n") : QStringLiteral("\n")) + QStringLiteral("    {\"position\": ")
-            + QString::number(pos) + QStringLiteral(", \"name\": ") + jsonString(trimBlanks(state.Persons[pos].Name))
+            + QString::number(pos) + QStringLiteral(", \"name\": ") + jsonString(trimBlanks(state.table.at(pos).Name))
             + u'}';
     }
     out += state.ResultCount > 0 ? QStringLiteral("\n  ]\n}\n") : QStringLiteral("]\n}\n");

@@ -32,7 +32,7 @@ std::optional<CzechDate> dayOf(const WebRequest& request, const CzechDate& today
 
 QString personJson(const AppState& s, int pos, const CzechDate& today)
 {
-    const PersonRecord& p = s.Persons[pos];
+    const PersonRecord& p = s.table.at(pos);
     const QList<QPair<const char*, QString>> fields{
         {"name", trimBlanks(p.Name)},           {"activity", trimBlanks(p.Activity)},
         {"birth", trimBlanks(p.BirthDate)},     {"death", trimBlanks(p.DeathDate)},
@@ -120,7 +120,7 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
     // person
     bool ok = false;
     const int pos = rest[1].toInt(&ok);
-    if (!ok || rest[1] != QString::number(pos) || pos < 1 || pos > s->PersonCount)
+    if (!ok || rest[1] != QString::number(pos) || pos < 1 || pos > s->table.count())
         return WebResponse::jsonError(404, QStringLiteral("Osoba na pořadí %1 v databázi není.").arg(rest[1]));
     return WebResponse::json(personJson(*s, pos, today).toUtf8());
 }

@@ -100,7 +100,9 @@ QString databaseCard(ServedFolder& folder, PersonDatabase db)
         + QStringLiteral(".svg\" alt=\"\" width=\"48\" height=\"48\"><span><strong>") + escape(databaseTitle(db))
         + QStringLiteral("</strong>");
     if (const AppState* s = database.state())
-        html += QStringLiteral("<span>Celkem osob: %1 · Celkem foto: %2</span>").arg(s->PersonCount).arg(s->PhotoCount);
+        html += QStringLiteral("<span>Celkem osob: %1 · Celkem foto: %2</span>")
+                    .arg(s->table.count())
+                    .arg(s->table.photoCount());
     return html + QStringLiteral("</span></a>\n");
 }
 

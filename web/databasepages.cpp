@@ -59,8 +59,8 @@ WebResponse databasePage(ServedFolder& folder, PersonDatabase db)
     if (const AppState* s = database.state())
         html += QStringLiteral(
                     "<p class=\"pocty\">Celkem osob: <strong>%1</strong> · Celkem foto: <strong>%2</strong></p>\n")
-                    .arg(s->PersonCount)
-                    .arg(s->PhotoCount);
+                    .arg(s->table.count())
+                    .arg(s->table.photoCount());
     html += alphabetHtml(db);
     html += QStringLiteral("<h2>Vyhledat</h2>\n") + menuSearchForm(db, SearchModes::InText, {}, false);
     html += QStringLiteral("<p class=\"odkazy\"><a href=\"/vyroci\">Výročí dnešního dne</a> · <a href=\"/") + key
@@ -89,8 +89,8 @@ WebResponse letterPage(ServedFolder& folder, PersonDatabase db, const QString& l
         if (group) {
             positions = letterGroupPositions(*s, *group);
         } else {
-            positions.reserve(s->PersonCount);
-            for (int pos = 1; pos <= s->PersonCount; ++pos)
+            positions.reserve(s->table.count());
+            for (int pos = 1; pos <= s->table.count(); ++pos)
                 positions << pos;
         }
     }

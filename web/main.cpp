@@ -81,7 +81,8 @@ int main(int argc, char** argv)
         database.refresh();
         if (const AppState* s = database.state())
             out << "  " << database.fileName() << ": "
-                << czechCount(s->PersonCount, QStringLiteral("osoba"), QStringLiteral("osoby"), QStringLiteral("osob"))
+                << czechCount(s->table.count(), QStringLiteral("osoba"), QStringLiteral("osoby"),
+                              QStringLiteral("osob"))
                 << "\n";
         if (!database.problem().isEmpty())
             err << database.problem() << "\n";

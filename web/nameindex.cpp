@@ -5,7 +5,7 @@
 
 NameIndex::NameIndex(const AppState& state)
 {
-    m_positions.reserve(state.PersonCount);
-    for (int pos = 1; pos <= state.PersonCount; ++pos)
-        m_positions[trimBlanks(state.Persons[pos].Name)].append(pos);
+    m_positions.reserve(state.table.count());
+    for (int pos = 1; pos <= state.table.count(); ++pos)
+        m_positions[trimBlanks(state.table.at(pos).Name)].append(pos);
 }

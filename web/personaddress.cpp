@@ -30,12 +30,12 @@ std::optional<PersonDatabase> databaseOfKey(const QString& key)
 
 PersonAddress personAddressOf(const AppState& state, const NameIndex& names, int pos)
 {
-    const PersonRecord& p = state.Persons[pos];
+    const PersonRecord& p = state.table.at(pos);
     PersonAddress a{trimBlanks(p.Name), birthKey(p), 1};
     for (int other : names.positionsOf(a.name)) {
         if (other >= pos)
             break;
-        if (birthKey(state.Persons[other]) == a.birth)
+        if (birthKey(state.table.at(other)) == a.birth)
             ++a.ordinal;
     }
     return a;
@@ -45,7 +45,7 @@ int findPerson(const AppState& state, const NameIndex& names, const PersonAddres
 {
     int seen = 0;
     for (int pos : names.positionsOf(address.name))
-        if (birthKey(state.Persons[pos]) == address.birth && ++seen == address.ordinal)
+        if (birthKey(state.table.at(pos)) == address.birth && ++seen == address.ordinal)
             return pos;
     return 0;
 }

@@ -33,9 +33,9 @@ QString personListHtml(ServedDatabase& database, PhotoCatalog& photos, const QLi
     QString html = QStringLiteral("<ul class=\"osoby\">\n");
     for (qsizetype k = std::max<qsizetype>(from, 0); k < end; ++k) {
         const int pos = positions[k];
-        if (pos < 1 || pos > s->PersonCount)
+        if (pos < 1 || pos > s->table.count())
             continue;
-        const PersonRecord& p = s->Persons[pos];
+        const PersonRecord& p = s->table.at(pos);
         html += QStringLiteral("<li><a href=\"") + escape(personPath(database.which(), personAddressOf(*s, names, pos)))
             + QStringLiteral("\">");
         if (const std::optional<PhotoCatalog::Photo> photo = photos.find(p.PhotoFile)) {

@@ -25,11 +25,11 @@ QString datum(const QString& caption, const QString& value)
 QString neighbour(ServedDatabase& database, int pos, const char* rel, const QString& before, const QString& after)
 {
     const AppState& s = *database.state();
-    if (pos < 1 || pos > s.PersonCount)
+    if (pos < 1 || pos > s.table.count())
         return QStringLiteral("<span></span>");
     return QStringLiteral("<a rel=\"") + QLatin1String(rel) + QStringLiteral("\" href=\"")
         + escape(personPath(database.which(), personAddressOf(s, database.names(), pos))) + QStringLiteral("\">")
-        + escape(before + trimBlanks(s.Persons[pos].Name) + after) + QStringLiteral("</a>");
+        + escape(before + trimBlanks(s.table.at(pos).Name) + after) + QStringLiteral("</a>");
 }
 
 } // namespace
@@ -50,7 +50,7 @@ WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringLis
                           + QStringLiteral(") v databázi ") + databaseTitle(db) + QStringLiteral(" není."));
         return r;
     }
-    const PersonRecord& p = s->Persons[pos];
+    const PersonRecord& p = s->table.at(pos);
     Page page;
     page.database = db;
     page.title = trimBlanks(p.Name);

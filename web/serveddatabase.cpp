@@ -153,7 +153,7 @@ std::unique_ptr<ServedDatabase::Table> ServedDatabase::read(const FileStamp& bef
             return nullptr;
         }
         problem = report + QStringLiteral("\nStránky ukazují ")
-            + czechCount(s.PersonCount, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
+            + czechCount(s.table.count(), QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
             + QStringLiteral(", které se z něj daly přečíst.");
         table->problem = problem;
     }

@@ -10,7 +10,6 @@ AppState::AppState(QString folder, Dialogs& d, SettingsStore& store, QObject* pa
     , dialogs(d)
     , settingsStore(store)
 {
-    Persons.resize(6);
     ResultList.resize(4);
     PanelList.resize(4);
     setActiveDatabase(PersonDatabase::csr);

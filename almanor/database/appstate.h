@@ -35,14 +35,11 @@ public:
     // --- the active database
     PersonDatabase ActiveDatabase = PersonDatabase::csr;
     QString ActiveFilePath;
-    PersonTable Persons; // positions 0..PersonCount + 5
-    int PersonCount = 0;
-    int PhotoCount = 0;
+    PersonTable table;
     int CurrentIndex = 0; // 1-based position of the person shown; 0 none
     bool DatabaseChanged = false;
-    LetterIndexTable LetterIndex{};
 
-    // --- navigation (room for positions 0..PersonCount + 3)
+    // --- navigation
     QList<int> ResultList;
     int ResultCount = 0;
     int ResultPosition = 0;
@@ -64,8 +61,6 @@ public:
     EditorMode editorMode = EditorMode::None;
     int AddedThisRun = 0;
     int EditedThisRun = 0;
-    // The transfer box (position 0 of Persons) has held a person in this run.
-    bool TransferBoxFilled = false;
 
     // A person picked in the anniversaries window, searched by name when
     // the main window is next activated; empty when none.
@@ -93,10 +88,6 @@ public:
     QString ViewBirthDate;
 
     // --- helpers
-    int swapSlot() const { return PersonCount + 3; }
-    // The table changed: PersonTable's version moves on, so caches built
-    // on it know they are stale.
-    void tableChanged() { Persons.bumpVersion(); }
     QString databaseFileName(PersonDatabase db) const;
     QString databasePath(PersonDatabase db) const;
     QString backupPath() const;
@@ -121,11 +112,6 @@ Q_SIGNALS:
     void progressStarted(int maximum);
     void progressMoved(int value);
     void progressFinished();
-    // The whole table is about to be replaced: let go of copies of its
-    // strings (a load writes the new values into them where it can).
-    void tableAboutToBeReplaced();
-    // The whole table was replaced (load, restore): derived data must be rebuilt.
-    void tableReplaced();
     // The active database was written to its file (SaveDatabase succeeded).
     void databaseSaved();
 };

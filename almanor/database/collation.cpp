@@ -23,49 +23,6 @@ int NameOrder(QStringView a, QStringView b)
     return czechCollator().compare(a, b);
 }
 
-namespace {
-
-// SortPersons on keys that are up to date: the exchanges move each key with
-// its record, and no name changes while the table is sorted.
-void sortRange(PersonTable& table, int lo, int hi, int swapSlot)
-{
-    // Iterates on one side and recurses on the other, exactly the order of
-    // the two recursive calls "lo..j" then "i..hi".
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        // The pivot is a copy of the middle name: its key does not move.
-        const QCollatorSortKey pivot = table.cachedSortKey(mid);
-        int i = lo, j = hi;
-        do {
-            while (table.cachedSortKey(i).compare(pivot) < 0)
-                ++i;
-            while (table.cachedSortKey(j).compare(pivot) > 0)
-                --j;
-            if (i < j)
-                table.exchange(i, j, swapSlot);
-            if (i <= j) {
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (lo < j)
-            sortRange(table, lo, j, swapSlot);
-        if (!(i < hi))
-            break;
-        lo = i;
-    }
-}
-
-} // namespace
-
-void SortPersons(PersonTable& table, int lo, int hi, int swapSlot)
-{
-    if (lo >= hi)
-        return;
-    table.refreshSortKeys(lo, hi);
-    sortRange(table, lo, hi, swapSlot);
-}
-
 char16_t FoldLetterChar(char16_t ch)
 {
     switch (ch) {
@@ -139,17 +96,17 @@ char16_t indexLetterOf(QStringView name)
     return (c >= u'a' && c <= u'z') ? c : 0;
 }
 
-LetterIndexTable BuildLetterIndex(const PersonTable& table, int personCount)
+LetterIndexTable BuildLetterIndex(const PersonTable& table)
 {
     LetterIndexTable index{};
-    const int last = qMin(personCount, table.size() - 1);
+    const int last = table.count();
     for (int i = 1; i <= last; ++i) {
 #if defined(__GNUC__)
         // The first letters lie all over memory: ask for a few ahead.
         if (i + 8 <= last)
-            __builtin_prefetch(table[i + 8].Name.constData());
+            __builtin_prefetch(table.at(i + 8).Name.constData());
 #endif
-        const char16_t c = indexLetterOf(table[i].Name);
+        const char16_t c = indexLetterOf(table.at(i).Name);
         if (c && index[c - u'a'] == 0)
             index[c - u'a'] = i;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The Czech name order, the sort of the person table and the letter index.
+// The Czech name order and the letter index of the person table.
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -10,10 +10,6 @@ class PersonTable;
 // č, ř, š, ž letters of their own). Returns <0, 0 or >0.
 int NameOrder(QStringView a, QStringView b);
 
-// Sorts positions lo..hi of the table by Name: quicksort with the middle
-// record as pivot, whole records exchanged through the swap slot.
-void SortPersons(PersonTable& table, int lo, int hi, int swapSlot);
-
 // The base letter of an accented letter (Č gives c); any other text unchanged.
 QString FoldLetter(const QString& text);
 // The same for one character; returns the character itself when it is not
@@ -23,7 +19,7 @@ char16_t FoldLetterChar(char16_t ch);
 // Letter index: for a..z the position of the first person whose name begins
 // with that letter (lower-cased, folded), 0 when none.
 using LetterIndexTable = std::array<int, 26>;
-LetterIndexTable BuildLetterIndex(const PersonTable& table, int personCount);
+LetterIndexTable BuildLetterIndex(const PersonTable& table);
 
 // The letter a..z a name is indexed under, or 0 when it is not indexed.
 char16_t indexLetterOf(QStringView name);

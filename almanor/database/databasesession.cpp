@@ -41,7 +41,6 @@ bool DatabaseSession::loadStart()
     m_state.setActiveDatabase(m_state.settings.startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
     const bool loaded = LoadDatabase(m_state, m_state.ActiveFilePath);
     m_activeLoaded = loaded;
-    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
     return loaded;
 }
 
@@ -62,7 +61,6 @@ bool DatabaseSession::switchTo(PersonDatabase db)
     m_state.setSaveCommandsEnabled(false);
     Q_EMIT switching(db);
     loadActive();
-    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
     Q_EMIT switched(db);
     return true;
 }
@@ -75,7 +73,6 @@ void DatabaseSession::reloadActive()
     m_state.setSaveCommandsEnabled(false);
     Q_EMIT switching(db);
     loadActive();
-    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
     Q_EMIT switched(db);
 }
 
@@ -118,9 +115,7 @@ bool DatabaseSession::saveBackup()
 
 bool DatabaseSession::restoreBackup()
 {
-    const bool restored = RestoreBackup(m_state);
-    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
-    return restored;
+    return RestoreBackup(m_state);
 }
 
 void DatabaseSession::markChanged()
@@ -130,56 +125,6 @@ void DatabaseSession::markChanged()
 
 void DatabaseSession::emptyTable()
 {
-    AppState& s = m_state;
-    Q_EMIT s.tableAboutToBeReplaced();
-    s.PersonCount = 0;
-    s.PhotoCount = 0;
-    s.CurrentIndex = 0;
-    PersonRecord transferBox = s.Persons.size() > 0 ? s.Persons[0] : PersonRecord();
-    s.Persons.takeAll();
-    GrowPersonTable(s);
-    s.Persons[0] = std::move(transferBox);
-    s.LetterIndex = BuildLetterIndex(s.Persons, 0);
-    Q_EMIT s.tableReplaced();
-    Q_EMIT countsChanged(0, 0);
-}
-
-void DatabaseSession::wholeTableChanged()
-{
-    Q_EMIT m_state.tableReplaced();
-    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
-}
-
-void DatabaseSession::removePerson(int pos)
-{
-    AppState& s = m_state;
-    if (pos < 1 || pos > s.PersonCount)
-        return;
-    if (s.Persons[pos].hasPhoto())
-        --s.PhotoCount;
-    s.Persons.remove(pos);
-    --s.PersonCount;
-    GrowPersonTable(s); // the spare positions after the persons stay
-    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
-    Q_EMIT personRemoved(pos);
-    Q_EMIT countsChanged(s.PersonCount, s.PhotoCount);
-}
-
-void DatabaseSession::insertPerson(int pos, const PersonRecord& person)
-{
-    AppState& s = m_state;
-    pos = qBound(1, pos, s.PersonCount + 1);
-    s.Persons.insert(pos, person);
-    ++s.PersonCount;
-    if (person.hasPhoto())
-        ++s.PhotoCount;
-    GrowPersonTable(s);
-    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
-    Q_EMIT s.tableReplaced();
-    Q_EMIT countsChanged(s.PersonCount, s.PhotoCount);
-}
-
-void DatabaseSession::announceCounts()
-{
-    Q_EMIT countsChanged(m_state.PersonCount, m_state.PhotoCount);
+    m_state.CurrentIndex = 0;
+    m_state.table.clear();
 }

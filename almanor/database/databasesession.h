@@ -54,33 +54,14 @@ public:
     bool restoreBackup();
     void markChanged();
 
-    // --- changes of the table's shape
     // An empty table for the active database (the transfer box stays).
     void emptyTable();
-    // Removes the person at pos (1..PersonCount): the persons after it move
-    // up, PersonCount and PhotoCount follow, the letter index is rebuilt.
-    // The caller marks the change.
-    void removePerson(int pos);
-    // Puts a person back in at pos (1..PersonCount + 1), the undoing of
-    // removePerson: the persons from pos on move down, PersonCount and
-    // PhotoCount follow, the letter index and the derived data are rebuilt.
-    void insertPerson(int pos, const PersonRecord& person);
-    // The table was changed as a whole in place (persons merged and the
-    // table sorted): derived data is rebuilt and the counts shown.
-    void wholeTableChanged();
-    // PersonCount or PhotoCount was changed by a caller (the editor): tells
-    // the observers of countsChanged.
-    void announceCounts();
 
 Q_SIGNALS:
     // A switch passed its save question and is about to load db.
     void switching(PersonDatabase db);
     // The active database is db now (loaded, or empty when it could not be).
     void switched(PersonDatabase db);
-    // PersonCount or PhotoCount changed.
-    void countsChanged(int persons, int photos);
-    // The person at pos left the table; the persons after it moved up one.
-    void personRemoved(int pos);
 
 private:
     void loadActive();

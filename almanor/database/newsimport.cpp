@@ -137,9 +137,7 @@ NewsImportResult ImportNews(AppState& s, const NewsImportWindows& windows)
             return NewsImportResult::Stopped;
         }
         const NewsMergeReport report = KontrolujNovinky(s, news, windows.merge);
-        SortPersons(s.Persons, 1, s.PersonCount, s.swapSlot());
-        s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
-        session.wholeTableChanged();
+        s.table.sort();
         if (report.notAdded > 0) {
             keepNewsFile = true;
             tell(QStringLiteral("Databáze ") + databaseWords(db)

@@ -22,10 +22,10 @@ struct KeyLess {
 // table. Persons added during the merge join it.
 class NameLookup {
 public:
-    NameLookup(const PersonTable& table, int count)
+    explicit NameLookup(const PersonTable& table)
         : m_table(table)
     {
-        for (int pos = 1; pos <= count; ++pos)
+        for (int pos = 1; pos <= table.count(); ++pos)
             add(pos);
     }
 
@@ -33,7 +33,7 @@ public:
     // then stand in table order.
     void add(int pos)
     {
-        const QString& name = m_table[pos].Name;
+        const QString& name = m_table.at(pos).Name;
         const QStringView trimmed = trimBlanks(QStringView(name));
         // A trimmed name (the usual case) uses the key the table keeps for its
         // sort, so the sort after the merge finds it made.
@@ -77,14 +77,14 @@ int correctedNamesake(const PersonTable& table, const QList<int>& namesakes, con
 {
     QVarLengthArray<int, 4> born;
     for (const int p : namesakes)
-        if (sameValue(table[p].BirthDate, record.person.BirthDate))
+        if (sameValue(table.at(p).BirthDate, record.person.BirthDate))
             born.append(p);
     if (born.size() == 1)
         return born[0];
     for (const int p : born)
-        if (holdsNewsRecord(table[p], record))
+        if (holdsNewsRecord(table.at(p), record))
             return p;
-    if (born.isEmpty() && namesakes.size() == 1 && sameValue(table[namesakes[0]].Activity, record.person.Activity))
+    if (born.isEmpty() && namesakes.size() == 1 && sameValue(table.at(namesakes[0]).Activity, record.person.Activity))
         return namesakes[0];
     return 0;
 }
@@ -119,15 +119,26 @@ bool holdsNewsRecord(const PersonRecord& p, const NewsRecord& news)
         && sameText(p.DeathDate, n.DeathDate) && sameText(p.Text, n.Text) && sameText(p.Sex, n.Sex);
 }
 
-void CopyNewsRecord(AppState& s, int p, const NewsRecord& news)
+namespace {
+
+// The person at p (an empty record for none) with the six values of the record.
+PersonRecord withNewsRecord(const PersonTable& table, int p, const NewsRecord& news)
 {
-    PersonRecord& r = s.Persons[p];
+    PersonRecord r = table.at(p);
     r.Name = news.person.Name;
     r.Activity = news.person.Activity;
     r.BirthDate = news.person.BirthDate;
     r.DeathDate = news.person.DeathDate;
     r.Text = news.person.Text;
     r.Sex = news.person.Sex;
+    return r;
+}
+
+} // namespace
+
+void CopyNewsRecord(AppState& s, int p, const NewsRecord& news)
+{
+    s.table.replace(p, withNewsRecord(s.table, p, news));
     MarkChanged(s);
 }
 
@@ -135,25 +146,23 @@ NewsMergeReport KontrolujNovinky(AppState& s, const NewsTable& news, const Merge
 {
     NewsMergeReport report;
     const PersonDatabase db = s.ActiveDatabase;
-    NameLookup lookup(s.Persons, s.PersonCount);
+    NameLookup lookup(s.table);
 
     // A new person at the end of the table, without a photo, until the table is full.
     const auto addPerson = [&](const NewsRecord& record, NewsOutcome& outcome) {
-        if (s.PersonCount >= kMaxPersons) {
+        const int pos = s.table.add(withNewsRecord(s.table, 0, record));
+        if (pos == 0) {
             ++report.notAdded;
             return;
         }
-        ++s.PersonCount;
-        GrowPersonTable(s);
-        s.Persons[s.PersonCount] = PersonRecord(); // it may hold the sort's copy
-        CopyNewsRecord(s, s.PersonCount, record);
-        lookup.add(s.PersonCount);
+        MarkChanged(s);
+        lookup.add(pos);
         ++report.added;
         outcome.added = true;
     };
     // The record over the person at p, unless the person holds it already.
     const auto correct = [&](int p, const NewsRecord& record, NewsOutcome& outcome) {
-        if (holdsNewsRecord(s.Persons[p], record)) {
+        if (holdsNewsRecord(s.table.at(p), record)) {
             outcome.unchanged = true;
             ++report.unchanged;
             return;
@@ -177,7 +186,7 @@ NewsMergeReport KontrolujNovinky(AppState& s, const NewsTable& news, const Merge
         if (namesakes.isEmpty()) {
             outcome.action = NewsAction::New;
             addPerson(record, outcome);
-        } else if (const int p = correctedNamesake(s.Persons, namesakes, record)) {
+        } else if (const int p = correctedNamesake(s.table, namesakes, record)) {
             outcome.action = NewsAction::Correction;
             outcome.position = p;
             correct(p, record, outcome);

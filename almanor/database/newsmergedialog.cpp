@@ -195,8 +195,7 @@ void NewsMergeDialog::NactiData()
 
 void NewsMergeDialog::fillPerson()
 {
-    const PersonRecord empty;
-    const PersonRecord& p = m_shown >= 1 && m_shown < m_state.Persons.size() ? m_state.Persons[m_shown] : empty;
+    const PersonRecord& p = m_state.table.at(m_shown);
     const std::array<QString, 5> values = valuesOf(p);
     for (int i = 0; i < 4; ++i) {
         m_person[static_cast<size_t>(i)]->setText(values[static_cast<size_t>(i)]);
@@ -207,8 +206,7 @@ void NewsMergeDialog::fillPerson()
 
 void NewsMergeDialog::Kontrola()
 {
-    const PersonRecord empty;
-    const PersonRecord& p = m_shown >= 1 && m_shown < m_state.Persons.size() ? m_state.Persons[m_shown] : empty;
+    const PersonRecord& p = m_state.table.at(m_shown);
     const std::array<QString, 5> mine = valuesOf(p);
     const std::array<QString, 5> theirs = valuesOf(m_news.person);
     for (size_t i = 0; i < 5; ++i) {

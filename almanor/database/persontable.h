@@ -1,67 +1,130 @@
 #pragma once
-// The person table: positions 0..PersonCount + 5. Position 0 is the transfer
-// box, persons stand at 1..PersonCount in name order, position
-// PersonCount + 3 is the exchange slot of the sort.
+// The person table of the active database: the persons at positions
+// 1..count() in name order, the transfer box beside them, how many persons
+// have a photo, the letter index and a version. The records are read through
+// at() and changed only through the operations below; each keeps the counts,
+// the letter index and the version right and announces the change once
+// (changed). Caches built on the table (jubilees, mosaic pages) compare the
+// version to know they are stale.
 #include <QCollatorSortKey>
 #include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 #include "common/personrecord.h"
+#include "database/collation.h"
 
-class PersonTable {
+struct PersonFileContent;
+
+class PersonTable : public QObject {
+    Q_OBJECT
 public:
-    int size() const { return static_cast<int>(m_records.size()); }
-    // Resizes keeping the contents; new positions are empty.
-    void resize(int positions);
+    // What an announced change did, with the position it names.
+    enum class Change {
+        Loaded,        // the whole table replaced (a load, an emptied table); position 0
+        Added,         // a person added after the last one; its position
+        Replaced,      // the person at position replaced
+        FieldReplaced, // one field of many persons replaced (replaceField); position 0
+        Removed,       // the person at position left; those after it moved up one
+        Inserted,      // a person put in at position; those from it on moved down one
+        Sorted,        // the persons put into name order; movedTo() tells where each went; position 0
+        TransferBox,   // the transfer box took a person; position 0
+    };
+    Q_ENUM(Change)
 
-    const PersonRecord& operator[](int pos) const { return m_records[pos]; }
-    PersonRecord& operator[](int pos) { return m_records[pos]; }
-    const PersonRecord& at(int pos) const { return m_records.at(pos); }
+    explicit PersonTable(QObject* parent = nullptr);
+    ~PersonTable() override;
 
-    // Removes the record at pos; the records after it move up one position
-    // with their cached keys. The table has one position less.
-    void remove(int pos);
-    // Puts a record in at pos; the records from pos on move down one
-    // position with their cached keys. The table has one position more.
-    void insert(int pos, const PersonRecord& record);
-
-    // Counts the changes of the table: resizing, exchanging, removing and
-    // every change its owner reports (bumpVersion). Caches built on the
-    // table (jubilees, mosaic pages) compare it to know they are stale.
-    quint64 version() const { return m_version; }
-    void bumpVersion() { ++m_version; }
-
-    // Exchanges the whole records at i and j through the swap slot: record i
-    // to the slot, record j to i, the slot to j. The slot keeps a copy.
-    void exchange(int i, int j, int swapSlot);
-
+    int count() const { return static_cast<int>(m_records.size()); }
+    int photoCount() const { return m_photoCount; }
+    bool contains(int pos) const { return pos >= 1 && pos <= count(); }
+    // The person at pos (1..count); an empty record for any other position.
+    const PersonRecord& at(int pos) const;
+    // Persons 1..count as one list (its index 0 is position 1), for the
+    // writers that take them whole.
     const QList<PersonRecord>& records() const { return m_records; }
 
-    // Hands every record and cached key over, leaving the table empty (no
-    // positions). Freeing some 200 000 strings costs the allocator more
-    // than reading a file: the caller lets them go where it suits it.
-    struct Contents {
-        QList<PersonRecord> records;
-        std::vector<std::optional<QCollatorSortKey>> keys;
-    };
-    Contents takeAll();
+    // For a..z the position of the first person whose name the letter index
+    // files under that letter, 0 when none (BuildLetterIndex).
+    const LetterIndexTable& letterIndex() const;
+    quint64 version() const { return m_version; }
+
+    // --- the transfer box: one person held while the program runs, never
+    // written to a file, kept by every load (so it carries a person from one
+    // database into the other)
+    bool transferBoxFilled() const { return m_boxFilled; }
+    const PersonRecord& transferBox() const { return m_box; }
+    void putInTransferBox(const PersonRecord& person);
+
+    // --- changes
+    // Adds a person after the last one (the table is no longer in name
+    // order until sort()). Returns its position; 0, adding nothing, when the
+    // table holds kMaxPersons already.
+    int add(const PersonRecord& person);
+    // The person at pos becomes person.
+    void replace(int pos, const PersonRecord& person);
+    // One field of many persons: values[k] into that field of the person at
+    // positions[k]. Announced once.
+    void replaceField(QString PersonRecord::*field, const QList<int>& positions, const QStringList& values);
+    // Removes the person at pos and gives it back; the persons after it move
+    // up one. An empty record, changing nothing, for a position outside 1..count.
+    PersonRecord remove(int pos);
+    // Puts a person in at pos (limited to 1..count + 1), the undoing of
+    // remove(): the persons from pos on move down one.
+    void insert(int pos, const PersonRecord& person);
+    // Sorts the persons by name (NameOrder): a quicksort with the middle
+    // person as pivot, which keeps equal names in a fixed order. Returns
+    // movedTo().
+    QList<int> sort();
+    // Where the last sort moved each person: movedTo()[old] is the new
+    // position of the person that stood at old (index 0 unused).
+    const QList<int>& movedTo() const { return m_movedTo; }
+
+    // --- the whole table
+    // Hands the records over to a load that reuses their strings (reading a
+    // database into the records of the one it replaces allocates and frees
+    // next to nothing), leaving the table empty until load(); announces
+    // aboutToLoad first.
+    QList<PersonRecord> takeRecords();
+    // The table becomes these persons, in their order: the persons a file
+    // reader read, with the photo count it counted.
+    void load(PersonFileContent&& content);
+    // The same for persons given in another way; the photos are counted.
+    void load(QList<PersonRecord> persons);
+    // No persons (the transfer box stays).
+    void clear();
 
     // Collation key of the name at pos, computed on first use and kept with
-    // the record while it moves; recomputed when the name has changed.
+    // the person while it moves; recomputed when the name has changed.
     const QCollatorSortKey& sortKey(int pos) const;
-    // Brings the keys of positions lo..hi up to date in one pass. Until a
-    // name changes, cachedSortKey(pos) then gives the key without checking
-    // it against the name (the sort compares far more often than it moves).
-    void refreshSortKeys(int lo, int hi) const;
-    const QCollatorSortKey& cachedSortKey(int pos) const { return *m_keys[static_cast<size_t>(pos)].key; }
+
+Q_SIGNALS:
+    // The whole table is about to be replaced: let go of copies of its
+    // strings (a load writes the new values into them where it can).
+    void aboutToLoad();
+    void changed(PersonTable::Change change, int position);
 
 private:
     struct KeyCache {
         QString name;
         std::optional<QCollatorSortKey> key;
     };
-    QList<PersonRecord> m_records;
+    void announce(Change change, int position);
+    void sortRange(int lo, int hi, std::vector<int>& origin);
+    void exchange(int i, int j, std::vector<int>& origin);
+    const QCollatorSortKey& cachedSortKey(int pos) const { return *m_keys[static_cast<size_t>(pos - 1)].key; }
+    static int photosOf(const PersonRecord& person) { return person.hasPhoto() ? 1 : 0; }
+
+    QList<PersonRecord> m_records; // position p at index p - 1
     mutable std::vector<KeyCache> m_keys;
+    int m_photoCount = 0;
     quint64 m_version = 0;
+    mutable LetterIndexTable m_letterIndex{};
+    mutable quint64 m_letterIndexVersion = ~quint64(0);
+    QList<int> m_movedTo;
+    PersonRecord m_box;
+    bool m_boxFilled = false;
 };

@@ -20,13 +20,6 @@ QString shownPath(const QString& path)
 
 } // namespace
 
-void GrowPersonTable(AppState& s)
-{
-    s.Persons.resize(s.PersonCount + 6);
-    s.ResultList.resize(s.PersonCount + 4);
-    s.PanelList.resize(s.PersonCount + 4);
-}
-
 bool LoadDatabase(AppState& s, const QString& path)
 {
     s.setBackupCommandEnabled(false);
@@ -84,39 +77,29 @@ bool LoadDatabase(AppState& s, const QString& path)
     // records of the old ones: their strings take the new values in place
     // once nothing else shares them (the search engine lets go of its copy,
     // the sort keys go), so a reload hardly allocates or frees.
-    Q_EMIT s.tableAboutToBeReplaced();
-    PersonTable::Contents old = s.Persons.takeAll();
-    old.keys = {};
-    PersonRecord transferBox = old.records.isEmpty() ? PersonRecord() : std::move(old.records.first());
-    if (!old.records.isEmpty())
-        old.records.removeFirst();
+    QList<PersonRecord> old = s.table.takeRecords();
     Q_EMIT s.progressStarted(announced + 1);
     PersonFileContent content = readPersonFile(
-        bytes, [&s](int pos) { Q_EMIT s.progressMoved(pos); }, kMaxPersons, std::move(old.records));
+        bytes, [&s](int pos) { Q_EMIT s.progressMoved(pos); }, kMaxPersons, std::move(old));
     bytes = QByteArray();
 
     const int count = static_cast<int>(content.persons.size());
-    s.PersonCount = count;
-    GrowPersonTable(s);
-    s.Persons[0] = std::move(transferBox);
-    for (int i = 0; i < count; ++i)
-        s.Persons[i + 1] = std::move(content.persons[i]);
-    s.PhotoCount = content.photoCount;
+    const PersonFileDamage damage = content.damage;
+    const int announcedInFile = content.announced;
     Q_EMIT s.progressFinished();
 
     s.setBackupCommandEnabled(true);
-    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
     if (active) {
         s.activeFileStamp = stamp;
         s.refusedLoadPath.clear();
     }
     s.loadedDamage.reset();
-    Q_EMIT s.tableReplaced();
+    s.table.load(std::move(content));
 
-    if (content.damage.any()) {
-        s.loadedDamage = AppState::LoadedDamage{path, content.announced, count};
+    if (damage.any()) {
+        s.loadedDamage = AppState::LoadedDamage{path, announcedInFile, count};
         QString text = QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" je poškozená:");
-        for (const QString& line : content.damage.describe(content.announced, count))
+        for (const QString& line : damage.describe(announcedInFile, count))
             text += QStringLiteral("\n– ") + line + u'.';
         text += u'\n'
             + czechPlural(count, QStringLiteral("Načtena byla "), QStringLiteral("Načteny byly "),
@@ -130,8 +113,7 @@ bool LoadDatabase(AppState& s, const QString& path)
 
 bool WriteDatabaseFile(AppState& s, const QString& path)
 {
-    const int count = qMax(0, qMin(s.PersonCount, s.Persons.size() - 1));
-    return WritePersonsFile(s, path, s.Persons.records().constData() + 1, count);
+    return WritePersonsFile(s, path, s.table.records().constData(), s.table.count());
 }
 
 bool WritePersonsFile(AppState& s, const QString& path, const PersonRecord* first, int count)
@@ -180,7 +162,7 @@ bool mayReplaceActiveFile(AppState& s)
         const auto persons = [](int n) {
             return czechCount(n, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"));
         };
-        const int written = qMax(0, s.PersonCount);
+        const int written = s.table.count();
         const QString source = d.path == path
             ? QStringLiteral("Soubor ohlašoval ")
             : QStringLiteral("Soubor ") + shownPath(d.path) + QStringLiteral(", ze kterého byla načtena, ohlašoval ");
@@ -267,7 +249,6 @@ bool RestoreBackup(AppState& s)
 
 void MarkChanged(AppState& s)
 {
-    s.tableChanged();
     s.DatabaseChanged = true;
     s.setSaveCommandsEnabled(true);
 }
@@ -294,9 +275,10 @@ void RefindCurrent(AppState& s)
     const QString name = trimBlanks(s.ViewName);
     const QString birth = trimBlanks(s.ViewBirthDate);
     s.SearchQuery = name;
-    for (int i = 1; i <= s.PersonCount; ++i) {
-        if (NameOrder(trimBlanks(QStringView(s.Persons[i].Name)), name) == 0
-            && NameOrder(trimBlanks(QStringView(s.Persons[i].BirthDate)), birth) == 0) {
+    for (int i = 1; i <= s.table.count(); ++i) {
+        const PersonRecord& p = s.table.at(i);
+        if (NameOrder(trimBlanks(QStringView(p.Name)), name) == 0
+            && NameOrder(trimBlanks(QStringView(p.BirthDate)), birth) == 0) {
             s.CurrentIndex = i;
             return;
         }

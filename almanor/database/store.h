@@ -15,7 +15,7 @@ class AppState;
 // and says so. Does not touch ActiveDatabase or DatabaseChanged.
 bool LoadDatabase(AppState& state, const QString& path);
 
-// Writes persons 1..PersonCount to path through the temporary file. On
+// Writes the persons of the table to path through the temporary file. On
 // failure tells the user and returns false; the old file stays untouched.
 bool WriteDatabaseFile(AppState& state, const QString& path);
 
@@ -36,10 +36,6 @@ bool SaveBackup(AppState& state);
 bool RestoreBackup(AppState& state);
 
 void MarkChanged(AppState& state);
-
-// Positions 0..PersonCount + 5 in the table, 0..PersonCount + 3 in the two
-// position lists; contents kept, new positions empty.
-void GrowPersonTable(AppState& state);
 
 // "Obsah databáze byl změněn. ..." with Yes, No and Cancel.
 MsgAnswer AskSaveChanges(AppState& state);

@@ -221,7 +221,7 @@ void EditorWindow::buildRightColumn(QWidget* content)
     m_listTitle = named(new QLabel(content), indexedName("Label1", 6));
     m_listTitle->setGeometry(kColumnLeft - 4, 48, 190, 18);
     m_listTitle->hide();
-    m_listModel = new NameListModel(m_state.Persons, this);
+    m_listModel = new NameListModel(m_state.table, this);
     m_list = named(new QListView(content), QStringLiteral("List1"));
     m_list->setGeometry(kColumnLeft - 4, 66, 186, 296);
     m_list->setModel(m_listModel);
@@ -303,7 +303,7 @@ void EditorWindow::fillFromOpening()
     updatePhotoCommands();
     m_added->setText(QString::number(m_state.AddedThisRun));
     m_edited->setText(QString::number(m_state.EditedThisRun));
-    m_number->setText(QString::number(m_state.PersonCount + 1));
+    m_number->setText(QString::number(m_state.table.count() + 1));
     m_number->setVisible(m_editor.mode() == EditorMode::New);
 }
 
@@ -372,7 +372,7 @@ void EditorWindow::showEvent(QShowEvent* e)
 void EditorWindow::activate()
 {
     m_fromBox->setEnabled(m_editor.transferBoxFilled());
-    m_number->setText(QString::number(m_state.PersonCount + 1));
+    m_number->setText(QString::number(m_state.table.count() + 1));
     m_number->setVisible(m_editor.mode() == EditorMode::New);
     centreThumbnail();
     m_loading = false;
@@ -503,7 +503,7 @@ void EditorWindow::hideSideList()
 
 void EditorWindow::NactiList()
 {
-    m_listModel->showAllNames(m_state.PersonCount);
+    m_listModel->showAllNames(m_state.table.count());
     if (m_listModel->rowCount() > 0)
         m_list->setCurrentIndex(m_listModel->index(0, 0));
 }
@@ -718,7 +718,7 @@ void EditorWindow::runModal(QDialog& dialog)
 
 DuplicateAnswer EditorWindow::AskDuplicate(int position)
 {
-    DuplicateDialog dialog(m_state.Persons[position], this);
+    DuplicateDialog dialog(m_state.table.at(position), this);
     dialog.NastavitBarvy(colorFromStored(m_state.settings.Pozadi), colorFromStored(m_state.settings.Pismo));
     runModal(dialog);
     activate(); // the editor is active again

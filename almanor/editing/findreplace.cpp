@@ -115,16 +115,21 @@ FindReplace::FindReplace(AppState& state)
 {
 }
 
-QString& FindReplace::fieldOf(PersonRecord& p, ReplaceField field)
+QString PersonRecord::*FindReplace::memberOf(ReplaceField field)
 {
     switch (field) {
-    case ReplaceField::Activity: return p.Activity;
-    case ReplaceField::BirthDate: return p.BirthDate;
-    case ReplaceField::DeathDate: return p.DeathDate;
-    case ReplaceField::Text: return p.Text;
+    case ReplaceField::Activity: return &PersonRecord::Activity;
+    case ReplaceField::BirthDate: return &PersonRecord::BirthDate;
+    case ReplaceField::DeathDate: return &PersonRecord::DeathDate;
+    case ReplaceField::Text: return &PersonRecord::Text;
     case ReplaceField::Name: break;
     }
-    return p.Name;
+    return &PersonRecord::Name;
+}
+
+QString& FindReplace::fieldOf(PersonRecord& p, ReplaceField field)
+{
+    return p.*memberOf(field);
 }
 
 const QString& FindReplace::fieldOf(const PersonRecord& p, ReplaceField field)
@@ -142,9 +147,9 @@ ReplacePlan FindReplace::plan(const AppState& s, const ReplaceRequest& request)
     // Where neither text holds a markup character, the markup characters of
     // every text stay the same, in the same order: no link or bold can break.
     const bool markupMayChange = hasMarkupChar(request.find) || hasMarkupChar(with);
-    const int last = qMin(s.PersonCount, s.Persons.size() - 1);
+    const int last = s.table.count();
     for (int i = 1; i <= last; ++i) {
-        const QString& former = fieldOf(s.Persons[i], request.field);
+        const QString& former = fieldOf(s.table.at(i), request.field);
         if (matcher.indexIn(former) < 0)
             continue;
         // QString::replace goes from left to right and never looks into
@@ -154,7 +159,7 @@ ReplacePlan FindReplace::plan(const AppState& s, const ReplaceRequest& request)
         // A change of the leading or trailing blanks alone is no change.
         if (trimBlanks(QStringView(value)) == trimBlanks(QStringView(former)))
             continue;
-        if (const QString refusal = refusalOf(s.Persons[i], request.field, value, markupMayChange);
+        if (const QString refusal = refusalOf(s.table.at(i), request.field, value, markupMayChange);
             !refusal.isEmpty()) {
             ReplacePlan refused;
             refused.outcome = ReplacePlan::Outcome::Refused;
@@ -179,38 +184,18 @@ int FindReplace::apply(AppState& s, ReplaceField field, const ReplacePlan& plan)
 {
     if (plan.outcome != ReplacePlan::Outcome::Ready)
         return 0;
-    for (qsizetype k = 0; k < plan.positions.size(); ++k)
-        fieldOf(s.Persons[plan.positions[k]], field) = plan.values[k];
+    s.table.replaceField(memberOf(field), plan.positions, plan.values);
     DatabaseSession& session = DatabaseSession::of(s);
     SearchEngine& engine = SearchEngine::of(s);
     session.markChanged();
-    if (field != ReplaceField::Name) {
-        engine.fieldsChanged();
+    if (field != ReplaceField::Name)
         return static_cast<int>(plan.positions.size());
-    }
 
-    // The shown person is known through the sort by the characters of its
-    // name, its own for the while (the new name it may have got is no
-    // longer the one the record view shows).
-    const int shown = (s.CurrentIndex >= 1 && s.CurrentIndex <= s.PersonCount && !trimBlanks(s.ViewName).isEmpty())
-        ? s.CurrentIndex
-        : 0;
-    const void* shownId = nullptr;
-    if (shown) {
-        QString& name = s.Persons[shown].Name;
-        name = QString(name.constData(), name.size());
-        shownId = name.constData();
-    }
-    SortPersons(s.Persons, 1, s.PersonCount, s.swapSlot());
-    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
-    int found = 0;
-    for (int i = 1; shownId && i <= s.PersonCount; ++i)
-        if (s.Persons[i].Name.constData() == shownId) {
-            found = i;
-            break;
-        }
+    // The shown person is found again where the sort moved it.
+    const int shown = (s.table.contains(s.CurrentIndex) && !trimBlanks(s.ViewName).isEmpty()) ? s.CurrentIndex : 0;
+    const QList<int> movedTo = s.table.sort();
+    const int found = shown ? movedTo[shown] : 0;
     s.CurrentIndex = found;
-    session.wholeTableChanged();
 
     // The positions of the result list are gone with the sort: the
     // navigation holds the shown person alone.

@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "common/dialogs.h"
+#include "common/personrecord.h"
 
 class AppState;
-struct PersonRecord;
 
 // The five fields of the window's options Option1(0) to Option1(4).
 enum class ReplaceField { Name = 0, Activity = 1, BirthDate = 2, DeathDate = 3, Text = 4 };
@@ -47,7 +47,7 @@ class FindReplace {
 public:
     explicit FindReplace(AppState& state);
 
-    // Works out the replacement of request over persons 1..PersonCount:
+    // Works out the replacement of request over the persons of the table:
     // steps 1, 2, 4 and 5 of "&OK" and the refusals. Changes nothing.
     static ReplacePlan plan(const AppState& state, const ReplaceRequest& request);
     // Writes a ready plan into the table and marks it changed. After names
@@ -57,6 +57,7 @@ public:
     static int apply(AppState& state, ReplaceField field, const ReplacePlan& plan);
 
     // The field a request works on, of a person.
+    static QString PersonRecord::*memberOf(ReplaceField field);
     static QString& fieldOf(PersonRecord& person, ReplaceField field);
     static const QString& fieldOf(const PersonRecord& person, ReplaceField field);
 

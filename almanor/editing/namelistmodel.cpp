@@ -21,7 +21,7 @@ void NameListModel::showAllNames(int count)
 {
     beginResetModel();
     m_lines.clear();
-    m_allNames = qBound(0, count, qMax(0, m_table.size() - 1));
+    m_allNames = qBound(0, count, m_table.count());
     endResetModel();
 }
 
@@ -35,7 +35,7 @@ QString NameListModel::line(int row) const
     if (row < 0 || row >= rowCount())
         return {};
     if (m_allNames >= 0)
-        return trimBlanks(m_table[row + 1].Name);
+        return trimBlanks(m_table.at(row + 1).Name);
     return m_lines[row];
 }
 

@@ -31,9 +31,9 @@ void PersonDeletion::busy(bool on) const
 PersonDeletion::End PersonDeletion::ask()
 {
     AppState& s = m_state;
-    if (s.CurrentIndex < 1 || s.CurrentIndex > s.PersonCount)
+    if (s.CurrentIndex < 1 || s.CurrentIndex > s.table.count())
         return End::NoPerson;
-    const MsgAnswer a = s.dialogs.message(question(s.Persons[s.CurrentIndex]), MsgButtons::YesNo, MsgIcon::Critical,
+    const MsgAnswer a = s.dialogs.message(question(s.table.at(s.CurrentIndex)), MsgButtons::YesNo, MsgIcon::Critical,
                                           QString(), MsgAnswer::No);
     if (a != MsgAnswer::Yes)
         return End::Declined;
@@ -44,21 +44,20 @@ PersonDeletion::End PersonDeletion::vymazat()
 {
     AppState& s = m_state;
     const int pos = s.CurrentIndex;
-    if (pos < 1 || pos > s.PersonCount)
+    if (pos < 1 || pos > s.table.count())
         return End::NoPerson;
     busy(true);
     DatabaseSession& session = DatabaseSession::of(s);
-    const PersonRecord removed = s.Persons[pos];
     const bool wasChanged = s.DatabaseChanged;
     const QString query = s.SearchQuery;
 
     // The person leaves the table (the counts and the letter index follow)
     // and the table is saved at once, whatever the setting Auto says.
     session.markChanged();
-    session.removePerson(pos);
+    const PersonRecord removed = s.table.remove(pos);
     if (!session.save()) {
         // The file keeps the person, so the table does too.
-        session.insertPerson(pos, removed);
+        s.table.insert(pos, removed);
         s.DatabaseChanged = wasChanged;
         s.setSaveCommandsEnabled(wasChanged);
         s.CurrentIndex = pos;
@@ -99,8 +98,8 @@ void PersonDeletion::dropFromResults(int pos)
             continue; // the deleted person
         if (entry > pos)
             --entry; // moved up with the table
-        if (entry < 1 || entry > s.PersonCount)
-            continue; // never a spare position past the persons
+        if (entry < 1 || entry > s.table.count())
+            continue; // never a position past the persons
         s.ResultList[++kept] = entry;
         if (k < shown)
             ++keptBefore;

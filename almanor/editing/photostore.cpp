@@ -147,11 +147,11 @@ PhotoStore::Naming PhotoStore::whoNames(const QString& name, int except) const
     const AppState& s = m_state;
     // The box survives a switch of the database: a person carried in it
     // takes its photo along whatever happens to the person it came from.
-    if (s.TransferBoxFilled && s.Persons.size() > 0 && trimBlanks(QStringView(s.Persons[0].PhotoFile)) == name)
+    if (s.table.transferBoxFilled() && trimBlanks(QStringView(s.table.transferBox().PhotoFile)) == name)
         return Naming::TransferBox;
-    const int last = qMin(s.PersonCount, s.Persons.size() - 1);
+    const int last = s.table.count();
     for (int i = 1; i <= last; ++i)
-        if (i != except && trimBlanks(QStringView(s.Persons[i].PhotoFile)) == name)
+        if (i != except && trimBlanks(QStringView(s.table.at(i).PhotoFile)) == name)
             return Naming::Memory;
     const PersonDatabase other = s.ActiveDatabase == PersonDatabase::csr ? PersonDatabase::svet : PersonDatabase::csr;
     if (namedInFile(s.databasePath(other), name))

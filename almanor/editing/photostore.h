@@ -49,7 +49,7 @@ public:
     // the active table has unsaved changes those of the active database's
     // file.
     bool isNamed(const QString& name) const;
-    // The same, leaving out the person at except (1..PersonCount) of the
+    // The same, leaving out the person at except (1..count) of the
     // active table (the one about to be stored over).
     bool isNamed(const QString& name, int except) const;
     // The photo is no longer named by the person that named it: delete the

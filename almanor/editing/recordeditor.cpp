@@ -39,14 +39,6 @@ QString storedText(const QString& editor)
     return text;
 }
 
-// A copy with characters of its own: no other string of the table shares
-// them, so the stored person is found again after the sort by its name's
-// characters.
-QString ownCopy(const QString& text)
-{
-    return QString(text.constData(), text.size());
-}
-
 QString storedSex(EditorSex sex)
 {
     return sex == EditorSex::Male ? QStringLiteral("muz") : QStringLiteral("zena");
@@ -125,9 +117,9 @@ RecordEditor::RecordEditor(AppState& state, EditorHost& host, EditorMode mode)
     if (mode != EditorMode::Edit)
         return;
     m_index = state.CurrentIndex;
-    if (m_index < 1 || m_index > state.PersonCount)
+    if (m_index < 1 || m_index > state.table.count())
         return;
-    const PersonRecord& p = state.Persons[m_index];
+    const PersonRecord& p = state.table.at(m_index);
     m_opening.name = trimBlanks(p.Name);
     m_opening.activity = trimBlanks(p.Activity);
     m_opening.birth = trimBlanks(p.BirthDate);
@@ -300,7 +292,7 @@ bool RecordEditor::canRemovePhoto() const
 
 bool RecordEditor::VybratSchranku(EditorFields& f)
 {
-    if (!m_state.TransferBoxFilled || m_state.Persons.size() < 1)
+    if (!m_state.table.transferBoxFilled())
         return false;
     if (!trimBlanks(f.name).isEmpty() || !trimBlanks(f.activity).isEmpty()) {
         const MsgAnswer a = ask(QStringLiteral("Pozor! Chcete přepsat stávající údaje daty ze schránky?"),
@@ -308,7 +300,7 @@ bool RecordEditor::VybratSchranku(EditorFields& f)
         if (a != MsgAnswer::Yes)
             return false;
     }
-    const PersonRecord& box = m_state.Persons[0];
+    const PersonRecord& box = m_state.table.transferBox();
     f.name = trimBlanks(box.Name);
     f.activity = trimBlanks(box.Activity);
     f.birth = trimBlanks(box.BirthDate);
@@ -454,7 +446,6 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     int stored = 0;
     std::optional<OkEnd> stop;
     if (m_mode == EditorMode::New) {
-        GrowPersonTable(m_state);
         stop = Novy(in, plan, stored);
     } else {
         stop = Edit(in, plan, stored);
@@ -462,7 +453,7 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     if (stop)
         return *stop;
 
-    const PersonRecord& p = m_state.Persons[stored];
+    const PersonRecord& p = m_state.table.at(stored);
     // 8. The age.
     m_host.showAge(AgeText(p));
     bool correct = false;
@@ -486,8 +477,8 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
     AppState& s = m_state;
     int found = 0;
     DuplicateAnswer answer = DuplicateAnswer::Add;
-    for (int i = 1; i <= s.PersonCount; ++i) {
-        const PersonRecord& p = s.Persons[i];
+    for (int i = 1; i <= s.table.count(); ++i) {
+        const PersonRecord& p = s.table.at(i);
         if (trimBlanks(QStringView(p.Name)) == in.name && trimBlanks(QStringView(p.BirthDate)) == in.birth) {
             found = i;
             answer = AskDuplicate ? AskDuplicate(i) : DuplicateAnswer::Back;
@@ -498,32 +489,28 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
         return OkEnd::Back;
     if (answer == DuplicateAnswer::Cancel)
         return OkEnd::Cancelled;
-    if (answer == DuplicateAnswer::Add && s.PersonCount >= kMaxPersons) {
+    if (answer == DuplicateAnswer::Add && s.table.count() >= kMaxPersons) {
         ask(QStringLiteral("Databáze je plná: pojme nejvýše 32 762 osob. Novou osobu nelze přidat."), MsgButtons::Ok,
             MsgIcon::Exclamation);
         return OkEnd::Refused;
     }
 
     const bool added = answer == DuplicateAnswer::Add;
-    int pos = found;
-    if (added) {
-        ++s.PersonCount;
-        GrowPersonTable(s);
-        pos = s.PersonCount;
-        s.Persons[pos] = PersonRecord();
-    }
-    const bool hadPhoto = s.Persons[pos].hasPhoto();
-    writeFields(pos, in);
-    m_host.showSexIcon(s.Persons[pos].Sex);
+    PersonRecord person = added ? PersonRecord() : s.table.at(found);
+    writeFields(person, in);
+    m_host.showSexIcon(person.Sex);
     QStringList released;
-    UlozObrazek(pos, plan, !added, released);
-    s.PhotoCount += int(s.Persons[pos].hasPhoto()) - int(hadPhoto);
-    DatabaseSession::of(s).announceCounts();
+    UlozObrazek(person, plan, !added, released);
+    int pos = found;
+    if (added)
+        pos = s.table.add(person);
+    else
+        s.table.replace(pos, person);
 
     m_host.enableRecordCommands();
     m_host.disableEditButton(); // back when the main window next shows a person
     m_host.clearView();
-    m_host.showStoredPerson(s.Persons[pos]);
+    m_host.showStoredPerson(s.table.at(pos));
     pos = sortKeepingPlaces(pos);
     if (added) {
         s.ResultCount = 1;
@@ -544,14 +531,14 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
 std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan& plan, int& stored)
 {
     AppState& s = m_state;
-    if (m_index < 1 || m_index > s.PersonCount)
+    if (m_index < 1 || m_index > s.table.count())
         return OkEnd::Cancelled; // nobody to store over
     // Add stores the input over the edited person, whatever other persons
     // have its name; Overwrite stores it over the other person found, and
     // the edited person stays as it was.
     int pos = m_index;
-    for (int i = 1; i <= s.PersonCount; ++i) {
-        if (i == m_index || trimBlanks(QStringView(s.Persons[i].Name)) != in.name)
+    for (int i = 1; i <= s.table.count(); ++i) {
+        if (i == m_index || trimBlanks(QStringView(s.table.at(i).Name)) != in.name)
             continue;
         const DuplicateAnswer a = AskDuplicate ? AskDuplicate(i) : DuplicateAnswer::Back;
         if (a == DuplicateAnswer::Back)
@@ -564,13 +551,12 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
         }
     }
 
-    const bool hadPhoto = s.Persons[pos].hasPhoto();
-    writeFields(pos, in);
-    m_host.showSexIcon(s.Persons[pos].Sex);
+    PersonRecord person = s.table.at(pos);
+    writeFields(person, in);
+    m_host.showSexIcon(person.Sex);
     QStringList released;
-    UlozObrazek(pos, plan, pos != m_index, released);
-    s.PhotoCount += int(s.Persons[pos].hasPhoto()) - int(hadPhoto);
-    DatabaseSession::of(s).announceCounts();
+    UlozObrazek(person, plan, pos != m_index, released);
+    s.table.replace(pos, person);
 
     pos = sortKeepingPlaces(pos);
     DatabaseSession& session = DatabaseSession::of(s);
@@ -578,16 +564,15 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
     if (s.settings.Auto)
         session.save();
     ++s.EditedThisRun;
-    m_host.showStoredPerson(s.Persons[pos]);
+    m_host.showStoredPerson(s.table.at(pos));
     settleAfterStore(pos, released);
     stored = pos;
     return std::nullopt;
 }
 
-void RecordEditor::writeFields(int pos, const EditorFields& in)
+void RecordEditor::writeFields(PersonRecord& p, const EditorFields& in)
 {
-    PersonRecord& p = m_state.Persons[pos];
-    p.Name = ownCopy(in.name);
+    p.Name = in.name;
     p.Activity = in.activity;
     p.BirthDate = in.birth;
     p.DeathDate = in.death;
@@ -595,11 +580,10 @@ void RecordEditor::writeFields(int pos, const EditorFields& in)
     p.Sex = storedSex(in.sex);
 }
 
-void RecordEditor::UlozObrazek(int pos, const PhotoPlan& plan, bool overwritten, QStringList& released)
+void RecordEditor::UlozObrazek(PersonRecord& p, const PhotoPlan& plan, bool overwritten, QStringList& released)
 {
     using K = PhotoPlan::Kind;
     PhotoStore& store = PhotoStore::of(m_state);
-    PersonRecord& p = m_state.Persons[pos];
     const QString former = trimBlanks(p.PhotoFile);
     const auto take = [&](const QString& name) {
         p.PhotoFile = name;
@@ -649,32 +633,11 @@ void RecordEditor::UlozObrazek(int pos, const PhotoPlan& plan, bool overwritten,
 int RecordEditor::sortKeepingPlaces(int pos)
 {
     AppState& s = m_state;
-    // Each person is known by the characters of its name, which move with
-    // the record; the stored person's are its own.
-    const auto id = [&s](int i) -> const void* { return s.Persons[i].Name.constData(); };
-    const void* storedId = id(pos);
-    QList<const void*> resultIds(s.ResultCount + 1, nullptr);
+    const QList<int> movedTo = s.table.sort();
     for (int k = 1; k <= s.ResultCount && k < s.ResultList.size(); ++k)
-        if (const int r = s.ResultList[k]; r >= 1 && r <= s.PersonCount)
-            resultIds[k] = id(r);
-
-    SortPersons(s.Persons, 1, s.PersonCount, s.swapSlot());
-    s.LetterIndex = BuildLetterIndex(s.Persons, s.PersonCount);
-
-    QHash<const void*, int> places;
-    places.reserve(resultIds.size() + 1);
-    places.insert(storedId, 0);
-    for (const void* r : std::as_const(resultIds))
-        if (r)
-            places.insert(r, 0);
-    for (int i = 1; i <= s.PersonCount; ++i)
-        if (auto it = places.find(id(i)); it != places.end() && *it == 0)
-            *it = i;
-    for (int k = 1; k < resultIds.size(); ++k)
-        if (const int now = places.value(resultIds[k], 0); resultIds[k] && now > 0)
-            s.ResultList[k] = now;
-    const int now = places.value(storedId, 0);
-    return now > 0 ? now : pos;
+        if (const int r = s.ResultList[k]; r >= 1 && r < movedTo.size())
+            s.ResultList[k] = movedTo[r];
+    return pos >= 1 && pos < movedTo.size() ? movedTo[pos] : pos;
 }
 
 void RecordEditor::settleAfterStore(int pos, const QStringList& released)
@@ -685,7 +648,6 @@ void RecordEditor::settleAfterStore(int pos, const QStringList& released)
     // date, another person when two are equal); its name is the search text.
     s.SearchQuery = trimBlanks(s.ViewName);
     s.CurrentIndex = pos;
-    SearchEngine::of(s).refreshPerson(pos);
     PhotoStore& store = PhotoStore::of(s);
     for (const QString& name : released)
         store.release(name);
@@ -696,7 +658,7 @@ void RecordEditor::workOnStored(int pos)
     m_mode = EditorMode::Edit;
     m_state.editorMode = EditorMode::Edit;
     m_index = pos;
-    const PersonRecord& p = m_state.Persons[pos];
+    const PersonRecord& p = m_state.table.at(pos);
     m_startPhoto = trimBlanks(p.PhotoFile);
     m_startImage = loadStoredPhoto(m_startPhoto);
     m_startShown = !m_startImage.isNull();

@@ -89,7 +89,7 @@ public:
     bool canRemovePhoto() const;
 
     // --- the transfer box
-    bool transferBoxFilled() const { return m_state.TransferBoxFilled; }
+    bool transferBoxFilled() const { return m_state.table.transferBoxFilled(); }
     // VybratSchranku: the box's person into the fields (after a question
     // when a name or field of activity is typed). Its photo, when the file
     // is in Pictures, comes as an accepted photo. False when nothing changed.
@@ -116,12 +116,12 @@ private:
                   std::optional<MsgAnswer> preselected = std::nullopt) const;
     std::optional<OkEnd> Novy(const EditorFields& in, const PhotoPlan& plan, int& stored);
     std::optional<OkEnd> Edit(const EditorFields& in, const PhotoPlan& plan, int& stored);
-    void writeFields(int pos, const EditorFields& in);
-    // UlozObrazek and ZrusitFotku: the photo of the person at pos; the
-    // photos the person no longer names go to released.
-    void UlozObrazek(int pos, const PhotoPlan& plan, bool overwritten, QStringList& released);
-    // Sorts the table and rebuilds the letter index; the result list keeps
-    // its persons. Returns the new position of the person at pos.
+    static void writeFields(PersonRecord& person, const EditorFields& in);
+    // UlozObrazek and ZrusitFotku: the photo of the person about to be
+    // stored; the photos the person no longer names go to released.
+    void UlozObrazek(PersonRecord& person, const PhotoPlan& plan, bool overwritten, QStringList& released);
+    // Sorts the table; the result list keeps its persons. Returns the new
+    // position of the person at pos.
     int sortKeepingPlaces(int pos);
     void settleAfterStore(int pos, const QStringList& released);
     void workOnStored(int pos);

@@ -7,17 +7,16 @@
 bool UlozDoTrezoru(AppState& s)
 {
     const int pos = s.CurrentIndex;
-    if (pos < 1 || pos > s.PersonCount || s.Persons.size() < 1)
+    if (!s.table.contains(pos))
         return false; // nobody shown
-    const QString held = trimBlanks(s.Persons[0].Name);
+    const QString held = trimBlanks(s.table.transferBox().Name);
     if (!held.isEmpty()) {
-        const MsgAnswer a = s.dialogs.message(QStringLiteral("V přenosné schránce je již uložena osoba: ") + held + u'\n'
-                                                  + QStringLiteral("Chcete ji přepsat?"),
+        const MsgAnswer a = s.dialogs.message(QStringLiteral("V přenosné schránce je již uložena osoba: ") + held
+                                                  + u'\n' + QStringLiteral("Chcete ji přepsat?"),
                                               MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
         if (a != MsgAnswer::Yes)
             return false;
     }
-    s.Persons[0] = s.Persons[pos];
-    s.TransferBoxFilled = true;
+    s.table.putInTransferBox(s.table.at(pos));
     return true;
 }

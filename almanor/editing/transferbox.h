@@ -1,8 +1,8 @@
 #pragma once
-// The transfer box: position 0 of the person table, one person held while
-// the program runs. It is never written to a file and survives the switch
-// to the other database, so it carries a person from one database into the
-// other; the record editor takes it over with VybratSchranku.
+// The transfer box of the person table: one person held while the program
+// runs. It is never written to a file and survives the switch to the other
+// database, so it carries a person from one database into the other; the
+// record editor takes it over with VybratSchranku.
 class AppState;
 
 // UlozDoTrezoru: the current person into the box, all seven fields as they

@@ -21,15 +21,15 @@ QString centuryLabel(int century)
     return QStringLiteral("%1. století").arg(century);
 }
 
-DatabaseStatistics countStatistics(const PersonTable& table, int personCount, int topActivities)
+DatabaseStatistics countStatistics(const PersonTable& table, int topActivities)
 {
     DatabaseStatistics st;
-    const int last = std::min(personCount, table.size() - 1);
+    const int last = table.count();
     std::map<int, int> centuries;
     QHash<QString, int> fields;
     QStringList own;
     for (int i = 1; i <= last; ++i) {
-        const PersonRecord& p = table[i];
+        const PersonRecord& p = table.at(i);
         ++st.persons;
 
         if (const auto birth = readLifeDate(p.BirthDate))

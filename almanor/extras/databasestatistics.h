@@ -30,7 +30,7 @@ struct DatabaseStatistics {
     int activityKinds = 0; // different fields in all
     int withoutActivity = 0;
 
-    int withPhoto = 0; // a photo named (PhotoCount's rule)
+    int withPhoto = 0; // a photo named (the rule of the table's photo count)
     int withoutPhoto = 0;
     int women = 0; // "zena"
     int men = 0;   // "muz"
@@ -41,8 +41,8 @@ struct DatabaseStatistics {
 
 inline constexpr int kTopActivities = 20;
 
-// Counts positions 1..personCount of the table.
-DatabaseStatistics countStatistics(const PersonTable& table, int personCount, int topActivities = kTopActivities);
+// Counts the persons of the table.
+DatabaseStatistics countStatistics(const PersonTable& table, int topActivities = kTopActivities);
 
 // The caption of a century: "19. století"; before the first, "1. století".
 QString centuryLabel(int century);

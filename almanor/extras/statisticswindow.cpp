@@ -96,7 +96,7 @@ QChart* pieChart(const QString& title, const QList<Share>& shares, int whole)
 StatisticsWindow::StatisticsWindow(AppState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
     , m_state(state)
-    , m_statistics(countStatistics(state.Persons, state.PersonCount))
+    , m_statistics(countStatistics(state.table))
 {
     setObjectName(QStringLiteral("FormStatistika"));
     setWindowTitle(QStringLiteral("Statistika databáze"));

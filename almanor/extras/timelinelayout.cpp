@@ -14,18 +14,17 @@ int TimelineLayout::rowOfEntry(int entry) const
     return -1;
 }
 
-TimelineLayout layoutTimeline(const PersonTable& table, int personCount, const QList<int>& resultList, int count,
-                              const CzechDate& today)
+TimelineLayout layoutTimeline(const PersonTable& table, const QList<int>& resultList, int count, const CzechDate& today)
 {
     TimelineLayout layout;
     count = std::min<int>(count, static_cast<int>(resultList.size()) - 1);
     for (int entry = 1; entry <= count; ++entry) {
         const int pos = resultList[entry];
-        if (pos < 1 || pos > personCount || pos >= table.size()) {
+        if (!table.contains(pos)) {
             layout.missing.append(entry);
             continue;
         }
-        const PersonRecord& p = table[pos];
+        const PersonRecord& p = table.at(pos);
         const SpanReading reading = lifeSpanOf(p, today);
         if (!reading.span) {
             layout.missing.append(entry);

@@ -35,8 +35,8 @@ struct TimelineLayout {
 };
 
 // The bars of entries 1..count of a result list (positions into the table;
-// a position outside 1..personCount is left out, as if it had no dates).
-TimelineLayout layoutTimeline(const PersonTable& table, int personCount, const QList<int>& resultList, int count,
+// a position outside the table is left out, as if it had no dates).
+TimelineLayout layoutTimeline(const PersonTable& table, const QList<int>& resultList, int count,
                               const CzechDate& today);
 
 // The axis's labelled years at a zoom: every step-th year, step the first of

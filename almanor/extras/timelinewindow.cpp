@@ -29,7 +29,7 @@ const QString kHint = QStringLiteral("Klepnutím na pruh zobrazíte osobu v hlav
 
 TimelineWindow::TimelineWindow(const AppState& state, ShowPerson showPerson, QWidget* parent, const CzechDate& today)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
-    , m_layout(layoutTimeline(state.Persons, state.PersonCount, state.ResultList, state.ResultCount, today))
+    , m_layout(layoutTimeline(state.table, state.ResultList, state.ResultCount, today))
     , m_showPerson(std::move(showPerson))
 {
     setObjectName(QStringLiteral("FormCasovaOsa"));
@@ -44,7 +44,7 @@ TimelineWindow::TimelineWindow(const AppState& state, ShowPerson showPerson, QWi
     QList<QString> sexes;
     sexes.reserve(m_layout.bars.size());
     for (const TimelineBar& bar : std::as_const(m_layout.bars))
-        sexes.append(state.Persons[bar.position].Sex);
+        sexes.append(state.table.at(bar.position).Sex);
     m_view->setTimeline(&m_layout, sexes, yearPosition(today.dayNumber()));
 
     m_info = named(new QLabel(this), QStringLiteral("Label2"));

@@ -189,8 +189,8 @@ void Finding::openWholeDatabase()
     BusyPointer busy;
     m_state.SearchMode = SearchModes::LetterPanel;
     QList<int> all;
-    all.reserve(m_state.PersonCount);
-    for (int i = 1; i <= m_state.PersonCount; ++i)
+    all.reserve(m_state.table.count());
+    for (int i = 1; i <= m_state.table.count(); ++i)
         all << i;
     m_parts.panelModel->fill(all, ResultPanelModel::PhotoMark::NameGiven);
     m_parts.panel->open(m_parts.panelModel->rowCount() > 0 ? 0 : -1);

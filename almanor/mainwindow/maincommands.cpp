@@ -16,11 +16,11 @@
 #include "database/newssummarywindow.h"
 #include "database/oldversion.h"
 #include "editing/editorwindow.h"
-#include "extras/statisticswindow.h"
-#include "extras/timelinewindow.h"
 #include "editing/persondeletion.h"
 #include "editing/replacewindow.h"
 #include "editing/transferbox.h"
+#include "extras/statisticswindow.h"
+#include "extras/timelinewindow.h"
 #include "lists/referencelists.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/maineditorhost.h"
@@ -77,7 +77,7 @@ void MainCommands::newRecord(int)
 
 void MainCommands::editRecord(int)
 {
-    if (m_state.CurrentIndex < 1 || m_state.CurrentIndex > m_state.PersonCount)
+    if (m_state.CurrentIndex < 1 || m_state.CurrentIndex > m_state.table.count())
         return; // no person shown
     openEditor(EditorMode::Edit);
 }
@@ -334,8 +334,8 @@ void MainCommands::settingsWindow(int)
     m_window.NastavitBarvy();
     m_window.applySexIconPair();
     if (!trimBlanks(m_state.ViewName).isEmpty() && m_state.CurrentIndex >= 0
-        && m_state.CurrentIndex < m_state.Persons.size())
-        m_window.ShowSexIcon(m_state.Persons[m_state.CurrentIndex].Sex);
+        && m_state.CurrentIndex <= m_state.table.count())
+        m_window.ShowSexIcon(m_state.table.at(m_state.CurrentIndex).Sex);
 }
 
 void MainCommands::quit(int)

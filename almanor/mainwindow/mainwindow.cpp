@@ -310,7 +310,7 @@ void MainWindow::connectSession()
     });
     connect(&m_state, &AppState::progressFinished, this, [this] { m_progress->hide(); });
 
-    connect(&m_session, &DatabaseSession::countsChanged, this, &MainWindow::showCounts);
+    connect(&m_state.table, &PersonTable::changed, this, &MainWindow::showCounts);
     connect(&m_session, &DatabaseSession::switching, this, [this] {
         Cisty();
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -378,6 +378,7 @@ void MainWindow::applyLoadState()
 void MainWindow::LoadStartDatabase()
 {
     m_session.loadStart();
+    showCounts(); // also when nothing could be loaded
     showEmblem();
     SetDatabaseCaptions();
     ShowRecentPersons();
@@ -473,9 +474,9 @@ void MainWindow::showEmblem()
     m_emblem->setPixmap(m_state.ActiveDatabase == PersonDatabase::csr ? m_emblemCsr : m_emblemSvet);
 }
 
-void MainWindow::showCounts(int persons, int photos)
+void MainWindow::showCounts()
 {
-    m_alphabet->setTotals(persons, photos);
+    m_alphabet->setTotals(m_state.table.count(), m_state.table.photoCount());
 }
 
 void MainWindow::SetDatabaseCaptions()
@@ -603,7 +604,7 @@ void MainWindow::ShowPerson(int index)
 
 void MainWindow::showPickedPerson(int index)
 {
-    if (index < 1 || index > m_state.PersonCount)
+    if (index < 1 || index > m_state.table.count())
         return;
     m_state.ResultCount = 1;
     if (m_state.ResultList.size() < 2)
@@ -650,9 +651,9 @@ void MainWindow::RenderPerson(int index)
     setBaseColor(m_nameBox, kLightGrey);
     m_record->focusName();
     m_record->hidePhoto();
-    if (index < 0 || index >= m_state.Persons.size())
+    if (index < 0 || index > m_state.table.count())
         return;
-    const PersonRecord& p = m_state.Persons[index];
+    const PersonRecord& p = m_state.table.at(index);
 
     m_record->fill(p, {});
     RenderMarkup(trimBlanks(p.Text));
@@ -744,9 +745,9 @@ void MainWindow::Ukaz_Lupu()
 
 void MainWindow::RefreshMagnifier(int index)
 {
-    if (!m_magnifier || index < 0 || index >= m_state.Persons.size())
+    if (!m_magnifier || index < 0 || index > m_state.table.count())
         return;
-    const PersonRecord& p = m_state.Persons[index];
+    const PersonRecord& p = m_state.table.at(index);
     RecordView& view = m_magnifier->record();
     view.fill(p, {.prefix = QStringLiteral(" "), .formattedText = false});
     view.showPlainText(m_record->displayedText());

@@ -154,7 +154,7 @@ private:
     void connectSession();
     void applyResizeRules();
     void showEmblem();
-    void showCounts(int persons, int photos);
+    void showCounts();
     void resultPanelOpened(bool open);
     QImage loadPhoto(const PersonRecord& person); // sets PhotoPath and PhotoFileName
 

@@ -18,12 +18,12 @@ int MosaicPages::startOf(int number) const
 
 void MosaicPages::keyTo(const AppState& state, int capacity, const MosaicFilter& filter)
 {
-    if (m_keyed && m_version == state.Persons.version() && m_personCount == state.PersonCount && m_capacity == capacity
+    if (m_keyed && m_version == state.table.version() && m_personCount == state.table.count() && m_capacity == capacity
         && m_filter == filter)
         return;
     m_keyed = true;
-    m_version = state.Persons.version();
-    m_personCount = state.PersonCount;
+    m_version = state.table.version();
+    m_personCount = state.table.count();
     m_capacity = capacity;
     m_filter = filter;
     m_starts.assign(1, 1);
@@ -34,10 +34,10 @@ QList<int> MosaicPages::scan(const AppState& state, int start, int& next) const
 {
     QList<int> found;
     found.reserve(m_capacity);
-    const int end = qMin(state.PersonCount, state.Persons.size() - 1);
+    const int end = state.table.count();
     int pos = start;
     for (; pos <= end && found.size() < m_capacity; ++pos)
-        if (takesTile(state.Persons[pos], m_filter))
+        if (takesTile(state.table.at(pos), m_filter))
             found.append(pos);
     next = pos;
     return found;
@@ -45,9 +45,9 @@ QList<int> MosaicPages::scan(const AppState& state, int start, int& next) const
 
 int MosaicPages::firstTileFrom(const AppState& state, int start) const
 {
-    const int end = qMin(state.PersonCount, state.Persons.size() - 1);
+    const int end = state.table.count();
     for (int pos = start; pos <= end; ++pos)
-        if (takesTile(state.Persons[pos], m_filter))
+        if (takesTile(state.table.at(pos), m_filter))
             return pos;
     return 0;
 }

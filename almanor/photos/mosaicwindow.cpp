@@ -207,7 +207,7 @@ void MosaicWindow::loadPage()
             m_tiles.append(t);
         }
         MosaicTile* t = m_tiles[i];
-        const PersonRecord& person = m_state.Persons[m_shown[i]];
+        const PersonRecord& person = m_state.table.at(m_shown[i]);
         t->position = m_shown[i];
         const QString tip = trimBlanks(person.Name) + QStringLiteral("  ") + trimBlanks(person.Activity);
         t->setToolTip(tip);
@@ -295,9 +295,9 @@ void MosaicWindow::ComZpet_Click()
 void MosaicWindow::Picture2_Click(int n)
 {
     const MosaicTile* t = tile(n);
-    if (!t || !t->isVisibleTo(this) || t->position < 1 || t->position > m_state.PersonCount)
+    if (!t || !t->isVisibleTo(this) || t->position < 1 || t->position > m_state.table.count())
         return;
     m_chosen = t->position;
-    m_state.SearchQuery = m_state.Persons[m_chosen].Name;
+    m_state.SearchQuery = m_state.table.at(m_chosen).Name;
     accept();
 }

@@ -106,7 +106,7 @@ int tipAmong(const AppState& state, const QList<int>& born)
         return 0;
     int best = born.first();
     for (int pos : born)
-        if (state.Persons[pos].Text.size() > state.Persons[best].Text.size())
+        if (state.table.at(pos).Text.size() > state.table.at(best).Text.size())
             best = pos;
     return best;
 }
@@ -114,9 +114,9 @@ int tipAmong(const AppState& state, const QList<int>& born)
 QList<int> sameDayPositions(AppState& state)
 {
     QList<int> found;
-    Q_EMIT state.progressStarted(state.PersonCount);
-    for (int i = 1; i <= state.PersonCount; ++i) {
-        const PersonRecord& p = state.Persons[i];
+    Q_EMIT state.progressStarted(state.table.count());
+    for (int i = 1; i <= state.table.count(); ++i) {
+        const PersonRecord& p = state.table.at(i);
         if (bornAndDeadOnTheSameDay(p.BirthDate, p.DeathDate))
             found << i;
         if (i % 200 == 0)

@@ -8,7 +8,7 @@
 
 const QString& FoldedCopy::sourceOf(const PersonTable& table, int pos, Field f)
 {
-    const PersonRecord& p = table[pos];
+    const PersonRecord& p = table.at(pos);
     switch (f) {
     case Name:
     case LooseName: return p.Name;
@@ -155,9 +155,9 @@ void FoldedCopy::reserveLoose(int count)
     reserve(std::max(count, size() - 1));
 }
 
-void FoldedCopy::rebuild(const PersonTable& table, int count)
+void FoldedCopy::rebuild(const PersonTable& table)
 {
-    count = std::min(count, table.size() - 1);
+    const int count = table.count();
     for (auto& column : m_slots) {
         column.clear();
         column.shrink_to_fit();
@@ -170,19 +170,19 @@ void FoldedCopy::rebuild(const PersonTable& table, int count)
             assign(m_slots[LooseName][static_cast<size_t>(pos)], sourceOf(table, pos, Name), LooseName);
 }
 
-void FoldedCopy::foldRest(const PersonTable& table, int count)
+void FoldedCopy::foldRest(const PersonTable& table)
 {
-    count = std::min({count, table.size() - 1, size() - 1});
+    const int count = std::min(table.count(), size() - 1);
     for (int pos = 0; pos <= count; ++pos) {
         field(table, pos, Activity);
         field(table, pos, Text);
     }
 }
 
-void FoldedCopy::foldLooseRest(const PersonTable& table, int count)
+void FoldedCopy::foldLooseRest(const PersonTable& table)
 {
-    reserveLoose(count);
-    count = std::min({count, table.size() - 1, size() - 1});
+    reserveLoose(table.count());
+    const int count = std::min(table.count(), size() - 1);
     for (int pos = 0; pos <= count; ++pos) {
         field(table, pos, LooseName);
         field(table, pos, LooseActivity);
@@ -192,7 +192,7 @@ void FoldedCopy::foldLooseRest(const PersonTable& table, int count)
 
 void FoldedCopy::refresh(const PersonTable& table, int pos)
 {
-    if (pos < 0 || pos >= table.size())
+    if (pos < 0 || pos > table.count())
         return;
     reserve(pos);
     for (int f = 0; f < columnsInUse(); ++f)

@@ -22,13 +22,13 @@ public:
     enum Field { Name = 0, Activity = 1, Text = 2, LooseName = 3, LooseActivity = 4, LooseText = 5 };
     static constexpr int kFields = 6;
 
-    // Folds the names of positions 0..count of the table at once; the other
-    // fields fold on first use or through foldRest().
-    void rebuild(const PersonTable& table, int count);
+    // Folds the names of the table's persons at once; the other fields fold
+    // on first use or through foldRest().
+    void rebuild(const PersonTable& table);
     // Folds every field not yet folded (idle work after a load).
-    void foldRest(const PersonTable& table, int count);
+    void foldRest(const PersonTable& table);
     // The same for the loose fields (idle work while the setting is on).
-    void foldLooseRest(const PersonTable& table, int count);
+    void foldLooseRest(const PersonTable& table);
     // Folds one position again (after an editor changed the person).
     void refresh(const PersonTable& table, int pos);
     // The person at pos left the table: the positions after it move up.

@@ -23,24 +23,27 @@ JubileeIndex::JubileeIndex(AppState& state)
     : QObject(&state)
     , m_state(state)
 {
-    connect(&state, &AppState::tableReplaced, this, [this] { m_valid = false; });
+    connect(&state.table, &PersonTable::changed, this, [this](PersonTable::Change change) {
+        if (change == PersonTable::Change::Loaded)
+            m_valid = false;
+    });
 }
 
 void JubileeIndex::refresh()
 {
     const AppState& s = m_state;
-    if (m_valid && m_version == s.Persons.version() && m_count == s.PersonCount)
+    if (m_valid && m_version == s.table.version() && m_count == s.table.count())
         return;
-    m_birthYears.assign(static_cast<size_t>(std::max(s.PersonCount, 0)) + 1, kNoYear);
-    for (int i = 1; i <= s.PersonCount; ++i) {
-        const QStringView birth = trimBlanks(QStringView(s.Persons[i].BirthDate));
+    m_birthYears.assign(static_cast<size_t>(std::max(s.table.count(), 0)) + 1, kNoYear);
+    for (int i = 1; i <= s.table.count(); ++i) {
+        const QStringView birth = trimBlanks(QStringView(s.table.at(i).BirthDate));
         if (birth.size() <= 7)
             continue;
         if (const auto d = parseCzechDate(birth))
             m_birthYears[static_cast<size_t>(i)] = d->year;
     }
-    m_version = s.Persons.version();
-    m_count = s.PersonCount;
+    m_version = s.table.version();
+    m_count = s.table.count();
     m_valid = true;
 }
 

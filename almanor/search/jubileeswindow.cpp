@@ -183,9 +183,9 @@ void JubileesWindow::List1_Click(int k, int row)
         return;
     const PersonLinesModel& model = *m_models[static_cast<size_t>(k - 1)];
     const int position = model.positionAt(row);
-    if (position < 1 || position >= m_state.Persons.size())
+    if (!m_state.table.contains(position))
         return;
-    const PersonRecord& p = m_state.Persons[position];
+    const PersonRecord& p = m_state.table.at(position);
     setWindowTitle(model.lineAt(row) + QString(10, u' ') + trimBlanks(p.BirthDate));
     m_info->setText(QStringLiteral("Obor působení:  ") + trimBlanks(p.Activity));
 }

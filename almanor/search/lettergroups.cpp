@@ -88,7 +88,7 @@ char16_t stretchLetterOf(QStringView text)
 
 ScanRange wholeTable(const AppState& state)
 {
-    return {1, std::min(state.PersonCount, state.Persons.size() - 1)};
+    return {1, state.table.count()};
 }
 
 ScanRange letterStretch(const AppState& state, QStringView text)
@@ -97,15 +97,15 @@ ScanRange letterStretch(const AppState& state, QStringView text)
     const char16_t letter = stretchLetterOf(text);
     if (!letter)
         return all;
-    const auto& index = state.LetterIndex;
+    const LetterIndexTable& index = state.table.letterIndex();
     ScanRange r;
     r.start = index[letter - u'a'];
     if (text.size() >= 2 && text.first(2).compare(u"ch", Qt::CaseInsensitive) == 0) {
-        r.end = index[u'i' - u'a'] != 0 ? index[u'i' - u'a'] : state.PersonCount;
+        r.end = index[u'i' - u'a'] != 0 ? index[u'i' - u'a'] : state.table.count();
     } else if (letter == u'z') {
-        r.end = state.PersonCount;
+        r.end = state.table.count();
     } else {
-        r.end = state.PersonCount;
+        r.end = state.table.count();
         for (char16_t next = letter + 1; next <= u'z'; ++next) {
             if (index[next - u'a'] != 0) {
                 r.end = index[next - u'a'];
@@ -113,9 +113,8 @@ ScanRange letterStretch(const AppState& state, QStringView text)
             }
         }
     }
-    // Position 0 is the transfer box, never a person of the table; a letter
-    // without names (index 0) scans from the first person, where nothing of
-    // that letter stands.
+    // A letter without names (index 0) scans from the first person, where
+    // nothing of that letter stands.
     r.start = std::max(r.start, 1);
     r.end = std::min(r.end, all.end);
     return r;
@@ -128,7 +127,7 @@ QList<int> letterGroupPositions(const AppState& state, const LetterGroup& group)
     QList<int> positions;
     for (const QString& prefix : group.prefixes) {
         for (int j = range.start; j <= range.end; ++j) {
-            const QString& name = state.Persons[j].Name;
+            const QString& name = state.table.at(j).Name;
             if (skipCh && name.size() >= 2 && QStringView(name).first(2).compare(u"ch", Qt::CaseInsensitive) == 0)
                 continue;
             if (name.startsWith(prefix, Qt::CaseInsensitive))

@@ -38,10 +38,10 @@ char16_t stretchLetterOf(QStringView text);
 // letter index: from the first name of its letter to the first name of the
 // next letter that has any (inclusive), to the end of the table for z; a
 // text beginning "ch" runs to the first name of i. A text whose first
-// character is no letter gets the whole table. Never includes position 0.
+// character is no letter gets the whole table.
 ScanRange letterStretch(const AppState& state, QStringView text);
 
-// The whole table 1..PersonCount.
+// The whole table 1..count.
 ScanRange wholeTable(const AppState& state);
 
 // Positions of the persons the result panel lists for a group: all names of

@@ -17,8 +17,8 @@ void PersonLinesModel::fill(const AppState& state, const QList<int>& positions, 
     m_lines.clear();
     m_lines.reserve(positions.size());
     for (int pos : positions)
-        if (pos >= 1 && pos < state.Persons.size())
-            m_lines.append({pos, trimBlanks(state.Persons[pos].Name)});
+        if (state.table.contains(pos))
+            m_lines.append({pos, trimBlanks(state.table.at(pos).Name)});
     if (order == Order::Names)
         std::stable_sort(m_lines.begin(), m_lines.end(),
                          [](const Line& a, const Line& b) { return NameOrder(a.text, b.text) < 0; });

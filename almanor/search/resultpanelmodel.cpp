@@ -33,7 +33,7 @@ void ResultPanelModel::fill(const QList<int>& positions, PhotoMark rule)
     for (int k = 0; k < count; ++k) {
         const int pos = positions[k];
         m_state.PanelList[k + 1] = pos;
-        const PersonRecord& p = m_state.Persons[pos];
+        const PersonRecord& p = m_state.table.at(pos);
         bool photo = p.hasPhoto();
         if (photo && rule == PhotoMark::FileExists) {
             const std::optional<QString> path = SafePhotoPath(m_state.picturesFolder(), p.PhotoFile);
@@ -66,19 +66,17 @@ int ResultPanelModel::findRow(const QString& text) const
     SearchEngine& engine = SearchEngine::of(m_state);
     if (engine.typedNameRule() == NameRule::Loose) {
         const LooseQuery query(wanted);
-        engine.foldedCopy().reserveLoose(m_state.PersonCount);
+        engine.foldedCopy().reserveLoose(m_state.table.count());
         for (int row = 0; row < rowCount(); ++row) {
             const int pos = positionAt(row);
-            if (pos >= 0 && pos < m_state.Persons.size() && pos < engine.foldedCopy().size()
-                && engine.looseNameHolds(pos, query))
+            if (m_state.table.contains(pos) && pos < engine.foldedCopy().size() && engine.looseNameHolds(pos, query))
                 return row;
         }
         return 0;
     }
     for (int row = 0; row < rowCount(); ++row) {
         const int pos = positionAt(row);
-        if (pos >= 0 && pos < m_state.Persons.size()
-            && trimBlanks(m_state.Persons[pos].Name).contains(wanted, Qt::CaseInsensitive))
+        if (m_state.table.contains(pos) && trimBlanks(m_state.table.at(pos).Name).contains(wanted, Qt::CaseInsensitive))
             return row;
     }
     return 0;
@@ -94,7 +92,7 @@ QVariant ResultPanelModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
     const int pos = positionAt(index.row());
-    if (pos < 0 || pos >= m_state.Persons.size())
+    if (!m_state.table.contains(pos))
         return {};
-    return markedLine(m_marks[static_cast<size_t>(index.row())], m_state.Persons[pos].Name);
+    return markedLine(m_marks[static_cast<size_t>(index.row())], m_state.table.at(pos).Name);
 }

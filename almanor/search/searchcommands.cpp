@@ -228,8 +228,8 @@ std::optional<SearchOutcome> SearchCommands::incompleteData(int mode)
 
 SearchOutcome SearchCommands::filterRun()
 {
-    if (m_state.ResultList.size() < m_state.PersonCount + 1)
-        m_state.ResultList.resize(m_state.PersonCount + 1);
+    if (m_state.ResultList.size() < m_state.table.count() + 1)
+        m_state.ResultList.resize(m_state.table.count() + 1);
     if (m_hooks.busyPointer)
         m_hooks.busyPointer(true);
     const SearchOutcome out = m_engine.RunSearch();

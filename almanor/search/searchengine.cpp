@@ -8,7 +8,6 @@
 #include "common/personrecord.h"
 #include "common/textutil.h"
 #include "database/appstate.h"
-#include "database/databasesession.h"
 #include "search/lettergroups.h"
 
 namespace {
@@ -115,10 +114,8 @@ SearchEngine::SearchEngine(AppState& state)
     : QObject(&state)
     , m_state(state)
 {
-    connect(&state, &AppState::tableAboutToBeReplaced, this, [this] { m_folded.clear(); });
-    connect(&state, &AppState::tableReplaced, this, &SearchEngine::rebuildFoldedCopy);
-    connect(&DatabaseSession::of(state), &DatabaseSession::personRemoved, this,
-            [this](int pos) { m_folded.remove(pos); });
+    connect(&state.table, &PersonTable::aboutToLoad, this, [this] { m_folded.clear(); });
+    connect(&state.table, &PersonTable::changed, this, &SearchEngine::tableChanged);
     rebuildFoldedCopy();
 }
 
@@ -134,17 +131,27 @@ CzechDate SearchEngine::today() const
     return m_today ? *m_today : CzechDate::today();
 }
 
-void SearchEngine::refreshPerson(int pos)
+void SearchEngine::tableChanged(PersonTable::Change change, int pos)
 {
-    m_folded.refresh(m_state.Persons, pos);
+    using C = PersonTable::Change;
+    switch (change) {
+    case C::Loaded:
+    case C::Inserted: rebuildFoldedCopy(); break;
+    case C::Removed: m_folded.remove(pos); break;
+    case C::Replaced: m_folded.refresh(m_state.table, pos); break;
+    case C::FieldReplaced: fieldsChanged(); break;
+    case C::Added:
+    case C::Sorted:
+    case C::TransferBox: break; // the fields moved or added fold again on their next use
+    }
 }
 
 void SearchEngine::fieldsChanged()
 {
     QTimer::singleShot(0, this, [this] {
-        m_folded.foldRest(m_state.Persons, m_state.PersonCount);
+        m_folded.foldRest(m_state.table);
         if (m_state.settings.VolneHledani && m_folded.looseReserved())
-            m_folded.foldLooseRest(m_state.Persons, m_state.PersonCount);
+            m_folded.foldLooseRest(m_state.table);
     });
 }
 
@@ -153,8 +160,8 @@ void SearchEngine::rebuildFoldedCopy()
     // Names at once (the name box suggests from them at the first
     // keystroke); activities and texts when the event loop is idle, or at
     // the first search that needs them, whichever comes first.
-    m_folded.rebuild(m_state.Persons, m_state.PersonCount);
-    QTimer::singleShot(0, this, [this] { m_folded.foldRest(m_state.Persons, m_state.PersonCount); });
+    m_folded.rebuild(m_state.table);
+    QTimer::singleShot(0, this, [this] { m_folded.foldRest(m_state.table); });
     if (m_state.settings.VolneHledani)
         prepareLooseSearch();
 }
@@ -168,18 +175,18 @@ void SearchEngine::prepareLooseSearch()
 {
     QTimer::singleShot(0, this, [this] {
         if (m_state.settings.VolneHledani)
-            m_folded.foldLooseRest(m_state.Persons, m_state.PersonCount);
+            m_folded.foldLooseRest(m_state.table);
     });
 }
 
 bool SearchEngine::looseNameBegins(int pos, const LooseQuery& query)
 {
-    return query.beginsWords(m_folded.field(m_state.Persons, pos, FoldedCopy::LooseName));
+    return query.beginsWords(m_folded.field(m_state.table, pos, FoldedCopy::LooseName));
 }
 
 bool SearchEngine::looseNameHolds(int pos, const LooseQuery& query)
 {
-    return query.occursIn(m_folded.field(m_state.Persons, pos, FoldedCopy::LooseName));
+    return query.occursIn(m_folded.field(m_state.table, pos, FoldedCopy::LooseName));
 }
 
 void SearchEngine::ensureResultRoom(int count)
@@ -197,12 +204,12 @@ bool SearchEngine::matches(int mode, int pos, const QString& foldedQuery, int n)
 {
     namespace M = SearchModes;
     const AppState& s = m_state;
-    const PersonRecord& p = s.Persons[pos];
+    const PersonRecord& p = s.table.at(pos);
     switch (mode) {
     case M::Photo: return !trimBlanks(QStringView(p.PhotoFile)).isEmpty();
     case M::NoPhoto: return trimBlanks(QStringView(p.PhotoFile)).isEmpty();
     case M::NameBeginning: {
-        const QString& name = m_folded.field(s.Persons, pos, FoldedCopy::Name);
+        const QString& name = m_folded.field(s.table, pos, FoldedCopy::Name);
         if (isJustC(s.SearchQuery) && isChBeginning(name))
             return false;
         return name.startsWith(foldedQuery);
@@ -257,9 +264,9 @@ SearchOutcome SearchEngine::RunSearch()
     // The name box's loose search looks at every name: its words may stand
     // in any order, so no letter's stretch holds all it finds.
     const bool loose = mode == SearchModes::NameBeginning && m_nameRule == NameRule::Loose;
-    m_folded.reserve(s.PersonCount);
+    m_folded.reserve(s.table.count());
     if (loose)
-        m_folded.reserveLoose(s.PersonCount);
+        m_folded.reserveLoose(s.table.count());
 
     int count = 0;
     bool progressShown = false;
@@ -273,7 +280,7 @@ SearchOutcome SearchEngine::RunSearch()
             return out;
         }
         ScanRange range = wholeTable(s);
-        int maximum = s.PersonCount;
+        int maximum = s.table.count();
         if (mode == SearchModes::NameBeginning && !s.DatabaseChanged && !loose) {
             range = letterStretch(s, s.SearchQuery);
             maximum = range.end;
@@ -338,7 +345,7 @@ SearchOutcome SearchEngine::SubstringSearch()
     // Found by the query as typed, never by a shortened one.
     s.SimilarNameFound = false;
     ResetNavigation();
-    startProgress(s.PersonCount);
+    startProgress(s.table.count());
 
     FoldedCopy::Field field = FoldedCopy::Name;
     const bool known = s.SearchMode == SearchModes::InName || s.SearchMode == SearchModes::InActivity
@@ -349,16 +356,16 @@ SearchOutcome SearchEngine::SubstringSearch()
         field = FoldedCopy::Text;
 
     const int last = wholeTable(s).end;
-    m_folded.reserve(s.PersonCount);
+    m_folded.reserve(s.table.count());
     ensureResultRoom(std::max(last, 0));
     int count = 0;
     if (typedNameRule() == NameRule::Loose) {
         // Every word anywhere in the field, without diacritics.
-        m_folded.reserveLoose(s.PersonCount);
+        m_folded.reserveLoose(s.table.count());
         const auto looseField = static_cast<FoldedCopy::Field>(field + FoldedCopy::LooseName);
         const LooseQuery query(s.SearchQuery);
         for (int j = 1; j <= last; ++j) {
-            if (known && query.occursIn(QStringView(m_folded.field(s.Persons, j, looseField)))) {
+            if (known && query.occursIn(QStringView(m_folded.field(s.table, j, looseField)))) {
                 ++count;
                 s.ResultList[count] = j;
             }
@@ -368,7 +375,7 @@ SearchOutcome SearchEngine::SubstringSearch()
     } else {
         const QStringMatcher matcher(FoldedCopy::fold(s.SearchQuery), Qt::CaseSensitive);
         for (int j = 1; j <= last; ++j) {
-            if (known && matcher.indexIn(QStringView(m_folded.field(s.Persons, j, field))) >= 0) {
+            if (known && matcher.indexIn(QStringView(m_folded.field(s.table, j, field))) >= 0) {
                 ++count;
                 s.ResultList[count] = j;
             }
@@ -477,25 +484,25 @@ std::optional<QStringList> SearchEngine::NameSuggestions(const QString& text, Na
     const AppState& s = m_state;
     if (rule == NameRule::Loose) {
         const LooseQuery query(text);
-        m_folded.reserveLoose(s.PersonCount);
+        m_folded.reserveLoose(s.table.count());
         const int last = wholeTable(s).end;
         for (int j = 1; j <= last; ++j)
             if (looseNameBegins(j, query)) {
-                const PersonRecord& p = s.Persons[j];
+                const PersonRecord& p = s.table.at(j);
                 lines.append(markedLine(p.hasPhoto(), trimBlanks(p.Name)));
             }
         return lines;
     }
     const ScanRange range = letterStretch(s, text);
-    m_folded.reserve(s.PersonCount);
+    m_folded.reserve(s.table.count());
     const QString folded = FoldedCopy::fold(text);
     const bool justC = isJustC(text);
     for (int j = range.start; j <= range.end; ++j) {
-        const QString& name = m_folded.field(s.Persons, j, FoldedCopy::Name);
+        const QString& name = m_folded.field(s.table, j, FoldedCopy::Name);
         if (justC && isChBeginning(name))
             continue;
         if (name.startsWith(folded)) {
-            const PersonRecord& p = s.Persons[j];
+            const PersonRecord& p = s.table.at(j);
             lines.append(markedLine(p.hasPhoto(), trimBlanks(p.Name)));
         }
     }

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "common/czechdate.h"
+#include "database/persontable.h"
 #include "search/foldedcopy.h"
 #include "search/loosequery.h"
 #include "search/navigation.h"
@@ -186,12 +187,10 @@ public:
     bool looseNameHolds(int pos, const LooseQuery& query);
     bool SuppressNextSuggest = false;
 
-    // The folded copy of the searched fields. An editor that changed a
-    // person calls refreshPerson; a replaced table rebuilds by itself.
-    void refreshPerson(int pos);
-    // Many persons' fields changed at once (a replacement over the table):
-    // the folded copy notices each changed field by itself and folds them
-    // again when the event loop is idle, not while the user waits.
+    // The folded copy of the searched fields follows the changes the table
+    // announces. When many persons' fields changed at once (a replacement
+    // over the table) it notices each changed field by itself and folds
+    // them again when the event loop is idle, not while the user waits.
     void fieldsChanged();
     void rebuildFoldedCopy();
     FoldedCopy& foldedCopy() { return m_folded; }
@@ -205,6 +204,7 @@ public:
     bool matches(int mode, int pos, const QString& foldedQuery, int parameter);
 
 private:
+    void tableChanged(PersonTable::Change change, int pos);
     void ensureResultRoom(int count);
     void startProgress(int maximum);
 

@@ -4,27 +4,31 @@
 #include <algorithm>
 #include <functional>
 
+#include <memory>
+
 #include "database/collation.h"
 #include "database/persontable.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
-PersonTable tableOf(const QStringList& names)
+std::unique_ptr<PersonTable> tableOf(const QStringList& names)
 {
-    PersonTable t;
-    t.resize(static_cast<int>(names.size()) + 6);
+    QList<PersonRecord> persons(names.size());
     for (int i = 0; i < names.size(); ++i) {
-        t[i + 1].Name = names[i];
-        t[i + 1].BirthDate = QString::number(i); // tells equal names apart
+        persons[i].Name = names[i];
+        persons[i].BirthDate = QString::number(i); // tells equal names apart
     }
+    auto t = std::make_unique<PersonTable>();
+    t->load(persons);
     return t;
 }
 
-QStringList namesOf(const PersonTable& t, int count)
+QStringList namesOf(const PersonTable& t)
 {
     QStringList out;
-    for (int i = 1; i <= count; ++i)
-        out << t[i].Name;
+    for (int i = 1; i <= t.count(); ++i)
+        out << t.at(i).Name;
     return out;
 }
 
@@ -74,15 +78,18 @@ private Q_SLOTS:
     void sortsTheExample()
     {
         const QStringList in{"Novák", "novák", "Nováková", "Čapek", "Chalupa", "Horák", "Cibulka"};
-        PersonTable t = tableOf(in);
-        SortPersons(t, 1, 7, 10);
-        QStringList got = namesOf(t, 7);
+        const auto t = tableOf(in);
+        const QList<int> movedTo = t->sort();
+        QStringList got = namesOf(*t);
         QCOMPARE(got.mid(0, 4), (QStringList{"Cibulka", "Čapek", "Horák", "Chalupa"}));
         QCOMPARE(got[4].toLower(), QStringLiteral("novák"));
         QCOMPARE(got[5].toLower(), QStringLiteral("novák"));
         QCOMPARE(got[6], QStringLiteral("Nováková"));
-        // The exchange slot holds a copy of a record that went through it.
-        QVERIFY(!t[10].Name.isEmpty());
+        // The sort tells where each person went.
+        QCOMPARE(movedTo.size(), 8);
+        for (int old = 1; old <= 7; ++old)
+            QCOMPARE(t->at(movedTo[old]).BirthDate, QString::number(old - 1));
+        QCOMPARE(t->movedTo(), movedTo);
     }
 
     void sortMovesWholeRecordsAndIsTheWrittenQuicksort()
@@ -90,14 +97,14 @@ private Q_SLOTS:
         // Equal names land where the middle-pivot quicksort puts them: for
         // B1 A B2 the pivot is A, so B1 and A are exchanged; in the part
         // B1 B2 the pivot B equals both, and they are exchanged as well.
-        PersonTable t = tableOf({"B", "A", "B"});
-        t[1].Text = QStringLiteral("first B");
-        t[3].Text = QStringLiteral("second B");
-        SortPersons(t, 1, 3, 6);
-        QCOMPARE(namesOf(t, 3), (QStringList{"A", "B", "B"}));
-        QCOMPARE(t[1].BirthDate, QStringLiteral("1"));
-        QCOMPARE(t[2].Text, QStringLiteral("second B"));
-        QCOMPARE(t[3].Text, QStringLiteral("first B"));
+        const auto t = tableOf({"B", "A", "B"});
+        setPersonField(*t, 1, &PersonRecord::Text, QStringLiteral("first B"));
+        setPersonField(*t, 3, &PersonRecord::Text, QStringLiteral("second B"));
+        t->sort();
+        QCOMPARE(namesOf(*t), (QStringList{"A", "B", "B"}));
+        QCOMPARE(t->at(1).BirthDate, QStringLiteral("1"));
+        QCOMPARE(t->at(2).Text, QStringLiteral("second B"));
+        QCOMPARE(t->at(3).Text, QStringLiteral("first B"));
     }
 
     void sortOfLargeShuffledTable()
@@ -105,19 +112,19 @@ private Q_SLOTS:
         QStringList names;
         for (int i = 0; i < 2000; ++i)
             names << QStringLiteral("Jméno %1").arg((i * 7919) % 2000, 4, 10, QLatin1Char('0'));
-        PersonTable t = tableOf(names);
-        SortPersons(t, 1, 2000, 2003);
+        const auto t = tableOf(names);
+        t->sort();
         for (int i = 1; i < 2000; ++i)
-            QVERIFY(NameOrder(t[i].Name, t[i + 1].Name) <= 0);
+            QVERIFY(NameOrder(t->at(i).Name, t->at(i + 1).Name) <= 0);
         // A renamed record is sorted under its new name (the key cache follows).
-        t[1].Name = QStringLiteral("Žák");
-        SortPersons(t, 1, 2000, 2003);
-        QCOMPARE(t[2000].Name, QStringLiteral("Žák"));
+        setPersonField(*t, 1, &PersonRecord::Name, QStringLiteral("Žák"));
+        t->sort();
+        QCOMPARE(t->at(2000).Name, QStringLiteral("Žák"));
     }
 
     // The sort compares cached collation keys; it must still make exactly
     // the exchanges of the written quicksort comparing the names themselves,
-    // so equal names and the exchange slot end up the same.
+    // so equal names end up the same.
     void cachedKeysGiveTheWrittenQuicksort_data()
     {
         QTest::addColumn<QString>("order");
@@ -142,10 +149,13 @@ private Q_SLOTS:
             else
                 names.move(n / 4, 3 * n / 4);
         }
-        PersonTable t = tableOf(names);
+        const auto t = tableOf(names);
         const int slot = n + 3;
-        // The quicksort as written, on the names.
-        QList<PersonRecord> plain = t.records();
+        // The quicksort as written, on the names (positions 1..n, an
+        // exchange slot after them).
+        QList<PersonRecord> plain(slot + 1);
+        for (int i = 1; i <= n; ++i)
+            plain[i] = t->at(i);
         const std::function<void(int, int)> quicksort = [&](int lo, int hi) {
             const QString pivot = plain[(lo + hi) / 2].Name;
             int i = lo, j = hi;
@@ -170,28 +180,31 @@ private Q_SLOTS:
                 quicksort(i, hi);
         };
         quicksort(1, n);
-        SortPersons(t, 1, n, slot);
+        t->sort();
         for (int i = 1; i <= n; ++i)
-            QCOMPARE(t[i].BirthDate, plain[i].BirthDate);
-        QCOMPARE(t[slot], plain[slot]);
+            QCOMPARE(t->at(i).BirthDate, plain[i].BirthDate);
 
         // Renamed records are sorted under their new names, as written.
         for (int i = 1; i <= n; i += 97) {
-            t[i].Name = QStringLiteral("Adámek %1").arg(i);
-            plain[i].Name = t[i].Name;
+            setPersonField(*t, i, &PersonRecord::Name, QStringLiteral("Adámek %1").arg(i));
+            plain[i].Name = t->at(i).Name;
         }
         quicksort(1, n);
-        SortPersons(t, 1, n, slot);
+        t->sort();
         for (int i = 1; i <= n; ++i)
-            QCOMPARE(t[i].BirthDate, plain[i].BirthDate);
+            QCOMPARE(t->at(i).BirthDate, plain[i].BirthDate);
     }
 
-    void degenerateRangesChangeNothing()
+    // A table of one person or none is sorted as it stands; every person
+    // stays where it was.
+    void degenerateTablesChangeNothing()
     {
-        PersonTable t = tableOf({"B", "A"});
-        SortPersons(t, 1, 1, 5);
-        SortPersons(t, 1, 0, 5);
-        QCOMPARE(namesOf(t, 2), (QStringList{"B", "A"}));
+        const auto one = tableOf({"B"});
+        QCOMPARE(one->sort(), (QList<int>{0, 1}));
+        QCOMPARE(namesOf(*one), (QStringList{"B"}));
+        const auto none = tableOf({});
+        QCOMPARE(none->sort(), (QList<int>{0}));
+        QCOMPARE(none->count(), 0);
     }
 
     void letterIndex_data()
@@ -209,8 +222,9 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, names);
         QFETCH(QString, letters);
-        const PersonTable t = tableOf(names);
-        const LetterIndexTable idx = BuildLetterIndex(t, static_cast<int>(names.size()));
+        const auto t = tableOf(names);
+        const LetterIndexTable idx = BuildLetterIndex(*t);
+        QCOMPARE(t->letterIndex(), idx);
         for (const QString& pair : letters.split(u' ')) {
             const char16_t c = pair[0].unicode();
             QCOMPARE(idx[c - u'a'], pair.mid(2).toInt());

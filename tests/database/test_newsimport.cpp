@@ -10,6 +10,7 @@
 #include "database/store.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
+#include "tests/support/tableedit.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -103,8 +104,8 @@ struct Fixture {
     QStringList tableNames() const
     {
         QStringList out;
-        for (int i = 1; i <= state.PersonCount; ++i)
-            out << state.Persons[i].Name;
+        for (int i = 1; i <= state.table.count(); ++i)
+            out << state.table.at(i).Name;
         return out;
     }
 };
@@ -200,14 +201,14 @@ private Q_SLOTS:
             {news(" beneš edvard ", "csr", {.birth = "28.5.1884", .activity = "prezident", .text = "nový text"})});
         QCOMPARE(r.corrected, 1);
         QCOMPARE(r.added, 0);
-        QCOMPARE(f.state.PersonCount, 3);
-        const PersonRecord& p = f.state.Persons[1];
+        QCOMPARE(f.state.table.count(), 3);
+        const PersonRecord& p = f.state.table.at(1);
         QCOMPARE(p.Name, QStringLiteral(" beneš edvard "));
         QCOMPARE(p.Activity, QStringLiteral("prezident"));
         QCOMPARE(p.Text, QStringLiteral("nový text"));
         QCOMPARE(p.Sex, QString());
         QCOMPARE(p.PhotoFile, QStringLiteral("benes.jpg"));
-        QCOMPARE(f.state.PhotoCount, 1);
+        QCOMPARE(f.state.table.photoCount(), 1);
         QVERIFY(f.state.DatabaseChanged);
         QVERIFY(f.state.saveCommandsEnabled);
         QVERIFY(f.dialogsShown.isEmpty());
@@ -221,8 +222,8 @@ private Q_SLOTS:
         const NewsMergeReport r =
             f.merge({news("Němcová Božena", "csr", {.birth = "1820", .activity = "spisovatelka"})});
         QCOMPARE(r.corrected, 1);
-        QCOMPARE(f.state.PersonCount, 3);
-        QCOMPARE(f.state.Persons[3].BirthDate, QStringLiteral("1820"));
+        QCOMPARE(f.state.table.count(), 3);
+        QCOMPARE(f.state.table.at(3).BirthDate, QStringLiteral("1820"));
         QCOMPARE(r.outcomes.value(0).position, 3);
     }
 
@@ -236,11 +237,10 @@ private Q_SLOTS:
             news("", "csr"),
             news("Adam Jan", "csr", {.birth = "1.1.1950", .activity = "režisér"}),
         });
-        QCOMPARE(f.state.PersonCount, 4);
-        QCOMPARE(f.state.Persons[4].Name, QStringLiteral("Adam Jan")); // at the end until the sort
-        QCOMPARE(f.state.Persons[4].Activity, QStringLiteral("režisér"));
-        QVERIFY(f.state.Persons[4].PhotoFile.isEmpty());
-        QCOMPARE(f.state.Persons.size(), 4 + 6);
+        QCOMPARE(f.state.table.count(), 4);
+        QCOMPARE(f.state.table.at(4).Name, QStringLiteral("Adam Jan")); // at the end until the sort
+        QCOMPARE(f.state.table.at(4).Activity, QStringLiteral("režisér"));
+        QVERIFY(f.state.table.at(4).PhotoFile.isEmpty());
         QCOMPARE(r.added, 1);
         QCOMPARE(r.corrected, 1);
         // Only the records of this database, an empty name left out.
@@ -278,7 +278,7 @@ private Q_SLOTS:
         f.mergeAnswers << choice;
         if (chosen)
             f.overwritePositions << chosen;
-        const QList<PersonRecord> before = f.state.Persons.records();
+        const QList<PersonRecord> before = f.state.table.records();
         const NewsMergeReport r =
             f.merge({news("Novák Jan", "csr", {.birth = "4.4.1940", .activity = "malíř", .text = "nový"})});
         QCOMPARE(f.dialogsShown.size(), 1);
@@ -287,13 +287,13 @@ private Q_SLOTS:
         QCOMPARE(f.dialogsShown[0].SimilarCount, 3);
         QCOMPARE(r.outcomes[0].action, NewsAction::Similar);
         QCOMPARE(r.outcomes[0].SimilarCount, 3);
-        QCOMPARE(f.state.PersonCount, persons);
+        QCOMPARE(f.state.table.count(), persons);
         for (int i = 1; i <= 5; ++i) {
             if (i == overwritten) {
-                QCOMPARE(f.state.Persons[i].Activity, QStringLiteral("malíř"));
-                QCOMPARE(f.state.Persons[i].PhotoFile, before[i].PhotoFile);
+                QCOMPARE(f.state.table.at(i).Activity, QStringLiteral("malíř"));
+                QCOMPARE(f.state.table.at(i).PhotoFile, before[i - 1].PhotoFile);
             } else {
-                QCOMPARE(f.state.Persons[i], before[i]);
+                QCOMPARE(f.state.table.at(i), before[i - 1]);
             }
         }
         QCOMPARE(f.state.DatabaseChanged, choice != MergeChoice::Skip);
@@ -345,13 +345,13 @@ private Q_SLOTS:
         QFETCH(int, similar);
         QFETCH(bool, changed);
         Fixture f(QList<PersonRecord>{person("Adam Jan")} + namesakes + QList<PersonRecord>{person("Zeman Petr")});
-        const QList<PersonRecord> before = f.state.Persons.records();
-        const int count = f.state.PersonCount;
+        const QList<PersonRecord> before = f.state.table.records();
+        const int count = f.state.table.count();
         const NewsMergeReport r = f.merge({NewsEntry{record, QStringLiteral("csr")}});
 
         QCOMPARE(r.outcomes.size(), 1);
         const NewsOutcome& o = r.outcomes[0];
-        QCOMPARE(f.state.PersonCount, count);
+        QCOMPARE(f.state.table.count(), count);
         if (corrected) {
             QVERIFY(f.dialogsShown.isEmpty());
             QCOMPARE(o.action, NewsAction::Correction);
@@ -359,8 +359,8 @@ private Q_SLOTS:
             QCOMPARE(o.unchanged, !changed);
             QCOMPARE(r.corrected, changed ? 1 : 0);
             QCOMPARE(r.unchanged, changed ? 0 : 1);
-            QCOMPARE(f.state.Persons[corrected].Activity.trimmed(), record.Activity.trimmed());
-            QCOMPARE(f.state.Persons[corrected].Text.trimmed(), record.Text.trimmed());
+            QCOMPARE(f.state.table.at(corrected).Activity.trimmed(), record.Activity.trimmed());
+            QCOMPARE(f.state.table.at(corrected).Text.trimmed(), record.Text.trimmed());
         } else {
             QCOMPARE(f.dialogsShown.size(), 1);
             QCOMPARE(f.dialogsShown[0].comparePerson, 2);
@@ -371,7 +371,7 @@ private Q_SLOTS:
         }
         for (int i = 1; i <= count; ++i) {
             if (i != corrected || !changed)
-                QCOMPARE(f.state.Persons[i], before[i]);
+                QCOMPARE(f.state.table.at(i), before[i - 1]);
         }
         QCOMPARE(f.state.DatabaseChanged, changed);
     }
@@ -394,13 +394,13 @@ private Q_SLOTS:
         QCOMPARE(f.dialogsShown[1].comparePerson, 2);
         QCOMPARE(f.dialogsShown[1].SimilarCount, 2);
         QCOMPARE(f.dialogsShown[1].namesakes, (QList<int>{2, 4}));
-        QCOMPARE(f.state.PersonCount, 4);
+        QCOMPARE(f.state.table.count(), 4);
         QCOMPARE(r.outcomes[1].position, 2); // the nearest namesake before the one chosen
-        QCOMPARE(f.state.Persons[2].BirthDate, QStringLiteral("3.3.1930"));
-        QCOMPARE(f.state.Persons[3], person("Zeman Petr"));
+        QCOMPARE(f.state.table.at(2).BirthDate, QStringLiteral("3.3.1930"));
+        QCOMPARE(f.state.table.at(3), person("Zeman Petr"));
         QCOMPARE(r.outcomes[2].action, NewsAction::Correction);
         QCOMPARE(r.outcomes[2].position, 4);
-        QCOMPARE(f.state.Persons[4].Text, QStringLiteral("opraveno"));
+        QCOMPARE(f.state.table.at(4).Text, QStringLiteral("opraveno"));
     }
 
     void addingStopsWhenTheTableIsFull()
@@ -409,9 +409,9 @@ private Q_SLOTS:
         for (int i = 0; i < kMaxPersons - 1; ++i)
             many << person(QStringLiteral("Osoba %1").arg(i, 5, 10, QLatin1Char('0')));
         Fixture f(many);
-        QCOMPARE(f.state.PersonCount, kMaxPersons - 1);
+        QCOMPARE(f.state.table.count(), kMaxPersons - 1);
         const NewsMergeReport r = f.merge({news("Nová A", "csr"), news("Nová B", "csr"), news("Nová C", "csr")});
-        QCOMPARE(f.state.PersonCount, kMaxPersons);
+        QCOMPARE(f.state.table.count(), kMaxPersons);
         QCOMPARE(r.added, 1);
         QCOMPARE(r.notAdded, 2);
     }
@@ -428,7 +428,7 @@ private Q_SLOTS:
                     {.date = "Květen 2024", .newCsr = 1, .newSvet = 1});
         f.env.writeFile(QStringLiteral("novinky230.da$"), "older news");
         const QByteArray newsBytes = f.env.readFile(QStringLiteral("novinky230.dat"));
-        QSignalSpy counts(&f.session, &DatabaseSession::countsChanged);
+        QSignalSpy counts(&f.state.table, &PersonTable::changed);
 
         QCOMPARE(f.import(), NewsImportResult::Imported);
         QVERIFY(f.summaryShown);
@@ -447,10 +447,11 @@ private Q_SLOTS:
         // The world database is the active one, sorted with its letter index.
         QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
         QCOMPARE(f.tableNames(), (QStringList{"Bohr Niels", "Curie Marie", "Einstein Albert"}));
-        QCOMPARE(f.state.LetterIndex['b' - 'a'], 1);
-        QCOMPARE(f.state.LetterIndex['e' - 'a'], 3);
+        QCOMPARE(f.state.table.letterIndex()['b' - 'a'], 1);
+        QCOMPARE(f.state.table.letterIndex()['e' - 'a'], 3);
         QVERIFY(!f.state.DatabaseChanged);
-        QCOMPARE(counts.last().at(0).toInt(), 3);
+        QVERIFY(!counts.isEmpty());
+        QCOMPARE(f.state.table.count(), 3);
 
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("novinky230.dat"))));
         QCOMPARE(f.env.readFile(QStringLiteral("novinky230.da$")), newsBytes);
@@ -480,7 +481,7 @@ private Q_SLOTS:
         Fixture f;
         f.writeNews({news("Adam Jan", "csr"), news("Bohr Niels", "svet")});
         f.env.writeFile(QStringLiteral("novinky230.da$"), "older news");
-        f.state.Persons[2].Text = QStringLiteral("změna v paměti");
+        setPersonField(f.state.table, 2, &PersonRecord::Text, QStringLiteral("změna v paměti"));
         MarkChanged(f.state);
         const auto files = snapshot(f.env.folder());
         for (MsgAnswer a : answers)
@@ -492,9 +493,9 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs.requests.size(), questions);
         QCOMPARE(f.env.dialogs.unplanned, 0);
         QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
-        QCOMPARE(f.state.Persons[2].Text, QStringLiteral("změna v paměti"));
+        QCOMPARE(f.state.table.at(2).Text, QStringLiteral("změna v paměti"));
         QVERIFY(f.state.DatabaseChanged);
-        QCOMPARE(f.state.PersonCount, 3);
+        QCOMPARE(f.state.table.count(), 3);
         QCOMPARE(f.busy, 0);
         QVERIFY(f.env.dialogs.messages().first().startsWith(
             QStringLiteral("Před nahráním novinek je nutné uložit všechny změny v databázi \nMám je uložit?")));
@@ -504,7 +505,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.writeNews({news("Adam Jan", "csr")});
-        f.state.Persons[2].Text = QStringLiteral("uloženo předem");
+        setPersonField(f.state.table, 2, &PersonRecord::Text, QStringLiteral("uloženo předem"));
         MarkChanged(f.state);
         f.env.dialogs.plan(MsgAnswer::Yes);
         f.env.dialogs.plan(MsgAnswer::Ok);
@@ -531,7 +532,7 @@ private Q_SLOTS:
         QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("Soubor novinky230.dat zůstal zachován")));
         // The merged persons stay in memory, marked for saving.
         QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
-        QCOMPARE(f.state.PersonCount, 4);
+        QCOMPARE(f.state.table.count(), 4);
         QVERIFY(f.state.DatabaseChanged);
         QCOMPARE(f.busy, 0);
     }
@@ -587,7 +588,7 @@ private Q_SLOTS:
             if (r.person.BirthDate == u"4.4.1940") {
                 m.choice = MergeChoice::Overwrite;
                 for (const int p : m.namesakes)
-                    if (f.state.Persons[p].BirthDate == u"2.2.1920")
+                    if (f.state.table.at(p).BirthDate == u"2.2.1920")
                         m.comparePerson = p;
             }
             if (r.key == u"svet" && !worldUnreadable)

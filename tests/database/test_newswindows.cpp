@@ -44,10 +44,7 @@ struct MergeFixture {
             person("Novák Jan", {.birth = "4.4.1940", .death = "1.1.2000", .activity = "pekař"}),
             person("Novák Jan ", {.birth = "4.4.1940", .activity = "malíř", .text = "nový"}),
         };
-        state.PersonCount = static_cast<int>(persons.size());
-        GrowPersonTable(state);
-        for (int i = 0; i < persons.size(); ++i)
-            state.Persons[i + 1] = persons[i];
+        state.table.load(persons);
         news.person = person("Novák Jan", {.birth = "4.4.1940", .activity = "malíř", .text = "nový"});
         news.key = QStringLiteral("csr");
         merge.comparePerson = 2;

@@ -10,6 +10,7 @@
 #include "database/store.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
+#include "tests/support/tableedit.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -58,7 +59,7 @@ struct Fixture {
     }
     void changeInMemory()
     {
-        state.Persons[1].Text = QStringLiteral("neuloženo");
+        setPersonField(state.table, 1, &PersonRecord::Text, QStringLiteral("neuloženo"));
         MarkChanged(state);
     }
 };
@@ -143,8 +144,8 @@ private Q_SLOTS:
         // The active database is loaded again; the dropped change is gone.
         QCOMPARE(switched.size(), 1);
         QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
-        QCOMPARE(f.state.PersonCount, 4);
-        QCOMPARE(f.state.Persons[1].Name, QStringLiteral("Cibulka Petr"));
+        QCOMPARE(f.state.table.count(), 4);
+        QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Cibulka Petr"));
         QVERIFY(!f.state.DatabaseChanged);
         QVERIFY(!f.state.saveCommandsEnabled);
     }
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(f.env.dialogs.planUsedUp());
         QCOMPARE(snapshot(f.env.folder()), files);
         QCOMPARE(f.state.DatabaseChanged, !reloaded);
-        QCOMPARE(f.state.Persons[1].Text, reloaded ? QString() : QStringLiteral("neuloženo"));
+        QCOMPARE(f.state.table.at(1).Text, reloaded ? QString() : QStringLiteral("neuloženo"));
     }
 
     // A folder holding only the older version's file: nothing is
@@ -254,7 +255,7 @@ private Q_SLOTS:
         QVERIFY2(told.text.endsWith(QStringLiteral(
                      "\nU 2 osob převod vypustil z údajů prázdné řádky, které databázový soubor neuchová.")),
                  qPrintable(told.text));
-        QCOMPARE(f.state.PersonCount, 3);
+        QCOMPARE(f.state.table.count(), 3);
     }
 
     // Nothing is renamed unless the new file was written whole; nothing the

@@ -6,6 +6,7 @@
 #include "database/recentpersons.h"
 #include "database/store.h"
 #include "tests/support/person.h"
+#include "tests/support/tableedit.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -43,16 +44,14 @@ private Q_SLOTS:
     void loadFillsTableCountsAndIndex()
     {
         Fixture f;
-        f.state.Persons[0].Name = QStringLiteral("transfer box");
+        f.state.table.putInTransferBox(member(QStringLiteral("transfer box")));
         QSignalSpy started(&f.state, &AppState::progressStarted);
         QVERIFY(f.load());
-        QCOMPARE(f.state.PersonCount, 3);
-        QCOMPARE(f.state.PhotoCount, 1);
-        QCOMPARE(f.state.Persons.size(), 9);
-        QCOMPARE(f.state.ResultList.size(), 7);
-        QCOMPARE(f.state.Persons[0].Name, QStringLiteral("transfer box"));
-        QCOMPARE(f.state.Persons[3].Name, QStringLiteral("Čapek"));
-        QCOMPARE(f.state.LetterIndex['c' - 'a'], 3);
+        QCOMPARE(f.state.table.count(), 3);
+        QCOMPARE(f.state.table.photoCount(), 1);
+        QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("transfer box"));
+        QCOMPARE(f.state.table.at(3).Name, QStringLiteral("Čapek"));
+        QCOMPARE(f.state.table.letterIndex()['c' - 'a'], 3);
         QVERIFY(f.state.backupCommandEnabled);
         QCOMPARE(started.value(0).value(0).toInt(), 4);
         QVERIFY(!f.state.DatabaseChanged);
@@ -77,7 +76,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.load());
         QVERIFY(!LoadDatabase(f.state, f.env.path(QStringLiteral("svet230.dat"))));
-        QCOMPARE(f.state.PersonCount, 3);
+        QCOMPARE(f.state.table.count(), 3);
         QVERIFY(!f.state.backupCommandEnabled);
         QCOMPARE(f.env.dialogs.last().text,
                  QStringLiteral("Databaze ") + f.env.path(QStringLiteral("svet230.dat"))
@@ -131,7 +130,7 @@ private Q_SLOTS:
         f.env.writeFile(QStringLiteral("csr230.dat"), file);
         f.env.dialogs.clear();
         QCOMPARE(f.load(), loads);
-        QCOMPARE(f.state.PersonCount, persons);
+        QCOMPARE(f.state.table.count(), persons);
         QCOMPARE(f.env.dialogs.requests.size(), 1);
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
         QVERIFY(f.env.dialogs.last().text.contains(f.env.path(QStringLiteral("csr230.dat"))));
@@ -182,17 +181,17 @@ private Q_SLOTS:
     {
         Fixture f({member("Adam Dlouhé Jméno", "1.1.1900", "a.jpg"), member("Beneš")});
         QVERIFY(f.load());
-        const QString kept = f.state.Persons[1].Name;
-        const QString keptText = f.state.Persons[2].Text;
+        const QString kept = f.state.table.at(1).Name;
+        const QString keptText = f.state.table.at(2).Text;
         f.env.writeFile(QStringLiteral("csr230.dat"), fileOf({member("Bůh"), member("Cyril"), member("Dan")}));
         QVERIFY(f.load());
         QCOMPARE(kept, QStringLiteral("Adam Dlouhé Jméno"));
         QCOMPARE(keptText, QStringLiteral("text"));
-        QCOMPARE(f.state.Persons[1].Name, QStringLiteral("Bůh"));
-        QCOMPARE(f.state.Persons[1].PhotoFile, QString());
-        QCOMPARE(f.state.Persons[3].Name, QStringLiteral("Dan"));
-        QCOMPARE(f.state.PhotoCount, 0);
-        QVERIFY(f.state.Persons[4].Name.isEmpty());
+        QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Bůh"));
+        QCOMPARE(f.state.table.at(1).PhotoFile, QString());
+        QCOMPARE(f.state.table.at(3).Name, QStringLiteral("Dan"));
+        QCOMPARE(f.state.table.photoCount(), 0);
+        QVERIFY(f.state.table.at(4).Name.isEmpty());
     }
 
     void unreadableFileIsNeverSavedOver()
@@ -277,9 +276,10 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.load());
         const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
-        PersonRecord& p = f.state.Persons[1];
-        QString* fields[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text, &p.Sex};
-        *fields[field - 1] = value;
+        QString PersonRecord::*fields[] = {&PersonRecord::Name,      &PersonRecord::Activity,  &PersonRecord::BirthDate,
+                                           &PersonRecord::DeathDate, &PersonRecord::PhotoFile, &PersonRecord::Text,
+                                           &PersonRecord::Sex};
+        setPersonField(f.state.table, 1, fields[field - 1], value);
         MarkChanged(f.state);
         QVERIFY(!SaveDatabase(f.state));
         QVERIFY2(f.env.dialogs.last().text.contains(told), qPrintable(f.env.dialogs.last().text));
@@ -295,9 +295,8 @@ private Q_SLOTS:
         QVERIFY(f.load());
         // The editor renamed the shown person and sorted the table.
         f.state.CurrentIndex = 1;
-        f.state.Persons[1].Name = QStringLiteral("Dvořák");
-        std::swap(f.state.Persons[1], f.state.Persons[3]);
-        std::swap(f.state.Persons[1], f.state.Persons[2]);
+        setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("Dvořák"));
+        f.state.table.sort();
         f.state.ViewName = QStringLiteral(" Dvořák ");
         f.state.ViewBirthDate = QStringLiteral("1.1.1900");
         MarkChanged(f.state);
@@ -332,7 +331,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.load());
         const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
-        f.state.Persons[1].Name = QStringLiteral("Změněný");
+        setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("Změněný"));
         MarkChanged(f.state);
         // The temporary file cannot be created: its place is a folder.
         QDir(f.env.folder()).mkpath(QStringLiteral("soubor.xxx/x"));
@@ -385,7 +384,7 @@ private Q_SLOTS:
         f.env.writeFile(QStringLiteral("csr230.bak"), fileOf({member("Záloha"), member("Žák")}));
         QVERIFY(f.load());
         if (changed) {
-            f.state.Persons[1].Name = QStringLiteral("Upraven");
+            setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("Upraven"));
             MarkChanged(f.state);
         }
         for (MsgAnswer a : answers)
@@ -405,29 +404,30 @@ private Q_SLOTS:
             QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
         }
         if (restored) {
-            QCOMPARE(f.state.PersonCount, 2);
-            QCOMPARE(f.state.Persons[1].Name, QStringLiteral("Záloha"));
+            QCOMPARE(f.state.table.count(), 2);
+            QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Záloha"));
             QVERIFY(f.state.DatabaseChanged);
             QVERIFY(f.state.saveCommandsEnabled);
-            QCOMPARE(f.state.LetterIndex['z' - 'a'], 1);
+            QCOMPARE(f.state.table.letterIndex()['z' - 'a'], 1);
         } else {
-            QCOMPARE(f.state.PersonCount, 3);
+            QCOMPARE(f.state.table.count(), 3);
         }
         if (changed && answers[0] == MsgAnswer::Yes)
             QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons[0].Name,
                      QStringLiteral("Upraven"));
     }
 
-    void growKeepsContents()
+    // Persons added after a load stand after those loaded, which keep
+    // their places; a position past the last person reads as empty.
+    void addKeepsContents()
     {
         Fixture f;
         QVERIFY(f.load());
-        f.state.PersonCount = 10;
-        GrowPersonTable(f.state);
-        QCOMPARE(f.state.Persons.size(), 16);
-        QCOMPARE(f.state.PanelList.size(), 14);
-        QCOMPARE(f.state.Persons[2].Name, QStringLiteral("Beneš"));
-        QVERIFY(f.state.Persons[15].Name.isEmpty());
+        for (int i = 4; i <= 10; ++i)
+            QCOMPARE(f.state.table.add(member(QStringLiteral("Osoba %1").arg(i))), i);
+        QCOMPARE(f.state.table.count(), 10);
+        QCOMPARE(f.state.table.at(2).Name, QStringLiteral("Beneš"));
+        QVERIFY(f.state.table.at(15).Name.isEmpty());
     }
 
     // The list of recent persons: newest first, ten for each database,

@@ -118,7 +118,7 @@ struct EditorFixture {
     void show(int pos)
     {
         state.CurrentIndex = pos;
-        const PersonRecord& p = state.Persons[pos];
+        const PersonRecord& p = state.table.at(pos);
         state.ViewName = trimBlanks(p.Name);
         state.ViewBirthDate = trimBlanks(p.BirthDate);
         const QString file = trimBlanks(p.PhotoFile);
@@ -134,18 +134,18 @@ struct EditorFixture {
         };
         return e;
     }
-    // The persons of the table, 1..PersonCount.
+    // The persons of the table, 1..table.count().
     QStringList names() const
     {
         QStringList out;
-        for (int i = 1; i <= state.PersonCount; ++i)
-            out << state.Persons[i].Name;
+        for (int i = 1; i <= state.table.count(); ++i)
+            out << state.table.at(i).Name;
         return out;
     }
     int find(const QString& name) const
     {
-        for (int i = 1; i <= state.PersonCount; ++i)
-            if (state.Persons[i].Name == name)
+        for (int i = 1; i <= state.table.count(); ++i)
+            if (state.table.at(i).Name == name)
                 return i;
         return 0;
     }

@@ -14,8 +14,9 @@ namespace {
 
 PersonRecord p(const char* name, const char* photo = "", const char* text = "")
 {
-    return person(QString::fromUtf8(name), {.birth = "1.1.1900", .photo = QString::fromUtf8(photo),
-                                            .text = QString::fromUtf8(text), .sex = "muz"});
+    return person(
+        QString::fromUtf8(name),
+        {.birth = "1.1.1900", .photo = QString::fromUtf8(photo), .text = QString::fromUtf8(text), .sex = "muz"});
 }
 
 // Five persons, two of them with photos.
@@ -57,7 +58,7 @@ struct Deletion {
     {
         QStringList out;
         for (int k = 1; k <= f.state.ResultCount; ++k)
-            out << f.state.Persons[f.state.ResultList[k]].Name;
+            out << f.state.table.at(f.state.ResultList[k]).Name;
         return out;
     }
     NavigationModel& nav() { return SearchEngine::of(f.state).headlessModel(); }
@@ -91,12 +92,13 @@ void TestDeletePerson::questionAndNo()
     d.f.env.dialogs.plan(MsgAnswer::No);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Declined);
     const auto& q = d.f.env.dialogs.last();
-    QCOMPARE(q.text, QStringLiteral("Opravdu chcete vymazat položku:  Čapek Karel,  narození : 1.1.1900        \n\n"
-                                    "P o z o r , tato akce je již nevratná! Mám pokračovat? "));
+    QCOMPARE(q.text,
+             QStringLiteral("Opravdu chcete vymazat položku:  Čapek Karel,  narození : 1.1.1900        \n\n"
+                            "P o z o r , tato akce je již nevratná! Mám pokračovat? "));
     QCOMPARE(q.buttons, MsgButtons::YesNo);
     QCOMPARE(q.icon, MsgIcon::Critical);
     QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
-    QCOMPARE(d.f.state.PersonCount, 5);
+    QCOMPARE(d.f.state.table.count(), 5);
     QVERIFY(d.f.hasPicture(QStringLiteral("capek.jpg")));
     QCOMPARE(d.f.env.readFile(QStringLiteral("csr230.dat")), before);
     QVERIFY(!d.f.state.DatabaseChanged);
@@ -125,15 +127,15 @@ void TestDeletePerson::deletes()
     persons[4].PhotoFile = QStringLiteral("erben.jpg"); // the last one has a photo too
     Deletion d(persons);
     d.showAlone(pos);
-    const QString name = d.f.state.Persons[pos].Name;
-    const QString file = trimBlanks(d.f.state.Persons[pos].PhotoFile);
+    const QString name = d.f.state.table.at(pos).Name;
+    const QString file = trimBlanks(d.f.state.table.at(pos).PhotoFile);
     d.f.state.settings.Auto = false; // saved whatever the setting says
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
 
-    QCOMPARE(d.f.state.PersonCount, 4);
+    QCOMPARE(d.f.state.table.count(), 4);
     QVERIFY(!d.f.names().contains(name));
-    QCOMPARE(d.f.state.PhotoCount, photos);
+    QCOMPARE(d.f.state.table.photoCount(), photos);
     // The file holds the four others, the change is saved.
     QCOMPARE(d.f.saved().size(), 4);
     QVERIFY(!d.f.state.DatabaseChanged);
@@ -143,9 +145,9 @@ void TestDeletePerson::deletes()
         QVERIFY(!d.f.hasPicture(file));
     QCOMPARE(QDir(d.f.pictures()).entryList(QDir::Files).size(), photos);
     QCOMPARE(d.photoHidden, 1);
-    QVERIFY(d.f.state.CurrentIndex <= d.f.state.PersonCount);
-    // The spare positions after the persons stay empty.
-    QVERIFY(d.f.state.Persons[5].Name.isEmpty());
+    QVERIFY(d.f.state.CurrentIndex <= d.f.state.table.count());
+    // A position past the last person reads as empty.
+    QVERIFY(d.f.state.table.at(5).Name.isEmpty());
     QCOMPARE(d.f.env.dialogs.unplanned, 0);
 }
 
@@ -197,7 +199,7 @@ void TestDeletePerson::sharedPhotoStays()
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
     QCOMPARE(d.f.hasPicture(QStringLiteral("capek.jpg")), stays);
-    QCOMPARE(d.f.state.PhotoCount, sameDatabase ? 2 : 1);
+    QCOMPARE(d.f.state.table.photoCount(), sameDatabase ? 2 : 1);
 }
 
 void TestDeletePerson::failedSaveDeletesNothing()
@@ -212,12 +214,12 @@ void TestDeletePerson::failedSaveDeletesNothing()
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::SaveFailed);
 
-    QCOMPARE(d.f.names(), (QStringList{"Adámek Jan", "Beneš Edvard", "Čapek Karel", "Dvořák Antonín",
-                                       "Erben Karel Jaromír"}));
-    QCOMPARE(d.f.state.PersonCount, 5);
-    QCOMPARE(d.f.state.PhotoCount, 2);
+    QCOMPARE(d.f.names(),
+             (QStringList{"Adámek Jan", "Beneš Edvard", "Čapek Karel", "Dvořák Antonín", "Erben Karel Jaromír"}));
+    QCOMPARE(d.f.state.table.count(), 5);
+    QCOMPARE(d.f.state.table.photoCount(), 2);
     QCOMPARE(d.f.state.CurrentIndex, 3);
-    QCOMPARE(d.f.state.LetterIndex['d' - 'a'], 4);
+    QCOMPARE(d.f.state.table.letterIndex()['d' - 'a'], 4);
     QVERIFY(d.f.hasPicture(QStringLiteral("capek.jpg")));
     QCOMPARE(d.f.env.readFile(QStringLiteral("csr230.dat")), before);
     QVERIFY(!d.f.state.DatabaseChanged); // the table is the file again
@@ -240,10 +242,10 @@ void TestDeletePerson::letterIndexIsCurrent()
     d.showAlone(2); // Beneš, the only B
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     d.deletion().ask();
-    QCOMPARE(d.f.state.LetterIndex['b' - 'a'], 0);
-    QCOMPARE(d.f.state.LetterIndex['c' - 'a'], 2);
-    QCOMPARE(d.f.state.LetterIndex['e' - 'a'], 4);
-    QCOMPARE(d.f.state.Persons[d.f.state.LetterIndex['d' - 'a']].Name, QStringLiteral("Dvořák Antonín"));
+    QCOMPARE(d.f.state.table.letterIndex()['b' - 'a'], 0);
+    QCOMPARE(d.f.state.table.letterIndex()['c' - 'a'], 2);
+    QCOMPARE(d.f.state.table.letterIndex()['e' - 'a'], 4);
+    QCOMPARE(d.f.state.table.at(d.f.state.table.letterIndex()['d' - 'a']).Name, QStringLiteral("Dvořák Antonín"));
 }
 
 void TestDeletePerson::letterListMovesOn_data()
@@ -252,12 +254,11 @@ void TestDeletePerson::letterListMovesOn_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("in the middle: the next one") << QList<int>{2, 3, 4} << 2
-                                                 << QStringList{"Beneš Edvard", "Dvořák Antonín"}
-                                                 << QStringLiteral("Dvořák Antonín");
-    QTest::newRow("the last: the one before") << QList<int>{2, 3, 4} << 3
-                                              << QStringList{"Beneš Edvard", "Čapek Karel"}
-                                              << QStringLiteral("Čapek Karel");
+    QTest::newRow("in the middle: the next one")
+        << QList<int>{2, 3, 4} << 2 << QStringList{"Beneš Edvard", "Dvořák Antonín"}
+        << QStringLiteral("Dvořák Antonín");
+    QTest::newRow("the last: the one before")
+        << QList<int>{2, 3, 4} << 3 << QStringList{"Beneš Edvard", "Čapek Karel"} << QStringLiteral("Čapek Karel");
     QTest::newRow("the first") << QList<int>{1, 3, 5} << 1 << QStringList{"Čapek Karel", "Erben Karel Jaromír"}
                                << QStringLiteral("Čapek Karel");
 }
@@ -279,7 +280,7 @@ void TestDeletePerson::letterListMovesOn()
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
     QCOMPARE(d.results(), after);
-    QCOMPARE(s.Persons[s.CurrentIndex].Name, shown);
+    QCOMPARE(s.table.at(s.CurrentIndex).Name, shown);
     QCOMPARE(s.ResultList[s.ResultPosition], s.CurrentIndex);
     QCOMPARE(d.nav().shownIndex, s.CurrentIndex);
     QCOMPARE(d.nav().countText, QStringLiteral("2"));
@@ -300,8 +301,7 @@ void TestDeletePerson::lastSearchRunsAgain_data()
     QTest::newRow("name beginning") << int(SearchModes::NameBeginning) << QStringLiteral("E")
                                     << QStringList{"Erben Karel Jaromír"};
     // A filter numbered above 30 is no text search: RunSearch runs it again.
-    QTest::newRow("short note (44)") << int(SearchModes::ShortNote) << PlaceholderQuery
-                                     << QStringList{"Beneš Edvard"};
+    QTest::newRow("short note (44)") << int(SearchModes::ShortNote) << PlaceholderQuery << QStringList{"Beneš Edvard"};
 }
 
 void TestDeletePerson::lastSearchRunsAgain()
@@ -320,7 +320,7 @@ void TestDeletePerson::lastSearchRunsAgain()
     QCOMPARE(engine.search().end, SearchOutcome::End::Shown);
     QVERIFY(s.ResultCount >= 2);
     // The first person found is shown and deleted.
-    const QString first = s.Persons[s.CurrentIndex].Name;
+    const QString first = s.table.at(s.CurrentIndex).Name;
     d.f.show(s.CurrentIndex);
     d.f.env.dialogs.clear();
     d.f.env.dialogs.plan(MsgAnswer::Yes);
@@ -328,7 +328,7 @@ void TestDeletePerson::lastSearchRunsAgain()
     QVERIFY(!d.results().contains(first));
     QCOMPARE(d.results(), found);
     QCOMPARE(s.SearchQuery, query);
-    QCOMPARE(s.Persons[s.CurrentIndex].Name, found.first());
+    QCOMPARE(s.table.at(s.CurrentIndex).Name, found.first());
     QCOMPARE(d.f.env.dialogs.messages().size(), 1); // the question alone
 }
 
@@ -357,7 +357,7 @@ void TestDeletePerson::resultListNeverReachesASpareSlot()
     QCOMPARE(s.CurrentIndex, 0);
     QCOMPARE(d.cistyCalls, 1);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::NoPerson);
-    QCOMPARE(s.PersonCount, 3);
+    QCOMPARE(s.table.count(), 3);
 }
 
 QTEST_MAIN(TestDeletePerson)

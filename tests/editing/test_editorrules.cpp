@@ -136,10 +136,8 @@ void TestEditorRules::linkTargets()
 void TestEditorRules::sideListModel()
 {
     PersonTable table;
-    table.resize(9);
-    table[1] = person(QStringLiteral(" Čapek Karel "));
-    table[2] = person(QStringLiteral("Havel Václav"));
-    table[3] = person(QStringLiteral("Němcová Božena"));
+    table.load({person(QStringLiteral(" Čapek Karel ")), person(QStringLiteral("Havel Václav")),
+                person(QStringLiteral("Němcová Božena"))});
     NameListModel model(table);
     model.showAllNames(3);
     QCOMPARE(model.rowCount(), 3);

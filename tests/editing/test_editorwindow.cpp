@@ -25,6 +25,7 @@
 #include "editing/namelistmodel.h"
 #include "mainwindow/mainwindow.h"
 #include "tests/editing/editorfixture.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ void TestEditorWindow::femaleEndingChoosesZena()
     QVERIFY(!f.get<QRadioButton>(QStringLiteral("Option2"))->isChecked());
     f.window->ComOk_Click();
     QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Zvolte prosím pohlaví. "));
-    QCOMPARE(f.state.PersonCount, 4);
+    QCOMPARE(f.state.table.count(), 4);
 }
 
 void TestEditorWindow::linkFromASelection()
@@ -317,7 +318,7 @@ void TestEditorWindow::boldFromASelection()
     f.window->ComTucnePismo_Click();
     QCOMPARE(f.text()->toPlainText(), QStringLiteral("Syn Václava a Marie.\n¶Druhý¶ řádek."));
     // A link target holding markup is refused at the double click.
-    f.state.Persons[1].Name = QStringLiteral("Havel ¶Ivan");
+    setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("Havel ¶Ivan"));
     f.select(0, 3);
     f.window->Command1_Click();
     f.window->List1_DblClick(0);
@@ -371,7 +372,7 @@ void TestEditorWindow::leavingADateField()
     f.env.dialogs.clear();
     f.window->ComOk_Click();
     QVERIFY(f.env.dialogs.messages().isEmpty());
-    QCOMPARE(f.state.PersonCount, 5);
+    QCOMPARE(f.state.table.count(), 5);
 }
 
 void TestEditorWindow::photoFrame()
@@ -497,7 +498,7 @@ void TestEditorWindow::okThroughTheWindow()
     f.window->ComOk_Click();
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.window->result(), int(QDialog::Rejected));
-    QCOMPARE(f.state.PersonCount, 4);
+    QCOMPARE(f.state.table.count(), 4);
     QVERIFY(!f.state.DatabaseChanged);
 }
 
@@ -505,9 +506,9 @@ void TestEditorWindow::transferBox()
 {
     WindowFixture f;
     f.photo(QStringLiteral("havel.jpg"));
-    f.state.Persons[0] = f.state.Persons[2]; // Havel Václav in the box
-    f.state.Persons[0].Text = QStringLiteral("Prezident.\r\nDramatik.");
-    f.state.TransferBoxFilled = true;
+    PersonRecord held = f.state.table.at(2); // Havel Václav in the box
+    held.Text = QStringLiteral("Prezident.\r\nDramatik.");
+    f.state.table.putInTransferBox(held);
     f.open(EditorMode::New);
     QVERIFY(f.item("miVybratSchranku")->isEnabled());
     f.field(1)->setText(QStringLiteral("Něco"));
@@ -525,13 +526,13 @@ void TestEditorWindow::transferBox()
     // Stored as a new person (after Add) the photo stays the one file.
     f.dialogAnswers = {DuplicateAnswer::Add};
     f.window->ComOk_Click();
-    QCOMPARE(f.state.PersonCount, 5);
+    QCOMPARE(f.state.table.count(), 5);
     QCOMPARE(f.env.dialogs.messages().size(), 2); // no overwrite question
     QStringList photos;
     for (int i = 1; i <= 5; ++i)
-        photos << f.state.Persons[i].PhotoFile;
+        photos << f.state.table.at(i).PhotoFile;
     QCOMPARE(photos.count(QStringLiteral("havel.jpg")), 2);
-    QCOMPARE(f.state.PhotoCount, 2);
+    QCOMPARE(f.state.table.photoCount(), 2);
 }
 
 void TestEditorWindow::longStoredDateStaysWhole_data()
@@ -551,8 +552,7 @@ void TestEditorWindow::longStoredDateStaysWhole()
     stored[2].BirthDate = vague; // Novák Jan
     WindowFixture f(stored);
     if (fromBox) {
-        f.state.Persons[0] = f.state.Persons[3];
-        f.state.TransferBoxFilled = true;
+        f.state.table.putInTransferBox(f.state.table.at(3));
     } else {
         f.show(3);
     }
@@ -574,8 +574,8 @@ void TestEditorWindow::longStoredDateStaysWhole()
     QCOMPARE(f.window->result(), int(QDialog::Accepted));
     const int at = f.find(fromBox ? QStringLiteral("Novák Josef") : QStringLiteral("Novák Jan"));
     QVERIFY(at > 0);
-    QCOMPARE(f.state.Persons[at].BirthDate, vague);
-    QCOMPARE(f.state.Persons[at].DeathDate, QStringLiteral("25.12.1938"));
+    QCOMPARE(f.state.table.at(at).BirthDate, vague);
+    QCOMPARE(f.state.table.at(at).DeathDate, QStringLiteral("25.12.1938"));
     QCOMPARE(f.saved().at(at - 1).BirthDate, vague);
 }
 
@@ -617,7 +617,7 @@ void TestEditorWindow::mainWindowEditStoresIntoTheRecordView()
         editor->ComOk_Click();
     };
     window.Toolbar1_ButtonClick(QStringLiteral("edit"));
-    QCOMPARE(f.state.Persons[4].Name, QStringLiteral("Zeman Václav"));
+    QCOMPARE(f.state.table.at(4).Name, QStringLiteral("Zeman Václav"));
     QCOMPARE(f.state.CurrentIndex, 4);
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Zeman Václav"));
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(1)"))->text(), QStringLiteral("dramatik"));

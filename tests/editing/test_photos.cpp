@@ -1,7 +1,7 @@
 // The photos of a record: choosing a file (filter, decoding, the size
 // question), the photo stored under its name, renamed only when the name
 // changed, removed only once nobody names it (in either database, after the
-// save), the overwrite question, a failed copy, and PhotoCount.
+// save), the overwrite question, a failed copy, and the photo count.
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -180,16 +180,16 @@ void TestPhotos::newPersonWithPhoto()
 {
     EditorFixture f({person(QStringLiteral("Adam Jan"), {.photo = "adam.jpg", .sex = "muz"})});
     f.photo(QStringLiteral("adam.jpg"));
-    QCOMPARE(f.state.PhotoCount, 1);
+    QCOMPARE(f.state.table.photoCount(), 1);
     auto editor = withAcceptedPhoto(f, EditorMode::New, QStringLiteral("Foto.JPG"));
     EditorFields in = typed(QStringLiteral("Šťastný Jiří"), QStringLiteral("1.1.1950"));
     in.photoName = QStringLiteral("stastny_jiri"); // as "Vložit jmeno " proposes it
     QCOMPARE(editor->ok(in), OkEnd::Stored);
     const int pos = f.find(QStringLiteral("Šťastný Jiří"));
-    QCOMPARE(f.state.Persons[pos].PhotoFile, QStringLiteral("stastny_jiri.jpg"));
+    QCOMPARE(f.state.table.at(pos).PhotoFile, QStringLiteral("stastny_jiri.jpg"));
     QCOMPARE(fileBytes(f.picture(QStringLiteral("stastny_jiri.jpg"))),
              fileBytes(f.env.path(QStringLiteral("elsewhere/Foto.JPG"))));
-    QCOMPARE(f.state.PhotoCount, 2);
+    QCOMPARE(f.state.table.photoCount(), 2);
     QCOMPARE(f.saved().at(pos - 1).PhotoFile, QStringLiteral("stastny_jiri.jpg"));
     // The record view shows the stored photo; the editor keeps it as its own.
     QVERIFY(f.host.viewPhotoShown);
@@ -227,7 +227,7 @@ void TestPhotos::overwriteQuestion()
                  fileBytes(f.env.path(QStringLiteral("elsewhere/novy.jpg"))));
     } else {
         QCOMPARE(end, OkEnd::Refused);
-        QCOMPARE(f.state.PersonCount, 1);
+        QCOMPARE(f.state.table.count(), 1);
         QCOMPARE(fileBytes(f.picture(QStringLiteral("jiny.jpg"))), before);
     }
 }
@@ -249,7 +249,7 @@ void TestPhotos::fileInsidePictures()
         QCOMPARE(editor->ok(in), OkEnd::Stored);
         QVERIFY(f.env.dialogs.messages().isEmpty());
         QCOMPARE(QFileInfo(f.picture(QStringLiteral("volny.jpg"))).lastModified(), written);
-        QCOMPARE(f.state.Persons[f.find(QStringLiteral("Volný Petr"))].PhotoFile, QStringLiteral("volny.jpg"));
+        QCOMPARE(f.state.table.at(f.find(QStringLiteral("Volný Petr"))).PhotoFile, QStringLiteral("volny.jpg"));
     }
     // A file of the folder under another person's name: asked.
     {
@@ -290,12 +290,12 @@ void TestPhotos::keptPhotoRenamedOnlyWhenTheNameChanged()
     QCOMPARE(in.photoName, QStringLiteral("karel.jpg"));
     in.photoName = field;
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.Persons[1].PhotoFile, stored);
+    QCOMPARE(f.state.table.at(1).PhotoFile, stored);
     QCOMPARE(picturesIn(f.pictures()), QStringList{stored});
     QCOMPARE(fileBytes(f.picture(stored)), bytes);
     if (stored == QStringLiteral("karel.jpg"))
         QCOMPARE(QFileInfo(f.picture(stored)).lastModified(), written);
-    QCOMPARE(f.state.PhotoCount, 1);
+    QCOMPARE(f.state.table.photoCount(), 1);
 }
 
 void TestPhotos::newPhotoReplacesTheOldOneOnlyOnceInPlace()
@@ -310,9 +310,9 @@ void TestPhotos::newPhotoReplacesTheOldOneOnlyOnceInPlace()
     EditorFields in = editor->openingFields();
     in.photoName = QStringLiteral("capek_karel");
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.Persons[1].PhotoFile, QStringLiteral("capek_karel.jpg"));
+    QCOMPARE(f.state.table.at(1).PhotoFile, QStringLiteral("capek_karel.jpg"));
     QCOMPARE(picturesIn(f.pictures()), QStringList{QStringLiteral("capek_karel.jpg")});
-    QCOMPARE(f.state.PhotoCount, 1);
+    QCOMPARE(f.state.table.photoCount(), 1);
 }
 
 void TestPhotos::removeThenBackDeletesNothing()
@@ -333,7 +333,7 @@ void TestPhotos::removeThenBackDeletesNothing()
         QVERIFY(!editor->canRemovePhoto());
     } // "&Zpět"
     QVERIFY(f.hasPicture(QStringLiteral("karel.jpg")));
-    QCOMPARE(f.state.Persons[1].PhotoFile, QStringLiteral("karel.jpg"));
+    QCOMPARE(f.state.table.at(1).PhotoFile, QStringLiteral("karel.jpg"));
     QVERIFY(!f.state.DatabaseChanged);
 }
 
@@ -366,7 +366,7 @@ void TestPhotos::removeDeletesOnlyWhatNobodyNames()
     persons.prepend(person(QStringLiteral("Čapek Karel"), {.photo = "karel.jpg", .sex = "muz"}));
     EditorFixture f(persons, world);
     f.photo(QStringLiteral("karel.jpg"));
-    const int photos = f.state.PhotoCount;
+    const int photos = f.state.table.photoCount();
     f.show(1);
     auto editor = f.editor(EditorMode::Edit);
     f.env.dialogs.plan(MsgAnswer::Yes);
@@ -374,8 +374,8 @@ void TestPhotos::removeDeletesOnlyWhatNobodyNames()
     EditorFields in = editor->openingFields();
     in.photoName.clear();
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.Persons[f.find(QStringLiteral("Čapek Karel"))].PhotoFile, QString());
-    QCOMPARE(f.state.PhotoCount, photos - 1);
+    QCOMPARE(f.state.table.at(f.find(QStringLiteral("Čapek Karel"))).PhotoFile, QString());
+    QCOMPARE(f.state.table.photoCount(), photos - 1);
     QCOMPARE(f.hasPicture(QStringLiteral("karel.jpg")), !deleted);
     QVERIFY(!f.host.viewPhotoShown);
 }
@@ -419,9 +419,9 @@ void TestPhotos::failedCopyKeepsTheOldPhoto()
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0], kOverwrite);
     QVERIFY2(messages[1].endsWith(QStringLiteral("Osoba si ponechává dosavadní fotografii.")), qPrintable(messages[1]));
-    QCOMPARE(f.state.Persons[1].PhotoFile, QStringLiteral("karel.jpg"));
+    QCOMPARE(f.state.table.at(1).PhotoFile, QStringLiteral("karel.jpg"));
     QVERIFY(f.hasPicture(QStringLiteral("karel.jpg")));
-    QCOMPARE(f.state.PhotoCount, 1);
+    QCOMPARE(f.state.table.photoCount(), 1);
     QVERIFY(!f.hasPicture(QStringLiteral(".almanor-foto.tmp")));
 }
 
@@ -449,8 +449,8 @@ void TestPhotos::missingPhotoKeepsItsName()
     in.photoName = field;
     in.activity = QStringLiteral("zpěvačka");
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.Persons[1].PhotoFile, stored);
-    QCOMPARE(f.state.PhotoCount, stored.isEmpty() ? 0 : 1);
+    QCOMPARE(f.state.table.at(1).PhotoFile, stored);
+    QCOMPARE(f.state.table.photoCount(), stored.isEmpty() ? 0 : 1);
     QVERIFY(f.env.dialogs.messages().isEmpty());
 }
 
@@ -472,7 +472,7 @@ void TestPhotos::overwrittenPersonLosesItsPhoto()
         persons << person(QStringLiteral("Novák Josef"), {.photo = "novak.jpg"});
     EditorFixture f(persons);
     f.photo(QStringLiteral("novak.jpg"));
-    const int photos = f.state.PhotoCount;
+    const int photos = f.state.table.photoCount();
     auto editor =
         newPhoto ? withAcceptedPhoto(f, EditorMode::New, QStringLiteral("jan.jpg")) : f.editor(EditorMode::New);
     f.answers = {DuplicateAnswer::Overwrite};
@@ -480,9 +480,9 @@ void TestPhotos::overwrittenPersonLosesItsPhoto()
     if (newPhoto)
         in.photoName = QStringLiteral("novak_jan");
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.PersonCount, persons.size());
-    QCOMPARE(f.state.Persons[1].PhotoFile, newPhoto ? QStringLiteral("novak_jan.jpg") : QString());
-    QCOMPARE(f.state.PhotoCount, newPhoto ? photos : photos - 1);
+    QCOMPARE(f.state.table.count(), persons.size());
+    QCOMPARE(f.state.table.at(1).PhotoFile, newPhoto ? QStringLiteral("novak_jan.jpg") : QString());
+    QCOMPARE(f.state.table.photoCount(), newPhoto ? photos : photos - 1);
     QCOMPARE(f.hasPicture(QStringLiteral("novak.jpg")), sharedWithAnother);
 }
 
@@ -500,12 +500,12 @@ void TestPhotos::overwriteInEditModeMovesThePhoto()
     EditorFields in = editor->openingFields();
     in.name = QStringLiteral("Bureš Jan");
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.Persons[1].Name, QStringLiteral("Adam Jan"));
-    QCOMPARE(f.state.Persons[1].PhotoFile, QStringLiteral("adam.jpg"));
-    QCOMPARE(f.state.Persons[2].PhotoFile, QStringLiteral("adam.jpg"));
+    QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Adam Jan"));
+    QCOMPARE(f.state.table.at(1).PhotoFile, QStringLiteral("adam.jpg"));
+    QCOMPARE(f.state.table.at(2).PhotoFile, QStringLiteral("adam.jpg"));
     QCOMPARE(f.state.CurrentIndex, 2);
     QCOMPARE(picturesIn(f.pictures()), QStringList{QStringLiteral("adam.jpg")});
-    QCOMPARE(f.state.PhotoCount, 2);
+    QCOMPARE(f.state.table.photoCount(), 2);
 }
 
 void TestPhotos::unsafePhotoNameIsRefused()
@@ -519,7 +519,7 @@ void TestPhotos::unsafePhotoNameIsRefused()
              QStringLiteral("Jméno obrázku „../csr230.jpg“ nelze použít: obsahuje lomítko.\n"
                             "Opravte je prosím."));
     QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr230.jpg"))));
-    QCOMPARE(f.state.PersonCount, 0);
+    QCOMPARE(f.state.table.count(), 0);
 }
 
 void TestPhotos::storeWritesThroughATemporaryFile()
@@ -572,11 +572,11 @@ void TestPhotos::rightAfterARestart()
     RecordingDialogs quiet;
     AppState restarted(f.env.folder(), quiet, *f.env.store);
     QVERIFY(LoadDatabase(restarted, restarted.ActiveFilePath));
-    QCOMPARE(restarted.PersonCount, 3);
-    QCOMPARE(restarted.PhotoCount, 2);
+    QCOMPARE(restarted.table.count(), 3);
+    QCOMPARE(restarted.table.photoCount(), 2);
     QStringList photos;
-    for (int i = 1; i <= restarted.PersonCount; ++i)
-        photos << restarted.Persons[i].Name + u'=' + restarted.Persons[i].PhotoFile;
+    for (int i = 1; i <= restarted.table.count(); ++i)
+        photos << restarted.table.at(i).Name + u'=' + restarted.table.at(i).PhotoFile;
     QCOMPARE(photos,
              (QStringList{QStringLiteral("Čapek Karel=capek_karel.jpg"),
                           QStringLiteral("Dvořák Antonín=dvorak_antonin.jpg"), QStringLiteral("Havel Václav=")}));

@@ -10,6 +10,7 @@
 #include "database/recentpersons.h"
 #include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void TestRecordEditor::okChecks()
     auto editor = f.editor(EditorMode::New);
     const OkEnd end = editor->ok(input);
     QCOMPARE(f.env.dialogs.messages(), messages);
-    QCOMPARE(f.state.PersonCount, stored ? 4 : 3);
+    QCOMPARE(f.state.table.count(), stored ? 4 : 3);
     QCOMPARE(f.state.DatabaseChanged, false); // Auto saved it, or nothing was stored
     if (stored)
         QCOMPARE(end, OkEnd::Stored);
@@ -180,10 +181,10 @@ void TestRecordEditor::newModeDuplicate()
     in.activity = QStringLiteral("prezident");
     QCOMPARE(editor->ok(in), end);
     QCOMPARE(f.asked, QList<int>{2});
-    QCOMPARE(f.state.PersonCount, persons);
+    QCOMPARE(f.state.table.count(), persons);
     int holding = 0;
-    for (int i = 1; i <= f.state.PersonCount; ++i)
-        holding += f.state.Persons[i].Activity == QStringLiteral("prezident");
+    for (int i = 1; i <= f.state.table.count(); ++i)
+        holding += f.state.table.at(i).Activity == QStringLiteral("prezident");
     QCOMPARE(holding, typedOnes);
     const bool stored = end == OkEnd::Stored;
     QCOMPARE(f.state.AddedThisRun, stored ? 1 : 0);
@@ -198,7 +199,7 @@ void TestRecordEditor::newModeSameNameOtherBirthIsAdded()
     auto editor = f.editor(EditorMode::New);
     QCOMPARE(editor->ok(typed(QStringLiteral("Havel Václav"), QStringLiteral("1.1.1900"))), OkEnd::Stored);
     QVERIFY(f.asked.isEmpty());
-    QCOMPARE(f.state.PersonCount, 4);
+    QCOMPARE(f.state.table.count(), 4);
 }
 
 void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName_data()
@@ -244,23 +245,23 @@ void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName()
     QCOMPARE(f.asked.size(), dialogs);
     QCOMPARE(f.asked.first(), 1);
     QStringList janBirths;
-    for (int i = 1; i <= f.state.PersonCount; ++i)
-        if (f.state.Persons[i].Name == QStringLiteral("Novák Jan"))
-            janBirths << f.state.Persons[i].BirthDate;
+    for (int i = 1; i <= f.state.table.count(); ++i)
+        if (f.state.table.at(i).Name == QStringLiteral("Novák Jan"))
+            janBirths << f.state.table.at(i).BirthDate;
     janBirths.sort();
     births.sort();
     QCOMPARE(janBirths, births);
     QCOMPARE(f.find(QStringLiteral("Novák Josef")) != 0, josefStays);
-    QCOMPARE(f.state.PersonCount, 3);
+    QCOMPARE(f.state.table.count(), 3);
     QCOMPARE(f.state.EditedThisRun, end == OkEnd::Stored ? 1 : 0);
     if (end == OkEnd::Stored) // the editor and the view are on the person stored
-        QCOMPARE(f.state.Persons[f.state.CurrentIndex].BirthDate, josef);
+        QCOMPARE(f.state.table.at(f.state.CurrentIndex).BirthDate, josef);
 }
 
 void TestRecordEditor::addSortsSavesAndCounts()
 {
     EditorFixture f(threePersons());
-    QSignalSpy counts(&DatabaseSession::of(f.state), &DatabaseSession::countsChanged);
+    QSignalSpy counts(&f.state.table, &PersonTable::changed);
     auto editor = f.editor(EditorMode::New);
     EditorFields in =
         typed(QStringLiteral("  Dvořák Antonín "), QStringLiteral("8.9.1841"), QStringLiteral("1.5.1904"));
@@ -272,9 +273,9 @@ void TestRecordEditor::addSortsSavesAndCounts()
     QCOMPARE(f.state.CurrentIndex, 2);
     QCOMPARE(f.state.ResultCount, 1);
     QCOMPARE(f.state.ResultList[1], 2);
-    QCOMPARE(f.state.LetterIndex['d' - 'a'], 2);
-    QCOMPARE(f.state.LetterIndex['h' - 'a'], 3);
-    const PersonRecord& p = f.state.Persons[2];
+    QCOMPARE(f.state.table.letterIndex()['d' - 'a'], 2);
+    QCOMPARE(f.state.table.letterIndex()['h' - 'a'], 3);
+    const PersonRecord& p = f.state.table.at(2);
     QCOMPARE(p.Text, QStringLiteral("Skladatel.\r\n¶Novosvětská¶ symfonie."));
     QCOMPARE(p.Sex, QStringLiteral("muz"));
     // Saved at once (Auto is on by default), the recent person written.
@@ -283,7 +284,7 @@ void TestRecordEditor::addSortsSavesAndCounts()
     QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()).first(), QStringLiteral("Dvořák Antonín"));
     QCOMPARE(f.state.AddedThisRun, 1);
     QVERIFY(!counts.isEmpty());
-    QCOMPARE(counts.last().at(0).toInt(), 4);
+    QCOMPARE(f.state.table.count(), 4);
     // The main window: record commands on, the toolbar's Edit button off,
     // the view cleared and filled, the age, the recent list.
     QCOMPARE(f.host.calls,
@@ -318,8 +319,8 @@ void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
     QCOMPARE(f.state.ResultList[1], 1); // Beneš
     QCOMPARE(f.state.ResultList[2], 4); // the edited person
     QCOMPARE(f.state.ResultList[3], 3); // Dub
-    QCOMPARE(f.state.LetterIndex['a' - 'a'], 0);
-    QCOMPARE(f.state.LetterIndex['z' - 'a'], 4);
+    QCOMPARE(f.state.table.letterIndex()['a' - 'a'], 0);
+    QCOMPARE(f.state.table.letterIndex()['z' - 'a'], 4);
     QCOMPARE(f.state.EditedThisRun, 1);
     QCOMPARE(f.host.calls, (QStringList{QStringLiteral("ukaz"), QStringLiteral("showRecentPersons")}));
     // The name box search finds the new name (the folded copy followed).
@@ -344,7 +345,7 @@ void TestRecordEditor::openingChangesNothing()
 {
     EditorFixture f(threePersons());
     f.show(2);
-    const QList<PersonRecord> before = f.state.Persons.records();
+    const QList<PersonRecord> before = f.state.table.records();
     for (EditorMode mode : {EditorMode::New, EditorMode::Edit}) {
         auto editor = f.editor(mode);
         QCOMPARE(f.state.editorMode, mode);
@@ -357,7 +358,7 @@ void TestRecordEditor::openingChangesNothing()
     }
     QCOMPARE(f.state.editorMode, EditorMode::None);
     QVERIFY(!f.state.DatabaseChanged);
-    QCOMPARE(f.state.Persons.records(), before);
+    QCOMPARE(f.state.table.records(), before);
     QVERIFY(f.env.dialogs.requests.isEmpty());
 }
 
@@ -373,24 +374,24 @@ void TestRecordEditor::ageQuestionThenCorrectingStoresTheSamePerson()
     in.text = QStringLiteral("nový");
     QCOMPARE(editor->ok(in), OkEnd::StoredStayOpen);
     QCOMPARE(f.env.dialogs.last().text, kAgeQuestion);
-    QCOMPARE(f.state.PersonCount, 2);
+    QCOMPARE(f.state.table.count(), 2);
     QCOMPARE(editor->mode(), EditorMode::Edit);
 
     in.death = QStringLiteral("1.1.2020");
     f.answers = {DuplicateAnswer::Add}; // Edit mode asks about the other Novák Jan
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.PersonCount, 2);
+    QCOMPARE(f.state.table.count(), 2);
     QCOMPARE(f.state.AddedThisRun, 1);
     QCOMPARE(f.state.EditedThisRun, 1);
     int older = 0, corrected = 0;
     for (int i = 1; i <= 2; ++i) {
-        older += f.state.Persons[i].Text == QStringLiteral("starší") && f.state.Persons[i].DeathDate.isEmpty();
-        corrected += f.state.Persons[i].Text == QStringLiteral("nový")
-            && f.state.Persons[i].DeathDate == QStringLiteral("1.1.2020");
+        older += f.state.table.at(i).Text == QStringLiteral("starší") && f.state.table.at(i).DeathDate.isEmpty();
+        corrected += f.state.table.at(i).Text == QStringLiteral("nový")
+            && f.state.table.at(i).DeathDate == QStringLiteral("1.1.2020");
     }
     QCOMPARE(older, 1);
     QCOMPARE(corrected, 1);
-    QCOMPARE(f.state.Persons[f.state.CurrentIndex].Text, QStringLiteral("nový"));
+    QCOMPARE(f.state.table.at(f.state.CurrentIndex).Text, QStringLiteral("nový"));
 }
 
 void TestRecordEditor::unwritableValueIsRefusedNamingTheField_data()
@@ -413,33 +414,30 @@ void TestRecordEditor::unwritableValueIsRefusedNamingTheField()
     QFETCH(EditorFields, input);
     QFETCH(QString, words);
     EditorFixture f(threePersons());
-    const QList<PersonRecord> before = f.state.Persons.records();
+    const QList<PersonRecord> before = f.state.table.records();
     auto editor = f.editor(EditorMode::New);
     QCOMPARE(editor->ok(input), OkEnd::Refused);
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY2(f.env.dialogs.last().text.contains(words), qPrintable(f.env.dialogs.last().text));
     QVERIFY(f.env.dialogs.last().text.startsWith(QStringLiteral("Údaje nelze uložit: ")));
-    QCOMPARE(f.state.Persons.records(), before);
+    QCOMPARE(f.state.table.records(), before);
     QVERIFY(!f.state.DatabaseChanged);
 }
 
 void TestRecordEditor::fullTableRefusesAdding()
 {
     EditorFixture f;
-    f.state.PersonCount = kMaxPersons;
-    GrowPersonTable(f.state);
-    for (int i = 1; i <= kMaxPersons; ++i)
-        f.state.Persons[i].Name = QStringLiteral("Osoba");
+    f.state.table.load(QList<PersonRecord>(kMaxPersons, person(QStringLiteral("Osoba"))));
     auto editor = f.editor(EditorMode::New);
     QCOMPARE(editor->ok(typed(QStringLiteral("Zeman Jan"))), OkEnd::Refused);
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("Databáze je plná: pojme nejvýše 32 762 osob. Novou osobu nelze přidat."));
-    QCOMPARE(f.state.PersonCount, kMaxPersons);
+    QCOMPARE(f.state.table.count(), kMaxPersons);
     // Overwriting a person is still possible.
-    f.state.Persons[5].Name = QStringLiteral("Zeman Jan");
+    setPersonField(f.state.table, 5, &PersonRecord::Name, QStringLiteral("Zeman Jan"));
     f.answers = {DuplicateAnswer::Overwrite};
     QCOMPARE(editor->ok(typed(QStringLiteral("Zeman Jan"))), OkEnd::Stored);
-    QCOMPARE(f.state.PersonCount, kMaxPersons);
+    QCOMPARE(f.state.table.count(), kMaxPersons);
 }
 
 void TestRecordEditor::goToResultEndsTheEditorMode()

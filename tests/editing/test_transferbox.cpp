@@ -37,7 +37,7 @@ struct Box {
         f.photo(QStringLiteral("capek.jpg"), {220, 290}, QColor(0x20, 0x40, 0x60));
         f.photo(QStringLiteral("curie.jpg"), {220, 290}, QColor(0xC0, 0x30, 0x30));
     }
-    const PersonRecord& box() const { return f.state.Persons[0]; }
+    const PersonRecord& box() const { return f.state.table.transferBox(); }
     // A new person takes the box: its photo comes along when the file is there.
     void takeIntoNewPerson(const QByteArray& photo)
     {
@@ -47,7 +47,7 @@ struct Box {
         QCOMPARE(fields.photoName, QStringLiteral("capek.jpg"));
         QVERIFY(editor->thumbnailShown());
         QCOMPARE(editor->ok(fields), OkEnd::Stored);
-        QCOMPARE(f.state.Persons[f.find(QStringLiteral("Čapek Karel"))].PhotoFile, QStringLiteral("capek.jpg"));
+        QCOMPARE(f.state.table.at(f.find(QStringLiteral("Čapek Karel"))).PhotoFile, QStringLiteral("capek.jpg"));
         QCOMPARE(fileBytes(f.picture(QStringLiteral("capek.jpg"))), photo);
     }
 };
@@ -76,14 +76,14 @@ void TestTransferBox::storeAndOverwriteQuestion()
     AppState& s = b.f.state;
     s.CurrentIndex = 0;
     QVERIFY(!UlozDoTrezoru(s)); // nobody shown
-    QVERIFY(!s.TransferBoxFilled);
+    QVERIFY(!s.table.transferBoxFilled());
 
     // An empty box takes the person without a question, all seven fields as they stand.
     s.CurrentIndex = 1;
     QVERIFY(UlozDoTrezoru(s));
     QVERIFY(b.f.env.dialogs.requests.isEmpty());
-    QCOMPARE(b.box(), s.Persons[1]);
-    QVERIFY(s.TransferBoxFilled);
+    QCOMPARE(b.box(), s.table.at(1));
+    QVERIFY(s.table.transferBoxFilled());
 
     // A full box asks; No keeps the person it holds.
     s.CurrentIndex = 2;
@@ -97,10 +97,10 @@ void TestTransferBox::storeAndOverwriteQuestion()
     QCOMPARE(b.box().Name, QStringLiteral("Čapek Karel"));
     b.f.env.dialogs.plan(MsgAnswer::Yes);
     QVERIFY(UlozDoTrezoru(s));
-    QCOMPARE(b.box(), s.Persons[2]);
+    QCOMPARE(b.box(), s.table.at(2));
     // The box is no person of the database and never reaches its file.
     QVERIFY(!s.DatabaseChanged);
-    QCOMPARE(s.PersonCount, 2);
+    QCOMPARE(s.table.count(), 2);
 }
 
 void TestTransferBox::carriedIntoTheOtherDatabase()
@@ -111,9 +111,9 @@ void TestTransferBox::carriedIntoTheOtherDatabase()
     QVERIFY(UlozDoTrezoru(s));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
     QVERIFY(DatabaseSession::of(s).switchTo(PersonDatabase::svet));
-    QCOMPARE(s.PersonCount, 1);
+    QCOMPARE(s.table.count(), 1);
     QCOMPARE(b.box().Name, QStringLiteral("Čapek Karel"));
-    QVERIFY(s.TransferBoxFilled);
+    QVERIFY(s.table.transferBoxFilled());
 
     // A new person takes the box without a question (name and field empty).
     auto editor = b.f.editor(EditorMode::New);
@@ -133,7 +133,7 @@ void TestTransferBox::carriedIntoTheOtherDatabase()
     // In the world database now, with the very same photo file.
     const int at = b.f.find(QStringLiteral("Čapek Karel"));
     QVERIFY(at > 0);
-    QCOMPARE(s.Persons[at].PhotoFile, QStringLiteral("capek.jpg"));
+    QCOMPARE(s.table.at(at).PhotoFile, QStringLiteral("capek.jpg"));
     QCOMPARE(fileBytes(b.f.picture(QStringLiteral("capek.jpg"))), photo);
     const QList<PersonRecord> saved = readPersonFile(b.f.env.readFile(QStringLiteral("svet230.dat"))).persons;
     QCOMPARE(saved.size(), 2);
@@ -169,7 +169,7 @@ void TestTransferBox::photoNeverReplacesAnotherPersonsPhoto()
                                         "schránky jej nepřepíše.\nPonechte prosím jméno obrázku ze schránky, nebo "
                                         "zadejte jiné.")});
     QCOMPARE(fileBytes(b.f.picture(QStringLiteral("curie.jpg"))), curie);
-    QCOMPARE(s.PersonCount, 1);
+    QCOMPARE(s.table.count(), 1);
 
     // A file that nobody names may be replaced after the usual question.
     b.f.photo(QStringLiteral("nikdo.jpg"));
@@ -255,7 +255,7 @@ void TestTransferBox::photoHeldByTheBoxStays()
         }
         QCOMPARE(editor->ok(in), OkEnd::Stored);
     }
-    QVERIFY(trimBlanks(s.Persons[b.f.find(QStringLiteral("Čapek Karel"))].PhotoFile) != QStringLiteral("capek.jpg"));
+    QVERIFY(trimBlanks(s.table.at(b.f.find(QStringLiteral("Čapek Karel"))).PhotoFile) != QStringLiteral("capek.jpg"));
     if (!autoSave)
         QVERIFY(DatabaseSession::of(s).save());
     QVERIFY(PhotoStore::of(s).pendingRemovals().isEmpty());

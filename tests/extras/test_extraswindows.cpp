@@ -30,15 +30,11 @@ struct Fixture {
     // The persons at 1..n, every one of them found.
     void load(const QList<PersonRecord>& persons)
     {
-        state.PersonCount = static_cast<int>(persons.size());
-        state.Persons.resize(0);
-        GrowPersonTable(state);
-        for (int i = 0; i < persons.size(); ++i)
-            state.Persons[i + 1] = persons[i];
-        state.ResultList = QList<int>(state.PersonCount + 1);
-        for (int k = 1; k <= state.PersonCount; ++k)
+        state.table.load(persons);
+        state.ResultList = QList<int>(state.table.count() + 1);
+        for (int k = 1; k <= state.table.count(); ++k)
             state.ResultList[k] = k;
-        state.ResultCount = state.PersonCount;
+        state.ResultCount = state.table.count();
         state.ResultPosition = 1;
     }
 };

@@ -2,18 +2,18 @@
 // birth, the fields of activity with their ties, photos, sex, the living.
 #include <QtTest>
 
+#include <memory>
+
 #include "database/persontable.h"
 #include "extras/databasestatistics.h"
 #include "tests/support/person.h"
 
 namespace {
 
-PersonTable tableOf(const QList<PersonRecord>& persons)
+std::unique_ptr<PersonTable> tableOf(const QList<PersonRecord>& persons)
 {
-    PersonTable t;
-    t.resize(static_cast<int>(persons.size()) + 6);
-    for (int i = 0; i < persons.size(); ++i)
-        t[i + 1] = persons[i];
+    auto t = std::make_unique<PersonTable>();
+    t->load(persons);
     return t;
 }
 
@@ -53,8 +53,8 @@ private Q_SLOTS:
     void countsOfASmallDatabase()
     {
         const QList<PersonRecord> persons = fixture();
-        const PersonTable table = tableOf(persons);
-        const DatabaseStatistics st = countStatistics(table, static_cast<int>(persons.size()));
+        const auto table = tableOf(persons);
+        const DatabaseStatistics st = countStatistics(*table);
         QCOMPARE(st.persons, 7);
 
         QCOMPARE(st.centuries,
@@ -88,16 +88,16 @@ private Q_SLOTS:
             for (int n = 0; n <= k % 4; ++n)
                 persons << person(QStringLiteral("P"),
                                   {.activity = QStringLiteral("obor %1").arg(k, 2, 10, QChar(u'0'))});
-        const PersonTable table = tableOf(persons);
-        const DatabaseStatistics st = countStatistics(table, static_cast<int>(persons.size()));
+        const auto table = tableOf(persons);
+        const DatabaseStatistics st = countStatistics(*table);
         QCOMPARE(st.activities.size(), kTopActivities);
         QCOMPARE(st.activityKinds, 30);
         QCOMPARE(st.activities.first(), (CountedItem{QStringLiteral("obor 03"), 4}));
         for (qsizetype k = 1; k < st.activities.size(); ++k)
             QVERIFY(st.activities[k - 1].count >= st.activities[k].count);
-        // Counting stops at personCount, whatever the table holds beyond.
-        QCOMPARE(countStatistics(table, 3).persons, 3);
-        QCOMPARE(countStatistics(PersonTable(), 5).persons, 0);
+        // The persons of the table are counted, and only they.
+        QCOMPARE(countStatistics(*tableOf(persons.mid(0, 3))).persons, 3);
+        QCOMPARE(countStatistics(PersonTable()).persons, 0);
     }
 
     void centuries_data()

@@ -26,19 +26,12 @@ LifeSpan spanOf(const QString& birth, const QString& death)
 // A table of persons at positions 1..n and a result list of the given positions.
 struct Found {
     PersonTable table;
-    int count = 0;
     QList<int> results{0};
-    explicit Found(const QList<PersonRecord>& persons)
-    {
-        count = static_cast<int>(persons.size());
-        table.resize(count + 6);
-        for (int i = 0; i < persons.size(); ++i)
-            table[i + 1] = persons[i];
-    }
+    explicit Found(const QList<PersonRecord>& persons) { table.load(persons); }
     TimelineLayout layout(const QList<int>& positions)
     {
         results = QList<int>{0} + positions;
-        return layoutTimeline(table, count, results, static_cast<int>(positions.size()), kToday);
+        return layoutTimeline(table, results, static_cast<int>(positions.size()), kToday);
     }
 };
 
@@ -274,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(l.missing, QList<int>{1});
         QCOMPARE(l.firstYear, 0);
         // A result list shorter than its count: only the entries it has.
-        QVERIFY(layoutTimeline(f.table, f.count, QList<int>{0}, 5, kToday).isEmpty());
+        QVERIFY(layoutTimeline(f.table, QList<int>{0}, 5, kToday).isEmpty());
     }
 
     void axisSteps_data()

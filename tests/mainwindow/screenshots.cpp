@@ -43,8 +43,8 @@ void settle(int ms = 150)
 
 int find(const AppState& state, const QString& name)
 {
-    for (int i = 1; i <= state.PersonCount; ++i)
-        if (trimBlanks(state.Persons[i].Name) == name)
+    for (int i = 1; i <= state.table.count(); ++i)
+        if (trimBlanks(state.table.at(i).Name) == name)
             return i;
     return 0;
 }
@@ -184,7 +184,7 @@ int main(int argc, char* argv[])
     w.Word();
     int index = find(state, svetName);
     if (index == 0)
-        index = qMin(1, state.PersonCount);
+        index = qMin(1, state.table.count());
     state.ResultCount = 1;
     w.ShowPerson(index);
     settle();

@@ -48,10 +48,7 @@ struct Fixture {
         window->LoadStartDatabase();
         return *window;
     }
-    QString text4(int i) const
-    {
-        return window->findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))->text();
-    }
+    QString text4(int i) const { return window->findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))->text(); }
     QString label3(int i) const { return window->findChild<QLabel*>(QStringLiteral("Label3(%1)").arg(i))->text(); }
     QAction* act(const char* name) const { return window->action(QString::fromLatin1(name)); }
 };
@@ -79,12 +76,12 @@ void TestEditCommands::deleteFromTheMenu()
 
     f.env.dialogs.plan(MsgAnswer::No);
     f.act("mi_vymazat")->trigger();
-    QCOMPARE(f.state.PersonCount, 4);
+    QCOMPARE(f.state.table.count(), 4);
     QCOMPARE(f.text4(0), QStringLiteral("Němcová Božena"));
 
     f.env.dialogs.plan(MsgAnswer::Yes);
     f.act("mi_vymazat")->trigger();
-    QCOMPARE(f.state.PersonCount, 3);
+    QCOMPARE(f.state.table.count(), 3);
     QCOMPARE(f.label3(2), QStringLiteral("3"));
     // The only person of the result list: the view is empty, Edit and
     // Delete are disabled.
@@ -110,7 +107,7 @@ void TestEditCommands::deleteMovesThroughANameSearch()
     QCOMPARE(f.state.ResultCount, 1);
     QCOMPARE(f.text4(0), QStringLiteral("Havel Václav"));
     QCOMPARE(f.label3(1), QStringLiteral("1"));
-    QCOMPARE(f.state.Persons[f.state.CurrentIndex].Name, QStringLiteral("Havel Václav"));
+    QCOMPARE(f.state.table.at(f.state.CurrentIndex).Name, QStringLiteral("Havel Václav"));
     QVERIFY(f.act("mi_vymazat")->isEnabled());
     Q_UNUSED(w);
 }
@@ -123,21 +120,21 @@ void TestEditCommands::transferBoxFromMenuAndToolbar()
     w.ShowPerson(1);
     QVERIFY(f.act("miTrezor")->isEnabled());
     f.act("miTrezor")->trigger();
-    QCOMPARE(f.state.Persons[0].Name, QStringLiteral("Čapek Karel"));
-    QVERIFY(f.state.TransferBoxFilled);
+    QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("Čapek Karel"));
+    QVERIFY(f.state.table.transferBoxFilled());
 
     w.ShowPerson(3);
     f.env.dialogs.plan(MsgAnswer::Yes);
     w.Toolbar1_ButtonClick(QStringLiteral("taska"));
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("V přenosné schránce je již uložena osoba: Čapek Karel\nChcete ji přepsat?"));
-    QCOMPARE(f.state.Persons[0].Name, QStringLiteral("Havel Václav"));
+    QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("Havel Václav"));
 
     // The box survives the switch to the other database.
     w.Word();
     QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
-    QCOMPARE(f.state.Persons[0].Name, QStringLiteral("Havel Václav"));
-    QVERIFY(f.state.TransferBoxFilled);
+    QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("Havel Václav"));
+    QVERIFY(f.state.table.transferBoxFilled());
 }
 
 void TestEditCommands::replaceOpensItsWindow()

@@ -29,6 +29,7 @@
 #include "mainwindow/splash.h"
 #include "mainwindow/startup.h"
 #include "tests/support/person.h"
+#include "tests/support/tableedit.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -553,7 +554,7 @@ void TestMainWindow::startDatabase()
     MainWindow& w = f.open();
     QCOMPARE(f.state.ActiveDatabase, czech ? PersonDatabase::csr : PersonDatabase::svet);
     QCOMPARE(f.state.ActiveFilePath, f.env.path(czech ? "csr230.dat" : "svet230.dat"));
-    QCOMPARE(f.state.PersonCount, czech ? 3 : 4);
+    QCOMPARE(f.state.table.count(), czech ? 3 : 4);
     QCOMPARE(f.label3(2), czech ? QStringLiteral("3") : QStringLiteral("4"));
     QCOMPARE(f.label3(3), czech ? QStringLiteral("1") : QStringLiteral("2"));
     QCOMPARE(w.windowTitle(),
@@ -574,7 +575,7 @@ void TestMainWindow::missingStartDatabaseIsReported()
     MainWindow& w = f.open();
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY(f.env.dialogs.messages().first().startsWith(QStringLiteral("Databaze ")));
-    QCOMPARE(f.state.PersonCount, 0);
+    QCOMPARE(f.state.table.count(), 0);
     QCOMPARE(f.label3(2), QStringLiteral("0"));
     QVERIFY(!f.act("mi_zaloha")->isEnabled());
     QCOMPARE(w.windowTitle(), QStringLiteral("Almanor v Česku a Slovensku"));
@@ -605,7 +606,7 @@ void TestMainWindow::switchDatabase()
     f.get<QLabel>(QStringLiteral("Label3(0)"))->setText(QStringLiteral("1"));
     f.get<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("Hav"));
     if (changed) {
-        f.state.Persons[2].Activity = QStringLiteral("dramatik");
+        setPersonField(f.state.table, 2, &PersonRecord::Activity, QStringLiteral("dramatik"));
         MarkChanged(f.state);
     }
     if (answer >= 0)
@@ -622,7 +623,7 @@ void TestMainWindow::switchDatabase()
     QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")) != before, saved);
     QCOMPARE(f.state.ActiveDatabase, switched ? PersonDatabase::svet : PersonDatabase::csr);
     if (switched) {
-        QCOMPARE(f.state.PersonCount, 4);
+        QCOMPARE(f.state.table.count(), 4);
         QCOMPARE(f.state.ActiveFilePath, f.env.path(QStringLiteral("svet230.dat")));
         QVERIFY(!f.state.DatabaseChanged);
         QCOMPARE(w.windowTitle(), QStringLiteral("Almanor ve světe"));
@@ -642,7 +643,7 @@ void TestMainWindow::switchDatabase()
                  f.get<QLabel>(QStringLiteral("Picture3"))->pixmap().toImage());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     } else {
-        QCOMPARE(f.state.PersonCount, 3);
+        QCOMPARE(f.state.table.count(), 3);
         QVERIFY(f.state.DatabaseChanged);
         QCOMPARE(w.windowTitle(), QStringLiteral("Almanor v Česku a Slovensku"));
         QVERIFY(f.get<QPushButton>(QStringLiteral("CommSvet"))->isEnabled() && f.act("mi_svet")->isEnabled());
@@ -678,16 +679,16 @@ void TestMainWindow::switchToMissingDatabaseEmptiesTheTable()
 {
     Fixture f(true, false);
     MainWindow& w = f.open();
-    QCOMPARE(f.state.PersonCount, 3);
-    f.state.Persons[0].Name = QStringLiteral("Schránka");
+    QCOMPARE(f.state.table.count(), 3);
+    f.state.table.putInTransferBox(person(QStringLiteral("Schránka")));
     w.Word();
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY(f.env.dialogs.messages().first().startsWith(QStringLiteral("Databaze ")));
     QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
     // The Czech persons must not be saved under the world's file name.
-    QCOMPARE(f.state.PersonCount, 0);
-    QCOMPARE(f.state.Persons[1].Name, QString());
-    QCOMPARE(f.state.Persons[0].Name, QStringLiteral("Schránka"));
+    QCOMPARE(f.state.table.count(), 0);
+    QCOMPARE(f.state.table.at(1).Name, QString());
+    QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("Schránka"));
     QCOMPARE(f.label3(2), QStringLiteral("0"));
     QVERIFY(!f.act("mi_zaloha")->isEnabled());
 }
@@ -744,7 +745,7 @@ void TestMainWindow::closingAsksWhenChanged()
     Fixture f;
     MainWindow& w = f.open();
     w.show();
-    f.state.Persons[1].Activity = QStringLiteral("spisovatel");
+    setPersonField(f.state.table, 1, &PersonRecord::Activity, QStringLiteral("spisovatel"));
     MarkChanged(f.state);
     f.env.dialogs.plan(MsgAnswer(answer));
     QCOMPARE(f.closeWindow(), closes);
@@ -761,7 +762,7 @@ void TestMainWindow::saveCommands()
 {
     Fixture f;
     MainWindow& w = f.open();
-    f.state.Persons[3].Activity = QStringLiteral("spisovatelka");
+    setPersonField(f.state.table, 3, &PersonRecord::Activity, QStringLiteral("spisovatelka"));
     MarkChanged(f.state);
     QVERIFY(f.act("mi_ulozit")->isEnabled() && w.toolbarAction(QStringLiteral("uloz"))->isEnabled());
     f.act("mi_ulozit")->trigger();
@@ -770,7 +771,7 @@ void TestMainWindow::saveCommands()
     QVERIFY(!f.state.DatabaseChanged);
     QVERIFY(!f.act("mi_ulozit")->isEnabled() && !w.toolbarAction(QStringLiteral("uloz"))->isEnabled());
 
-    f.state.Persons[3].Activity = QStringLiteral("autorka");
+    setPersonField(f.state.table, 3, &PersonRecord::Activity, QStringLiteral("autorka"));
     MarkChanged(f.state);
     w.Toolbar1_ButtonClick(QStringLiteral("uloz"));
     QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.at(2).Activity,
@@ -830,7 +831,7 @@ void TestMainWindow::restoreCommand()
     QVERIFY(!f.act("mi_edit")->isEnabled());
     QCOMPARE(f.label3(0), QString());
     QCOMPARE(f.label3(1), QString());
-    QCOMPARE(f.state.PersonCount, restored ? 5 : 3);
+    QCOMPARE(f.state.table.count(), restored ? 5 : 3);
     QCOMPARE(f.label3(2), restored ? QStringLiteral("5") : QStringLiteral("3"));
     QCOMPARE(f.label3(3), restored ? QStringLiteral("2") : QStringLiteral("1"));
     QCOMPARE(f.state.DatabaseChanged, restored);
@@ -1025,7 +1026,7 @@ void TestMainWindow::startup()
     QVERIFY(start.mainWindow() && !start.mainWindow()->isVisible());
     QCOMPARE(state.settings.StartCssr, false); // settings were read
     QCOMPARE(state.ActiveDatabase, PersonDatabase::svet);
-    QCOMPARE(state.PersonCount, 4);
+    QCOMPARE(state.table.count(), 4);
     // The entries of recent persons belong to the database that was loaded.
     QAction* first = start.mainWindow()->action(QStringLiteral("miHledej(1)"));
     QVERIFY(first->isVisible());

@@ -8,6 +8,7 @@
 #include "database/appstate.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/markup.h"
+#include "tests/support/tableedit.h"
 #include "tests/support/testenv.h"
 
 using Spans = QList<MarkupSpan>;
@@ -83,8 +84,8 @@ void TestMarkup::parse_data()
                                         << Spans{link(1, 0, QStringLiteral("t"))} << Spans{};
     // A "{" inside a target restarts the link at the end of the shown text:
     // the link keeps no visible character, never one past the text.
-    QTest::newRow("brace inside a target") << QStringLiteral("{abc|x{y}z") << QStringLiteral("abcz")
-                                           << Spans{link(3, 0, QStringLiteral("xy"))} << Spans{};
+    QTest::newRow("brace inside a target")
+        << QStringLiteral("{abc|x{y}z") << QStringLiteral("abcz") << Spans{link(3, 0, QStringLiteral("xy"))} << Spans{};
 }
 
 void TestMarkup::parse()
@@ -193,11 +194,12 @@ void TestMarkup::renderPersonClearsLinksOfThePersonBefore()
 {
     TestEnv env;
     AppState state(env.folder(), env.dialogs, *env.store);
-    state.Persons.resize(8);
-    state.PersonCount = 2;
-    state.Persons[1].Name = QStringLiteral("Alfa");
-    state.Persons[1].Text = QStringLiteral("{Beta|beta}");
-    state.Persons[2].Name = QStringLiteral("Beta");
+    PersonRecord alfa;
+    alfa.Name = QStringLiteral("Alfa");
+    alfa.Text = QStringLiteral("{Beta|beta}");
+    PersonRecord beta;
+    beta.Name = QStringLiteral("Beta");
+    state.table.load({alfa, beta});
     MainWindow w(state);
     w.RenderPerson(1);
     QCOMPARE(w.LinkTable.size(), 1);

@@ -123,7 +123,7 @@ private Q_SLOTS:
         f.act("mi_prevod")->trigger();
         QCOMPARE(f.env.dialogs.requests.size(), 1);
         QCOMPARE(f.count(), QStringLiteral("2"));
-        QCOMPARE(f.state.Persons[1].Name, QStringLiteral("Adam Jan"));
+        QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Adam Jan"));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         f.openMenus();
         QVERIFY(!f.act("mi_prevod")->isEnabled());

@@ -19,6 +19,7 @@
 #include "photos/photolistmodel.h"
 #include "photos/photolistwindow.h"
 #include "tests/photos/photofixture.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ private Q_SLOTS:
     void namelessPerson()
     {
         Fixture f;
-        f.state.Persons[1].Name = QStringLiteral("   ");
+        setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("   "));
         f.window->modalRunner = [&](QDialog& d) {
             auto& mosaic = static_cast<MosaicWindow&>(d);
             mosaic.Form_Activate();

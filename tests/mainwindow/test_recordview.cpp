@@ -72,8 +72,8 @@ struct Fixture {
     }
     int indexOf(const QString& name) const
     {
-        for (int i = 1; i <= state.PersonCount; ++i)
-            if (state.Persons[i].Name.trimmed() == name)
+        for (int i = 1; i <= state.table.count(); ++i)
+            if (state.table.at(i).Name.trimmed() == name)
                 return i;
         return 0;
     }
@@ -279,7 +279,7 @@ void TestRecordView::sexIcon()
 void TestRecordView::renderPersonFields()
 {
     Fixture f;
-    QCOMPARE(f.state.PersonCount, 6);
+    QCOMPARE(f.state.table.count(), 6);
     const int i = f.indexOf(QStringLiteral("Čapek Karel"));
     f.state.CurrentIndex = 0;
     f.window->RenderPerson(i);

@@ -131,12 +131,12 @@ private Q_SLOTS:
         window.toolbarAction(QStringLiteral("lupa"))->trigger(); // the magnifier
 
         HelpWindow help(almanorHelpBook(), env.dialogs, opener);
-        const DuplicateDialog duplicate(state.Persons[1]);
+        const DuplicateDialog duplicate(state.table.at(1));
         const NewsSummaryWindow summary(NewsSummary{}, state.settings);
         MergeState merge;
         merge.comparePerson = 1;
         NewsRecord news;
-        news.person = state.Persons[1];
+        news.person = state.table.at(1);
         const NewsMergeDialog mergeDialog(state, merge, news);
         walkWindows(seen, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));

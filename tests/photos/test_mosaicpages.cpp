@@ -8,6 +8,7 @@
 #include "photos/mosaicmemory.h"
 #include "photos/mosaicpages.h"
 #include "tests/photos/photofixture.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ QStringList names(const AppState& s, const QList<int>& positions)
 {
     QStringList out;
     for (int p : positions)
-        out << trimBlanks(s.Persons[p].Name);
+        out << trimBlanks(s.table.at(p).Name);
     return out;
 }
 
@@ -169,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(pages.startOf(2), 5);
 
         // An edit: Bílá gets a photo; page 2 now begins with Čapek.
-        f.state.Persons[2].PhotoFile = QStringLiteral("bila.jpg");
+        setPersonField(f.state.table, 2, &PersonRecord::PhotoFile, QStringLiteral("bila.jpg"));
         MarkChanged(f.state);
         QCOMPARE(names(f.state, pages.page(f.state, 2, 3, {}).positions),
                  (QStringList{"Čapek Karel", "Dvořák Antonín", "Horák Jiří"}));

@@ -20,6 +20,7 @@
 #include "photos/photolistwindow.h"
 #include "photos/tilesize.h"
 #include "tests/photos/photofixture.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -366,7 +367,7 @@ private Q_SLOTS:
             w->tile(1)->click();
             QCOMPARE(w->result(), int(QDialog::Accepted));
             QCOMPARE(w->chosenPosition(), 5);
-            QCOMPARE(f.state.Persons[5].BirthDate, QStringLiteral("2.2.1950"));
+            QCOMPARE(f.state.table.at(5).BirthDate, QStringLiteral("2.2.1950"));
             QCOMPARE(f.state.SearchQuery, QStringLiteral("Novák Jan"));
         }
         {
@@ -405,7 +406,7 @@ private Q_SLOTS:
             w->tile(3)->click(); // Roh Adam, page 2 kept
         }
         // An edit: Cibulka gets a photo, page 2 begins one person earlier.
-        f.state.Persons[3].PhotoFile = QStringLiteral("bila.jpg");
+        setPersonField(f.state.table, 3, &PersonRecord::PhotoFile, QStringLiteral("bila.jpg"));
         MarkChanged(f.state);
         {
             auto w = f.mosaic();

@@ -141,10 +141,10 @@ struct Session {
 
     void edit()
     {
-        if (state.PersonCount == 0)
+        if (state.table.count() == 0)
             return;
-        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.PersonCount)));
-        const PersonRecord before = state.Persons[state.CurrentIndex];
+        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count())));
+        const PersonRecord before = state.table.at(state.CurrentIndex);
         PersonRecord after = before;
         after.Activity = QStringLiteral("upraveno %1").arg(++serial);
         // Replacements and the transfer box can give two persons one name;
@@ -165,10 +165,10 @@ struct Session {
 
     void remove()
     {
-        if (state.PersonCount == 0)
+        if (state.table.count() == 0)
             return;
-        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.PersonCount)));
-        const PersonRecord gone = state.Persons[state.CurrentIndex];
+        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count())));
+        const PersonRecord gone = state.table.at(state.CurrentIndex);
         state.ResultCount = 0;
         QCOMPARE(PersonDeletion(state, {}).vymazat(), PersonDeletion::End::Deleted);
         // The deletion saves the whole table at once.
@@ -209,11 +209,11 @@ struct Session {
     // database and stored there as a new person from the box.
     void transfer()
     {
-        if (state.PersonCount == 0)
+        if (state.table.count() == 0)
             return;
-        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.PersonCount)));
-        const PersonRecord carried = state.Persons[state.CurrentIndex];
-        if (state.TransferBoxFilled)
+        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count())));
+        const PersonRecord carried = state.table.at(state.CurrentIndex);
+        if (state.table.transferBoxFilled())
             env.dialogs.plan(MsgAnswer::Yes); // the box is overwritten
         QVERIFY(UlozDoTrezoru(state));
         switchDatabase();
@@ -329,15 +329,15 @@ struct Session {
     {
         const int db = active();
         QList<PersonRecord> table;
-        for (int i = 1; i <= state.PersonCount; ++i)
-            table << state.Persons[i];
+        for (int i = 1; i <= state.table.count(); ++i)
+            table << state.table.at(i);
         QVERIFY2(sortedKeys(table) == sortedKeys(memory[db]), qPrintable(step));
-        for (int i = 2; i <= state.PersonCount; ++i)
-            QVERIFY2(NameOrder(state.Persons[i - 1].Name, state.Persons[i].Name) <= 0, qPrintable(step));
-        QVERIFY2(state.LetterIndex == BuildLetterIndex(state.Persons, state.PersonCount), qPrintable(step));
+        for (int i = 2; i <= state.table.count(); ++i)
+            QVERIFY2(NameOrder(state.table.at(i - 1).Name, state.table.at(i).Name) <= 0, qPrintable(step));
+        QVERIFY2(state.table.letterIndex() == BuildLetterIndex(state.table), qPrintable(step));
         const int photos = static_cast<int>(
             std::count_if(table.begin(), table.end(), [](const PersonRecord& p) { return p.hasPhoto(); }));
-        QCOMPARE(state.PhotoCount, photos);
+        QCOMPARE(state.table.photoCount(), photos);
         for (int d = 0; d < 2; ++d) {
             const QByteArray bytes =
                 env.readFile(d == 0 ? QStringLiteral("csr230.dat") : QStringLiteral("svet230.dat"));

@@ -52,8 +52,13 @@ int main(int argc, char* argv[])
         if (!LoadDatabase(state, state.ActiveFilePath))
             return 3;
         if (kind == u"save") {
-            for (int i = 1; i <= state.PersonCount; ++i)
-                state.Persons[i].Text += QStringLiteral(" (upraveno)");
+            QList<int> positions;
+            QStringList texts;
+            for (int i = 1; i <= state.table.count(); ++i) {
+                positions << i;
+                texts << state.table.at(i).Text + QStringLiteral(" (upraveno)");
+            }
+            state.table.replaceField(&PersonRecord::Text, positions, texts);
             MarkChanged(state);
             ready();
             ok = SaveDatabase(state);

@@ -26,27 +26,18 @@ struct SearchFixture {
     AppState state{env.folder(), env.dialogs, *env.store};
     SearchEngine& engine = SearchEngine::of(state);
 
-    // Puts the persons into the table (sorted unless told otherwise) as a
-    // load does: letter index built, tableReplaced emitted.
+    // Loads the persons into the table, sorted unless told otherwise.
     void load(const QList<PersonRecord>& persons, bool sort = true)
     {
-        state.PersonCount = static_cast<int>(persons.size());
-        state.Persons.resize(0);
-        GrowPersonTable(state);
-        for (int i = 0; i < persons.size(); ++i)
-            state.Persons[i + 1] = persons[i];
+        state.table.load(persons);
         if (sort)
-            SortPersons(state.Persons, 1, state.PersonCount, state.swapSlot());
-        state.LetterIndex = BuildLetterIndex(state.Persons, state.PersonCount);
-        Q_EMIT state.tableReplaced();
+            state.table.sort();
     }
 
     // Appends one person at the end, out of order, as an unsaved change.
     void append(const PersonRecord& p)
     {
-        ++state.PersonCount;
-        GrowPersonTable(state);
-        state.Persons[state.PersonCount] = p;
+        state.table.add(p);
         state.DatabaseChanged = true;
     }
 
@@ -55,14 +46,14 @@ struct SearchFixture {
     {
         QStringList names;
         for (int k = 1; k <= state.ResultCount; ++k)
-            names << trimBlanks(state.Persons[state.ResultList[k]].Name);
+            names << trimBlanks(state.table.at(state.ResultList[k]).Name);
         return names;
     }
 
     int positionOf(const QString& name) const
     {
-        for (int i = 1; i <= state.PersonCount; ++i)
-            if (trimBlanks(state.Persons[i].Name) == name)
+        for (int i = 1; i <= state.table.count(); ++i)
+            if (trimBlanks(state.table.at(i).Name) == name)
                 return i;
         return 0;
     }

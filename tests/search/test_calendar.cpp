@@ -8,6 +8,7 @@
 #include "search/calendar.h"
 #include "search/jubilees.h"
 #include "tests/search/searchfixture.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ QString names(const AppState& s, const QList<int>& positions)
 {
     QStringList out;
     for (int pos : positions)
-        out << trimBlanks(s.Persons[pos].Name);
+        out << trimBlanks(s.table.at(pos).Name);
     return out.join(u'|');
 }
 
@@ -143,7 +144,7 @@ private Q_SLOTS:
         all[3].Text = QString(5000, u'd');
         f.load(all);
         const int pos = TipDnesniDen(f.state, query);
-        QCOMPARE(pos ? trimBlanks(f.state.Persons[pos].Name) : QString(), person);
+        QCOMPARE(pos ? trimBlanks(f.state.table.at(pos).Name) : QString(), person);
         QCOMPARE(f.env.dialogs.messages(), person.isEmpty() ? QStringList{CalendarTexts::NoBirthday} : QStringList());
         if (person.isEmpty())
             QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
@@ -180,7 +181,7 @@ private Q_SLOTS:
 
         // A changed date counts at the next computation.
         const int pos = f.positionOf(QStringLiteral("Rok"));
-        f.state.Persons[pos].BirthDate = QStringLiteral("1.5.1958");
+        setPersonField(f.state.table, pos, &PersonRecord::BirthDate, QStringLiteral("1.5.1958"));
         MarkChanged(f.state);
         QCOMPARE(names(f.state, index.lists(2018)[3]), QStringLiteral("Rok"));
     }

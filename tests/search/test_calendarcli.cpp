@@ -47,7 +47,7 @@ QStringList persons(const AppState& s, const PersonLinesModel& m)
     std::sort(positions.begin(), positions.end());
     QStringList out;
     for (int pos : positions)
-        out << QStringLiteral("%1 %2").arg(pos).arg(trimBlanks(s.Persons[pos].Name));
+        out << QStringLiteral("%1 %2").arg(pos).arg(trimBlanks(s.table.at(pos).Name));
     return out;
 }
 
@@ -208,7 +208,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(tool.value("person")[QStringLiteral("position")].toInt(), s.state.CurrentIndex);
             QCOMPARE(tool.value("person")[QStringLiteral("name")].toString(),
-                     trimBlanks(s.state.Persons[s.state.CurrentIndex].Name));
+                     trimBlanks(s.state.table.at(s.state.CurrentIndex).Name));
         }
     }
 

@@ -31,7 +31,7 @@ QString listed(const SearchFixture& f, int index)
 {
     QStringList names;
     for (int pos : letterGroupPositions(f.state, *letterGroupByIndex(index)))
-        names << f.state.Persons[pos].Name;
+        names << f.state.table.at(pos).Name;
     return names.join(u'|');
 }
 
@@ -124,8 +124,8 @@ private Q_SLOTS:
         SearchFixture f;
         f.load(alphabetPersons());
         const ScanRange r = letterStretch(f.state, text);
-        QCOMPARE(f.state.Persons[r.start].Name, from);
-        QCOMPARE(r.end, to.isEmpty() ? f.state.PersonCount : f.positionOf(to));
+        QCOMPARE(f.state.table.at(r.start).Name, from);
+        QCOMPARE(r.end, to.isEmpty() ? f.state.table.count() : f.positionOf(to));
     }
 
     void stretchOfNoLetterIsTheWholeTable_data()
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         SearchFixture f;
         f.load(alphabetPersons());
-        QCOMPARE(letterStretch(f.state, text), (ScanRange{1, f.state.PersonCount}));
+        QCOMPARE(letterStretch(f.state, text), (ScanRange{1, f.state.table.count()}));
     }
 
     // The "1 / 2 " button of the result panel: banker's rounding.
@@ -169,12 +169,12 @@ private Q_SLOTS:
             QCOMPARE(isPanelMiddleLine(row, count), row == disablingRow);
     }
 
-    // A letter without names never reaches the transfer box at position 0.
+    // A letter without names never reaches the transfer box.
     void neverTheTransferBox()
     {
         SearchFixture f;
         f.load(alphabetPersons());
-        f.state.Persons[0] = found(QStringLiteral("Quido Schránka"));
+        f.state.table.putInTransferBox(found(QStringLiteral("Quido Schránka")));
         QCOMPARE(letterStretch(f.state, u"Q").start, 1);
         QCOMPARE(listed(f, 113), QString());
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("QUI"))->size(), 0);

@@ -9,6 +9,7 @@
 #include "search/loosequery.h"
 #include "search/resultpanelmodel.h"
 #include "tests/search/searchfixture.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ private Q_SLOTS:
         f.load(looseNames());
         ResultPanelModel model(f.state);
         QList<int> all;
-        for (int i = 1; i <= f.state.PersonCount; ++i)
+        for (int i = 1; i <= f.state.table.count(); ++i)
             all << i;
         model.fill(all, ResultPanelModel::PhotoMark::NameGiven);
         const int dvorak = f.positionOf(QStringLiteral("Dvořák Antonín")) - 1;
@@ -283,7 +284,8 @@ private Q_SLOTS:
         f.load(looseNames());
         const NameRule rule = f.engine.typedNameRule();
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("STASTNY"), rule)->size(), 0);
-        f.state.Persons[f.positionOf(QStringLiteral("Cibulka Jan"))].Name = QStringLiteral("Šťastný Petr");
+        setPersonField(f.state.table, f.positionOf(QStringLiteral("Cibulka Jan")), &PersonRecord::Name,
+                       QStringLiteral("Šťastný Petr"));
         QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("STASTNY"), rule)), QStringList{"Šťastný Petr"});
         f.append(found(QStringLiteral("Žáček Ondřej")));
         QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("ZAC"), rule)), QStringList{"Žáček Ondřej"});
@@ -296,8 +298,8 @@ private Q_SLOTS:
         f.state.settings.VolneHledani = true;
         f.load(looseNames());
         QTRY_VERIFY(f.engine.foldedCopy().looseReserved());
-        QCOMPARE(f.engine.foldedCopy().field(f.state.Persons, 1, FoldedCopy::LooseText),
-                 FoldedCopy::looseFold(f.state.Persons[1].Text));
+        QCOMPARE(f.engine.foldedCopy().field(f.state.table, 1, FoldedCopy::LooseText),
+                 FoldedCopy::looseFold(f.state.table.at(1).Text));
     }
 };
 

@@ -39,8 +39,8 @@ QByteArray database()
     SearchFixture f;
     f.load(persons); // sorted as a saved file is
     QList<PersonRecord> sorted;
-    for (int i = 1; i <= f.state.PersonCount; ++i)
-        sorted << f.state.Persons[i];
+    for (int i = 1; i <= f.state.table.count(); ++i)
+        sorted << f.state.table.at(i);
     sorted[0].Text = QStringLiteral("odkaz na {Karla|čapek karel}");
     sorted[0].Name = QStringLiteral(" ") + sorted[0].Name + QStringLiteral("  ");
     return writePersonFile(sorted);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         for (int k = 1; k <= state.ResultCount; ++k)
             found << QStringLiteral("%1 %2")
                          .arg(state.ResultList[k])
-                         .arg(trimBlanks(state.Persons[state.ResultList[k]].Name));
+                         .arg(trimBlanks(state.table.at(state.ResultList[k]).Name));
         QCOMPARE(resultsText(tool), found.join(u'|'));
         QCOMPARE(tool.value("query").toString(), state.SearchQuery);
         const QStringList shown = env.dialogs.messages();

@@ -6,6 +6,7 @@
 #include "search/searchcommands.h"
 #include "search/valnumber.h"
 #include "tests/search/searchfixture.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -443,7 +444,7 @@ private Q_SLOTS:
         f.commands.run(M::Photo);
         QCOMPARE(f.joinedFound(), QStringLiteral("Adam A"));
         QCOMPARE(f.state.SearchQuery, QStringLiteral("NOVÁK"));
-        f.state.Persons[1].PhotoFile.clear();
+        setPersonField(f.state.table, 1, &PersonRecord::PhotoFile, QString());
         f.commands.run(M::Photo);
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound});
         QCOMPARE(f.state.SearchQuery, QStringLiteral("NOVÁK"));

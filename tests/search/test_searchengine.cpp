@@ -7,6 +7,7 @@
 #include "common/personfile.h"
 #include "database/databasesession.h"
 #include "tests/search/searchfixture.h"
+#include "tests/support/tableedit.h"
 
 using End = SearchOutcome::End;
 namespace M = SearchModes;
@@ -485,18 +486,17 @@ private Q_SLOTS:
         f.load(namesForSearch());
         const int pos = f.positionOf(QStringLiteral("Horák Jiří"));
         // A field changed behind the engine's back is folded again on use.
-        f.state.Persons[pos].Text = QStringLiteral("Nový TEXT");
+        setPersonField(f.state.table, pos, &PersonRecord::Text, QStringLiteral("Nový TEXT"));
         f.run(M::InText, QStringLiteral("nový text"));
         QCOMPARE(joined(f.found()), QStringLiteral("Horák Jiří"));
-        // Changed in place (appended) and refreshed by the editor's call.
-        f.state.Persons[pos].Activity += QStringLiteral(" ŠACHISTA");
-        f.engine.refreshPerson(pos);
+        // Changed as the editor changes a person.
+        setPersonField(f.state.table, pos, &PersonRecord::Activity,
+                       f.state.table.at(pos).Activity + QStringLiteral(" ŠACHISTA"));
         f.run(M::InActivity, QStringLiteral("šach"));
         QCOMPARE(joined(f.found()), QStringLiteral("Horák Jiří"));
         // Records exchanged by a sort.
-        f.state.Persons[pos].Name = QStringLiteral("Aaron Horák");
-        SortPersons(f.state.Persons, 1, f.state.PersonCount, f.state.swapSlot());
-        f.state.LetterIndex = BuildLetterIndex(f.state.Persons, f.state.PersonCount);
+        setPersonField(f.state.table, pos, &PersonRecord::Name, QStringLiteral("Aaron Horák"));
+        f.state.table.sort();
         f.run(M::NameBeginning, QStringLiteral("AARON"));
         QCOMPARE(joined(f.found()), QStringLiteral("Aaron Horák"));
         f.run(M::InName, QStringLiteral("horák"));
@@ -584,30 +584,28 @@ private Q_SLOTS:
         f.load({found(QStringLiteral("Adam Jan"), {}, {}, QStringLiteral("a.jpg"), QStringLiteral("malíř")),
                 found(QStringLiteral("Beneš Petr"), {}, {}, {}, QStringLiteral("herec")),
                 found(QStringLiteral("Cyril Metoděj"), {}, {}, {}, QStringLiteral("věrozvěst"))});
-        f.state.PhotoCount = 1;
         f.run(M::InText, QStringLiteral("herec")); // folds the texts
         QCOMPARE(f.found(), QStringList{QStringLiteral("Beneš Petr")});
-        DatabaseSession& session = DatabaseSession::of(f.state);
-        QSignalSpy counts(&session, &DatabaseSession::countsChanged);
-        const quint64 before = f.state.Persons.version();
-        session.removePerson(1);
-        QVERIFY(f.state.Persons.version() != before);
-        QCOMPARE(f.state.PersonCount, 2);
-        QCOMPARE(f.state.PhotoCount, 0);
-        QCOMPARE(f.state.Persons.size(), 2 + 6);
+        QCOMPARE(f.state.table.photoCount(), 1);
+        QSignalSpy counts(&f.state.table, &PersonTable::changed);
+        const quint64 before = f.state.table.version();
+        f.state.table.remove(1);
+        QVERIFY(f.state.table.version() != before);
+        QCOMPARE(f.state.table.count(), 2);
+        QCOMPARE(f.state.table.photoCount(), 0);
         QCOMPARE(counts.size(), 1);
-        QCOMPARE(f.state.LetterIndex['a' - 'a'], 0);
-        QCOMPARE(f.state.LetterIndex['b' - 'a'], 1);
-        QCOMPARE(f.state.LetterIndex['c' - 'a'], 2);
+        QCOMPARE(f.state.table.letterIndex()['a' - 'a'], 0);
+        QCOMPARE(f.state.table.letterIndex()['b' - 'a'], 1);
+        QCOMPARE(f.state.table.letterIndex()['c' - 'a'], 2);
         f.run(M::InText, QStringLiteral("věrozvěst"));
         QCOMPARE(f.found(), QStringList{QStringLiteral("Cyril Metoděj")});
         QCOMPARE(f.state.ResultList[1], 2);
         f.run(M::NameBeginning, QStringLiteral("BEN"));
         QCOMPARE(f.state.ResultList[1], 1);
         // Positions outside the persons are left alone.
-        session.removePerson(0);
-        session.removePerson(3);
-        QCOMPARE(f.state.PersonCount, 2);
+        f.state.table.remove(0);
+        f.state.table.remove(3);
+        QCOMPARE(f.state.table.count(), 2);
     }
 };
 

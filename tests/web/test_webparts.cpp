@@ -68,7 +68,7 @@ private Q_SLOTS:
                false);
         const NameIndex names(f.state);
         QStringList paths;
-        for (int pos = 1; pos <= f.state.PersonCount; ++pos) {
+        for (int pos = 1; pos <= f.state.table.count(); ++pos) {
             const PersonAddress a = personAddressOf(f.state, names, pos);
             QCOMPARE(findPerson(f.state, names, a), pos);
             const QString path = personPath(PersonDatabase::svet, a);

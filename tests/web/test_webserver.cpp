@@ -416,10 +416,7 @@ private Q_SLOTS:
         RecordingDialogs dialogs;
         AppState desktop(f.dir.path(), dialogs, store);
         QVERIFY(LoadDatabase(desktop, desktop.ActiveFilePath));
-        desktop.PersonCount += 1;
-        GrowPersonTable(desktop);
-        desktop.Persons[desktop.PersonCount] =
-            person(QStringLiteral("Žák Nový"), {.birth = QStringLiteral("2.2.2000")});
+        desktop.table.add(person(QStringLiteral("Žák Nový"), {.birth = QStringLiteral("2.2.2000")}));
         MarkChanged(desktop);
         QVERIFY(SaveDatabase(desktop));
 

@@ -1,0 +1,15 @@
+#pragma once
+// One field of a person of the table changed the way the program changes
+// it: through the table's operation, so its counts, letter index, version
+// and observers follow.
+#include <QString>
+
+#include "common/personrecord.h"
+#include "database/persontable.h"
+
+inline void setPersonField(PersonTable& table, int pos, QString PersonRecord::*field, const QString& value)
+{
+    PersonRecord p = table.at(pos);
+    p.*field = value;
+    table.replace(pos, p);
+}
