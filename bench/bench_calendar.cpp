@@ -11,6 +11,7 @@
 #include "bench/synthetic.h"
 #include "search/calendar.h"
 #include "search/jubilees.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 
 namespace {
@@ -75,26 +76,29 @@ void BM_Filter(benchmark::State& st)
 {
     AppState& s = loaded().state;
     SearchEngine& engine = SearchEngine::of(s);
-    const int mode = static_cast<int>(st.range(0));
+    Navigation& navigation = Navigation::of(s);
+    const SearchMode mode = static_cast<SearchMode>(st.range(0));
     QString parameter;
     QString query = PlaceholderQuery;
     switch (mode) {
-    case SearchModes::LivingOlder: parameter = QStringLiteral("70"); break;
-    case SearchModes::LivingYounger: parameter = QStringLiteral("30"); break;
-    case SearchModes::BornInYear: parameter = QStringLiteral("1950"); break;
-    case SearchModes::DiedInYear: parameter = QStringLiteral("1990"); break;
-    case SearchModes::ShortNote: parameter = QStringLiteral("100"); break;
-    case SearchModes::BirthDate:
-    case SearchModes::DeathDate: query = QStringLiteral("28.3."); break;
+    case SearchMode::LivingOlder: parameter = QStringLiteral("70"); break;
+    case SearchMode::LivingYounger: parameter = QStringLiteral("30"); break;
+    case SearchMode::BornInYear: parameter = QStringLiteral("1950"); break;
+    case SearchMode::DiedInYear: parameter = QStringLiteral("1990"); break;
+    case SearchMode::ShortNote: parameter = QStringLiteral("100"); break;
+    case SearchMode::BirthDate:
+    case SearchMode::DeathDate: query = QStringLiteral("28.3."); break;
     default: break;
     }
     int found = 0;
     for (auto _ : st) {
-        s.SearchMode = mode;
-        s.SearchQuery = query;
-        s.SearchParameter = parameter;
-        s.ResultPosition = 1;
-        found = engine.RunSearch().count;
+        navigation.setMode(mode);
+        navigation.setQuery(query);
+        navigation.setParameter(parameter);
+        navigation.setPosition(1);
+        const SearchOutcome out = engine.search(navigation.request());
+        navigation.show(out);
+        found = out.count();
     }
     st.counters["found"] = found;
 }

@@ -5,6 +5,7 @@
 #include "bench/synthetic.h"
 #include "editing/findreplace.h"
 #include "editing/persondeletion.h"
+#include "search/navigation.h"
 
 namespace {
 
@@ -52,13 +53,11 @@ void BM_DeletePerson(benchmark::State& st)
     for (auto _ : st) {
         st.PauseTiming();
         const PersonRecord person = state.table.at(pos);
-        state.CurrentIndex = pos;
-        state.ViewName = person.Name;
-        state.ViewBirthDate = person.BirthDate;
-        state.SearchMode = 4;
-        state.ResultCount = 1;
-        state.ResultList[1] = pos;
-        state.ResultPosition = 1;
+        Navigation& navigation = Navigation::of(state);
+        navigation.setShownFields(person.Name, person.BirthDate);
+        navigation.setMode(SearchMode::LetterPanel);
+        navigation.holdPerson(pos);
+        navigation.setPosition(1);
         st.ResumeTiming();
         if (deletion.vymazat() != PersonDeletion::End::Deleted)
             st.SkipWithError("not deleted");

@@ -11,6 +11,7 @@
 #include "editing/editorwindow.h"
 #include "editing/namelistmodel.h"
 #include "editing/recordeditor.h"
+#include "search/navigation.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ public:
     void clearView() override { }
     void showStoredPerson(const PersonRecord& p) override
     {
-        m_state.ViewName = p.Name.trimmed();
-        m_state.ViewBirthDate = p.BirthDate.trimmed();
+        Navigation::of(m_state).setShownFields(p.Name.trimmed(), p.BirthDate.trimmed());
     }
     void showAge(const QString&) override { }
     void showPhoto(const QImage&, const QString&) override { }
@@ -49,7 +49,7 @@ void BM_StorePerson(benchmark::State& st)
 {
     synthetic::LoadedState s;
     QuietHost host(s.state);
-    s.state.CurrentIndex = s.state.table.count() / 2;
+    Navigation::of(s.state).setCurrent(s.state.table.count() / 2);
     RecordEditor editor(s.state, host, EditorMode::Edit);
     editor.AskDuplicate = [](int) { return DuplicateAnswer::Add; };
     EditorFields fields = editor.openingFields();

@@ -17,6 +17,7 @@
 #include "bench/synthetic.h"
 #include "common/textutil.h"
 #include "search/foldedcopy.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 
 namespace {
@@ -58,11 +59,12 @@ void BM_SubstringSearchText(benchmark::State& st)
     LoadedState& l = loaded();
     AppState& s = l.state;
     SearchEngine& engine = SearchEngine::of(s);
+    Navigation& navigation = Navigation::of(s);
     for (auto _ : st) {
-        s.SearchMode = SearchModes::InText;
-        s.SearchQuery = kMissing;
-        const SearchOutcome out = engine.SubstringSearch();
-        if (out.count != 0)
+        navigation.setMode(SearchMode::InText);
+        navigation.setQuery(kMissing);
+        const SearchOutcome out = engine.search(navigation.request());
+        if (out.count() != 0)
             st.SkipWithError("the query was found");
     }
     st.counters["persons"] = s.table.count();
@@ -112,11 +114,12 @@ void BM_SubstringSearchTextLoose(benchmark::State& st)
     AppState& s = loaded().state;
     SearchEngine& engine = SearchEngine::of(s);
     s.settings.VolneHledani = true;
+    Navigation& navigation = Navigation::of(s);
     for (auto _ : st) {
-        s.SearchMode = SearchModes::InText;
-        s.SearchQuery = kMissing;
-        const SearchOutcome out = engine.SubstringSearch();
-        if (out.count != 0)
+        navigation.setMode(SearchMode::InText);
+        navigation.setQuery(kMissing);
+        const SearchOutcome out = engine.search(navigation.request());
+        if (out.count() != 0)
             st.SkipWithError("the query was found");
     }
     s.settings.VolneHledani = false;
@@ -144,11 +147,9 @@ void BM_RunSearchName(benchmark::State& st)
     SearchEngine& engine = SearchEngine::of(s);
     const QString query = trimBlanks(s.table.at(s.table.count() / 2).Name).toUpper();
     int found = 0;
+    Navigation& navigation = Navigation::of(s);
     for (auto _ : st) {
-        s.SearchMode = SearchModes::NameBeginning;
-        s.SearchQuery = query;
-        s.ResultPosition = 1;
-        found = engine.RunSearch().count;
+        found = searchName(engine, navigation, query) == SearchOutcome::End::Found ? navigation.resultCount() : 0;
         if (found == 0)
             st.SkipWithError("nothing found");
     }

@@ -17,7 +17,7 @@
 //
 //     const QList<PersonRecord>& all = synthetic::persons();   // built once
 //     synthetic::LoadedState s;                                 // folder + AppState, loaded
-//     for (auto _ : st) RunSearch(s.state, ...);
+//     for (auto _ : st) runSearch(engine, navigation);
 #include <QByteArray>
 #include <QList>
 #include <QString>

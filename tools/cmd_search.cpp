@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct SearchArgs {
     QString file;
-    int mode = -1;
+    std::optional<SearchMode> mode;
     QString query;
     QString parameter;
     bool retry = true;
@@ -39,12 +40,12 @@ bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
             QString m, problem;
             if (!value(m))
                 return false;
-            const std::optional<int> mode = readSearchMode(m, problem);
+            const std::optional<SearchMode> mode = readSearchMode(m, problem);
             if (!mode) {
                 err << problem << "\n";
                 return false;
             }
-            a.mode = *mode;
+            a.mode = mode;
         } else if (arg == u"--query") {
             if (!value(a.query))
                 return false;
@@ -67,7 +68,7 @@ bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
             return false;
         }
     }
-    if (a.file.isEmpty() || a.mode < 0) {
+    if (a.file.isEmpty() || !a.mode) {
         err << "Použití: almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed] "
                "[--loose]\n";
         return false;
@@ -99,6 +100,6 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     dialogs.requests.clear();
 
-    out << searchJson(state, dialogs, SearchRequest{a.mode, a.query, a.parameter, a.retry, a.changed, a.loose});
+    out << searchJson(state, dialogs, SearchOptions{*a.mode, a.query, a.parameter, a.retry, a.changed, a.loose});
     return 0;
 }

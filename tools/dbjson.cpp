@@ -7,6 +7,7 @@
 #include "database/appstate.h"
 #include "search/calendar.h"
 #include "search/jubilees.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tools/dbcommands.h"
 
@@ -37,13 +38,13 @@ QString personsJson(const AppState& s, const QList<int>& positions, const QStrin
     return QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + u'\n' + indent + u']';
 }
 
-std::optional<int> readSearchMode(const QString& text, QString& problem)
+std::optional<SearchMode> readSearchMode(const QString& text, QString& problem)
 {
     bool ok = false;
-    const int mode = text.toInt(&ok);
-    if (ok && isScannedSearchMode(mode))
+    const std::optional<SearchMode> mode = searchModeOf(text.toInt(&ok));
+    if (ok && mode && isScannedSearchMode(*mode))
         return mode;
-    if (ok && mode == SearchModes::LetterPanel)
+    if (ok && mode == SearchMode::LetterPanel)
         problem = QStringLiteral("Režim 4 (písmena abecedy) se neprohledává.");
     else
         problem = QStringLiteral("Neznámý režim hledání: ") + text
@@ -69,35 +70,38 @@ std::optional<int> readYearOption(const QString& text, QString& problem)
     return std::nullopt;
 }
 
-QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchRequest& request)
+QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchOptions& options)
 {
     dialogs.requests.clear();
-    state.settings.Chyba = request.retry;
-    state.settings.VolneHledani = request.loose;
-    state.DatabaseChanged = request.changed;
-    state.SearchMode = request.mode;
-    state.SearchQuery = request.query;
-    state.SearchParameter = request.parameter;
-    state.ResultPosition = 1;
+    state.settings.Chyba = options.retry;
+    state.settings.VolneHledani = options.loose;
+    state.DatabaseChanged = options.changed;
+    Navigation& navigation = Navigation::of(state);
+    navigation.setMode(options.mode);
+    navigation.setQuery(options.query);
+    navigation.setParameter(options.parameter);
+    navigation.setPosition(1);
 
     SearchEngine& engine = SearchEngine::of(state);
     // Mode 1 searches as the name box does: loosely with the loose search.
-    const SearchOutcome outcome = request.mode == SearchModes::NameBeginning
-        ? engine.searchName(request.query, engine.typedNameRule())
-        : engine.search();
+    SearchRequest request = navigation.request();
+    if (options.mode == SearchMode::NameBeginning)
+        request.nameRule = engine.typedNameRule();
+    const SearchOutcome outcome = engine.search(request);
+    navigation.show(outcome);
 
     QString out;
-    out += QStringLiteral("{\n  \"query\": ") + jsonString(state.SearchQuery) + QStringLiteral(",\n")
+    out += QStringLiteral("{\n  \"query\": ") + jsonString(navigation.query()) + QStringLiteral(",\n")
         + QStringLiteral("  \"similar\": ") + (outcome.similar ? QLatin1String("true") : QLatin1String("false"))
         + QStringLiteral(",\n") + QStringLiteral("  \"message\": ") + jsonString(lastMessage(dialogs))
         + QStringLiteral(",\n") + QStringLiteral("  \"results\": [");
-    for (int k = 1; k <= state.ResultCount; ++k) {
-        const int pos = state.ResultList[k];
+    for (int k = 1; k <= navigation.resultCount(); ++k) {
+        const int pos = navigation.resultAt(k);
         out += (k > 1 ? QStringLiteral(",\n") : QStringLiteral("\n")) + QStringLiteral("    {\"position\": ")
             + QString::number(pos) + QStringLiteral(", \"name\": ") + jsonString(trimBlanks(state.table.at(pos).Name))
             + u'}';
     }
-    out += state.ResultCount > 0 ? QStringLiteral("\n  ]\n}\n") : QStringLiteral("]\n}\n");
+    out += navigation.resultCount() > 0 ? QStringLiteral("\n  ]\n}\n") : QStringLiteral("]\n}\n");
     return out;
 }
 

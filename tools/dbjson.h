@@ -8,13 +8,14 @@
 #include <optional>
 
 #include "common/czechdate.h"
+#include "search/searchmode.h"
 
 class AppState;
 class RecordingDialogs;
 
 // One search as almanor-db search takes it on its command line.
-struct SearchRequest {
-    int mode = 0;
+struct SearchOptions {
+    SearchMode mode = SearchMode::Photo;
     QString query;
     QString parameter;
     bool retry = true;    // the shortening retry of a name search (setting Chyba)
@@ -24,7 +25,7 @@ struct SearchRequest {
 
 // A search mode the engines scan; nothing, with the reason in problem, for
 // another text.
-std::optional<int> readSearchMode(const QString& text, QString& problem);
+std::optional<SearchMode> readSearchMode(const QString& text, QString& problem);
 // A day and month read as the anniversaries window reads "&Jiné datum", in
 // the year given; nothing, with the window's message in problem.
 std::optional<CzechDate> readDayOption(const QString& text, int year, QString& problem);
@@ -35,7 +36,7 @@ std::optional<int> readYearOption(const QString& text, QString& problem);
 // it, whether a shortened query found the persons, the message the program
 // would show and the persons found. The state keeps the settings the search
 // ran with. dialogs are the state's.
-QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchRequest& request);
+QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchOptions& options);
 // Persons as {"position": p, "name": trimmed name}, one a line, the lines
 // indented by indent and two blanks; [] for none.
 QString personsJson(const AppState& state, const QList<int>& positions, const QString& indent);

@@ -72,10 +72,10 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
             return *refused;
         if (auto refused = tooLong(request, QStringLiteral("param"), InputLimits::Number))
             return *refused;
-        const std::optional<int> mode = readSearchMode(request.value(QStringLiteral("mode")), problem);
+        const std::optional<SearchMode> mode = readSearchMode(request.value(QStringLiteral("mode")), problem);
         if (!mode)
             return WebResponse::jsonError(400, problem);
-        SearchRequest r;
+        SearchOptions r;
         r.mode = *mode;
         r.query = request.value(QStringLiteral("query"));
         r.parameter = request.value(QStringLiteral("param"));

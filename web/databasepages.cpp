@@ -62,7 +62,7 @@ WebResponse databasePage(ServedFolder& folder, PersonDatabase db)
                     .arg(s->table.count())
                     .arg(s->table.photoCount());
     html += alphabetHtml(db);
-    html += QStringLiteral("<h2>Vyhledat</h2>\n") + menuSearchForm(db, SearchModes::InText, {}, false);
+    html += QStringLiteral("<h2>Vyhledat</h2>\n") + menuSearchForm(db, SearchMode::InText, {}, false);
     html += QStringLiteral("<p class=\"odkazy\"><a href=\"/vyroci\">Výročí dnešního dne</a> · <a href=\"/") + key
         + QStringLiteral("/jubilea\">Jubilanti</a></p>\n");
     page.body = html;

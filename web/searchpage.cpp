@@ -1,6 +1,7 @@
 #include "web/searchpage.h"
 
 #include "common/textutil.h"
+#include "search/navigation.h"
 #include "search/searchcommands.h"
 #include "search/searchengine.h"
 #include "web/html.h"
@@ -15,10 +16,10 @@ using Html::escape;
 
 namespace {
 
-namespace M = SearchModes;
+using M = SearchMode;
 
 struct PageMode {
-    int mode;
+    SearchMode mode;
     const char* caption; // the menu item's caption
     int maxLength;       // of what the form sends with it
 };
@@ -47,7 +48,7 @@ const PageMode kModes[] = {
     {M::NoPhoto, "Osobnosti bez fota", InputLimits::Text},
 };
 
-const PageMode* pageMode(int mode)
+const PageMode* pageMode(SearchMode mode)
 {
     for (const PageMode& m : kModes)
         if (m.mode == mode)
@@ -63,13 +64,13 @@ QString linkSearchPath(PersonDatabase db, const QString& target)
     return u'/' + databaseKey(db) + QStringLiteral("/hledat?dotaz=") + Html::urlComponent(target.toUpper());
 }
 
-QString menuSearchForm(PersonDatabase db, int mode, const QString& query, bool loose)
+QString menuSearchForm(PersonDatabase db, SearchMode mode, const QString& query, bool loose)
 {
     QString html = QStringLiteral("<form class=\"menu\" action=\"/") + databaseKey(db)
         + QStringLiteral("/hledat\" method=\"get\">\n<label for=\"rezim\">Jak hledat</label>\n"
                          "<select id=\"rezim\" name=\"rezim\">\n");
     for (const PageMode& m : kModes)
-        html += QStringLiteral("<option value=\"") + QString::number(m.mode) + u'"'
+        html += QStringLiteral("<option value=\"") + QString::number(modeNumber(m.mode)) + u'"'
             + (m.mode == mode ? QStringLiteral(" selected") : QString()) + u'>'
             + escape(QString::fromUtf8(m.caption).trimmed()) + QStringLiteral("</option>\n");
     html += QStringLiteral("</select>\n<label for=\"text\">Co hledat (jméno, obor, text, datum nebo číslo)</label>\n"
@@ -84,12 +85,13 @@ QString menuSearchForm(PersonDatabase db, int mode, const QString& query, bool l
 
 WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest& request)
 {
-    int mode = M::NameBeginning;
+    SearchMode mode = M::NameBeginning;
     if (request.has(QStringLiteral("rezim"))) {
         bool ok = false;
-        mode = request.value(QStringLiteral("rezim")).toInt(&ok);
-        if (!ok || !pageMode(mode))
+        const std::optional<SearchMode> asked = searchModeOf(request.value(QStringLiteral("rezim")).toInt(&ok));
+        if (!ok || !asked || !pageMode(*asked))
             return errorPage(400, QStringLiteral("Takový způsob hledání neznám."));
+        mode = *asked;
     }
     const PageMode& how = *pageMode(mode);
     const QString typed = request.value(QStringLiteral("dotaz"));
@@ -123,6 +125,7 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
     s->settings.VolneHledani = loose;
     s->DatabaseChanged = false;
     SearchEngine& engine = SearchEngine::of(*s);
+    Navigation& navigation = Navigation::of(*s);
     std::optional<SearchOutcome> outcome;
     if (mode == M::NameBeginning) {
         const QString query = trimBlanks(typed).toUpper();
@@ -131,8 +134,13 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
         } else {
             if (db == PersonDatabase::svet && query.toLower().contains(QStringLiteral("ová ")))
                 page.notices << SearchCommandTexts::ovaQuestion().section(u'\r', 0, 0).trimmed();
-            s->ResultPosition = 1;
-            outcome = engine.searchName(query, loose ? NameRule::Loose : NameRule::Beginning);
+            navigation.setMode(M::NameBeginning);
+            navigation.setPosition(1);
+            navigation.setQuery(query);
+            SearchRequest r = navigation.request();
+            r.nameRule = loose ? NameRule::Loose : NameRule::Beginning;
+            outcome = engine.search(r);
+            navigation.show(*outcome);
         }
     } else {
         outcome = SearchCommands(*s).run(mode);
@@ -144,22 +152,21 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
                 page.notices << r.text.trimmed(); // what the command asks for
 
     QList<int> found;
-    if (outcome && outcome->end == SearchOutcome::End::Shown)
-        for (int k = 1; k <= s->ResultCount; ++k)
-            found << s->ResultList[k];
+    if (outcome && outcome->end == SearchOutcome::End::Found)
+        found = navigation.results();
     if (found.size() == 1 && page.notices.isEmpty())
         return WebResponse::redirect(personPath(db, personAddressOf(*s, database.names(), found.first())));
 
     const QString caption = QString::fromUtf8(how.caption).trimmed();
     QString html = QStringLiteral("<h1>Výsledek hledání v databázi</h1>\n<p class=\"pocty\">") + escape(caption);
     if (!trimBlanks(typed).isEmpty())
-        html += QStringLiteral(": <q>") + escape(mode == M::NameBeginning && outcome ? s->SearchQuery : typed)
+        html += QStringLiteral(": <q>") + escape(mode == M::NameBeginning && outcome ? navigation.query() : typed)
             + QStringLiteral("</q>");
     html += QStringLiteral(" · Vybráno: <strong>") + QString::number(found.size()) + QStringLiteral("</strong></p>\n");
     if (!found.isEmpty()) {
         QString href = u'/' + databaseKey(db) + QStringLiteral("/hledat?dotaz=") + Html::urlComponent(typed);
         if (mode != M::NameBeginning)
-            href += QStringLiteral("&rezim=") + QString::number(mode);
+            href += QStringLiteral("&rezim=") + QString::number(modeNumber(mode));
         if (loose)
             href += QStringLiteral("&volne=1");
         const int pages = pageCount(found.size());

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "database/appstate.h"
+#include "search/searchmode.h"
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 
@@ -15,7 +16,7 @@ class ServedFolder;
 WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest& request);
 
 // The form of the menus' searches with the mode chosen and the text typed.
-QString menuSearchForm(PersonDatabase db, int mode, const QString& query, bool loose);
+QString menuSearchForm(PersonDatabase db, SearchMode mode, const QString& query, bool loose);
 
 // The address of the name search for a link's target, as the window follows it.
 QString linkSearchPath(PersonDatabase db, const QString& target);

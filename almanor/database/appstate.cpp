@@ -10,8 +10,6 @@ AppState::AppState(QString folder, Dialogs& d, SettingsStore& store, QObject* pa
     , dialogs(d)
     , settingsStore(store)
 {
-    ResultList.resize(4);
-    PanelList.resize(4);
     setActiveDatabase(PersonDatabase::csr);
 }
 

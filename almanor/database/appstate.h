@@ -1,7 +1,7 @@
 #pragma once
 // The state the main program keeps for the whole run: the active database
-// with its person table, the letter index, navigation and search state and
-// the settings. One object, handed to every window, so each test starts fresh.
+// with its person table and the settings. One object, handed to every
+// window, so each test starts fresh.
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -36,22 +36,7 @@ public:
     PersonDatabase ActiveDatabase = PersonDatabase::csr;
     QString ActiveFilePath;
     PersonTable table;
-    int CurrentIndex = 0; // 1-based position of the person shown; 0 none
     bool DatabaseChanged = false;
-
-    // --- navigation
-    QList<int> ResultList;
-    int ResultCount = 0;
-    int ResultPosition = 0;
-    QList<int> PanelList;
-    int PanelCount = 0;
-
-    // --- search
-    int SearchMode = 0;
-    QString SearchQuery;
-    QString SearchParameter;
-    bool SilentSearch = false;
-    bool SimilarNameFound = false;
 
     // --- the list of recent persons: entries 1..10 of the Czech and Slovak
     // database, 11..20 of the world database (index 0..19 here)
@@ -61,12 +46,6 @@ public:
     EditorMode editorMode = EditorMode::None;
     int AddedThisRun = 0;
     int EditedThisRun = 0;
-
-    // A person picked in the anniversaries window, searched by name when
-    // the main window is next activated; empty when none.
-    QString PendingPersonName;
-    // The same by table position, shown as it is (never a namesake); 0 none.
-    int PendingPersonIndex = 0;
 
     // --- what the table stands for (kept by the database store)
     FileStamp activeFileStamp; // ActiveFilePath as last loaded or saved
@@ -81,11 +60,6 @@ public:
     // --- command states owned by the database store (the main window binds them)
     bool saveCommandsEnabled = false;  // "&Uložit..." and the toolbar "uloz"
     bool backupCommandEnabled = false; // "&Uložit data jako záložní soubor *.bak"
-
-    // What the record view's name and birth date boxes show (the window
-    // keeps them up to date); a save finds the shown person again by them.
-    QString ViewName;
-    QString ViewBirthDate;
 
     // --- helpers
     QString databaseFileName(PersonDatabase db) const;

@@ -125,6 +125,5 @@ void DatabaseSession::markChanged()
 
 void DatabaseSession::emptyTable()
 {
-    m_state.CurrentIndex = 0;
     m_state.table.clear();
 }

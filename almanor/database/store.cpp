@@ -197,7 +197,6 @@ bool SaveDatabase(AppState& s)
     s.activeFileStamp = fileStampOf(s.ActiveFilePath);
     s.loadedDamage.reset();
     s.setSaveCommandsEnabled(false);
-    RefindCurrent(s);
     s.DatabaseChanged = false;
     Q_EMIT s.databaseSaved();
     return true;
@@ -267,20 +266,5 @@ bool SettleUnsavedChanges(AppState& s)
     case MsgAnswer::Yes: return SaveDatabase(s);
     case MsgAnswer::No: s.DatabaseChanged = false; return true;
     default: return false;
-    }
-}
-
-void RefindCurrent(AppState& s)
-{
-    const QString name = trimBlanks(s.ViewName);
-    const QString birth = trimBlanks(s.ViewBirthDate);
-    s.SearchQuery = name;
-    for (int i = 1; i <= s.table.count(); ++i) {
-        const PersonRecord& p = s.table.at(i);
-        if (NameOrder(trimBlanks(QStringView(p.Name)), name) == 0
-            && NameOrder(trimBlanks(QStringView(p.BirthDate)), birth) == 0) {
-            s.CurrentIndex = i;
-            return;
-        }
     }
 }

@@ -24,7 +24,7 @@ bool WriteDatabaseFile(AppState& state, const QString& path);
 bool WritePersonsFile(AppState& state, const QString& path, const PersonRecord* first, int count);
 
 // Writes the active database; on success disables the save commands,
-// refinds the shown person and clears DatabaseChanged.
+// clears DatabaseChanged and announces databaseSaved.
 bool SaveDatabase(AppState& state);
 
 // After a confirmation writes the backup file. Not a save: DatabaseChanged
@@ -39,9 +39,6 @@ void MarkChanged(AppState& state);
 
 // "Obsah databáze byl změněn. ..." with Yes, No and Cancel.
 MsgAnswer AskSaveChanges(AppState& state);
-
-// Brings CurrentIndex to the person shown in the record view.
-void RefindCurrent(AppState& state);
 
 // Asks the save question when the table has unsaved changes and acts on the
 // answer: Yes saves, No drops the changes. False when the caller must stop

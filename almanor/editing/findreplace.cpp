@@ -11,7 +11,7 @@
 #include "database/collation.h"
 #include "database/databasesession.h"
 #include "editing/markupedit.h"
-#include "search/searchengine.h"
+#include "search/navigation.h"
 
 namespace {
 
@@ -186,25 +186,26 @@ int FindReplace::apply(AppState& s, ReplaceField field, const ReplacePlan& plan)
         return 0;
     s.table.replaceField(memberOf(field), plan.positions, plan.values);
     DatabaseSession& session = DatabaseSession::of(s);
-    SearchEngine& engine = SearchEngine::of(s);
+    Navigation& navigation = Navigation::of(s);
     session.markChanged();
     if (field != ReplaceField::Name)
         return static_cast<int>(plan.positions.size());
 
     // The shown person is found again where the sort moved it.
-    const int shown = (s.table.contains(s.CurrentIndex) && !trimBlanks(s.ViewName).isEmpty()) ? s.CurrentIndex : 0;
+    const int shown = (s.table.contains(navigation.current()) && !trimBlanks(navigation.shownName()).isEmpty())
+        ? navigation.current()
+        : 0;
     const QList<int> movedTo = s.table.sort();
     const int found = shown ? movedTo[shown] : 0;
-    s.CurrentIndex = found;
 
-    // The positions of the result list are gone with the sort: the
-    // navigation holds the shown person alone.
-    engine.ResetNavigation();
-    if (s.ResultList.size() < 2)
-        s.ResultList.resize(2);
-    s.ResultCount = found ? 1 : 0;
-    s.ResultList[1] = found;
-    s.ResultPosition = found ? 1 : 0;
+    // The navigation holds the shown person alone.
+    navigation.reset();
+    if (found) {
+        navigation.holdPerson(found);
+        navigation.setPosition(1);
+    } else {
+        navigation.clearResults();
+    }
     return static_cast<int>(plan.positions.size());
 }
 

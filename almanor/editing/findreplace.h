@@ -52,7 +52,7 @@ public:
     static ReplacePlan plan(const AppState& state, const ReplaceRequest& request);
     // Writes a ready plan into the table and marks it changed. After names
     // were replaced the table is sorted, the letter index rebuilt, the shown
-    // person found again as CurrentIndex and the navigation reset to that
+    // person found again as the current person and the navigation reset to that
     // person alone. Returns the number of changed persons.
     static int apply(AppState& state, ReplaceField field, const ReplacePlan& plan);
 

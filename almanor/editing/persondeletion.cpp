@@ -31,10 +31,11 @@ void PersonDeletion::busy(bool on) const
 PersonDeletion::End PersonDeletion::ask()
 {
     AppState& s = m_state;
-    if (s.CurrentIndex < 1 || s.CurrentIndex > s.table.count())
+    const int pos = Navigation::of(s).current();
+    if (!s.table.contains(pos))
         return End::NoPerson;
-    const MsgAnswer a = s.dialogs.message(question(s.table.at(s.CurrentIndex)), MsgButtons::YesNo, MsgIcon::Critical,
-                                          QString(), MsgAnswer::No);
+    const MsgAnswer a =
+        s.dialogs.message(question(s.table.at(pos)), MsgButtons::YesNo, MsgIcon::Critical, QString(), MsgAnswer::No);
     if (a != MsgAnswer::Yes)
         return End::Declined;
     return vymazat();
@@ -43,13 +44,14 @@ PersonDeletion::End PersonDeletion::ask()
 PersonDeletion::End PersonDeletion::vymazat()
 {
     AppState& s = m_state;
-    const int pos = s.CurrentIndex;
-    if (pos < 1 || pos > s.table.count())
+    Navigation& navigation = Navigation::of(s);
+    const int pos = navigation.current();
+    if (!s.table.contains(pos))
         return End::NoPerson;
     busy(true);
     DatabaseSession& session = DatabaseSession::of(s);
     const bool wasChanged = s.DatabaseChanged;
-    const QString query = s.SearchQuery;
+    const QString query = navigation.query();
 
     // The person leaves the table (the counts and the letter index follow)
     // and the table is saved at once, whatever the setting Auto says.
@@ -60,7 +62,7 @@ PersonDeletion::End PersonDeletion::vymazat()
         s.table.insert(pos, removed);
         s.DatabaseChanged = wasChanged;
         s.setSaveCommandsEnabled(wasChanged);
-        s.CurrentIndex = pos;
+        navigation.setCurrent(pos);
         busy(false);
         s.dialogs.message(QStringLiteral("Databázi se nepodařilo uložit, a proto osoba „") + trimBlanks(removed.Name)
                               + QStringLiteral("“ vymazána nebyla. Nic nebylo smazáno."),
@@ -69,7 +71,7 @@ PersonDeletion::End PersonDeletion::vymazat()
     }
     // The save took the shown name as the search text; the last search
     // runs again below with its own.
-    s.SearchQuery = query;
+    navigation.setQuery(query);
 
     // The photo goes once the file no longer names it, and only when no
     // other person of either database does and the transfer box does not
@@ -79,69 +81,31 @@ PersonDeletion::End PersonDeletion::vymazat()
     if (m_hooks.hidePhoto)
         m_hooks.hidePhoto();
 
-    dropFromResults(pos);
+    navigation.dropPerson(pos);
     followLastSearch();
     busy(false);
     return End::Deleted;
 }
 
-void PersonDeletion::dropFromResults(int pos)
-{
-    AppState& s = m_state;
-    const int count = qBound(0, s.ResultCount, static_cast<int>(s.ResultList.size()) - 1);
-    const int shown = s.ResultPosition;
-    int kept = 0;
-    int keptBefore = 0;
-    for (int k = 1; k <= count; ++k) {
-        int entry = s.ResultList[k];
-        if (entry == pos)
-            continue; // the deleted person
-        if (entry > pos)
-            --entry; // moved up with the table
-        if (entry < 1 || entry > s.table.count())
-            continue; // never a position past the persons
-        s.ResultList[++kept] = entry;
-        if (k < shown)
-            ++keptBefore;
-    }
-    s.ResultCount = kept;
-    // The person after the one shown takes its place; past the end, the one before.
-    s.ResultPosition = kept ? qMin(keptBefore + 1, kept) : 0;
-}
-
 void PersonDeletion::followLastSearch()
 {
     AppState& s = m_state;
-    SearchEngine& engine = SearchEngine::of(s);
+    Navigation& navigation = Navigation::of(s);
     bool shown = false;
-    if (s.ResultCount > 0 && s.SearchMode != SearchModes::LetterPanel) {
-        // The last search again: the text searches by SubstringSearch, the
-        // others (the special filters 40 to 44 too) by RunSearch.
-        shown = engine.search().end == SearchOutcome::End::Shown;
-    } else if (s.ResultCount > 0) {
+    if (navigation.resultCount() > 0 && navigation.mode() != SearchMode::LetterPanel) {
+        // The last search again: the text searches by their engine, the
+        // others (the special filters 40 to 44 too) by the general one.
+        shown = runSearch(SearchEngine::of(s), navigation).end == SearchOutcome::End::Found;
+    } else if (navigation.resultCount() > 0) {
         // The list of a letter: on to the next person, or back from the last.
-        SearchDisplay& display = engine.display();
-        engine.ResetNavigation();
-        NavButtons buttons;
-        const InstallPanels panels = installResultButtons(buttons, s.ResultCount);
-        if (s.ResultCount > 1)
-            s.ResultPosition = goToPosition(buttons, QString::number(s.ResultPosition), s.ResultCount);
-        display.setNavButtons(buttons);
-        if (panels.navigationBar)
-            display.showNavigationBar();
-        if (panels.goToPanel)
-            display.showGoToPanel();
-        display.setCountText(QString::number(s.ResultCount));
-        engine.GoToResult();
+        navigation.showResultsAgain();
         shown = true;
     }
     if (!shown) {
         // Nothing left to show: the deleted person must not stay in view.
-        engine.ResetNavigation();
+        navigation.reset();
         if (m_hooks.cisty)
             m_hooks.cisty();
-        s.CurrentIndex = 0;
-        s.ResultCount = 0;
-        s.ResultPosition = 0;
+        navigation.clearResults();
     }
 }

@@ -43,8 +43,6 @@ public:
 
 private:
     void busy(bool on) const;
-    // The result list without the persons at pos; later positions move up.
-    void dropFromResults(int pos);
     void followLastSearch();
 
     AppState& m_state;

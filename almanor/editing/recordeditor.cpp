@@ -16,6 +16,7 @@
 #include "editing/editorhost.h"
 #include "editing/photonaming.h"
 #include "editing/photostore.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 
 namespace {
@@ -116,7 +117,7 @@ RecordEditor::RecordEditor(AppState& state, EditorHost& host, EditorMode mode)
     m_state.editorMode = mode;
     if (mode != EditorMode::Edit)
         return;
-    m_index = state.CurrentIndex;
+    m_index = Navigation::of(state).current();
     if (m_index < 1 || m_index > state.table.count())
         return;
     const PersonRecord& p = state.table.at(m_index);
@@ -512,12 +513,8 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
     m_host.clearView();
     m_host.showStoredPerson(s.table.at(pos));
     pos = sortKeepingPlaces(pos);
-    if (added) {
-        s.ResultCount = 1;
-        if (s.ResultList.size() < 2)
-            s.ResultList.resize(2);
-        s.ResultList[1] = pos;
-    }
+    if (added)
+        Navigation::of(s).holdPerson(pos);
     DatabaseSession& session = DatabaseSession::of(s);
     session.markChanged();
     if (s.settings.Auto)
@@ -632,22 +629,20 @@ void RecordEditor::UlozObrazek(PersonRecord& p, const PhotoPlan& plan, bool over
 
 int RecordEditor::sortKeepingPlaces(int pos)
 {
-    AppState& s = m_state;
-    const QList<int> movedTo = s.table.sort();
-    for (int k = 1; k <= s.ResultCount && k < s.ResultList.size(); ++k)
-        if (const int r = s.ResultList[k]; r >= 1 && r < movedTo.size())
-            s.ResultList[k] = movedTo[r];
+    // The navigation's positions follow the persons by themselves.
+    const QList<int> movedTo = m_state.table.sort();
     return pos >= 1 && pos < movedTo.size() ? movedTo[pos] : pos;
 }
 
 void RecordEditor::settleAfterStore(int pos, const QStringList& released)
 {
     AppState& s = m_state;
-    // The record view shows the stored person, and CurrentIndex is that
-    // very person (RefindCurrent would take the first of its name and birth
-    // date, another person when two are equal); its name is the search text.
-    s.SearchQuery = trimBlanks(s.ViewName);
-    s.CurrentIndex = pos;
+    // The record view shows the stored person, and the current person is that
+    // very person (finding it again by its name and birth date would take the first
+    // of two equal ones); its name is the search text.
+    Navigation& navigation = Navigation::of(s);
+    navigation.setQuery(trimBlanks(navigation.shownName()));
+    navigation.setCurrent(pos);
     PhotoStore& store = PhotoStore::of(s);
     for (const QString& name : released)
         store.release(name);

@@ -120,8 +120,8 @@ private:
     // UlozObrazek and ZrusitFotku: the photo of the person about to be
     // stored; the photos the person no longer names go to released.
     void UlozObrazek(PersonRecord& person, const PhotoPlan& plan, bool overwritten, QStringList& released);
-    // Sorts the table; the result list keeps its persons. Returns the new
-    // position of the person at pos.
+    // Sorts the table (the navigation's positions follow their persons).
+    // Returns the new position of the person at pos.
     int sortKeepingPlaces(int pos);
     void settleAfterStore(int pos, const QStringList& released);
     void workOnStored(int pos);

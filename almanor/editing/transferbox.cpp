@@ -3,10 +3,11 @@
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "database/appstate.h"
+#include "search/navigation.h"
 
 bool UlozDoTrezoru(AppState& s)
 {
-    const int pos = s.CurrentIndex;
+    const int pos = Navigation::of(s).current();
     if (!s.table.contains(pos))
         return false; // nobody shown
     const QString held = trimBlanks(s.table.transferBox().Name);

@@ -9,6 +9,7 @@
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "extras/timelineview.h"
+#include "search/navigation.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ const QString kHint = QStringLiteral("Klepnutím na pruh zobrazíte osobu v hlav
 
 } // namespace
 
-TimelineWindow::TimelineWindow(const AppState& state, ShowPerson showPerson, QWidget* parent, const CzechDate& today)
+TimelineWindow::TimelineWindow(const AppState& state, Navigation& navigation, QWidget* parent, const CzechDate& today)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
-    , m_layout(layoutTimeline(state.table, state.ResultList, state.ResultCount, today))
-    , m_showPerson(std::move(showPerson))
+    , m_navigation(navigation)
+    , m_layout(layoutTimeline(state.table, QList<int>{0} + navigation.results(), navigation.resultCount(), today))
 {
     setObjectName(QStringLiteral("FormCasovaOsa"));
     setWindowTitle(QStringLiteral("Časová osa"));
@@ -81,7 +82,7 @@ TimelineWindow::TimelineWindow(const AppState& state, ShowPerson showPerson, QWi
     showInfo();
     resize(960, 640);
     // The bar of the person shown in the main window comes into view.
-    m_firstRow = m_layout.rowOfEntry(state.ResultPosition);
+    m_firstRow = m_layout.rowOfEntry(navigation.position());
 }
 
 void TimelineWindow::showEvent(QShowEvent* event)
@@ -108,9 +109,13 @@ void TimelineWindow::clickBar(int row)
         return;
     m_view->setPicked(pickBar(m_view->picked(), row));
     showInfo();
+    // The navigation moves to that person, so the result set stays for the
+    // buttons and for the next opening of the timeline.
     const TimelineBar& bar = m_layout.bars[row];
-    if (m_showPerson)
-        m_showPerson(bar.position, bar.entry);
+    if (m_navigation.resultAt(bar.entry) == bar.position)
+        m_navigation.goTo(QString::number(bar.entry));
+    else
+        m_navigation.showPerson(bar.position);
 }
 
 QString TimelineWindow::infoText() const

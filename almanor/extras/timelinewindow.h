@@ -1,16 +1,17 @@
 #pragma once
 // The lifespan timeline of the last search's result set ("Časová osa"): each
 // found person's life as a bar on a year axis, zoomed and scrolled. Hovering
-// shows the name and dates, a click shows the person in the main window, and
+// shows the name and dates, a click shows the person in the main window
+// (through the navigation: the entry of the result list, or the person), and
 // the last two bars clicked are compared: could they have met, and for how
 // long. Persons without dates to draw are counted above the axis.
 #include <QDialog>
-#include <functional>
 
 #include "common/czechdate.h"
 #include "extras/timelinelayout.h"
 
 class AppState;
+class Navigation;
 class QLabel;
 class QPushButton;
 class TimelineView;
@@ -18,11 +19,8 @@ class TimelineView;
 class TimelineWindow : public QDialog {
     Q_OBJECT
 public:
-    // Shows the person at a table position, the entry of the result list it
-    // stands at; the main window's own (MainCommands wires it).
-    using ShowPerson = std::function<void(int position, int entry)>;
-
-    TimelineWindow(const AppState& state, ShowPerson showPerson, QWidget* parent = nullptr,
+    // The bars of the navigation's result list.
+    TimelineWindow(const AppState& state, Navigation& navigation, QWidget* parent = nullptr,
                    const CzechDate& today = CzechDate::today());
 
     const TimelineLayout& layout() const { return m_layout; }
@@ -39,8 +37,8 @@ private:
     void applyColours(const AppState& state);
     void showInfo();
 
+    Navigation& m_navigation;
     TimelineLayout m_layout;
-    ShowPerson m_showPerson;
     int m_firstRow = -1; // brought into view when the window shows
     TimelineView* m_view = nullptr;
     QLabel* m_count = nullptr; // Label1

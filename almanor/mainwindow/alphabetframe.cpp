@@ -6,6 +6,7 @@
 #include "common/colors.h"
 #include "common/windowhelpers.h"
 #include "mainwindow/artwork.h"
+#include "search/navigation.h"
 
 AlphabetFrame::AlphabetFrame(QWidget* parent)
     : QGroupBox(parent)
@@ -96,6 +97,16 @@ void AlphabetFrame::setTotals(int persons, int photos)
 {
     setCounter(Persons, QString::number(persons));
     setCounter(Photos, QString::number(photos));
+}
+
+void AlphabetFrame::follow(const Navigation& navigation)
+{
+    const auto show = [this, &navigation] {
+        setCounter(Position, navigation.positionText());
+        setCounter(Count, navigation.countText());
+    };
+    connect(&navigation, &Navigation::changed, this, show);
+    show();
 }
 
 void AlphabetFrame::applyColors(const QColor& background, const QColor& text)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <array>
 
+class Navigation;
 class QLabel;
 
 class AlphabetFrame : public QGroupBox {
@@ -18,6 +19,8 @@ public:
     void setCounter(Counter counter, const QString& text);
     QString counter(Counter counter) const;
     void setTotals(int persons, int photos);
+    // The counters Pořadí and Vybráno show what the navigation shows.
+    void follow(const Navigation& navigation);
 
     void applyColors(const QColor& background, const QColor& text);
 

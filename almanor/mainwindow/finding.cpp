@@ -24,6 +24,7 @@
 #include "mainwindow/recordview.h"
 #include "mainwindow/resultpanel.h"
 #include "search/lettergroups.h"
+#include "search/navigation.h"
 #include "search/resultpanelmodel.h"
 #include "search/searchcommands.h"
 
@@ -40,21 +41,26 @@ Finding::Finding(MainWindow& window, const Parts& parts)
     , m_parts(parts)
     , m_state(window.state())
     , m_engine(SearchEngine::of(window.state()))
+    , m_navigation(Navigation::of(window.state()))
 {
     setObjectName(QStringLiteral("Finding"));
-    m_engine.setDisplay(this);
     connectParts();
 }
 
-Finding::~Finding()
-{
-    if (&m_engine.display() == this)
-        m_engine.setDisplay(nullptr);
-}
+Finding::~Finding() = default;
 
 void Finding::connectParts()
 {
     const Parts& p = m_parts;
+    // The parts show what the navigation holds.
+    p.navigation->follow(m_navigation);
+    p.goTo->follow(m_navigation);
+    p.alphabet->follow(m_navigation);
+    connect(&m_navigation, &Navigation::personShown, this, [this](int pos) {
+        m_window.EnableRecordCommands();
+        m_window.RenderPerson(pos);
+    });
+    connect(&m_navigation, &Navigation::personsFound, this, &Finding::VymazatVstup);
     connect(p.navigation, &NavigationBar::pressed, this, &Finding::navigate);
     connect(p.goTo, &GoToBox::goTo, this, &Finding::goToPosition);
 
@@ -85,79 +91,23 @@ void Finding::connectParts()
     m_textAreaPointer = text->cursor();
 }
 
-// ---------------------------------------------------------------- display for the engine
-
-void Finding::resetNavigation()
-{
-    m_parts.alphabet->setCounter(AlphabetFrame::Position, QString());
-    m_parts.alphabet->setCounter(AlphabetFrame::Count, QString());
-    m_parts.goTo->clear();
-    m_parts.navigation->hide();
-    m_parts.goTo->hide();
-    setNavButtons(NavButtons{});
-}
-
-NavButtons Finding::navButtons() const
-{
-    return m_parts.navigation->buttons();
-}
-
-void Finding::setNavButtons(const NavButtons& buttons)
-{
-    m_parts.navigation->setButtons(buttons);
-}
-
-void Finding::showNavigationBar()
-{
-    m_parts.navigation->show();
-}
-
-void Finding::showGoToPanel()
-{
-    m_parts.goTo->show();
-}
-
-void Finding::setCountText(const QString& text)
-{
-    m_parts.alphabet->setCounter(AlphabetFrame::Count, text);
-}
-
-void Finding::setPositionText(const QString& text)
-{
-    m_parts.alphabet->setCounter(AlphabetFrame::Position, text);
-}
-
-void Finding::showResultPerson(int index)
-{
-    m_window.EnableRecordCommands();
-    m_window.RenderPerson(index);
-}
-
-void Finding::clearNameBox()
-{
-    VymazatVstup();
-}
-
 // ---------------------------------------------------------------- navigation
 
 void Finding::navigate(NavButton button)
 {
-    m_engine.pressNavButton(button);
+    m_navigation.move(button);
 }
 
 void Finding::goToPosition(const QString& text)
 {
-    m_engine.goToPosition(text);
+    m_navigation.goTo(text);
 }
 
 void Finding::navigateMagnifier(NavigationBar& magnifierButtons, NavButton button)
 {
-    if (m_state.ResultCount < 1)
-        return;
     NavButtons b = magnifierButtons.buttons();
-    m_state.ResultPosition = pressNavButton(b, button, m_state.ResultPosition, m_state.ResultCount);
+    m_navigation.move(button, b);
     magnifierButtons.setButtons(b);
-    m_engine.GoToResult();
 }
 
 // ---------------------------------------------------------------- alphabet and result panel
@@ -168,7 +118,7 @@ void Finding::openLetterGroup(int index)
     if (!group)
         return;
     BusyPointer busy;
-    m_state.SearchMode = SearchModes::LetterPanel;
+    m_navigation.setMode(SearchMode::LetterPanel);
     const QList<int> positions = letterGroupPositions(m_state, *group);
     if (positions.isEmpty()) {
         busy.end();
@@ -187,7 +137,7 @@ void Finding::openLetterGroup(int index)
 void Finding::openWholeDatabase()
 {
     BusyPointer busy;
-    m_state.SearchMode = SearchModes::LetterPanel;
+    m_navigation.setMode(SearchMode::LetterPanel);
     QList<int> all;
     all.reserve(m_state.table.count());
     for (int i = 1; i <= m_state.table.count(); ++i)
@@ -215,32 +165,13 @@ void Finding::ComUkazat_Click(int row)
     if (row < 0 || pos == 0)
         return;
     LastPanelIndex = row;
-    m_state.ResultCount = 1;
-    m_window.ShowPerson(pos);
+    m_navigation.showPerson(pos);
     UkazNabidku(0);
 }
 
 void Finding::ComVse_Click()
 {
-    if (m_state.PanelCount < 1) {
-        UkazNabidku(0);
-        return;
-    }
-    m_state.ResultCount = m_state.PanelCount;
-    if (m_state.ResultList.size() <= m_state.ResultCount)
-        m_state.ResultList.resize(m_state.ResultCount + 1);
-    for (int k = 1; k <= m_state.PanelCount; ++k)
-        m_state.ResultList[k] = m_state.PanelList[k];
-    setCountText(QString::number(m_state.ResultCount));
-    NavButtons b = navButtons();
-    b.set({NavButton::Com_vpred, NavButton::Com_vzad, NavButton::Com_vpred10, NavButton::Com_vzad10}, false);
-    setNavButtons(b);
-    m_parts.navigation->hide();
-    m_parts.goTo->hide();
-    m_parts.goTo->clear();
-    // Not found by a shortened name: nothing similar to report.
-    m_state.SimilarNameFound = false;
-    m_engine.InstallResultSet();
+    m_navigation.showPanelResults();
     UkazNabidku(0);
 }
 
@@ -308,9 +239,9 @@ QString Finding::ovaQuestion()
 
 void Finding::ComOk_Click()
 {
-    m_state.SearchMode = SearchModes::NameBeginning;
-    m_state.ResultPosition = 1;
-    m_state.SearchQuery.clear();
+    m_navigation.setMode(SearchMode::NameBeginning);
+    m_navigation.setPosition(1);
+    m_navigation.setQuery(QString());
     m_parts.suggestions->hide();
     const QString typed = trimBlanks(m_parts.nameBox->text());
     if (m_state.ActiveDatabase == PersonDatabase::svet
@@ -324,13 +255,13 @@ void Finding::ComOk_Click()
         m_state.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    m_engine.searchName(typed.toUpper(), m_engine.typedNameRule());
+    ::searchName(m_engine, m_navigation, typed.toUpper(), m_engine.typedNameRule());
     UkazNabidku(0);
 }
 
 void Finding::searchName(const QString& name)
 {
-    m_engine.searchName(name);
+    ::searchName(m_engine, m_navigation, name);
     UkazNabidku(0);
 }
 
@@ -407,7 +338,7 @@ bool Finding::eventFilter(QObject* watched, QEvent* event)
                 if (event->type() == QEvent::FocusIn) {
                     setBaseColor(m_parts.nameBox, kWhite);
                     VymazatVstup();
-                    m_state.SearchMode = SearchModes::NameBeginning;
+                    m_navigation.setMode(SearchMode::NameBeginning);
                 } else {
                     setBaseColor(m_parts.nameBox, kLightGrey);
                 }

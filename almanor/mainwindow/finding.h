@@ -2,21 +2,23 @@
 // Finding persons in the main window: the navigation bar and the go-to box,
 // the alphabet with the result panel, the name box with its suggestions,
 // following links in the text and going back. The window owns the parts;
-// this controller gives them their behaviour and shows for the search engine
-// what it finds (it is the engine's display while the window lives).
+// this controller gives them their behaviour: it hands what the user does to
+// the navigation and the search engine, and the parts show what the
+// navigation announces.
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 
-#include "search/navigation.h"
+#include "search/navbuttons.h"
 #include "search/searchengine.h"
 
 class AlphabetFrame;
 class AppState;
 class GoToBox;
 class MainWindow;
+class Navigation;
 class NavigationBar;
 class QLineEdit;
 class QListWidget;
@@ -25,7 +27,7 @@ class RecordView;
 class ResultPanel;
 class ResultPanelModel;
 
-class Finding : public QObject, public SearchDisplay {
+class Finding : public QObject {
     Q_OBJECT
 public:
     // The parts of the main window that finding works with.
@@ -45,6 +47,7 @@ public:
     ~Finding() override;
 
     SearchEngine& engine() const { return m_engine; }
+    Navigation& navigation() const { return m_navigation; }
 
     // --- navigation through the result list
     void navigate(NavButton button); // one of the six buttons of the main window
@@ -86,17 +89,6 @@ public:
     // The question asked before a name with "-ová " in the world database.
     static QString ovaQuestion();
 
-    // --- SearchDisplay: the engine drives the window's parts
-    void resetNavigation() override;
-    NavButtons navButtons() const override;
-    void setNavButtons(const NavButtons& buttons) override;
-    void showNavigationBar() override;
-    void showGoToPanel() override;
-    void setCountText(const QString& text) override;
-    void setPositionText(const QString& text) override;
-    void showResultPerson(int index) override;
-    void clearNameBox() override;
-
 Q_SIGNALS:
     // The result panel opened (true) or closed (false).
     void resultPanelOpened(bool open);
@@ -112,6 +104,7 @@ private:
     Parts m_parts;
     AppState& m_state;
     SearchEngine& m_engine;
+    Navigation& m_navigation;
     QCursor m_textAreaPointer;
     QPointer<QWidget> m_textViewport; // the record text's viewport, watched for links
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/windowhelpers.h"
+#include "search/navbuttons.h"
 #include "search/navigation.h"
 
 GoToBox::GoToBox(QWidget* parent)
@@ -34,6 +35,14 @@ QString GoToBox::text() const
 void GoToBox::clear()
 {
     m_box->clear();
+}
+
+void GoToBox::follow(const Navigation& navigation)
+{
+    const auto show = [this, &navigation] { setVisible(navigation.goToShown()); };
+    connect(&navigation, &Navigation::changed, this, show);
+    connect(&navigation, &Navigation::goToTextCleared, this, &GoToBox::clear);
+    show();
 }
 
 bool GoToBox::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 // characters: digits, control characters and Backspace) and its button.
 #include <QFrame>
 
+class Navigation;
 class QLabel;
 class QLineEdit;
 
@@ -14,6 +15,8 @@ public:
     QString text() const;
     void clear();
     QLabel* caption() const { return m_caption; }
+    // Shown while the navigation shows it, emptied when the navigation says so.
+    void follow(const Navigation& navigation);
 
 Q_SIGNALS:
     // CommOKporadi with the text of the box.

@@ -30,6 +30,7 @@
 #include "search/anniversarieswindow.h"
 #include "search/calendar.h"
 #include "search/jubileeswindow.h"
+#include "search/navigation.h"
 #include "search/samedaywindow.h"
 #include "search/searchcommands.h"
 #include "search/searchengine.h"
@@ -46,6 +47,7 @@ MainCommands::MainCommands(MainWindow& window, Finding& finding)
     , m_state(window.state())
     , m_session(DatabaseSession::of(window.state()))
     , m_engine(SearchEngine::of(window.state()))
+    , m_navigation(Navigation::of(window.state()))
     , m_desktop(std::make_unique<DesktopUrlOpener>())
     , m_opener(m_desktop.get())
     , m_help(new HelpLauncher(almanorHelpBook(), window.state().dialogs, *m_opener, this))
@@ -77,7 +79,7 @@ void MainCommands::newRecord(int)
 
 void MainCommands::editRecord(int)
 {
-    if (m_state.CurrentIndex < 1 || m_state.CurrentIndex > m_state.table.count())
+    if (!m_state.table.contains(m_navigation.current()))
         return; // no person shown
     openEditor(EditorMode::Edit);
 }
@@ -178,30 +180,21 @@ void MainCommands::convertOldData(int)
 
 void MainCommands::searchMenuOpens(int)
 {
-    m_window.action(QStringLiteral("miCasovaOsa"))->setEnabled(m_state.ResultCount >= 1);
+    m_window.action(QStringLiteral("miCasovaOsa"))->setEnabled(m_navigation.resultCount() >= 1);
 }
 
 void MainCommands::timeline(int)
 {
-    if (m_state.ResultCount < 1) {
+    if (m_navigation.resultCount() < 1) {
         m_state.dialogs.message(QStringLiteral("Časová osa ukazuje osoby nalezené posledním hledáním. Nejprve "
                                                "některé osoby vyhledejte."),
                                 MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    // A click on a bar moves the navigation to that person, so the result
-    // set stays for the buttons and for the next opening of the timeline.
-    const auto show = [this](int position, int entry) {
-        if (entry >= 1 && entry <= m_state.ResultCount && entry < m_state.ResultList.size()
-            && m_state.ResultList[entry] == position)
-            m_finding.goToPosition(QString::number(entry));
-        else
-            m_window.showPickedPerson(position);
-    };
     std::unique_ptr<TimelineWindow> window;
     {
         BusyPointer busy;
-        window = std::make_unique<TimelineWindow>(m_state, show, &m_window);
+        window = std::make_unique<TimelineWindow>(m_state, m_navigation, &m_window);
     }
     window->move(m_window.geometry().center() - window->rect().center());
     m_window.ShowModal(*window);
@@ -209,11 +202,11 @@ void MainCommands::timeline(int)
 
 void MainCommands::recentPerson(int entry)
 {
-    m_state.SearchQuery.clear();
+    m_navigation.setQuery(QString());
     const int index = entry + (m_state.ActiveDatabase == PersonDatabase::svet ? 10 : 0);
     const QString name =
         index >= 1 && index <= m_state.RecentPersons.size() ? m_state.RecentPersons[index - 1] : QString();
-    m_engine.searchName(trimBlanks(name).toUpper());
+    searchName(m_engine, m_navigation, trimBlanks(name).toUpper());
 }
 
 void MainCommands::search(int mode)
@@ -226,7 +219,7 @@ void MainCommands::search(int mode)
             m_scanBusy.reset();
     };
     hooks.closeResultPanel = [this] { m_finding.UkazNabidku(0); };
-    SearchCommands(m_state, hooks).run(mode);
+    SearchCommands(m_state, hooks).run(static_cast<SearchMode>(mode));
 }
 
 void MainCommands::sameDay(int)
@@ -240,13 +233,13 @@ void MainCommands::sameDay(int)
     window.setWindowTitle(QStringLiteral("Shodné datum narození a úmrtí"));
     window.move(m_window.geometry().center() - window.rect().center());
     m_window.ShowModal(window);
-    m_state.SearchMode = SearchModes::NameBeginning;
+    m_navigation.setMode(SearchMode::NameBeginning);
     // The person chosen is shown by its position; without a choice the
-    // engine only empties the query.
+    // search only empties the query.
     if (const int chosen = window.chosenPosition())
-        m_window.showPickedPerson(chosen);
+        m_navigation.showPerson(chosen);
     else
-        m_engine.RunSearch();
+        runSearch(m_engine, m_navigation);
 }
 
 void MainCommands::findAndReplace(int)
@@ -258,13 +251,16 @@ void MainCommands::findAndReplace(int)
 
 void MainCommands::anniversaries(int)
 {
+    int chosen = 0;
     {
         AnniversariesWindow window(m_state, &m_window);
         window.move(m_window.geometry().center() - window.rect().center());
         m_window.ShowModal(window);
+        chosen = window.chosenPosition();
     }
-    m_state.SilentSearch = false;
-    m_window.showPendingPerson();
+    // The person chosen is shown by its position, never a namesake.
+    if (chosen)
+        m_navigation.showPerson(chosen);
 }
 
 void MainCommands::jubilees(int)
@@ -277,7 +273,7 @@ void MainCommands::jubilees(int)
 void MainCommands::tipOfDay(int)
 {
     if (const int pos = TipDnesniDen(m_state, dayMonthQuery(m_engine.today())))
-        m_window.showPickedPerson(pos);
+        m_navigation.showPerson(pos);
 }
 
 void MainCommands::photoList(int)
@@ -305,17 +301,17 @@ void MainCommands::photoMosaic(int)
     m_window.ShowModal(*window);
     const int chosen = window->chosenPosition();
     window.reset();
-    if (m_state.SearchQuery.isEmpty())
+    if (m_navigation.query().isEmpty())
         return;
     // HledejPodleObrazku: the person of the tile, by its position (never a
     // namesake found by the name), then the menus and the toolbar again.
-    m_state.SearchMode = SearchModes::NameBeginning;
-    m_state.ResultPosition = 1;
-    if (trimBlanks(m_state.SearchQuery).isEmpty()) {
+    m_navigation.setMode(SearchMode::NameBeginning);
+    m_navigation.setPosition(1);
+    if (trimBlanks(m_navigation.query()).isEmpty()) {
         m_state.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    m_window.showPickedPerson(chosen);
+    m_navigation.showPerson(chosen);
     m_finding.UkazNabidku(0);
 }
 
@@ -333,9 +329,9 @@ void MainCommands::settingsWindow(int)
         m_engine.prepareLooseSearch();
     m_window.NastavitBarvy();
     m_window.applySexIconPair();
-    if (!trimBlanks(m_state.ViewName).isEmpty() && m_state.CurrentIndex >= 0
-        && m_state.CurrentIndex <= m_state.table.count())
-        m_window.ShowSexIcon(m_state.table.at(m_state.CurrentIndex).Sex);
+    if (!trimBlanks(m_navigation.shownName()).isEmpty() && m_navigation.current() >= 0
+        && m_navigation.current() <= m_state.table.count())
+        m_window.ShowSexIcon(m_state.table.at(m_navigation.current()).Sex);
 }
 
 void MainCommands::quit(int)

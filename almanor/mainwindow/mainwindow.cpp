@@ -34,6 +34,7 @@
 #include "mainwindow/navigationbar.h"
 #include "mainwindow/recordview.h"
 #include "mainwindow/resultpanel.h"
+#include "search/navigation.h"
 #include "search/resultpanelmodel.h"
 
 namespace {
@@ -60,6 +61,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     : QMainWindow(parent)
     , m_state(state)
     , m_session(DatabaseSession::of(state))
+    , m_navigation(Navigation::of(state))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(Artwork::programIcon());
@@ -72,8 +74,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     buildToolbar();
     buildContent();
 
-    const Finding::Parts parts{m_record,     m_alphabet, m_navigation,  m_goTo,   m_panel,
-                               m_panelModel, m_nameBox,  m_suggestions, m_search, m_escape};
+    const Finding::Parts parts{m_record,     m_alphabet, m_navigationBar, m_goTo,   m_panel,
+                               m_panelModel, m_nameBox,  m_suggestions,   m_search, m_escape};
     m_finding = new Finding(*this, parts);
     m_commands = new MainCommands(*this, *m_finding);
     // The toolbar's buttons get their commands now that there are commands.
@@ -101,8 +103,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
 
     // What a save finds the shown person by.
     connect(m_record, &RecordView::fieldChanged, this, [this] {
-        m_state.ViewName = m_record->field(0);
-        m_state.ViewBirthDate = m_record->field(2);
+        m_navigation.setShownFields(m_record->field(0), m_record->field(2));
         // The magnifier and the transfer box need a person to show.
         const bool shown = !trimBlanks(m_record->field(0)).isEmpty();
         toolbarAction(QStringLiteral("lupa"))->setEnabled(shown);
@@ -214,17 +215,17 @@ void MainWindow::buildContent()
 
     buildNameBox(m_recordPanel);
 
-    m_navigation =
+    m_navigationBar =
         named(new NavigationBar(QSize(30, 28), 31, QSize(22, 22), m_recordPanel), QStringLiteral("Picture16"));
-    m_navigation->setGeometry(104, 58, 192, 34);
-    m_navigation->hide();
+    m_navigationBar->setGeometry(104, 58, 192, 34);
+    m_navigationBar->hide();
     m_goTo = new GoToBox(m_recordPanel);
     m_goTo->move(302, 58);
     m_goTo->hide();
     // Suggestions lie over everything below the name box.
     m_suggestions->raise();
 
-    m_panelModel = new ResultPanelModel(m_state, this);
+    m_panelModel = new ResultPanelModel(m_state, m_navigation, this);
     m_panel = new ResultPanel(*m_panelModel, centralWidget());
     m_panel->move(3, kToolbarHeight + 2);
 }
@@ -321,8 +322,7 @@ void MainWindow::connectSession()
         SetDatabaseCaptions();
     });
     connect(&m_session, &DatabaseSession::switched, this, [this] {
-        m_alphabet->setCounter(AlphabetFrame::Position, QString());
-        m_alphabet->setCounter(AlphabetFrame::Count, QString());
+        m_navigation.clearDisplay();
         m_nameBox->clear();
         ShowRecentPersons();
         QApplication::restoreOverrideCursor();
@@ -436,12 +436,6 @@ void MainWindow::onActivated()
         m_splash->deleteLater();
         m_splash = nullptr;
     }
-    // A person picked in the anniversaries window.
-    showPendingPerson();
-    if (!m_state.PendingPersonName.isEmpty()) {
-        const QString name = std::exchange(m_state.PendingPersonName, QString());
-        m_finding->searchName(name);
-    }
     if (m_state.settings.Panel && !m_activated)
         m_timer->start();
     NastavitBarvy();
@@ -458,7 +452,7 @@ void MainWindow::NastavitBarvy()
     const QColor text = colorFromStored(m_state.settings.Pismo);
     for (QWidget* w : {centralWidget(), static_cast<QWidget*>(m_content), static_cast<QWidget*>(m_recordPanel),
                        static_cast<QWidget*>(m_emblem), static_cast<QWidget*>(m_recordFrame),
-                       static_cast<QWidget*>(m_navigation), static_cast<QWidget*>(m_goTo)})
+                       static_cast<QWidget*>(m_navigationBar), static_cast<QWidget*>(m_goTo)})
         applyBackground(w, back);
     m_record->applyTextColor(text);
     m_alphabet->applyColors(back, text);
@@ -504,8 +498,7 @@ void MainWindow::restoreFromBackup()
 {
     Cisty();
     m_session.restoreBackup();
-    m_alphabet->setCounter(AlphabetFrame::Position, QString());
-    m_alphabet->setCounter(AlphabetFrame::Count, QString());
+    m_navigation.clearDisplay();
 }
 
 void MainWindow::ShowRecentPersons()
@@ -565,18 +558,14 @@ void MainWindow::EnableRecordCommands()
 
 void MainWindow::ClearView()
 {
-    m_alphabet->setCounter(AlphabetFrame::Position, QString());
-    m_alphabet->setCounter(AlphabetFrame::Count, QString());
+    m_navigation.clearDisplay(); // the counters, the bar and the go-to box
     m_record->clearFields();
     m_record->clearText();
     m_markup = ParsedMarkup();
     LinkTable.clear();
     BoldTable.clear();
     m_nameBox->clear();
-    m_goTo->clear();
     m_record->hidePhoto();
-    m_navigation->hide();
-    m_goTo->hide();
 }
 
 void MainWindow::Cisty()
@@ -590,32 +579,6 @@ void MainWindow::Cisty()
     m_progress->hide();
     m_record->showSexIcon(SexIcon::None);
     restoreNormalPointer();
-}
-
-void MainWindow::ShowPerson(int index)
-{
-    ClearView();
-    EnableRecordCommands();
-    m_state.CurrentIndex = index;
-    if (m_state.ResultCount >= 0 && m_state.ResultCount < m_state.ResultList.size())
-        m_state.ResultList[m_state.ResultCount] = index;
-    RenderPerson(index);
-}
-
-void MainWindow::showPickedPerson(int index)
-{
-    if (index < 1 || index > m_state.table.count())
-        return;
-    m_state.ResultCount = 1;
-    if (m_state.ResultList.size() < 2)
-        m_state.ResultList.resize(2);
-    ShowPerson(index);
-}
-
-void MainWindow::showPendingPerson()
-{
-    if (const int index = std::exchange(m_state.PendingPersonIndex, 0))
-        showPickedPerson(index);
 }
 
 void MainWindow::RenderMarkup(const QString& text)
@@ -731,8 +694,7 @@ void MainWindow::Ukaz_Lupu()
     if (m_record->photoShown() && !m_image1.isNull())
         view.showPhoto(m_image1);
     // The buttons enabled in the main window are enabled in the magnifier.
-    NavButtons buttons = m_navigation->buttons();
-    window.navigation().setButtons(buttons);
+    window.navigation().setButtons(m_navigation.buttons());
     connect(&window.navigation(), &NavigationBar::pressed, m_finding,
             [this, &window](NavButton b) { m_finding->navigateMagnifier(window.navigation(), b); });
 

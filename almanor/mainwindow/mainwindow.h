@@ -25,6 +25,7 @@ class Finding;
 class GoToBox;
 class MagnifierWindow;
 class MainCommands;
+class Navigation;
 class NavigationBar;
 class QAction;
 class QDialog;
@@ -84,12 +85,6 @@ public:
     void restoreFromBackup(); // the command "Načíst &data ze záložního souboru "
 
     // --- record view
-    void ShowPerson(int index);
-    // A person picked in another window (the anniversaries, the same-date
-    // list, the tip of the day): the only entry of the result list, shown.
-    void showPickedPerson(int index);
-    // The person picked in the anniversaries window, when there is one.
-    void showPendingPerson();
     void ClearView();
     void Cisty();
     void RenderPerson(int index);
@@ -160,6 +155,7 @@ private:
 
     AppState& m_state;
     DatabaseSession& m_session;
+    Navigation& m_navigation;
 
     // toolbar
     QFrame* m_toolbar = nullptr;  // Toolbar1
@@ -174,13 +170,13 @@ private:
     QGroupBox* m_recordFrame = nullptr; // Frame2
     RecordView* m_record = nullptr;
     AlphabetFrame* m_alphabet = nullptr;
-    QLabel* m_nameCaption = nullptr;       // Label1(10)
-    QLineEdit* m_nameBox = nullptr;        // Text1
-    QListWidget* m_suggestions = nullptr;  // List2
-    QPushButton* m_search = nullptr;       // ComOk
-    QPushButton* m_escape = nullptr;       // CommESC
-    NavigationBar* m_navigation = nullptr; // Picture16
-    GoToBox* m_goTo = nullptr;             // Picture11
+    QLabel* m_nameCaption = nullptr;          // Label1(10)
+    QLineEdit* m_nameBox = nullptr;           // Text1
+    QListWidget* m_suggestions = nullptr;     // List2
+    QPushButton* m_search = nullptr;          // ComOk
+    QPushButton* m_escape = nullptr;          // CommESC
+    NavigationBar* m_navigationBar = nullptr; // Picture16
+    GoToBox* m_goTo = nullptr;                // Picture11
     ResultPanelModel* m_panelModel = nullptr;
     ResultPanel* m_panel = nullptr; // Picture13
     QTimer* m_timer = nullptr;      // Timer1

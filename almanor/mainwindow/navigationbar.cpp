@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "mainwindow/artwork.h"
+#include "search/navigation.h"
 
 NavigationBar::NavigationBar(QSize button, int step, QSize icon, QWidget* parent)
     : QFrame(parent)
@@ -28,4 +29,14 @@ void NavigationBar::setButtons(const NavButtons& state)
 {
     for (NavButton b : kNavButtons)
         button(b)->setEnabled(state[b]);
+}
+
+void NavigationBar::follow(const Navigation& navigation)
+{
+    const auto show = [this, &navigation] {
+        setButtons(navigation.buttons());
+        setVisible(navigation.barShown());
+    };
+    connect(&navigation, &Navigation::changed, this, show);
+    show();
 }

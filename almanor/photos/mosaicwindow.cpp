@@ -19,6 +19,7 @@
 #include "photos/mosaicmemory.h"
 #include "photos/mosaictile.h"
 #include "photos/tilesize.h"
+#include "search/navigation.h"
 #include "search/searchcommands.h"
 
 namespace {
@@ -60,7 +61,7 @@ MosaicWindow::MosaicWindow(AppState& state, QWidget* parent)
     buildBar();
     placeBar();
     // The mosaic hands the chosen person's name back; empty until a tile is clicked.
-    m_state.SearchQuery.clear();
+    Navigation::of(m_state).setQuery(QString());
 }
 
 MosaicWindow::~MosaicWindow()
@@ -298,6 +299,6 @@ void MosaicWindow::Picture2_Click(int n)
     if (!t || !t->isVisibleTo(this) || t->position < 1 || t->position > m_state.table.count())
         return;
     m_chosen = t->position;
-    m_state.SearchQuery = m_state.table.at(m_chosen).Name;
+    Navigation::of(m_state).setQuery(m_state.table.at(m_chosen).Name);
     accept();
 }

@@ -11,6 +11,7 @@
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "search/calendar.h"
+#include "search/navigation.h"
 #include "search/personlinesmodel.h"
 #include "search/searchcommands.h"
 #include "search/searchengine.h"
@@ -149,8 +150,8 @@ void AnniversariesWindow::List1_DblClick(int which, int row)
     const int position = m_models[which]->positionAt(row);
     if (position == 0)
         return;
-    m_state.SearchQuery = m_models[which]->lineAt(row);
-    m_state.PendingPersonIndex = position;
+    Navigation::of(m_state).setQuery(m_models[which]->lineAt(row));
+    m_chosen = position;
     accept();
 }
 

@@ -3,8 +3,8 @@
 // died on one day and month of any year, today's when it opens. Buttons move
 // the day (today, one day back or on, another day typed in); the check box
 // is the setting Panel, stored whenever the window closes. A double click
-// on a name marks that person for the main window (PendingPersonIndex) and
-// closes the window; the main window shows the person.
+// on a name chooses that person (chosenPosition) and closes the window; the
+// main window's navigation then shows the person.
 #include <QDialog>
 
 #include "common/czechdate.h"
@@ -24,6 +24,8 @@ public:
     const CzechDate& shownDate() const { return m_shownDate; }
     // The two lists: 0 births, 1 deaths.
     PersonLinesModel& list(int which) const { return *m_models[which]; }
+    // The table position of the person chosen, 0 when none was.
+    int chosenPosition() const { return m_chosen; }
 
     // The buttons' actions.
     void ComDnes_Click();
@@ -48,4 +50,5 @@ private:
     QLabel* m_captions[2] = {};
     QCheckBox* m_check = nullptr;
     QPushButton* m_todayButton = nullptr; // ComDnes
+    int m_chosen = 0;
 };

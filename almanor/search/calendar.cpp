@@ -6,6 +6,7 @@
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "database/appstate.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 
 namespace {
@@ -25,21 +26,18 @@ std::optional<CzechDate> readAsDate(const QString& answer, int year)
     return parseCzechDate(dayMonth.toString() + u'.' + QString::number(year));
 }
 
-// Silent runs of the engine for one mode; the positions found.
-QList<int> silentRun(AppState& state, int mode, const QString& query)
+// A silent run of the engine for one mode; the positions found. The
+// navigation keeps what the run left, as after any search.
+QList<int> silentRun(AppState& state, SearchMode mode, const QString& query)
 {
-    SearchEngine& engine = SearchEngine::of(state);
-    const bool wasSilent = std::exchange(state.SilentSearch, true);
-    state.SearchQuery = query;
-    state.SearchMode = mode;
-    state.ResultCount = 0;
-    engine.RunSearch();
-    state.SilentSearch = wasSilent;
-    QList<int> found;
-    found.reserve(state.ResultCount);
-    for (int k = 1; k <= state.ResultCount; ++k)
-        found << state.ResultList[k];
-    return found;
+    Navigation& navigation = Navigation::of(state);
+    navigation.setQuery(query);
+    navigation.setMode(mode);
+    SearchRequest request = navigation.request();
+    request.silent = true;
+    const SearchOutcome out = SearchEngine::of(state).search(request);
+    navigation.show(out);
+    return out.found;
 }
 
 // Complete dates (8 characters or more) that both read as dates compare
@@ -85,14 +83,14 @@ std::optional<CzechDate> otherDay(const QString& answer, int year)
 DayAnniversaries AnniversariesOfDay(AppState& state, const QString& query)
 {
     DayAnniversaries out;
-    out.births = silentRun(state, SearchModes::BirthDate, query);
-    out.deaths = silentRun(state, SearchModes::DeathDate, query);
+    out.births = silentRun(state, SearchMode::BirthDate, query);
+    out.deaths = silentRun(state, SearchMode::DeathDate, query);
     return out;
 }
 
 int TipDnesniDen(AppState& state, const QString& query)
 {
-    const QList<int> born = silentRun(state, SearchModes::BirthDate, query);
+    const QList<int> born = silentRun(state, SearchMode::BirthDate, query);
     if (born.isEmpty()) {
         state.dialogs.message(CalendarTexts::NoBirthday, MsgButtons::Ok, MsgIcon::Information);
         return 0;

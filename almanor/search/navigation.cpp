@@ -1,133 +1,275 @@
 #include "search/navigation.h"
 
-#include <algorithm>
+#include "common/textutil.h"
+#include "database/appstate.h"
+#include "database/collation.h"
 
-using B = NavButton;
-
-QString navButtonName(NavButton b)
+Navigation& Navigation::of(AppState& state)
 {
-    switch (b) {
-    case B::ComPrvni: return QStringLiteral("ComPrvni");
-    case B::Com_vzad10: return QStringLiteral("Com_vzad10");
-    case B::Com_vzad: return QStringLiteral("Com_vzad");
-    case B::Com_vpred: return QStringLiteral("Com_vpred");
-    case B::Com_vpred10: return QStringLiteral("Com_vpred10");
-    case B::ComPosledni: return QStringLiteral("ComPosledni");
-    }
-    return {};
+    if (auto* navigation = state.findChild<Navigation*>(QString(), Qt::FindDirectChildrenOnly))
+        return *navigation;
+    auto* navigation = new Navigation(state.table, state.dialogs, &state);
+    connect(&state, &AppState::databaseSaved, navigation, &Navigation::refindShown);
+    connect(navigation, &Navigation::positionChanged, &state, [&state] { state.editorMode = EditorMode::None; });
+    return *navigation;
 }
 
-QString navButtonTip(NavButton b)
+Navigation::Navigation(const PersonTable& table, Dialogs& dialogs, QObject* parent)
+    : QObject(parent)
+    , m_table(table)
+    , m_dialogs(dialogs)
 {
-    switch (b) {
-    case B::ComPrvni: return QStringLiteral("První položka");
-    case B::Com_vzad10: return QStringLiteral("Vzad o 10");
-    case B::Com_vzad: return QStringLiteral("Vzad");
-    case B::Com_vpred: return QStringLiteral("Vpřed");
-    case B::Com_vpred10: return QStringLiteral("Vpřed o 10");
-    case B::ComPosledni: return QStringLiteral("Poslední položka");
-    }
-    return {};
+    setObjectName(QStringLiteral("Navigation"));
+    connect(&table, &PersonTable::changed, this, [this](PersonTable::Change change) { tableChanged(change); });
 }
 
-int pressNavButton(NavButtons& b, NavButton pressed, int p, int c)
+int Navigation::resultAt(int entry) const
 {
-    if (c < 1)
-        return p; // nothing to move through
-    int n = p;
-    switch (pressed) {
-    case B::Com_vpred:
-        n = std::min(p + 1, c);
-        b.set({B::Com_vzad, B::ComPrvni}, true);
-        if (c > 10 && b[B::Com_vpred10])
-            b[B::Com_vzad10] = true;
-        if (n == c)
-            b.set({B::Com_vpred, B::Com_vpred10, B::ComPosledni}, false);
+    return entry >= 1 && entry <= resultCount() ? m_results[entry - 1] : 0;
+}
+
+SearchRequest Navigation::request() const
+{
+    SearchRequest r;
+    r.mode = m_mode;
+    r.query = m_query;
+    r.parameter = m_parameter;
+    return r;
+}
+
+void Navigation::setPanel(const QList<int>& positions)
+{
+    m_panel = positions;
+    Q_EMIT panelChanged();
+}
+
+void Navigation::tableChanged(PersonTable::Change change)
+{
+    if (change == PersonTable::Change::Sorted) {
+        // The persons moved: the positions follow them.
+        const QList<int>& movedTo = m_table.movedTo();
+        const auto follow = [&movedTo](int pos) { return pos >= 1 && pos < movedTo.size() ? movedTo[pos] : pos; };
+        for (int& pos : m_results)
+            pos = follow(pos);
+        for (int& pos : m_panel)
+            pos = follow(pos);
+        m_current = follow(m_current);
+    } else if (change == PersonTable::Change::Loaded && m_table.count() == 0) {
+        m_current = 0; // nobody left to show
+    }
+}
+
+// ---------------------------------------------------------------- what it shows
+
+void Navigation::clearDisplay()
+{
+    m_countText.clear();
+    m_positionText.clear();
+    m_barShown = false;
+    m_goToShown = false;
+    Q_EMIT goToTextCleared();
+    Q_EMIT changed();
+}
+
+void Navigation::reset()
+{
+    m_buttons = {};
+    clearDisplay();
+}
+
+void Navigation::installResults()
+{
+    m_countText = QString::number(resultCount());
+    const InstallPanels panels = installResultButtons(m_buttons, resultCount());
+    if (panels.navigationBar)
+        m_barShown = true;
+    if (panels.goToPanel)
+        m_goToShown = true;
+    m_position = 1;
+    goToResult();
+}
+
+void Navigation::goToResult()
+{
+    m_positionText = QString::number(m_position);
+    const int pos = resultAt(m_position);
+    m_current = pos;
+    Q_EMIT changed();
+    Q_EMIT personShown(pos);
+    Q_EMIT positionChanged(m_position);
+    if (m_similar) {
+        m_similar = false;
+        m_dialogs.message(SearchMessages::SimilarName, MsgButtons::Ok, MsgIcon::Information);
+    }
+}
+
+// ---------------------------------------------------------------- the operations
+
+SearchOutcome::End Navigation::show(const SearchOutcome& outcome)
+{
+    using End = SearchOutcome::End;
+    m_query = outcome.query;
+    m_similar = false;
+    switch (outcome.end) {
+    case End::Cancelled: break;
+    case End::NothingEntered: m_dialogs.message(outcome.message, MsgButtons::Ok, outcome.icon); break;
+    case End::Silent:
+        // Nothing is shown: the persons found are kept, the navigation reset.
+        reset();
+        m_results = outcome.found;
+        if (!m_results.isEmpty())
+            Q_EMIT personsFound();
         break;
-    case B::Com_vpred10:
-        n = std::min(p + 10, c);
-        b.set({B::Com_vzad, B::ComPrvni, B::Com_vzad10}, true);
-        if (p + 10 >= c)
-            b.set({B::Com_vpred, B::Com_vpred10, B::ComPosledni}, false);
+    case End::NotFound:
+        reset();
+        m_results.clear();
+        m_dialogs.message(outcome.message, MsgButtons::Ok, outcome.icon);
         break;
-    case B::Com_vzad:
-        n = std::max(p - 1, 1);
-        if (n < c) {
-            b.set({B::Com_vpred, B::ComPosledni}, true);
-            if (c > 10 && b[B::Com_vzad10])
-                b[B::Com_vpred10] = true;
+    case End::Found:
+        reset();
+        m_results = outcome.found;
+        m_similar = outcome.similar;
+        Q_EMIT personsFound();
+        installResults();
+        break;
+    }
+    return outcome.end;
+}
+
+bool Navigation::showPanelResults()
+{
+    if (m_panel.isEmpty())
+        return false;
+    m_results = m_panel;
+    m_countText = QString::number(resultCount());
+    m_buttons.set({NavButton::Com_vpred, NavButton::Com_vzad, NavButton::Com_vpred10, NavButton::Com_vzad10}, false);
+    m_barShown = false;
+    m_goToShown = false;
+    Q_EMIT goToTextCleared();
+    // Not found by a shortened name: nothing similar to report.
+    m_similar = false;
+    installResults();
+    return true;
+}
+
+void Navigation::showPerson(int pos)
+{
+    clearDisplay();
+    if (m_table.contains(pos)) {
+        holdPerson(pos);
+    } else {
+        pos = 0; // nobody: the view is emptied
+        clearResults();
+    }
+    Q_EMIT personShown(pos);
+}
+
+void Navigation::holdPerson(int pos)
+{
+    m_results = {pos};
+    m_current = pos;
+}
+
+void Navigation::move(NavButton button)
+{
+    move(button, m_buttons);
+}
+
+void Navigation::move(NavButton button, NavButtons& buttons)
+{
+    if (resultCount() < 1)
+        return;
+    m_position = pressNavButton(buttons, button, m_position, resultCount());
+    goToResult();
+}
+
+void Navigation::goTo(const QString& text)
+{
+    if (resultCount() < 1)
+        return;
+    m_position = goToPosition(m_buttons, text, resultCount());
+    goToResult();
+}
+
+void Navigation::showResultsAgain()
+{
+    reset();
+    NavButtons buttons;
+    const InstallPanels panels = installResultButtons(buttons, resultCount());
+    if (resultCount() > 1)
+        m_position = goToPosition(buttons, QString::number(m_position), resultCount());
+    m_buttons = buttons;
+    m_barShown = panels.navigationBar;
+    m_goToShown = panels.goToPanel;
+    m_countText = QString::number(resultCount());
+    goToResult();
+}
+
+void Navigation::dropPerson(int pos)
+{
+    const int shown = m_position;
+    QList<int> kept;
+    int keptBefore = 0;
+    for (int k = 1; k <= resultCount(); ++k) {
+        int entry = m_results[k - 1];
+        if (entry == pos)
+            continue; // the person who left
+        if (entry > pos)
+            --entry; // moved up with the table
+        if (!m_table.contains(entry))
+            continue; // never a position past the persons
+        kept << entry;
+        if (k < shown)
+            ++keptBefore;
+    }
+    m_results = kept;
+    // The person after the one shown takes its place; past the end, the one before.
+    m_position = kept.isEmpty() ? 0 : qMin(keptBefore + 1, static_cast<int>(kept.size()));
+}
+
+void Navigation::clearResults()
+{
+    m_results.clear();
+    m_position = 0;
+    m_current = 0;
+}
+
+// ---------------------------------------------------------------- the person shown
+
+void Navigation::setShownFields(const QString& name, const QString& birthDate)
+{
+    m_shownName = name;
+    m_shownBirth = birthDate;
+}
+
+void Navigation::refindShown()
+{
+    const QString name = trimBlanks(m_shownName);
+    const QString birth = trimBlanks(m_shownBirth);
+    m_query = name;
+    for (int i = 1; i <= m_table.count(); ++i) {
+        const PersonRecord& p = m_table.at(i);
+        if (NameOrder(trimBlanks(QStringView(p.Name)), name) == 0
+            && NameOrder(trimBlanks(QStringView(p.BirthDate)), birth) == 0) {
+            m_current = i;
+            return;
         }
-        if (n == 1)
-            b.set({B::Com_vzad, B::Com_vzad10, B::ComPrvni}, false);
-        break;
-    case B::Com_vzad10:
-        n = std::max(p - 10, 1);
-        if (n < c)
-            b.set({B::Com_vpred, B::Com_vpred10, B::ComPosledni}, true);
-        if (p - 10 <= 1)
-            b.set({B::Com_vzad, B::Com_vzad10, B::ComPrvni}, false);
-        break;
-    case B::ComPosledni:
-        n = c;
-        b.set({B::Com_vzad, B::ComPrvni}, true);
-        if (c > 10)
-            b[B::Com_vzad10] = true;
-        b.set({B::Com_vpred, B::Com_vpred10, B::ComPosledni}, false);
-        break;
-    case B::ComPrvni:
-        n = 1;
-        if (c > 1) {
-            b.set({B::Com_vpred, B::ComPosledni}, true);
-            if (c > 10)
-                b[B::Com_vpred10] = true;
-        }
-        b.set({B::Com_vzad, B::Com_vzad10, B::ComPrvni}, false);
-        break;
     }
-    return n;
 }
 
-int goToNumber(QStringView text)
+SearchOutcome runSearch(SearchEngine& engine, Navigation& navigation)
 {
-    int v = 0;
-    for (QChar ch : text) {
-        if (ch < u'0' || ch > u'9')
-            break;
-        v = std::min(v * 10 + (ch.unicode() - u'0'), 32000);
-    }
-    return v;
+    const SearchOutcome outcome = engine.search(navigation.request());
+    navigation.show(outcome);
+    return outcome;
 }
 
-int goToPosition(NavButtons& b, QStringView text, int c)
+SearchOutcome::End searchName(SearchEngine& engine, Navigation& navigation, const QString& name, NameRule rule)
 {
-    if (c < 1)
-        return 0;
-    const int n = std::clamp(goToNumber(text), 1, c);
-    b.set({B::Com_vzad, B::ComPrvni, B::Com_vzad10}, true);
-    if (n < c)
-        b.set({B::Com_vpred, B::Com_vpred10, B::ComPosledni}, true);
-    if (n >= c)
-        b.set({B::Com_vpred, B::Com_vpred10, B::ComPosledni}, false);
-    if (n <= 1)
-        b.set({B::Com_vzad, B::Com_vzad10, B::ComPrvni}, false);
-    return n;
-}
-
-InstallPanels installResultButtons(NavButtons& b, int c)
-{
-    InstallPanels shown;
-    if (c > 1) {
-        b.set({B::Com_vpred, B::ComPosledni}, true);
-        shown.navigationBar = true;
-    }
-    if (c > 10)
-        b[B::Com_vpred10] = true;
-    if (c > 100)
-        shown.goToPanel = true;
-    return shown;
-}
-
-bool goToBoxAccepts(QChar ch)
-{
-    return (ch >= u'0' && ch <= u'9') || ch.category() == QChar::Other_Control || ch == u'\b';
+    navigation.setMode(SearchMode::NameBeginning);
+    navigation.setPosition(1);
+    navigation.setQuery(name);
+    SearchRequest request = navigation.request();
+    request.nameRule = rule;
+    return navigation.show(engine.search(request));
 }

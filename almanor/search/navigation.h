@@ -1,56 +1,167 @@
 #pragma once
-// The six navigation buttons that move through the result list, and the
-// rules by which each press moves the position and enables the buttons.
-// The main window and the magnifier apply the same rules to their own
-// buttons; the widgets only mirror a NavButtons value.
+// The navigation of the main program through what was found: the result
+// list (the persons the last search found, in table order) with the entry
+// shown, the person shown, the list of the result panel, the search being
+// made (mode, query, parameter), whether a shortened name found the
+// persons, and what the navigation shows: the six buttons, the navigation
+// bar, the go-to box and the counters "Pořadí:" and "Vybráno:".
+//
+// It keeps their rules: a search's outcome installs the result set and goes
+// to its first person, the buttons and the go-to box move through it, a
+// person picked anywhere (a letter's list, the anniversaries, the same
+// dates, the mosaic, the timeline, the tip) becomes the one entry of the
+// result list. The navigation bar, the go-to box, the alphabet's counters
+// and the result panel show what it announces (changed, panelChanged); the
+// main window shows the person it goes to (personShown). It calls no window;
+// its messages go through Dialogs. When the table is sorted the positions
+// follow their persons.
+#include <QList>
+#include <QObject>
 #include <QString>
-#include <QStringView>
-#include <array>
-#include <initializer_list>
 
-enum class NavButton : int { ComPrvni, Com_vzad10, Com_vzad, Com_vpred, Com_vpred10, ComPosledni };
+#include "common/dialogs.h"
+#include "database/persontable.h"
+#include "search/navbuttons.h"
+#include "search/searchengine.h"
+#include "search/searchmode.h"
 
-inline constexpr std::array<NavButton, 6> kNavButtons{NavButton::ComPrvni,    NavButton::Com_vzad10,
-                                                      NavButton::Com_vzad,    NavButton::Com_vpred,
-                                                      NavButton::Com_vpred10, NavButton::ComPosledni};
+class AppState;
 
-// The control name of a button ("ComPrvni") and its tooltip ("První položka").
-QString navButtonName(NavButton b);
-QString navButtonTip(NavButton b);
+class Navigation : public QObject {
+    Q_OBJECT
+public:
+    // The navigation of a state, made on first use (a child of the state):
+    // it finds the person shown again after each save.
+    static Navigation& of(AppState& state);
 
-// Enabled state of the six buttons.
-struct NavButtons {
-    std::array<bool, 6> enabled{};
+    Navigation(const PersonTable& table, Dialogs& dialogs, QObject* parent = nullptr);
 
-    bool operator[](NavButton b) const { return enabled[static_cast<size_t>(b)]; }
-    bool& operator[](NavButton b) { return enabled[static_cast<size_t>(b)]; }
-    void set(std::initializer_list<NavButton> buttons, bool on)
-    {
-        for (NavButton b : buttons)
-            (*this)[b] = on;
-    }
-    friend bool operator==(const NavButtons&, const NavButtons&) = default;
+    // --- the result set
+    // Entry k of the result list at index k - 1: table positions.
+    const QList<int>& results() const { return m_results; }
+    int resultCount() const { return static_cast<int>(m_results.size()); }
+    // The table position of entry 1..resultCount, 0 for any other entry.
+    int resultAt(int entry) const;
+    // The entry shown (1-based), 0 before any.
+    int position() const { return m_position; }
+    // The entry the next installed result set would not change, as the
+    // searches of a name and a date set it to 1 before they run.
+    void setPosition(int entry) { m_position = entry; }
+    // The table position of the person shown, 0 for none.
+    int current() const { return m_current; }
+    void setCurrent(int pos) { m_current = pos; }
+
+    // --- the search being made
+    SearchMode mode() const { return m_mode; }
+    void setMode(SearchMode mode) { m_mode = mode; }
+    const QString& query() const { return m_query; }
+    void setQuery(const QString& query) { m_query = query; }
+    const QString& parameter() const { return m_parameter; }
+    void setParameter(const QString& parameter) { m_parameter = parameter; }
+    // The search as the navigation holds it, compared by the beginning of
+    // a name (the rule of links, Back and a search made again).
+    SearchRequest request() const;
+    // Persons were found by a shortened name and that is not reported yet.
+    bool similarName() const { return m_similar; }
+
+    // --- what it shows
+    const NavButtons& buttons() const { return m_buttons; }
+    bool barShown() const { return m_barShown; }                   // the six buttons (Picture16)
+    bool goToShown() const { return m_goToShown; }                 // the go-to box (Picture11)
+    const QString& countText() const { return m_countText; }       // "Vybráno:"
+    const QString& positionText() const { return m_positionText; } // "Pořadí:"
+
+    // --- the result panel's list (a letter, the whole database)
+    const QList<int>& panel() const { return m_panel; }
+    void setPanel(const QList<int>& positions);
+
+    // --- the operations
+    // A search's outcome: its query as the search left it; the result set
+    // installed and its first person shown (a shortened name reported once
+    // it is shown), or the search's message, or, for a silent run, the
+    // persons found kept without showing anything. Gives the outcome's end.
+    SearchOutcome::End show(const SearchOutcome& outcome);
+    // "Vybrat vše" of the result panel: its list becomes the result set and
+    // its first person is shown. False when the list is empty.
+    bool showPanelResults();
+    // A person picked in the program becomes the one entry of the result
+    // list and is shown; the counters, the bar and the go-to box are
+    // cleared. For a position outside the table nobody is shown.
+    void showPerson(int pos);
+    // The same without showing anything (a person just stored).
+    void holdPerson(int pos);
+    // One of the six buttons of the main window.
+    void move(NavButton button);
+    // One of the magnifier's six buttons: its own button states move.
+    void move(NavButton button, NavButtons& buttons);
+    // The go-to button with the box's text.
+    void goTo(const QString& text);
+    // Shows the person of the entry at position (GoToResult).
+    void goToResult();
+    // The result set shown again from the entry at position, its buttons
+    // and panels set anew (the list of a letter after a deletion).
+    void showResultsAgain();
+    // The person at pos left the table: the result list loses it and the
+    // later positions move up; the entry shown is the one after it, or the
+    // one before it at the end.
+    void dropPerson(int pos);
+    // No result set and no person shown.
+    void clearResults();
+    // ResetNavigation: the counters and the go-to box empty, the bar and the
+    // go-to box hidden, the six buttons disabled.
+    void reset();
+    // The same but for the buttons, which keep their states (the record
+    // view emptied).
+    void clearDisplay();
+
+    // --- the person the record view shows, by its name and birth date boxes
+    void setShownFields(const QString& name, const QString& birthDate);
+    const QString& shownName() const { return m_shownName; }
+    const QString& shownBirthDate() const { return m_shownBirth; }
+    // After a save: the person shown is found again by those boxes (the
+    // first of its name and birth date) and its name becomes the query.
+    void refindShown();
+
+Q_SIGNALS:
+    // What the navigation shows changed (buttons, bar, go-to box, counters).
+    void changed();
+    // The text of the go-to box is to be emptied.
+    void goToTextCleared();
+    // The person at pos is to be shown (record commands on); 0: nobody.
+    void personShown(int pos);
+    // The navigation went to an entry of the result list.
+    void positionChanged(int entry);
+    // A search found persons (the name box is emptied).
+    void personsFound();
+    void panelChanged();
+
+private:
+    void tableChanged(PersonTable::Change change);
+    void installResults();
+
+    const PersonTable& m_table;
+    Dialogs& m_dialogs;
+    QList<int> m_results;
+    int m_position = 0;
+    int m_current = 0;
+    QList<int> m_panel;
+    SearchMode m_mode = SearchMode::Photo;
+    QString m_query;
+    QString m_parameter;
+    bool m_similar = false;
+    NavButtons m_buttons;
+    bool m_barShown = false;
+    bool m_goToShown = false;
+    QString m_countText;
+    QString m_positionText;
+    QString m_shownName;
+    QString m_shownBirth;
 };
 
-// A press of one of the six buttons at position p of c results: changes the
-// buttons and returns the new position.
-int pressNavButton(NavButtons& buttons, NavButton pressed, int p, int c);
-
-// The number typed in the go-to box: its leading digits, 0 when there are
-// none, at most 32000.
-int goToNumber(QStringView text);
-
-// The go-to button with the box's text: changes the buttons and returns the
-// new position, limited to 1..c.
-int goToPosition(NavButtons& buttons, QStringView text, int c);
-
-// Installing a result set of c entries enables the forward buttons; says
-// which panels it shows.
-struct InstallPanels {
-    bool navigationBar = false; // the six buttons (c > 1)
-    bool goToPanel = false;     // the go-to box (c > 100)
-};
-InstallPanels installResultButtons(NavButtons& buttons, int c);
-
-// Characters the go-to box accepts: digits, control characters, Backspace.
-bool goToBoxAccepts(QChar ch);
+// The navigation's search (its mode, query and parameter) run and its
+// outcome shown.
+SearchOutcome runSearch(SearchEngine& engine, Navigation& navigation);
+// The name search of the name box, a link, Back and the recent persons:
+// mode 1 from the first entry, the name as given, its outcome shown.
+SearchOutcome::End searchName(SearchEngine& engine, Navigation& navigation, const QString& name,
+                              NameRule rule = NameRule::Beginning);

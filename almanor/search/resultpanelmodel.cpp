@@ -8,34 +8,39 @@
 #include "common/textutil.h"
 #include "database/appstate.h"
 #include "search/lettergroups.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 
-ResultPanelModel::ResultPanelModel(AppState& state, QObject* parent)
+ResultPanelModel::ResultPanelModel(AppState& state, Navigation& navigation, QObject* parent)
     : QAbstractListModel(parent)
     , m_state(state)
+    , m_navigation(navigation)
 {
+    connect(&navigation, &Navigation::panelChanged, this, &ResultPanelModel::panelChanged);
 }
 
 void ResultPanelModel::fill(const QList<int>& positions, PhotoMark rule)
 {
+    m_rule = rule;
+    m_navigation.setPanel(positions);
+}
+
+void ResultPanelModel::panelChanged()
+{
     beginResetModel();
+    const QList<int>& positions = m_navigation.panel();
     const int count = static_cast<int>(positions.size());
-    m_state.PanelCount = count;
-    if (m_state.PanelList.size() <= count)
-        m_state.PanelList.resize(count + 1);
     // The photo folder is read once instead of asking for each file.
     QSet<QString> photoFiles;
-    if (rule == PhotoMark::FileExists) {
+    if (m_rule == PhotoMark::FileExists) {
         const QStringList names = QDir(m_state.picturesFolder()).entryList(QDir::Files);
         photoFiles = QSet<QString>(names.cbegin(), names.cend());
     }
     m_marks.assign(static_cast<size_t>(count), false);
     for (int k = 0; k < count; ++k) {
-        const int pos = positions[k];
-        m_state.PanelList[k + 1] = pos;
-        const PersonRecord& p = m_state.table.at(pos);
+        const PersonRecord& p = m_state.table.at(positions[k]);
         bool photo = p.hasPhoto();
-        if (photo && rule == PhotoMark::FileExists) {
+        if (photo && m_rule == PhotoMark::FileExists) {
             const std::optional<QString> path = SafePhotoPath(m_state.picturesFolder(), p.PhotoFile);
             photo = path && photoFiles.contains(QFileInfo(*path).fileName());
         }
@@ -53,9 +58,9 @@ void ResultPanelModel::clear()
 
 int ResultPanelModel::positionAt(int row) const
 {
-    if (row < 0 || row >= rowCount() || row + 1 >= m_state.PanelList.size())
+    if (row < 0 || row >= rowCount() || row >= m_navigation.panel().size())
         return 0;
-    return m_state.PanelList[row + 1];
+    return m_navigation.panel()[row];
 }
 
 int ResultPanelModel::findRow(const QString& text) const

@@ -1,25 +1,27 @@
 #pragma once
-// The lines of the result panel: one for each entry 1..PanelCount of the
-// state's PanelList, "*" (the person has a photo) or " " followed by the
-// name as stored. The panel's view shows it; filling it fills the PanelList.
+// The lines of the result panel: one for each person of the navigation's
+// panel list, "*" (the person has a photo) or " " followed by the name as
+// stored. The panel's view shows it; it follows the panel list.
 #include <QAbstractListModel>
 #include <QList>
 #include <vector>
 
 class AppState;
+class Navigation;
 
 class ResultPanelModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit ResultPanelModel(AppState& state, QObject* parent = nullptr);
+    ResultPanelModel(AppState& state, Navigation& navigation, QObject* parent = nullptr);
 
     // How the photo mark of a line is decided.
     enum class PhotoMark {
         FileExists, // the person names a photo and the file is in Pictures (letter buttons)
         NameGiven,  // the person names a photo (the whole database)
     };
-    // Makes positions the PanelList (PanelCount := their number).
+    // Makes positions the navigation's panel list, its lines marked by rule.
     void fill(const QList<int>& positions, PhotoMark rule);
+    // No lines until the panel list changes.
     void clear();
 
     // The table position of a line, 0 for none.
@@ -33,6 +35,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    void panelChanged();
+
     AppState& m_state;
+    Navigation& m_navigation;
+    PhotoMark m_rule = PhotoMark::FileExists;
     std::vector<bool> m_marks;
 };

@@ -6,6 +6,7 @@
 #include "common/colors.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
+#include "search/navigation.h"
 #include "search/personlinesmodel.h"
 #include "search/searchengine.h"
 
@@ -52,7 +53,7 @@ SameDayWindow::SameDayWindow(AppState& state, const QList<int>& positions, QWidg
         b->setAutoDefault(false);
 
     // Closed without a choice unless a line is chosen.
-    m_state.SearchQuery = CancelMarker;
+    Navigation::of(m_state).setQuery(CancelMarker);
 }
 
 void SameDayWindow::showEvent(QShowEvent* event)
@@ -79,6 +80,6 @@ void SameDayWindow::List1_DblClick(int row)
     if (position == 0)
         return;
     m_chosen = position;
-    m_state.SearchQuery = m_model->lineAt(row);
+    Navigation::of(m_state).setQuery(m_model->lineAt(row));
     accept();
 }

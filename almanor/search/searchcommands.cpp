@@ -3,18 +3,19 @@
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "database/appstate.h"
+#include "search/navigation.h"
 #include "search/valnumber.h"
 
 namespace {
 
-namespace M = SearchModes;
+using M = SearchMode;
 
 struct Prompt {
     QString text;
     QString title;
 };
 
-Prompt fieldPrompt(int mode)
+Prompt fieldPrompt(SearchMode mode)
 {
     switch (mode) {
     case M::InName:
@@ -30,7 +31,7 @@ Prompt fieldPrompt(int mode)
     }
 }
 
-Prompt datePrompt(int mode)
+Prompt datePrompt(SearchMode mode)
 {
     if (mode == M::BirthDate)
         return {QStringLiteral("Napište datum narození nebo jeho část. Jako např. 28.3.1955 nebo jenom 28.3."),
@@ -42,7 +43,7 @@ Prompt datePrompt(int mode)
 const QString kYearPrompt = QStringLiteral("Zadejte rok, pro který budeme vyhledávat. Může to max. letošní rok a musí "
                                            "to být číslo celé a kladné. Číslo zadejte ve tvaru rrrr ");
 
-Prompt livingPrompt(int mode)
+Prompt livingPrompt(SearchMode mode)
 {
     switch (mode) {
     case M::LivingOlder:
@@ -72,11 +73,12 @@ QString SearchCommandTexts::ovaQuestion()
 SearchCommands::SearchCommands(AppState& state, Hooks hooks)
     : m_state(state)
     , m_engine(SearchEngine::of(state))
+    , m_navigation(Navigation::of(state))
     , m_hooks(std::move(hooks))
 {
 }
 
-std::optional<SearchOutcome> SearchCommands::run(int mode)
+std::optional<SearchOutcome> SearchCommands::run(SearchMode mode)
 {
     switch (mode) {
     case M::InName:
@@ -98,8 +100,10 @@ std::optional<SearchOutcome> SearchCommands::run(int mode)
     case M::IncompleteDeath:
     case M::EmptyNote:
     case M::ShortNote: return incompleteData(mode);
-    default: return std::nullopt;
+    case M::NameBeginning:
+    case M::LetterPanel: break;
     }
+    return std::nullopt;
 }
 
 bool SearchCommands::ovaQuestionAllows(const QString& answer)
@@ -117,13 +121,13 @@ void SearchCommands::badNumber()
     m_state.dialogs.message(SearchCommandTexts::BadNumber, MsgButtons::Ok, MsgIcon::Information);
 }
 
-std::optional<SearchOutcome> SearchCommands::searchInField(int mode)
+std::optional<SearchOutcome> SearchCommands::searchInField(SearchMode mode)
 {
-    m_state.SearchMode = mode;
+    m_navigation.setMode(mode);
     const Prompt p = fieldPrompt(mode);
     const QString answer = m_state.dialogs.inputLine(p.text, p.title, QString(),
                                                      mode == M::InName ? InputLimits::Name : InputLimits::Text);
-    m_state.SearchQuery = answer;
+    m_navigation.setQuery(answer);
     if (mode == M::InName && !ovaQuestionAllows(answer))
         return std::nullopt;
     if (answer.isEmpty())
@@ -132,47 +136,47 @@ std::optional<SearchOutcome> SearchCommands::searchInField(int mode)
         m_state.dialogs.message(SearchCommandTexts::TooShort, MsgButtons::Ok, MsgIcon::Exclamation);
         return std::nullopt;
     }
-    return m_engine.SubstringSearch();
+    return runSearch();
 }
 
-std::optional<SearchOutcome> SearchCommands::searchDate(int mode)
+std::optional<SearchOutcome> SearchCommands::searchDate(SearchMode mode)
 {
-    m_state.SearchMode = mode;
-    m_state.SearchQuery.clear();
+    m_navigation.setMode(mode);
+    m_navigation.setQuery(QString());
     const Prompt p = datePrompt(mode);
-    m_state.SearchQuery = m_state.dialogs.inputLine(p.text, p.title, QString(), InputLimits::Date);
-    if (trimBlanks(m_state.SearchQuery).isEmpty()) {
+    m_navigation.setQuery(m_state.dialogs.inputLine(p.text, p.title, QString(), InputLimits::Date));
+    if (trimBlanks(m_navigation.query()).isEmpty()) {
         m_state.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return std::nullopt;
     }
-    m_state.ResultPosition = 1;
-    const SearchOutcome out = m_engine.RunSearch();
+    m_navigation.setPosition(1);
+    const SearchOutcome out = runSearch();
     if (m_hooks.closeResultPanel)
         m_hooks.closeResultPanel();
     return out;
 }
 
-SearchOutcome SearchCommands::photos(int mode)
+SearchOutcome SearchCommands::photos(SearchMode mode)
 {
     // With a photo the query stays what it was: the mode compares none.
-    m_state.SearchMode = mode;
-    m_state.ResultPosition = 1;
+    m_navigation.setMode(mode);
+    m_navigation.setPosition(1);
     if (mode == M::NoPhoto)
-        m_state.SearchQuery = PlaceholderQuery;
-    return m_engine.RunSearch();
+        m_navigation.setQuery(PlaceholderQuery);
+    return runSearch();
 }
 
-SearchOutcome SearchCommands::sex(int mode)
+SearchOutcome SearchCommands::sex(SearchMode mode)
 {
-    m_state.SearchQuery = PlaceholderQuery;
-    m_state.SearchMode = mode;
+    m_navigation.setQuery(PlaceholderQuery);
+    m_navigation.setMode(mode);
     return filterRun();
 }
 
-std::optional<SearchOutcome> SearchCommands::living(int mode)
+std::optional<SearchOutcome> SearchCommands::living(SearchMode mode)
 {
-    m_state.SearchQuery = PlaceholderQuery;
-    m_state.SearchMode = mode;
+    m_navigation.setQuery(PlaceholderQuery);
+    m_navigation.setMode(mode);
     if (mode == M::LivingOlder || mode == M::LivingYounger) {
         const Prompt p = livingPrompt(mode);
         const QString answer = m_state.dialogs.inputLine(p.text, p.title, QString(), InputLimits::Number);
@@ -183,7 +187,7 @@ std::optional<SearchOutcome> SearchCommands::living(int mode)
             badNumber();
             return std::nullopt;
         }
-        m_state.SearchParameter = QString::number(static_cast<int>(age));
+        m_navigation.setParameter(QString::number(static_cast<int>(age)));
     } else if (mode == M::BornInYear || mode == M::DiedInYear) {
         const Prompt p = livingPrompt(mode);
         const int thisYear = m_engine.today().year;
@@ -199,15 +203,15 @@ std::optional<SearchOutcome> SearchCommands::living(int mode)
             badNumber();
             return std::nullopt;
         }
-        m_state.SearchParameter = QString::number(static_cast<int>(year));
+        m_navigation.setParameter(QString::number(static_cast<int>(year)));
     }
     return filterRun();
 }
 
-std::optional<SearchOutcome> SearchCommands::incompleteData(int mode)
+std::optional<SearchOutcome> SearchCommands::incompleteData(SearchMode mode)
 {
-    m_state.SearchQuery = PlaceholderQuery;
-    m_state.SearchMode = mode;
+    m_navigation.setQuery(PlaceholderQuery);
+    m_navigation.setMode(mode);
     if (mode == M::ShortNote) {
         const QString answer =
             m_state.dialogs.inputLine(kShortNotePrompt.text, kShortNotePrompt.title, QString(), InputLimits::Number);
@@ -221,18 +225,21 @@ std::optional<SearchOutcome> SearchCommands::incompleteData(int mode)
             m_state.dialogs.message(SearchCommandTexts::AboveOne, MsgButtons::Ok, MsgIcon::Information);
             return std::nullopt;
         }
-        m_state.SearchParameter = QString::number(static_cast<int>(length));
+        m_navigation.setParameter(QString::number(static_cast<int>(length)));
     }
     return filterRun();
 }
 
+SearchOutcome SearchCommands::runSearch()
+{
+    return ::runSearch(m_engine, m_navigation);
+}
+
 SearchOutcome SearchCommands::filterRun()
 {
-    if (m_state.ResultList.size() < m_state.table.count() + 1)
-        m_state.ResultList.resize(m_state.table.count() + 1);
     if (m_hooks.busyPointer)
         m_hooks.busyPointer(true);
-    const SearchOutcome out = m_engine.RunSearch();
+    const SearchOutcome out = runSearch();
     if (m_hooks.busyPointer)
         m_hooks.busyPointer(false);
     return out;

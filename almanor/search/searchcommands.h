@@ -1,9 +1,9 @@
 #pragma once
 // The search commands of the menus "&Vyhledat" and "&Obrázky": each asks for
-// its input where it needs one, checks it, sets SearchMode, SearchQuery and
-// SearchParameter and runs one of the engines, which shows the first person
-// found. No widgets: questions go through the state's Dialogs, the busy
-// pointer and the result panel through hooks the main window gives.
+// its input where it needs one, checks it, gives the navigation the search's
+// mode, query and parameter, runs the engine and lets the navigation show
+// what it found. No widgets: questions go through the state's Dialogs, the
+// busy pointer and the result panel through hooks the main window gives.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -11,6 +11,7 @@
 #include "search/searchengine.h"
 
 class AppState;
+class Navigation;
 
 namespace SearchCommandTexts {
 inline const QString TooShort = QStringLiteral("Položka je příliš krátká.  min 3 znaky");
@@ -42,16 +43,18 @@ public:
     // death), 0, 5 (with, without a photo), 12 to 16 (living, older,
     // younger, born in, died in), 17, 18 (women, men), 40 to 44 (incomplete
     // data). Nothing when the command ended before searching.
-    std::optional<SearchOutcome> run(int mode);
+    std::optional<SearchOutcome> run(SearchMode mode);
 
-    std::optional<SearchOutcome> searchInField(int mode);  // 30, 31, 32
-    std::optional<SearchOutcome> searchDate(int mode);     // 2, 3
-    SearchOutcome photos(int mode);                        // 0, 5
-    SearchOutcome sex(int mode);                           // 17, 18
-    std::optional<SearchOutcome> living(int mode);         // 12 to 16
-    std::optional<SearchOutcome> incompleteData(int mode); // 40 to 44
+    std::optional<SearchOutcome> searchInField(SearchMode mode);  // 30, 31, 32
+    std::optional<SearchOutcome> searchDate(SearchMode mode);     // 2, 3
+    SearchOutcome photos(SearchMode mode);                        // 0, 5
+    SearchOutcome sex(SearchMode mode);                           // 17, 18
+    std::optional<SearchOutcome> living(SearchMode mode);         // 12 to 16
+    std::optional<SearchOutcome> incompleteData(SearchMode mode); // 40 to 44
 
 private:
+    // Runs the navigation's search and lets it show the outcome.
+    SearchOutcome runSearch();
     SearchOutcome filterRun();
     // The -ová question about an answer; false when the user said No.
     bool ovaQuestionAllows(const QString& answer);
@@ -59,5 +62,6 @@ private:
 
     AppState& m_state;
     SearchEngine& m_engine;
+    Navigation& m_navigation;
     Hooks m_hooks;
 };

@@ -68,40 +68,12 @@ int ageNumber(const PersonRecord& p, const CzechDate& today)
 // modes that compare the beginning of a text with it (the name and the two
 // dates). The other modes compare no text: a shorter placeholder would
 // change nothing but the query.
-bool shortensQuery(int mode)
+bool shortensQuery(SearchMode mode)
 {
-    return mode == SearchModes::NameBeginning || mode == SearchModes::BirthDate || mode == SearchModes::DeathDate;
+    return mode == SearchMode::NameBeginning || mode == SearchMode::BirthDate || mode == SearchMode::DeathDate;
 }
 
 } // namespace
-
-bool isScannedSearchMode(int mode)
-{
-    namespace M = SearchModes;
-    switch (mode) {
-    case M::Photo:
-    case M::NameBeginning:
-    case M::BirthDate:
-    case M::DeathDate:
-    case M::NoPhoto:
-    case M::Living:
-    case M::LivingOlder:
-    case M::LivingYounger:
-    case M::BornInYear:
-    case M::DiedInYear:
-    case M::Women:
-    case M::Men:
-    case M::InName:
-    case M::InActivity:
-    case M::InText:
-    case M::IncompleteBirth:
-    case M::EmptyBirth:
-    case M::IncompleteDeath:
-    case M::EmptyNote:
-    case M::ShortNote: return true;
-    default: return false;
-    }
-}
 
 SearchEngine& SearchEngine::of(AppState& state)
 {
@@ -120,11 +92,6 @@ SearchEngine::SearchEngine(AppState& state)
 }
 
 SearchEngine::~SearchEngine() = default;
-
-void SearchEngine::setDisplay(SearchDisplay* display)
-{
-    m_display = display ? display : &m_model;
-}
 
 CzechDate SearchEngine::today() const
 {
@@ -189,20 +156,14 @@ bool SearchEngine::looseNameHolds(int pos, const LooseQuery& query)
     return query.occursIn(m_folded.field(m_state.table, pos, FoldedCopy::LooseName));
 }
 
-void SearchEngine::ensureResultRoom(int count)
-{
-    if (m_state.ResultList.size() <= count)
-        m_state.ResultList.resize(count + 1);
-}
-
 void SearchEngine::startProgress(int maximum)
 {
     Q_EMIT m_state.progressStarted(maximum);
 }
 
-bool SearchEngine::matches(int mode, int pos, const QString& foldedQuery, int n)
+bool SearchEngine::matches(SearchMode mode, int pos, const QString& query, const QString& foldedQuery, int n)
 {
-    namespace M = SearchModes;
+    using M = SearchMode;
     const AppState& s = m_state;
     const PersonRecord& p = s.table.at(pos);
     switch (mode) {
@@ -210,12 +171,12 @@ bool SearchEngine::matches(int mode, int pos, const QString& foldedQuery, int n)
     case M::NoPhoto: return trimBlanks(QStringView(p.PhotoFile)).isEmpty();
     case M::NameBeginning: {
         const QString& name = m_folded.field(s.table, pos, FoldedCopy::Name);
-        if (isJustC(s.SearchQuery) && isChBeginning(name))
+        if (isJustC(query) && isChBeginning(name))
             return false;
         return name.startsWith(foldedQuery);
     }
-    case M::BirthDate: return p.BirthDate.startsWith(s.SearchQuery, Qt::CaseInsensitive);
-    case M::DeathDate: return p.DeathDate.startsWith(s.SearchQuery, Qt::CaseInsensitive);
+    case M::BirthDate: return p.BirthDate.startsWith(query, Qt::CaseInsensitive);
+    case M::DeathDate: return p.DeathDate.startsWith(query, Qt::CaseInsensitive);
     case M::Living: return trimBlanks(QStringView(p.DeathDate)).isEmpty();
     case M::LivingOlder: return trimBlanks(QStringView(p.DeathDate)).isEmpty() && ageNumber(p, today()) > n;
     case M::LivingYounger: {
@@ -249,227 +210,133 @@ bool SearchEngine::matches(int mode, int pos, const QString& foldedQuery, int n)
     }
 }
 
-SearchOutcome SearchEngine::RunSearch()
+SearchOutcome SearchEngine::search(const SearchRequest& request)
+{
+    if (request.query == CancelMarker) {
+        SearchOutcome out;
+        out.end = SearchOutcome::End::Cancelled;
+        return out; // only the query is emptied
+    }
+    return isSubstringSearchMode(request.mode) ? substringSearch(request) : scan(request);
+}
+
+SearchOutcome SearchEngine::scan(const SearchRequest& request)
 {
     AppState& s = m_state;
     SearchOutcome out;
-    s.SimilarNameFound = false;
-    if (s.SearchQuery == CancelMarker) {
-        s.SearchQuery.clear();
-        out.end = SearchOutcome::End::Cancelled;
-        return out;
-    }
-    const int mode = s.SearchMode;
-    const int parameter = numberOf(s.SearchParameter);
+    out.query = request.query;
+    const SearchMode mode = request.mode;
+    const int parameter = numberOf(request.parameter);
     // The name box's loose search looks at every name: its words may stand
     // in any order, so no letter's stretch holds all it finds.
-    const bool loose = mode == SearchModes::NameBeginning && m_nameRule == NameRule::Loose;
+    const bool loose = mode == SearchMode::NameBeginning && request.nameRule == NameRule::Loose;
     m_folded.reserve(s.table.count());
     if (loose)
         m_folded.reserveLoose(s.table.count());
 
-    int count = 0;
     bool progressShown = false;
     for (;;) {
-        count = 0;
-        if (s.SearchQuery.isEmpty() && mode != SearchModes::Photo) {
+        out.found.clear();
+        if (out.query.isEmpty() && mode != SearchMode::Photo) {
             if (progressShown)
                 Q_EMIT s.progressFinished();
-            s.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
             out.end = SearchOutcome::End::NothingEntered;
+            out.message = SearchMessages::NothingEntered;
+            out.icon = MsgIcon::Information;
+            out.similar = false;
             return out;
         }
         ScanRange range = wholeTable(s);
         int maximum = s.table.count();
-        if (mode == SearchModes::NameBeginning && !s.DatabaseChanged && !loose) {
-            range = letterStretch(s, s.SearchQuery);
+        if (mode == SearchMode::NameBeginning && !s.DatabaseChanged && !loose) {
+            range = letterStretch(s, out.query);
             maximum = range.end;
         }
         startProgress(maximum);
         progressShown = true;
-        ensureResultRoom(std::max(range.end, 0));
 
-        const QString folded = FoldedCopy::fold(s.SearchQuery);
-        const std::optional<LooseQuery> looseQuery = loose ? std::optional<LooseQuery>(s.SearchQuery) : std::nullopt;
-        bool boxCleared = false;
+        const QString folded = FoldedCopy::fold(out.query);
+        const std::optional<LooseQuery> looseQuery = loose ? std::optional<LooseQuery>(out.query) : std::nullopt;
         for (int i = range.start; i <= range.end; ++i) {
-            if (looseQuery ? looseNameBegins(i, *looseQuery) : matches(mode, i, folded, parameter)) {
-                ++count;
-                s.ResultList[count] = i;
-                if (!boxCleared) {
-                    m_display->clearNameBox();
-                    boxCleared = true;
-                }
-            }
+            if (looseQuery ? looseNameBegins(i, *looseQuery) : matches(mode, i, out.query, folded, parameter))
+                out.found << i;
             if (i % 200 == 0)
                 Q_EMIT s.progressMoved(i);
         }
         // A silent run (the calendar) never shortens: persons born on the
         // 14th of another month are no anniversaries of 14 December.
-        if (s.settings.Chyba && !s.SilentSearch && shortensQuery(mode) && count == 0 && s.SearchQuery.size() > 3) {
-            s.SearchQuery.chop(1);
-            s.SimilarNameFound = true;
+        if (s.settings.Chyba && !request.silent && shortensQuery(mode) && out.found.isEmpty() && out.query.size() > 3) {
+            out.query.chop(1);
+            out.similar = true;
             continue;
         }
-        if (count == 0)
-            s.SimilarNameFound = false;
+        if (out.found.isEmpty())
+            out.similar = false;
         break;
     }
     Q_EMIT s.progressFinished();
-    ResetNavigation();
-    s.ResultCount = count;
-    out.count = count;
-    out.similar = s.SimilarNameFound;
 
-    if (s.SilentSearch) {
-        // Nothing is shown, so nothing will report the similar name: the
-        // flag must not linger until some later GoToResult.
-        s.SimilarNameFound = false;
+    if (request.silent) {
+        // Nothing is shown, so nothing will report the similar name.
+        out.similar = false;
         out.end = SearchOutcome::End::Silent;
         return out;
     }
-    if (count == 0) {
-        s.dialogs.message(SearchMessages::NotFound, MsgButtons::Ok, MsgIcon::Information);
+    if (out.found.isEmpty()) {
         out.end = SearchOutcome::End::NotFound;
+        out.message = SearchMessages::NotFound;
+        out.icon = MsgIcon::Information;
         return out;
     }
-    InstallResultSet();
-    out.end = SearchOutcome::End::Shown;
+    out.end = SearchOutcome::End::Found;
     return out;
 }
 
-SearchOutcome SearchEngine::SubstringSearch()
+SearchOutcome SearchEngine::substringSearch(const SearchRequest& request)
 {
     AppState& s = m_state;
     SearchOutcome out;
+    out.query = request.query;
     // Found by the query as typed, never by a shortened one.
-    s.SimilarNameFound = false;
-    ResetNavigation();
     startProgress(s.table.count());
 
     FoldedCopy::Field field = FoldedCopy::Name;
-    const bool known = s.SearchMode == SearchModes::InName || s.SearchMode == SearchModes::InActivity
-        || s.SearchMode == SearchModes::InText;
-    if (s.SearchMode == SearchModes::InActivity)
+    if (request.mode == SearchMode::InActivity)
         field = FoldedCopy::Activity;
-    else if (s.SearchMode == SearchModes::InText)
+    else if (request.mode == SearchMode::InText)
         field = FoldedCopy::Text;
 
     const int last = wholeTable(s).end;
     m_folded.reserve(s.table.count());
-    ensureResultRoom(std::max(last, 0));
-    int count = 0;
     if (typedNameRule() == NameRule::Loose) {
         // Every word anywhere in the field, without diacritics.
         m_folded.reserveLoose(s.table.count());
         const auto looseField = static_cast<FoldedCopy::Field>(field + FoldedCopy::LooseName);
-        const LooseQuery query(s.SearchQuery);
+        const LooseQuery query(request.query);
         for (int j = 1; j <= last; ++j) {
-            if (known && query.occursIn(QStringView(m_folded.field(s.table, j, looseField)))) {
-                ++count;
-                s.ResultList[count] = j;
-            }
+            if (query.occursIn(QStringView(m_folded.field(s.table, j, looseField))))
+                out.found << j;
             if (j % 200 == 0)
                 Q_EMIT s.progressMoved(j);
         }
     } else {
-        const QStringMatcher matcher(FoldedCopy::fold(s.SearchQuery), Qt::CaseSensitive);
+        const QStringMatcher matcher(FoldedCopy::fold(request.query), Qt::CaseSensitive);
         for (int j = 1; j <= last; ++j) {
-            if (known && matcher.indexIn(QStringView(m_folded.field(s.table, j, field))) >= 0) {
-                ++count;
-                s.ResultList[count] = j;
-            }
+            if (matcher.indexIn(QStringView(m_folded.field(s.table, j, field))) >= 0)
+                out.found << j;
             if (j % 200 == 0)
                 Q_EMIT s.progressMoved(j);
         }
     }
     Q_EMIT s.progressFinished();
-    s.ResultCount = count;
-    out.count = count;
-    m_display->setCountText(count ? QString::number(count) : QString());
-    if (count == 0) {
-        s.dialogs.message(SearchMessages::NotInList, MsgButtons::Ok, MsgIcon::None);
+    if (out.found.isEmpty()) {
         out.end = SearchOutcome::End::NotFound;
+        out.message = SearchMessages::NotInList;
+        out.icon = MsgIcon::None;
         return out;
     }
-    InstallResultSet();
-    out.end = SearchOutcome::End::Shown;
+    out.end = SearchOutcome::End::Found;
     return out;
-}
-
-SearchOutcome SearchEngine::searchName(const QString& query, NameRule rule)
-{
-    m_state.SearchMode = SearchModes::NameBeginning;
-    m_state.ResultPosition = 1;
-    m_state.SearchQuery = query;
-    m_nameRule = rule;
-    const auto restore = qScopeGuard([this] { m_nameRule = NameRule::Beginning; });
-    return RunSearch();
-}
-
-SearchOutcome SearchEngine::search()
-{
-    const int mode = m_state.SearchMode;
-    if (mode == SearchModes::InName || mode == SearchModes::InActivity || mode == SearchModes::InText)
-        return SubstringSearch();
-    return RunSearch();
-}
-
-void SearchEngine::ResetNavigation()
-{
-    m_display->resetNavigation();
-}
-
-void SearchEngine::InstallResultSet()
-{
-    AppState& s = m_state;
-    m_display->setCountText(QString::number(s.ResultCount));
-    NavButtons buttons = m_display->navButtons();
-    const InstallPanels panels = installResultButtons(buttons, s.ResultCount);
-    m_display->setNavButtons(buttons);
-    if (panels.navigationBar)
-        m_display->showNavigationBar();
-    if (panels.goToPanel)
-        m_display->showGoToPanel();
-    s.ResultPosition = 1;
-    GoToResult();
-}
-
-void SearchEngine::GoToResult()
-{
-    AppState& s = m_state;
-    m_display->setPositionText(QString::number(s.ResultPosition));
-    const int index =
-        (s.ResultPosition >= 0 && s.ResultPosition < s.ResultList.size()) ? s.ResultList[s.ResultPosition] : 0;
-    m_display->showResultPerson(index);
-    s.CurrentIndex = index;
-    s.editorMode = EditorMode::None;
-    if (s.SimilarNameFound) {
-        s.dialogs.message(SearchMessages::SimilarName, MsgButtons::Ok, MsgIcon::Information);
-        s.SimilarNameFound = false;
-    }
-}
-
-void SearchEngine::pressNavButton(NavButton button)
-{
-    AppState& s = m_state;
-    if (s.ResultCount < 1)
-        return;
-    NavButtons buttons = m_display->navButtons();
-    s.ResultPosition = ::pressNavButton(buttons, button, s.ResultPosition, s.ResultCount);
-    m_display->setNavButtons(buttons);
-    GoToResult();
-}
-
-void SearchEngine::goToPosition(const QString& text)
-{
-    AppState& s = m_state;
-    if (s.ResultCount < 1)
-        return;
-    NavButtons buttons = m_display->navButtons();
-    s.ResultPosition = ::goToPosition(buttons, text, s.ResultCount);
-    m_display->setNavButtons(buttons);
-    GoToResult();
 }
 
 std::optional<QStringList> SearchEngine::NameSuggestions(const QString& text, NameRule rule)

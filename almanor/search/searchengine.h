@@ -1,28 +1,30 @@
 #pragma once
-// The search engine of the main program. Every search scans the active
-// person table and collects the positions of the persons that match into
-// the result list; then it installs the result set in the navigation and
-// shows the first person found, or reports that nothing was found.
+// The search engine of the main program. A search scans the active person
+// table and gives back the positions of the persons that match, in table
+// order, with the query as the search left it and the message to show: an
+// outcome, which the navigation installs (Navigation::show). The engine
+// shows nothing and changes no state but its folded copy of the searched
+// fields.
 //
-// RunSearch compares by SearchMode (name beginning, dates, age, sex, photo,
-// incomplete data); SubstringSearch looks for SearchQuery anywhere in the
-// name, the field of activity or the text. Both read and write the search
-// and navigation state of the AppState. What they show goes through a
-// SearchDisplay: the main window installs its own, without one a headless
-// NavigationModel records it. Messages go through the state's Dialogs;
-// scan progress through the state's progress signals (every 200th position).
+// The modes that compare a name's beginning or a date (1, 2, 3) try a
+// query that found nothing again shortened under the setting Chyba, unless
+// the search is silent; the modes 30, 31 and 32 look for the query anywhere
+// in the name, the field of activity or the text. Scan progress goes through
+// the state's progress signals (every 200th position).
 //
 // One engine belongs to each AppState: SearchEngine::of(state).
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 #include "common/czechdate.h"
+#include "common/dialogs.h"
 #include "database/persontable.h"
 #include "search/foldedcopy.h"
 #include "search/loosequery.h"
-#include "search/navigation.h"
+#include "search/searchmode.h"
 
 class AppState;
 
@@ -31,23 +33,13 @@ inline const QString CancelMarker = QStringLiteral("##$$");
 // The placeholder query of the modes that compare no text.
 inline const QString PlaceholderQuery = QStringLiteral("najdi");
 
-// Search modes.
-namespace SearchModes {
-inline constexpr int Photo = 0, NameBeginning = 1, BirthDate = 2, DeathDate = 3, LetterPanel = 4, NoPhoto = 5,
-                     Living = 12, LivingOlder = 13, LivingYounger = 14, BornInYear = 15, DiedInYear = 16, Women = 17,
-                     Men = 18, InName = 30, InActivity = 31, InText = 32, IncompleteBirth = 40, EmptyBirth = 41,
-                     IncompleteDeath = 42, EmptyNote = 43, ShortNote = 44;
-}
-
-// How a typed name is compared: its exact beginning (every name search of the
-// original program), or loosely (LooseQuery: no diacritics, word beginnings
-// in any order) where the setting VolneHledani lets what the user types in.
+// How a typed name is compared: its exact beginning (the name searches of
+// links, Back and the recent persons), or loosely (LooseQuery: no
+// diacritics, word beginnings in any order) where the setting VolneHledani
+// lets what the user types in.
 enum class NameRule { Beginning, Loose };
 
-// Whether the engines scan for a mode (4, the letter panel, is never scanned).
-bool isScannedSearchMode(int mode);
-
-// Messages of the engine and of GoToResult.
+// Messages of the engine and of the navigation.
 namespace SearchMessages {
 inline const QString NothingEntered = QStringLiteral("Není zadána žádná položka");
 inline const QString NotFound = QStringLiteral("Hledaná položka není v databázi");
@@ -55,69 +47,32 @@ inline const QString NotInList = QStringLiteral("Zadaná položka není v seznam
 inline const QString SimilarName = QStringLiteral("Našel jsem v databázi podobné jméno.");
 } // namespace SearchMessages
 
-// What the navigation of the main window shows; the engine drives it.
-class SearchDisplay {
-public:
-    virtual ~SearchDisplay() = default;
-    // Empties the counters "Pořadí:" and "Vybráno:" and the go-to box,
-    // hides the navigation bar and the go-to panel, disables the six buttons.
-    virtual void resetNavigation() = 0;
-    virtual NavButtons navButtons() const = 0;
-    virtual void setNavButtons(const NavButtons& buttons) = 0;
-    virtual void showNavigationBar() = 0;                  // the six buttons
-    virtual void showGoToPanel() = 0;                      // the go-to box
-    virtual void setCountText(const QString& text) = 0;    // "Vybráno:"
-    virtual void setPositionText(const QString& text) = 0; // "Pořadí:"
-    // Enables the record commands and renders the person at index.
-    virtual void showResultPerson(int index) = 0;
-    // A person was found: the name box is emptied.
-    virtual void clearNameBox() = 0;
+// One search: what it compares and with what.
+struct SearchRequest {
+    SearchMode mode = SearchMode::NameBeginning;
+    QString query;
+    QString parameter;                       // a number the mode compares with (age, year, length)
+    NameRule nameRule = NameRule::Beginning; // of a name search (mode 1)
+    // A silent run (the calendar): never shortened, nothing to show.
+    bool silent = false;
 };
 
-// The display without a window: keeps what a window would show.
-class NavigationModel final : public SearchDisplay {
-public:
-    NavButtons buttons;
-    bool navigationBarShown = false;
-    bool goToPanelShown = false;
-    QString countText, positionText;
-    int shownIndex = 0; // the person last shown, 0 none
-    int shownCount = 0; // how many times a person was shown
-    int nameBoxClears = 0;
-
-    void resetNavigation() override
-    {
-        buttons = {};
-        navigationBarShown = goToPanelShown = false;
-        countText.clear();
-        positionText.clear();
-    }
-    NavButtons navButtons() const override { return buttons; }
-    void setNavButtons(const NavButtons& b) override { buttons = b; }
-    void showNavigationBar() override { navigationBarShown = true; }
-    void showGoToPanel() override { goToPanelShown = true; }
-    void setCountText(const QString& t) override { countText = t; }
-    void setPositionText(const QString& t) override { positionText = t; }
-    void showResultPerson(int index) override
-    {
-        shownIndex = index;
-        ++shownCount;
-    }
-    void clearNameBox() override { ++nameBoxClears; }
-};
-
-// How a search ended.
+// How a search ended and what it found.
 struct SearchOutcome {
     enum class End {
-        Cancelled,      // the query was CancelMarker: only the query was emptied
+        Cancelled,      // a choice window closed without a choice: the query is emptied
         NothingEntered, // empty query: "Není zadána žádná položka"
-        Silent,         // silent run: the result list filled, nothing shown
-        NotFound,       // nothing found, reported
-        Shown,          // the result set installed, the first person shown
+        Silent,         // a silent run: the persons found, nothing to show
+        NotFound,       // nothing found: the message says so
+        Found,          // persons found, to be shown
     };
     End end = End::NotFound;
-    int count = 0;        // ResultCount
+    QList<int> found;     // table positions in table order
+    QString query;        // the query as the search left it (shortened, emptied)
     bool similar = false; // the persons were found by a shortened query
+    QString message;      // what to tell the user; empty for nothing
+    MsgIcon icon = MsgIcon::None;
+    int count() const { return static_cast<int>(found.size()); }
 };
 
 class SearchEngine : public QObject {
@@ -131,29 +86,16 @@ public:
 
     AppState& state() const { return m_state; }
 
-    // The display the engine drives; nullptr restores the headless model.
-    void setDisplay(SearchDisplay* display);
-    SearchDisplay& display() const { return *m_display; }
-    NavigationModel& headlessModel() { return m_model; }
-
-    // The general engine: SearchMode, SearchQuery, SearchParameter,
-    // SilentSearch; with the shortening retry under the setting Chyba for
-    // the name and date modes of a run that is not silent. Mode 1 compares
-    // the name's beginning, or loosely in a run of searchName with the loose
-    // rule (then over the whole table, not a letter's stretch).
-    SearchOutcome RunSearch();
-    // Modes 30 (Name), 31 (Activity), 32 (Text): SearchQuery exactly as
-    // typed anywhere in the field as stored, case ignored; with the setting
-    // VolneHledani on, every blank-parted word of it anywhere in the field,
-    // diacritics ignored (LooseQuery::occursIn).
-    SearchOutcome SubstringSearch();
-    // RunSearch or SubstringSearch by the mode.
-    SearchOutcome search();
-    // The name search of the name box, a link, Back and the recent persons:
-    // mode 1, position 1, the query as given. Links, Back and the recent
-    // persons name one person and keep the exact beginning; the name box
-    // passes typedNameRule().
-    SearchOutcome searchName(const QString& query, NameRule rule = NameRule::Beginning);
+    // Runs a search: the substring searches for the modes 30, 31 and 32,
+    // the general engine for the others. A query that is CancelMarker ends
+    // it at once (Cancelled). Mode 1 compares the name's beginning, within
+    // the letter's stretch of the table unless the table has unsaved
+    // changes, or loosely with the loose rule (then over the whole table).
+    // The substring searches find the query exactly as typed anywhere in
+    // the field as stored, case ignored; with the setting VolneHledani on,
+    // every blank-parted word of it anywhere in the field, diacritics
+    // ignored (LooseQuery::occursIn).
+    SearchOutcome search(const SearchRequest& request);
 
     // The rule of what the user types (the name box, its suggestions, the
     // find box, the substring searches): Loose while the setting
@@ -162,18 +104,6 @@ public:
     // The setting was turned on (or a database loaded with it on): the loose
     // fields are folded when the event loop is idle.
     void prepareLooseSearch();
-
-    // Navigation shared with the window.
-    void ResetNavigation();
-    // Installs ResultList 1..ResultCount: counters, buttons, panels,
-    // ResultPosition := 1 and GoToResult.
-    void InstallResultSet();
-    // Shows the person at ResultPosition and reports a similar name once.
-    void GoToResult();
-    // One of the six buttons of the main window.
-    void pressNavButton(NavButton button);
-    // The go-to button with the text of the go-to box.
-    void goToPosition(const QString& text);
 
     // The names beginning with text (trimmed, any case) as suggestion lines:
     // "*" (photo) or " " followed by the trimmed name. Nothing when the next
@@ -201,27 +131,15 @@ public:
 
     // Whether the person at pos matches the mode (query and parameter as
     // given; the query already folded for the text modes).
-    bool matches(int mode, int pos, const QString& foldedQuery, int parameter);
+    bool matches(SearchMode mode, int pos, const QString& query, const QString& foldedQuery, int parameter);
 
 private:
     void tableChanged(PersonTable::Change change, int pos);
-    void ensureResultRoom(int count);
+    SearchOutcome scan(const SearchRequest& request);
+    SearchOutcome substringSearch(const SearchRequest& request);
     void startProgress(int maximum);
 
     AppState& m_state;
-    NameRule m_nameRule = NameRule::Beginning; // of the mode 1 run under way
-    NavigationModel m_model;
-    SearchDisplay* m_display = &m_model;
     FoldedCopy m_folded;
     std::optional<CzechDate> m_today;
 };
-
-// The engine of the state, for callers that need only the searches.
-inline SearchOutcome RunSearch(AppState& state)
-{
-    return SearchEngine::of(state).RunSearch();
-}
-inline SearchOutcome SubstringSearch(AppState& state)
-{
-    return SearchEngine::of(state).SubstringSearch();
-}

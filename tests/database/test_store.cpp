@@ -5,6 +5,7 @@
 #include "database/appstate.h"
 #include "database/recentpersons.h"
 #include "database/store.h"
+#include "search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/tableedit.h"
 #include "tests/support/testenv.h"
@@ -294,16 +295,15 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.load());
         // The editor renamed the shown person and sorted the table.
-        f.state.CurrentIndex = 1;
+        Navigation::of(f.state).setCurrent(1);
         setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("Dvořák"));
         f.state.table.sort();
-        f.state.ViewName = QStringLiteral(" Dvořák ");
-        f.state.ViewBirthDate = QStringLiteral("1.1.1900");
+        Navigation::of(f.state).setShownFields(QStringLiteral(" Dvořák "), QStringLiteral("1.1.1900"));
         MarkChanged(f.state);
         QVERIFY(f.state.saveCommandsEnabled);
         QVERIFY(SaveDatabase(f.state));
-        QCOMPARE(f.state.CurrentIndex, 3);
-        QCOMPARE(f.state.SearchQuery, QStringLiteral("Dvořák"));
+        QCOMPARE(Navigation::of(f.state).current(), 3);
+        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Dvořák"));
         QVERIFY(!f.state.DatabaseChanged);
         QVERIFY(!f.state.saveCommandsEnabled);
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("soubor.xxx"))));
@@ -315,15 +315,14 @@ private Q_SLOTS:
     {
         Fixture f({member("Novák"), member("novák"), member("Novák", "2.2.1902")});
         QVERIFY(f.load());
-        f.state.ViewName = QStringLiteral("NOVÁK");
-        f.state.ViewBirthDate = QStringLiteral("1.1.1900");
-        f.state.CurrentIndex = 3;
-        RefindCurrent(f.state);
-        QCOMPARE(f.state.CurrentIndex, 1);
-        f.state.ViewName = QStringLiteral("Nikdo");
-        f.state.ViewBirthDate.clear();
-        RefindCurrent(f.state);
-        QCOMPARE(f.state.CurrentIndex, 1);
+        Navigation& navigation = Navigation::of(f.state);
+        navigation.setShownFields(QStringLiteral("NOVÁK"), QStringLiteral("1.1.1900"));
+        navigation.setCurrent(3);
+        navigation.refindShown();
+        QCOMPARE(Navigation::of(f.state).current(), 1);
+        navigation.setShownFields(QStringLiteral("Nikdo"), QString());
+        navigation.refindShown();
+        QCOMPARE(Navigation::of(f.state).current(), 1);
     }
 
     void failedSaveKeepsOldFileAndChangedState()

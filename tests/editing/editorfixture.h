@@ -16,6 +16,7 @@
 #include "database/store.h"
 #include "editing/editorhost.h"
 #include "editing/recordeditor.h"
+#include "search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
 
@@ -41,15 +42,13 @@ public:
         calls << QStringLiteral("clearView");
         shownName.clear();
         shownAge.clear();
-        m_state.ViewName.clear();
-        m_state.ViewBirthDate.clear();
+        Navigation::of(m_state).setShownFields(QString(), QString());
     }
     void showStoredPerson(const PersonRecord& p) override
     {
         calls << QStringLiteral("ukaz");
         shownName = trimBlanks(p.Name);
-        m_state.ViewName = shownName;
-        m_state.ViewBirthDate = trimBlanks(p.BirthDate);
+        Navigation::of(m_state).setShownFields(shownName, trimBlanks(p.BirthDate));
     }
     void showAge(const QString& text) override { shownAge = text; }
     void showPhoto(const QImage& photo, const QString& photoFile) override
@@ -117,10 +116,9 @@ struct EditorFixture {
     // file can be read) and is the current person.
     void show(int pos)
     {
-        state.CurrentIndex = pos;
+        Navigation::of(state).setCurrent(pos);
         const PersonRecord& p = state.table.at(pos);
-        state.ViewName = trimBlanks(p.Name);
-        state.ViewBirthDate = trimBlanks(p.BirthDate);
+        Navigation::of(state).setShownFields(trimBlanks(p.Name), trimBlanks(p.BirthDate));
         const QString file = trimBlanks(p.PhotoFile);
         host.viewPhoto = file.isEmpty() ? QImage() : QImage(picture(file));
         host.viewPhotoShown = !host.viewPhoto.isNull();

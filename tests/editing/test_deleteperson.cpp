@@ -3,12 +3,15 @@
 // names it, a failed save that deletes nothing, and what the view shows
 // afterwards for each kind of last search.
 #include <QDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "database/databasesession.h"
 #include "editing/persondeletion.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
+#include "tests/support/results.h"
 
 namespace {
 
@@ -49,19 +52,21 @@ struct Deletion {
     void showAlone(int pos)
     {
         f.show(pos);
-        f.state.ResultCount = 1;
-        f.state.ResultList[1] = pos;
-        f.state.ResultPosition = 1;
+        setResults(navigation(), {pos});
+        navigation().setPosition(1);
     }
     // The result list as a list of names.
-    QStringList results() const
+    QStringList results()
     {
         QStringList out;
-        for (int k = 1; k <= f.state.ResultCount; ++k)
-            out << f.state.table.at(f.state.ResultList[k]).Name;
+        for (int k = 1; k <= navigation().resultCount(); ++k)
+            out << f.state.table.at(navigation().resultAt(k)).Name;
         return out;
     }
-    NavigationModel& nav() { return SearchEngine::of(f.state).headlessModel(); }
+    Navigation& navigation() { return Navigation::of(f.state); }
+    // The persons the navigation showed, in order.
+    QSignalSpy shown{&Navigation::of(f.state), &Navigation::personShown};
+    int lastShown() const { return shown.isEmpty() ? 0 : shown.last().at(0).toInt(); }
 };
 
 } // namespace
@@ -104,7 +109,7 @@ void TestDeletePerson::questionAndNo()
     QVERIFY(!d.f.state.DatabaseChanged);
 
     // Without a current person nothing is asked.
-    d.f.state.CurrentIndex = 0;
+    Navigation::of(d.f.state).setCurrent(0);
     d.f.env.dialogs.clear();
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::NoPerson);
     QVERIFY(d.f.env.dialogs.requests.isEmpty());
@@ -145,7 +150,7 @@ void TestDeletePerson::deletes()
         QVERIFY(!d.f.hasPicture(file));
     QCOMPARE(QDir(d.f.pictures()).entryList(QDir::Files).size(), photos);
     QCOMPARE(d.photoHidden, 1);
-    QVERIFY(d.f.state.CurrentIndex <= d.f.state.table.count());
+    QVERIFY(Navigation::of(d.f.state).current() <= d.f.state.table.count());
     // A position past the last person reads as empty.
     QVERIFY(d.f.state.table.at(5).Name.isEmpty());
     QCOMPARE(d.f.env.dialogs.unplanned, 0);
@@ -154,19 +159,19 @@ void TestDeletePerson::deletes()
 void TestDeletePerson::onlyResultEmptiesTheView()
 {
     Deletion d;
-    d.f.state.SearchMode = SearchModes::LetterPanel;
+    Navigation::of(d.f.state).setMode(SearchMode::LetterPanel);
     d.showAlone(4);
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
     QCOMPARE(d.cistyCalls, 1);
-    QCOMPARE(d.f.state.CurrentIndex, 0);
-    QCOMPARE(d.f.state.ResultCount, 0);
-    QCOMPARE(d.nav().shownCount, 0); // nobody else shown
+    QCOMPARE(Navigation::of(d.f.state).current(), 0);
+    QCOMPARE(Navigation::of(d.f.state).resultCount(), 0);
+    QCOMPARE(d.shown.size(), 0); // nobody else shown
     // The same after a name search that found one person: its search
     // finds nothing any more, so nothing is searched and the view empties.
     Deletion e;
-    SearchEngine::of(e.f.state).searchName(QStringLiteral("DVOŘÁK"));
-    QCOMPARE(e.f.state.ResultCount, 1);
+    searchName(SearchEngine::of(e.f.state), e.navigation(), QStringLiteral("DVOŘÁK"));
+    QCOMPARE(Navigation::of(e.f.state).resultCount(), 1);
     e.f.show(4);
     e.f.env.dialogs.clear();
     e.f.env.dialogs.plan(MsgAnswer::Yes);
@@ -206,8 +211,7 @@ void TestDeletePerson::failedSaveDeletesNothing()
 {
     Deletion d;
     d.showAlone(3);
-    d.f.state.ResultCount = 2;
-    d.f.state.ResultList[2] = 4;
+    setResults(d.navigation(), {3, 4});
     const QByteArray before = d.f.env.readFile(QStringLiteral("csr230.dat"));
     // The temporary file of the save cannot be made.
     QVERIFY(QDir(d.f.env.folder()).mkdir(QStringLiteral("soubor.xxx")));
@@ -218,12 +222,12 @@ void TestDeletePerson::failedSaveDeletesNothing()
              (QStringList{"Adámek Jan", "Beneš Edvard", "Čapek Karel", "Dvořák Antonín", "Erben Karel Jaromír"}));
     QCOMPARE(d.f.state.table.count(), 5);
     QCOMPARE(d.f.state.table.photoCount(), 2);
-    QCOMPARE(d.f.state.CurrentIndex, 3);
+    QCOMPARE(Navigation::of(d.f.state).current(), 3);
     QCOMPARE(d.f.state.table.letterIndex()['d' - 'a'], 4);
     QVERIFY(d.f.hasPicture(QStringLiteral("capek.jpg")));
     QCOMPARE(d.f.env.readFile(QStringLiteral("csr230.dat")), before);
     QVERIFY(!d.f.state.DatabaseChanged); // the table is the file again
-    QCOMPARE(d.f.state.ResultCount, 2);
+    QCOMPARE(Navigation::of(d.f.state).resultCount(), 2);
     QCOMPARE(d.results(), (QStringList{"Čapek Karel", "Dvořák Antonín"}));
     QCOMPARE(d.cistyCalls, 0);
     // The save's own message, then the one that says nothing was deleted.
@@ -233,7 +237,8 @@ void TestDeletePerson::failedSaveDeletesNothing()
              QStringLiteral("Databázi se nepodařilo uložit, a proto osoba „Čapek Karel“ vymazána nebyla. Nic nebylo "
                             "smazáno."));
     // The search engine still finds the person.
-    QCOMPARE(SearchEngine::of(d.f.state).searchName(QStringLiteral("ČAPEK")).count, 1);
+    searchName(SearchEngine::of(d.f.state), d.navigation(), QStringLiteral("ČAPEK"));
+    QCOMPARE(d.navigation().resultCount(), 1);
 }
 
 void TestDeletePerson::letterIndexIsCurrent()
@@ -271,23 +276,21 @@ void TestDeletePerson::letterListMovesOn()
     QFETCH(QString, shown);
     Deletion d;
     AppState& s = d.f.state;
-    s.SearchMode = SearchModes::LetterPanel;
-    s.ResultCount = static_cast<int>(list.size());
-    for (int k = 0; k < list.size(); ++k)
-        s.ResultList[k + 1] = list[k];
-    s.ResultPosition = position;
+    Navigation::of(s).setMode(SearchMode::LetterPanel);
+    setResults(d.navigation(), list);
+    Navigation::of(s).setPosition(position);
     d.f.show(list[position - 1]);
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
     QCOMPARE(d.results(), after);
-    QCOMPARE(s.table.at(s.CurrentIndex).Name, shown);
-    QCOMPARE(s.ResultList[s.ResultPosition], s.CurrentIndex);
-    QCOMPARE(d.nav().shownIndex, s.CurrentIndex);
-    QCOMPARE(d.nav().countText, QStringLiteral("2"));
-    QCOMPARE(d.nav().positionText, QString::number(s.ResultPosition));
+    QCOMPARE(s.table.at(Navigation::of(s).current()).Name, shown);
+    QCOMPARE(Navigation::of(s).resultAt(Navigation::of(s).position()), Navigation::of(s).current());
+    QCOMPARE(d.lastShown(), Navigation::of(s).current());
+    QCOMPARE(d.navigation().countText(), QStringLiteral("2"));
+    QCOMPARE(d.navigation().positionText(), QString::number(Navigation::of(s).position()));
     // The buttons follow the new position.
-    QCOMPARE(d.nav().buttons[NavButton::Com_vpred], s.ResultPosition < 2);
-    QCOMPARE(d.nav().buttons[NavButton::Com_vzad], s.ResultPosition > 1);
+    QCOMPARE(d.navigation().buttons()[NavButton::Com_vpred], Navigation::of(s).position() < 2);
+    QCOMPARE(d.navigation().buttons()[NavButton::Com_vzad], Navigation::of(s).position() > 1);
     QCOMPARE(d.cistyCalls, 0);
 }
 
@@ -296,12 +299,12 @@ void TestDeletePerson::lastSearchRunsAgain_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("query");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("in the text (30 and more)") << int(SearchModes::InText) << QStringLiteral("spisovatel")
+    QTest::newRow("in the text (30 and more)") << int(SearchMode::InText) << QStringLiteral("spisovatel")
                                                << QStringList{"Ebert Friedrich", "Erben Karel Jaromír"};
-    QTest::newRow("name beginning") << int(SearchModes::NameBeginning) << QStringLiteral("E")
+    QTest::newRow("name beginning") << int(SearchMode::NameBeginning) << QStringLiteral("E")
                                     << QStringList{"Erben Karel Jaromír"};
-    // A filter numbered above 30 is no text search: RunSearch runs it again.
-    QTest::newRow("short note (44)") << int(SearchModes::ShortNote) << PlaceholderQuery << QStringList{"Beneš Edvard"};
+    // A filter numbered above 30 is no text search: the general engine runs it again.
+    QTest::newRow("short note (44)") << int(SearchMode::ShortNote) << PlaceholderQuery << QStringList{"Beneš Edvard"};
 }
 
 void TestDeletePerson::lastSearchRunsAgain()
@@ -314,21 +317,21 @@ void TestDeletePerson::lastSearchRunsAgain()
     Deletion d(persons);
     AppState& s = d.f.state;
     SearchEngine& engine = SearchEngine::of(s);
-    s.SearchMode = mode;
-    s.SearchQuery = query;
-    s.SearchParameter = QStringLiteral("5");
-    QCOMPARE(engine.search().end, SearchOutcome::End::Shown);
-    QVERIFY(s.ResultCount >= 2);
+    Navigation::of(s).setMode(static_cast<SearchMode>(mode));
+    Navigation::of(s).setQuery(query);
+    Navigation::of(s).setParameter(QStringLiteral("5"));
+    QCOMPARE(runSearch(engine, Navigation::of(s)).end, SearchOutcome::End::Found);
+    QVERIFY(Navigation::of(s).resultCount() >= 2);
     // The first person found is shown and deleted.
-    const QString first = s.table.at(s.CurrentIndex).Name;
-    d.f.show(s.CurrentIndex);
+    const QString first = s.table.at(Navigation::of(s).current()).Name;
+    d.f.show(Navigation::of(s).current());
     d.f.env.dialogs.clear();
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
     QVERIFY(!d.results().contains(first));
     QCOMPARE(d.results(), found);
-    QCOMPARE(s.SearchQuery, query);
-    QCOMPARE(s.table.at(s.CurrentIndex).Name, found.first());
+    QCOMPARE(Navigation::of(s).query(), query);
+    QCOMPARE(s.table.at(Navigation::of(s).current()).Name, found.first());
     QCOMPARE(d.f.env.dialogs.messages().size(), 1); // the question alone
 }
 
@@ -336,25 +339,22 @@ void TestDeletePerson::resultListNeverReachesASpareSlot()
 {
     Deletion d;
     AppState& s = d.f.state;
-    s.SearchMode = SearchModes::LetterPanel;
+    Navigation::of(s).setMode(SearchMode::LetterPanel);
     // A list that still names a position past the persons.
-    s.ResultCount = 3;
-    s.ResultList[1] = 5;
-    s.ResultList[2] = 4;
-    s.ResultList[3] = 7;
-    s.ResultPosition = 1;
+    setResults(d.navigation(), {5, 4, 7});
+    Navigation::of(s).setPosition(1);
     d.f.show(5);
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
-    QCOMPARE(s.ResultCount, 1);
+    QCOMPARE(Navigation::of(s).resultCount(), 1);
     QCOMPARE(d.results(), QStringList{"Dvořák Antonín"});
-    QCOMPARE(s.CurrentIndex, 4);
+    QCOMPARE(Navigation::of(s).current(), 4);
     // Once more: nothing left, the view empties and the count stays at 0.
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
-    QCOMPARE(s.ResultCount, 0);
-    QCOMPARE(s.ResultPosition, 0);
-    QCOMPARE(s.CurrentIndex, 0);
+    QCOMPARE(Navigation::of(s).resultCount(), 0);
+    QCOMPARE(Navigation::of(s).position(), 0);
+    QCOMPARE(Navigation::of(s).current(), 0);
     QCOMPARE(d.cistyCalls, 1);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::NoPerson);
     QCOMPARE(s.table.count(), 3);

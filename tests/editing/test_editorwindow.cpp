@@ -24,6 +24,7 @@
 #include "editing/editorwindow.h"
 #include "editing/namelistmodel.h"
 #include "mainwindow/mainwindow.h"
+#include "search/navigation.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/tableedit.h"
 
@@ -590,7 +591,7 @@ void TestEditorWindow::mainWindowOpensTheEditor()
     QCOMPARE(window.action(QStringLiteral("mi_novy"))->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(window.action(QStringLiteral("mi_edit"))->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(!window.action(QStringLiteral("mi_edit"))->isEnabled());
-    window.ShowPerson(3);
+    Navigation::of(window.state()).showPerson(3);
     window.action(QStringLiteral("mi_edit"))->trigger();
     window.toolbarAction(QStringLiteral("edit"))->trigger();
     QCOMPARE(opened,
@@ -605,7 +606,7 @@ void TestEditorWindow::mainWindowEditStoresIntoTheRecordView()
     EditorFixture f(persons());
     f.photo(QStringLiteral("havel.jpg"));
     MainWindow window(f.state);
-    window.ShowPerson(2);
+    Navigation::of(window.state()).showPerson(2);
     QVERIFY(window.photoShown());
     window.modalRunner = [](QDialog& d) {
         auto* editor = qobject_cast<EditorWindow*>(&d);
@@ -618,7 +619,7 @@ void TestEditorWindow::mainWindowEditStoresIntoTheRecordView()
     };
     window.Toolbar1_ButtonClick(QStringLiteral("edit"));
     QCOMPARE(f.state.table.at(4).Name, QStringLiteral("Zeman Václav"));
-    QCOMPARE(f.state.CurrentIndex, 4);
+    QCOMPARE(Navigation::of(f.state).current(), 4);
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Zeman Václav"));
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(1)"))->text(), QStringLiteral("dramatik"));
     QVERIFY(window.photoShown());

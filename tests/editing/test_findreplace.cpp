@@ -12,8 +12,10 @@
 #include "database/databasesession.h"
 #include "editing/findreplace.h"
 #include "editing/replacewindow.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
+#include "tests/support/results.h"
 
 namespace {
 
@@ -263,9 +265,9 @@ void TestFindReplace::noToTheSaveQuestionKeepsTheChangesInMemory()
     QVERIFY(f.state.DatabaseChanged);
     QCOMPARE(f.state.table.at(3).Activity, QStringLiteral("autorka"));
     // The search finds the new value at once.
-    f.state.SearchMode = SearchModes::InActivity;
-    f.state.SearchQuery = QStringLiteral("autorka");
-    QCOMPARE(SearchEngine::of(f.state).SubstringSearch().count, 1);
+    Navigation::of(f.state).setMode(SearchMode::InActivity);
+    Navigation::of(f.state).setQuery(QStringLiteral("autorka"));
+    QCOMPARE(SearchEngine::of(f.state).search(Navigation::of(f.state).request()).count(), 1);
     // Leaving the program asks to save.
     f.env.dialogs.clear();
     f.env.dialogs.plan(MsgAnswer::Cancel);
@@ -278,32 +280,34 @@ void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
     EditorFixture f(persons());
     AppState& s = f.state;
     SearchEngine& engine = SearchEngine::of(s);
-    QCOMPARE(engine.searchName(QStringLiteral("Č")).count, 1);
+    Navigation& navigation = Navigation::of(s);
+    searchName(engine, navigation, QStringLiteral("Č"));
+    QCOMPARE(navigation.resultCount(), 1);
     f.show(1); // Čapek Karel, shown
     // Two persons of the result list, the first shown.
-    s.ResultCount = 2;
-    s.ResultList[2] = 3;
+    setResults(navigation, {navigation.resultAt(1), 3});
     // Čapek becomes Zapek and moves to the end of the table.
     const ReplaceRequest r = request(ReplaceField::Name, QStringLiteral("Čapek"), QStringLiteral("Zapek"));
     FindReplace::apply(s, r.field, FindReplace::plan(s, r));
     QCOMPARE(f.names(), (QStringList{"Havel  Václav", "Němcová Božena", "Zapek Karel"}));
-    QCOMPARE(s.CurrentIndex, 3);
-    QCOMPARE(s.ResultCount, 1);
-    QCOMPARE(s.ResultList[1], 3);
-    QCOMPARE(s.ResultPosition, 1);
+    QCOMPARE(Navigation::of(s).current(), 3);
+    QCOMPARE(Navigation::of(s).resultCount(), 1);
+    QCOMPARE(Navigation::of(s).resultAt(1), 3);
+    QCOMPARE(Navigation::of(s).position(), 1);
     QCOMPARE(s.table.letterIndex()['z' - 'a'], 3);
     QCOMPARE(s.table.letterIndex()['c' - 'a'], 0);
-    QCOMPARE(engine.headlessModel().countText, QString());
+    QCOMPARE(navigation.countText(), QString());
     // The search engine knows the new names.
-    QCOMPARE(engine.searchName(QStringLiteral("ZAPEK")).count, 1);
+    searchName(engine, navigation, QStringLiteral("ZAPEK"));
+    QCOMPARE(navigation.resultCount(), 1);
 
     // Nobody shown: nobody to find again.
     EditorFixture g(persons());
-    g.state.CurrentIndex = 2;
-    g.state.ViewName.clear();
+    Navigation::of(g.state).setCurrent(2);
+    Navigation::of(g.state).setShownFields(QString(), QString());
     FindReplace::apply(g.state, r.field, FindReplace::plan(g.state, r));
-    QCOMPARE(g.state.CurrentIndex, 0);
-    QCOMPARE(g.state.ResultCount, 0);
+    QCOMPARE(Navigation::of(g.state).current(), 0);
+    QCOMPARE(Navigation::of(g.state).resultCount(), 0);
 }
 
 void TestFindReplace::window()

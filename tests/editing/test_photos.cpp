@@ -9,6 +9,7 @@
 
 #include "database/databasesession.h"
 #include "editing/photostore.h"
+#include "search/navigation.h"
 #include "tests/editing/editorfixture.h"
 
 namespace {
@@ -503,7 +504,7 @@ void TestPhotos::overwriteInEditModeMovesThePhoto()
     QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Adam Jan"));
     QCOMPARE(f.state.table.at(1).PhotoFile, QStringLiteral("adam.jpg"));
     QCOMPARE(f.state.table.at(2).PhotoFile, QStringLiteral("adam.jpg"));
-    QCOMPARE(f.state.CurrentIndex, 2);
+    QCOMPARE(Navigation::of(f.state).current(), 2);
     QCOMPARE(picturesIn(f.pictures()), QStringList{QStringLiteral("adam.jpg")});
     QCOMPARE(f.state.table.photoCount(), 2);
 }

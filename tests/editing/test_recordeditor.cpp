@@ -8,8 +8,10 @@
 #include "common/personfile.h"
 #include "database/databasesession.h"
 #include "database/recentpersons.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
+#include "tests/support/results.h"
 #include "tests/support/tableedit.h"
 
 namespace {
@@ -255,7 +257,7 @@ void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName()
     QCOMPARE(f.state.table.count(), 3);
     QCOMPARE(f.state.EditedThisRun, end == OkEnd::Stored ? 1 : 0);
     if (end == OkEnd::Stored) // the editor and the view are on the person stored
-        QCOMPARE(f.state.table.at(f.state.CurrentIndex).BirthDate, josef);
+        QCOMPARE(f.state.table.at(Navigation::of(f.state).current()).BirthDate, josef);
 }
 
 void TestRecordEditor::addSortsSavesAndCounts()
@@ -270,9 +272,9 @@ void TestRecordEditor::addSortsSavesAndCounts()
     QCOMPARE(f.names(),
              (QStringList{QStringLiteral("Čapek Karel"), QStringLiteral("Dvořák Antonín"),
                           QStringLiteral("Havel Václav"), QStringLiteral("Němcová Božena")}));
-    QCOMPARE(f.state.CurrentIndex, 2);
-    QCOMPARE(f.state.ResultCount, 1);
-    QCOMPARE(f.state.ResultList[1], 2);
+    QCOMPARE(Navigation::of(f.state).current(), 2);
+    QCOMPARE(Navigation::of(f.state).resultCount(), 1);
+    QCOMPARE(Navigation::of(f.state).resultAt(1), 2);
     QCOMPARE(f.state.table.letterIndex()['d' - 'a'], 2);
     QCOMPARE(f.state.table.letterIndex()['h' - 'a'], 3);
     const PersonRecord& p = f.state.table.at(2);
@@ -302,10 +304,7 @@ void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
                      person(QStringLiteral("Cibulka Jan"), {.birth = "1.1.1901", .sex = "muz"}),
                      person(QStringLiteral("Dub Petr"), {.birth = "1.1.1902", .sex = "muz"})});
     // A result list of three persons, the second shown.
-    f.state.ResultCount = 3;
-    f.state.ResultList[1] = 2;
-    f.state.ResultList[2] = 1;
-    f.state.ResultList[3] = 4;
+    setResults(Navigation::of(f.state), {2, 1, 4});
     f.show(1);
     auto editor = f.editor(EditorMode::Edit);
     EditorFields in = editor->openingFields();
@@ -314,11 +313,11 @@ void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
     QCOMPARE(f.names(),
              (QStringList{QStringLiteral("Beneš Edvard"), QStringLiteral("Cibulka Jan"), QStringLiteral("Dub Petr"),
                           QStringLiteral("Zeman Jan")}));
-    QCOMPARE(f.state.CurrentIndex, 4);
-    QCOMPARE(f.state.ResultCount, 3);
-    QCOMPARE(f.state.ResultList[1], 1); // Beneš
-    QCOMPARE(f.state.ResultList[2], 4); // the edited person
-    QCOMPARE(f.state.ResultList[3], 3); // Dub
+    QCOMPARE(Navigation::of(f.state).current(), 4);
+    QCOMPARE(Navigation::of(f.state).resultCount(), 3);
+    QCOMPARE(Navigation::of(f.state).resultAt(1), 1); // Beneš
+    QCOMPARE(Navigation::of(f.state).resultAt(2), 4); // the edited person
+    QCOMPARE(Navigation::of(f.state).resultAt(3), 3); // Dub
     QCOMPARE(f.state.table.letterIndex()['a' - 'a'], 0);
     QCOMPARE(f.state.table.letterIndex()['z' - 'a'], 4);
     QCOMPARE(f.state.EditedThisRun, 1);
@@ -391,7 +390,7 @@ void TestRecordEditor::ageQuestionThenCorrectingStoresTheSamePerson()
     }
     QCOMPARE(older, 1);
     QCOMPARE(corrected, 1);
-    QCOMPARE(f.state.table.at(f.state.CurrentIndex).Text, QStringLiteral("nový"));
+    QCOMPARE(f.state.table.at(Navigation::of(f.state).current()).Text, QStringLiteral("nový"));
 }
 
 void TestRecordEditor::unwritableValueIsRefusedNamingTheField_data()
@@ -445,10 +444,9 @@ void TestRecordEditor::goToResultEndsTheEditorMode()
     EditorFixture f(threePersons());
     auto editor = f.editor(EditorMode::Edit);
     QCOMPARE(f.state.editorMode, EditorMode::Edit);
-    f.state.ResultCount = 1;
-    f.state.ResultList[1] = 1;
-    f.state.ResultPosition = 1;
-    SearchEngine::of(f.state).GoToResult();
+    setResults(Navigation::of(f.state), {1});
+    Navigation::of(f.state).setPosition(1);
+    Navigation::of(f.state).goToResult();
     QCOMPARE(f.state.editorMode, EditorMode::None);
 }
 

@@ -9,6 +9,7 @@
 #include "editing/persondeletion.h"
 #include "editing/photostore.h"
 #include "editing/transferbox.h"
+#include "search/navigation.h"
 #include "tests/editing/editorfixture.h"
 
 namespace {
@@ -74,19 +75,19 @@ void TestTransferBox::storeAndOverwriteQuestion()
 {
     Box b;
     AppState& s = b.f.state;
-    s.CurrentIndex = 0;
+    Navigation::of(s).setCurrent(0);
     QVERIFY(!UlozDoTrezoru(s)); // nobody shown
     QVERIFY(!s.table.transferBoxFilled());
 
     // An empty box takes the person without a question, all seven fields as they stand.
-    s.CurrentIndex = 1;
+    Navigation::of(s).setCurrent(1);
     QVERIFY(UlozDoTrezoru(s));
     QVERIFY(b.f.env.dialogs.requests.isEmpty());
     QCOMPARE(b.box(), s.table.at(1));
     QVERIFY(s.table.transferBoxFilled());
 
     // A full box asks; No keeps the person it holds.
-    s.CurrentIndex = 2;
+    Navigation::of(s).setCurrent(2);
     b.f.env.dialogs.plan(MsgAnswer::No);
     QVERIFY(!UlozDoTrezoru(s));
     const auto& q = b.f.env.dialogs.last();
@@ -107,7 +108,7 @@ void TestTransferBox::carriedIntoTheOtherDatabase()
 {
     Box b;
     AppState& s = b.f.state;
-    s.CurrentIndex = 1;
+    Navigation::of(s).setCurrent(1);
     QVERIFY(UlozDoTrezoru(s));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
     QVERIFY(DatabaseSession::of(s).switchTo(PersonDatabase::svet));
@@ -153,7 +154,7 @@ void TestTransferBox::photoNeverReplacesAnotherPersonsPhoto()
 {
     Box b;
     AppState& s = b.f.state;
-    s.CurrentIndex = 1;
+    Navigation::of(s).setCurrent(1);
     QVERIFY(UlozDoTrezoru(s));
     QVERIFY(DatabaseSession::of(s).switchTo(PersonDatabase::svet));
     const QByteArray curie = fileBytes(b.f.picture(QStringLiteral("curie.jpg")));

@@ -16,7 +16,9 @@
 #include "extras/statisticswindow.h"
 #include "extras/timelineview.h"
 #include "extras/timelinewindow.h"
+#include "search/navigation.h"
 #include "tests/support/person.h"
+#include "tests/support/results.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -31,11 +33,11 @@ struct Fixture {
     void load(const QList<PersonRecord>& persons)
     {
         state.table.load(persons);
-        state.ResultList = QList<int>(state.table.count() + 1);
+        QList<int> all;
         for (int k = 1; k <= state.table.count(); ++k)
-            state.ResultList[k] = k;
-        state.ResultCount = state.table.count();
-        state.ResultPosition = 1;
+            all << k;
+        setResults(Navigation::of(state), all);
+        Navigation::of(state).setPosition(1);
     }
 };
 
@@ -63,7 +65,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load(many(2000));
-        TimelineWindow w(f.state, {}, nullptr, kToday);
+        TimelineWindow w(f.state, Navigation::of(f.state), nullptr, kToday);
         QCOMPARE(w.objectName(), QStringLiteral("FormCasovaOsa"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Časová osa"));
         QCOMPARE(w.layout().bars.size(), 2000);
@@ -105,13 +107,13 @@ private Q_SLOTS:
                 person(QStringLiteral("Bez Data")),
                 person(QStringLiteral("Němcová Božena"),
                        {.birth = QStringLiteral("4.2.1820"), .death = QStringLiteral("21.1.1862")})});
+        // What the navigation shows after each click: the person, the entry.
+        Navigation& navigation = Navigation::of(f.state);
         QList<std::pair<int, int>> shown;
-        TimelineWindow w(
-            f.state,
-            [&](int position, int entry) {
-                shown.append({position, entry});
-            },
-            nullptr, kToday);
+        connect(&navigation, &Navigation::personShown, this, [&](int position) {
+            shown.append({position, navigation.position()});
+        });
+        TimelineWindow w(f.state, navigation, nullptr, kToday);
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Osob na časové ose: 3   (bez dat, která lze zakreslit: 1)"));
         w.resize(800, 400);
@@ -150,7 +152,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load({person(QStringLiteral("Bez Data"))});
-        TimelineWindow w(f.state, {}, nullptr, kToday);
+        TimelineWindow w(f.state, Navigation::of(f.state), nullptr, kToday);
         QVERIFY(w.layout().isEmpty());
         QVERIFY(w.infoText().startsWith(QStringLiteral("Žádná z nalezených osob")));
         w.resize(600, 300);

@@ -30,6 +30,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
 #include "photos/mosaicwindow.h"
+#include "search/navigation.h"
 
 namespace {
 
@@ -116,8 +117,7 @@ int main(int argc, char* argv[])
         }
     }
     if (shown->text() != csrName) {
-        state.ResultCount = 1;
-        w.ShowPerson(qMax(1, find(state, csrName)));
+        Navigation::of(w.state()).showPerson(qMax(1, find(state, csrName)));
     }
     settle();
     ok &= save(&w, out, QStringLiteral("main-person.png"));
@@ -154,7 +154,7 @@ int main(int argc, char* argv[])
         settle();
         ok &= save(editor, out, QStringLiteral("editor-photo.png"));
         editor->ComZpet_obrazky_Click();
-        editor->AskDuplicate(state.CurrentIndex);
+        editor->AskDuplicate(Navigation::of(state).current());
         editor->ComZpet_Click();
     };
     w.Toolbar1_ButtonClick(QStringLiteral("edit"));
@@ -185,8 +185,7 @@ int main(int argc, char* argv[])
     int index = find(state, svetName);
     if (index == 0)
         index = qMin(1, state.table.count());
-    state.ResultCount = 1;
-    w.ShowPerson(index);
+    Navigation::of(w.state()).showPerson(index);
     settle();
     ok &= save(&w, out, QStringLiteral("main-world.png"));
 

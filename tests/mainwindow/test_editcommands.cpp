@@ -13,6 +13,7 @@
 #include "database/databasesession.h"
 #include "database/recentpersons.h"
 #include "mainwindow/mainwindow.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
@@ -69,8 +70,7 @@ void TestEditCommands::deleteFromTheMenu()
 {
     Fixture f;
     MainWindow& w = f.open();
-    f.state.ResultCount = 1;
-    w.ShowPerson(4);
+    Navigation::of(w.state()).showPerson(4);
     QCOMPARE(f.text4(0), QStringLiteral("Němcová Božena"));
     QVERIFY(f.act("mi_vymazat")->isEnabled());
 
@@ -89,7 +89,7 @@ void TestEditCommands::deleteFromTheMenu()
     QVERIFY(!f.act("mi_edit")->isEnabled());
     QVERIFY(!f.act("mi_vymazat")->isEnabled());
     QVERIFY(!w.toolbarAction(QStringLiteral("edit"))->isEnabled());
-    QCOMPARE(f.state.CurrentIndex, 0);
+    QCOMPARE(Navigation::of(f.state).current(), 0);
     QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.size(), 3);
     QCOMPARE(f.env.dialogs.unplanned, 0);
 }
@@ -98,16 +98,16 @@ void TestEditCommands::deleteMovesThroughANameSearch()
 {
     Fixture f;
     MainWindow& w = f.open();
-    SearchEngine::of(f.state).searchName(QStringLiteral("HA")); // Hašek, Havel
-    QCOMPARE(f.state.ResultCount, 2);
+    searchName(SearchEngine::of(f.state), Navigation::of(f.state), QStringLiteral("HA")); // Hašek, Havel
+    QCOMPARE(Navigation::of(f.state).resultCount(), 2);
     QCOMPARE(f.text4(0), QStringLiteral("Hašek Jaroslav"));
     f.env.dialogs.plan(MsgAnswer::Yes);
     f.act("mi_vymazat")->trigger();
     // The search ran again and shows what is left of it.
-    QCOMPARE(f.state.ResultCount, 1);
+    QCOMPARE(Navigation::of(f.state).resultCount(), 1);
     QCOMPARE(f.text4(0), QStringLiteral("Havel Václav"));
     QCOMPARE(f.label3(1), QStringLiteral("1"));
-    QCOMPARE(f.state.table.at(f.state.CurrentIndex).Name, QStringLiteral("Havel Václav"));
+    QCOMPARE(f.state.table.at(Navigation::of(f.state).current()).Name, QStringLiteral("Havel Václav"));
     QVERIFY(f.act("mi_vymazat")->isEnabled());
     Q_UNUSED(w);
 }
@@ -116,14 +116,13 @@ void TestEditCommands::transferBoxFromMenuAndToolbar()
 {
     Fixture f;
     MainWindow& w = f.open();
-    f.state.ResultCount = 1;
-    w.ShowPerson(1);
+    Navigation::of(w.state()).showPerson(1);
     QVERIFY(f.act("miTrezor")->isEnabled());
     f.act("miTrezor")->trigger();
     QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("Čapek Karel"));
     QVERIFY(f.state.table.transferBoxFilled());
 
-    w.ShowPerson(3);
+    Navigation::of(w.state()).showPerson(3);
     f.env.dialogs.plan(MsgAnswer::Yes);
     w.Toolbar1_ButtonClick(QStringLiteral("taska"));
     QCOMPARE(f.env.dialogs.last().text,
@@ -177,8 +176,8 @@ void TestEditCommands::recentPersonsInTheFileMenu()
         // Choosing an item searches the name as a name beginning.
         w.Cesko();
         f.act("miHledej(1)")->trigger();
-        QCOMPARE(f.state.SearchMode, int(SearchModes::NameBeginning));
-        QCOMPARE(f.state.SearchQuery, QStringLiteral("ČAPEK KAREL"));
+        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::NameBeginning);
+        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("ČAPEK KAREL"));
         QCOMPARE(f.text4(0), QStringLiteral("Čapek Karel"));
     }
     // Without memory.dat: no entries and no separator, and no file made.

@@ -25,6 +25,7 @@
 #include "mainwindow/finding.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
@@ -263,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(f.buttons(), enabled);
         QCOMPARE(f.shown("Picture16"), bar);
         QCOMPARE(f.shown("Picture11"), goTo);
-        QCOMPARE(f.state.CurrentIndex, position.toInt());
+        QCOMPARE(Navigation::of(f.state).current(), position.toInt());
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
@@ -366,8 +367,8 @@ private Q_SLOTS:
         QCOMPARE(f.panelLines(), lines);
         QVERIFY(f.shown("Picture13"));
         QCOMPARE(f.label(QStringLiteral("Label1(0)")), QString::number(lines.size()));
-        QCOMPARE(f.state.PanelCount, lines.size());
-        QCOMPARE(f.state.SearchMode, SearchModes::LetterPanel);
+        QCOMPARE(Navigation::of(f.state).panel().size(), lines.size());
+        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::LetterPanel);
         QCOMPARE(f.panel()->currentRow(), 0);
         QCOMPARE(f.label(QStringLiteral("Label3(4)")), QStringLiteral("1"));
         QVERIFY(!f.menusEnabled());
@@ -425,8 +426,8 @@ private Q_SLOTS:
         f.click(QStringLiteral("ComUkazat"));
         QCOMPARE(f.shownName(), QStringLiteral("Cyril Metoděj"));
         QCOMPARE(f.finding().LastPanelIndex, 1);
-        QCOMPARE(f.state.ResultCount, 1);
-        QCOMPARE(f.state.ResultList[1], f.state.CurrentIndex);
+        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
+        QCOMPARE(Navigation::of(f.state).resultAt(1), Navigation::of(f.state).current());
         QCOMPARE(f.label(QStringLiteral("Label3(0)")), QString());
         QCOMPARE(f.label(QStringLiteral("Label3(1)")), QString());
         QVERIFY(!f.shown("Picture16") && !f.shown("Picture13"));
@@ -455,7 +456,7 @@ private Q_SLOTS:
         f.click(QStringLiteral("Com_vpred"));
         f.click(QStringLiteral("znakx"));
         f.click(QStringLiteral("ComVse"));
-        QCOMPARE(f.state.ResultCount, 121);
+        QCOMPARE(Navigation::of(f.state).resultCount(), 121);
         QCOMPARE(f.label(QStringLiteral("Label3(1)")), QStringLiteral("121"));
         QCOMPARE(f.label(QStringLiteral("Label3(0)")), QStringLiteral("1"));
         QCOMPARE(f.shownName(), QStringLiteral("Novák 001"));
@@ -547,11 +548,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QLineEdit* box = f.get<QLineEdit>(QStringLiteral("Text1"));
         box->setText(QStringLiteral("zbytek"));
-        f.state.SearchMode = 30;
+        Navigation::of(f.state).setMode(SearchMode::InName);
         box->setFocus(Qt::MouseFocusReason);
         QCOMPARE(box->text(), QString());
         QCOMPARE(box->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF));
-        QCOMPARE(f.state.SearchMode, SearchModes::NameBeginning);
+        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::NameBeginning);
         f.get(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
     }
@@ -628,7 +629,7 @@ private Q_SLOTS:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
         QCOMPARE(f.shownName(), QStringLiteral("Bureš Petr"));
         QVERIFY(!f.shown("List2"));
-        QCOMPARE(f.state.SearchQuery, QStringLiteral("BUREŠ PETR"));
+        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("BUREŠ PETR"));
         QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text1"))->text(), QString());
         QVERIFY(!f.finding().engine().SuppressNextSuggest);
         // The next keystroke suggests again.
@@ -782,7 +783,7 @@ private Q_SLOTS:
         f.w().Toolbar1_ButtonClick(QStringLiteral("ZPET"));
         QCOMPARE(f.shownName(), QStringLiteral("Bedřich B"));
         QVERIFY(!back->isEnabled());
-        QCOMPARE(f.state.SearchQuery, QStringLiteral("Bedřich B"));
+        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Bedřich B"));
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
@@ -796,7 +797,7 @@ private Q_SLOTS:
         auto* edit = f.get<QTextEdit>(QStringLiteral("RichTextBox1"));
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointOfCharacter(edit, 10));
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound});
-        QCOMPARE(f.state.SearchQuery, QStringLiteral("XAV")); // shortened by the retry
+        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("XAV")); // shortened by the retry
         QCOMPARE(f.finding().ReturnName, QStringLiteral("Adam A"));
         QVERIFY(f.w().toolbarAction(QStringLiteral("zpet"))->isEnabled());
         QCOMPARE(f.shownName(), QStringLiteral("Adam A"));

@@ -17,6 +17,7 @@
 #include "database/appstate.h"
 #include "mainwindow/maincommands.h"
 #include "mainwindow/mainwindow.h"
+#include "search/navigation.h"
 #include "settings/weblinks.h"
 #include "tests/support/person.h"
 #include "tests/support/recordingurlopener.h"
@@ -149,7 +150,7 @@ private Q_SLOTS:
     void settingsShowAtOnce()
     {
         Fixture f;
-        f.window->ShowPerson(1);
+        Navigation::of(f.window->state()).showPerson(1);
         QLabel* male = f.label("Picture10");
         QVERIFY(!male->isHidden());
         QCOMPARE(male->pixmap().cacheKey(), f.window->sexIconPixmap(1, true).cacheKey());

@@ -28,6 +28,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
 #include "mainwindow/startup.h"
+#include "search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/tableedit.h"
 #include "tests/support/testenv.h"
@@ -429,8 +430,7 @@ void TestMainWindow::deleteKeyInATextBoxDeletesText()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    f.state.ResultCount = 1;
-    w.ShowPerson(1);
+    Navigation::of(w.state()).showPerson(1);
     QVERIFY(f.act("mi_vymazat")->isEnabled());
     QSignalSpy deletes(f.act("mi_vymazat"), &QAction::triggered);
     QLineEdit* box = f.get<QLineEdit>(QStringLiteral("Text1"));
@@ -601,8 +601,7 @@ void TestMainWindow::switchDatabase()
     QFETCH(bool, saved);
     Fixture f;
     MainWindow& w = f.open();
-    f.state.ResultCount = 1;
-    w.ShowPerson(2);
+    Navigation::of(w.state()).showPerson(2);
     f.get<QLabel>(QStringLiteral("Label3(0)"))->setText(QStringLiteral("1"));
     f.get<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("Hav"));
     if (changed) {
@@ -817,8 +816,7 @@ void TestMainWindow::restoreCommand()
     f.env.writeFile(QStringLiteral("csr230.bak"),
                     writePersonFile(persons({"Adam A", "Beneš B", "Cyril C", "Dvořák D", "Eva E"}, 2)));
     MainWindow& w = f.open();
-    f.state.ResultCount = 1;
-    w.ShowPerson(1);
+    Navigation::of(w.state()).showPerson(1);
     f.get<QLabel>(QStringLiteral("Label3(1)"))->setText(QStringLiteral("7"));
     f.env.dialogs.plan(MsgAnswer(answer));
     Q_EMIT w.menu(QStringLiteral("menu_soubor"))->aboutToShow(); // the item is enabled while the backup exists
@@ -972,8 +970,6 @@ void TestMainWindow::activation()
     Fixture f;
     MainWindow& w = f.open();
     QSignalSpy ticks(f.act("mi_vyroci"), &QAction::triggered);
-    // A person picked in the anniversaries window is searched at activation.
-    f.state.PendingPersonName = QStringLiteral("Havel Václav");
     QPointer<SplashWindow> splash = new SplashWindow;
     splash->show();
     w.setSplash(splash);
@@ -981,8 +977,6 @@ void TestMainWindow::activation()
 
     w.onActivated();
     QVERIFY(!splash || !splash->isVisible());
-    QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Havel Václav"));
-    QVERIFY(f.state.PendingPersonName.isEmpty());
     QVERIFY(f.timer()->isActive());
     QVERIFY(w.firstActivationDone());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -990,8 +984,7 @@ void TestMainWindow::activation()
     QVERIFY(!f.timer()->isActive());
 
     // Later activations never start the timer again.
-    f.state.ResultCount = 1;
-    w.ShowPerson(1);
+    Navigation::of(w.state()).showPerson(1);
     w.onActivated();
     QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Čapek Karel"));
     QVERIFY(!f.timer()->isActive());

@@ -18,6 +18,7 @@
 #include "photos/mosaicwindow.h"
 #include "photos/photolistmodel.h"
 #include "photos/photolistwindow.h"
+#include "search/navigation.h"
 #include "tests/photos/photofixture.h"
 #include "tests/support/tableedit.h"
 
@@ -82,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(lines, 3);
         QVERIFY(!busyWhileShown);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(f.state.CurrentIndex, 0);
+        QCOMPARE(Navigation::of(f.state).current(), 0);
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
@@ -100,12 +101,12 @@ private Q_SLOTS:
             mosaic.tile(3)->click();
         };
         f.window->Toolbar1_ButtonClick(QStringLiteral("sachy"));
-        QCOMPARE(f.state.CurrentIndex, 4);
+        QCOMPARE(Navigation::of(f.state).current(), 4);
         QCOMPARE(f.field(0), QStringLiteral("Novák Jan"));
         QCOMPARE(f.field(2), QStringLiteral("2.2.1950"));
-        QCOMPARE(f.state.SearchMode, 1);
-        QCOMPARE(f.state.SearchQuery, QStringLiteral("Novák Jan"));
-        QCOMPARE(f.state.ResultCount, 1);
+        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::NameBeginning);
+        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Novák Jan"));
+        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
         QVERIFY(!f.window->findChild<QWidget*>(QStringLiteral("Picture13"))->isVisible());
         QVERIFY(f.window->menu(QStringLiteral("menu_obrazky"))->menuAction()->isEnabled());
         QVERIFY(f.env.dialogs.requests.isEmpty());
@@ -116,8 +117,8 @@ private Q_SLOTS:
             d.findChild<QAbstractButton*>(QStringLiteral("ComZpet"))->click();
         };
         f.act("mi_mozaika")->trigger();
-        QCOMPARE(f.state.CurrentIndex, 4);
-        QCOMPARE(f.state.SearchQuery, QString());
+        QCOMPARE(Navigation::of(f.state).current(), 4);
+        QCOMPARE(Navigation::of(f.state).query(), QString());
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
@@ -133,7 +134,7 @@ private Q_SLOTS:
             mosaic.tile(1)->click();
         };
         f.window->Toolbar1_ButtonClick(QStringLiteral("sachy"));
-        QCOMPARE(f.state.CurrentIndex, 0);
+        QCOMPARE(Navigation::of(f.state).current(), 0);
         QCOMPARE(f.env.dialogs.requests.size(), 1);
         QCOMPARE(f.env.dialogs.requests[0].text, QStringLiteral("Není zadána žádná položka"));
         QCOMPARE(f.env.dialogs.requests[0].icon, MsgIcon::Information);

@@ -16,6 +16,7 @@
 #include "database/store.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
+#include "search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
 
@@ -281,7 +282,7 @@ void TestRecordView::renderPersonFields()
     Fixture f;
     QCOMPARE(f.state.table.count(), 6);
     const int i = f.indexOf(QStringLiteral("Čapek Karel"));
-    f.state.CurrentIndex = 0;
+    Navigation::of(f.state).setCurrent(0);
     f.window->RenderPerson(i);
     QCOMPARE(f.text4(0), QStringLiteral("Čapek Karel"));
     QCOMPARE(f.text4(1), QStringLiteral("spisovatel"));
@@ -294,7 +295,7 @@ void TestRecordView::renderPersonFields()
     QCOMPARE(f.window->BoldTable.size(), 1);
     QCOMPARE(f.window->ShownName, QStringLiteral("Čapek Karel"));
     QCOMPARE(f.window->PhotoFileName, QStringLiteral("capek.jpg"));
-    QCOMPARE(f.state.CurrentIndex, 0); // RenderPerson leaves it
+    QCOMPARE(Navigation::of(f.state).current(), 0); // RenderPerson leaves it
     QVERIFY(!f.get<QWidget>(QStringLiteral("List2"))->isVisible());
     QVERIFY(f.get<QLineEdit>(QStringLiteral("Text1"))->text().isEmpty());
 
@@ -391,8 +392,7 @@ void TestRecordView::recordCommandsFollowTheView()
     QVERIFY(!enabled("mi_edit") && !enabled("mi_vymazat") && !tool("edit"));
     QVERIFY(!tool("lupa") && !tool("taska") && !enabled("miTrezor"));
 
-    f.state.ResultCount = 1;
-    w.ShowPerson(f.indexOf(QStringLiteral("Kafka Franz")));
+    Navigation::of(w.state()).showPerson(f.indexOf(QStringLiteral("Kafka Franz")));
     QVERIFY(enabled("mi_edit") && enabled("mi_vymazat") && tool("edit"));
     QVERIFY(tool("lupa") && tool("taska") && enabled("miTrezor"));
 
@@ -409,11 +409,11 @@ void TestRecordView::showPersonSetsCurrentAndResultEntry()
 {
     Fixture f;
     const int i = f.indexOf(QStringLiteral("Kolář Jiří"));
-    f.state.ResultCount = 1;
     f.window->findChild<QLabel*>(QStringLiteral("Label3(0)"))->setText(QStringLiteral("3"));
-    f.window->ShowPerson(i);
-    QCOMPARE(f.state.CurrentIndex, i);
-    QCOMPARE(f.state.ResultList.at(1), i);
+    Navigation::of(f.window->state()).showPerson(i);
+    QCOMPARE(Navigation::of(f.state).current(), i);
+    QCOMPARE(Navigation::of(f.state).resultCount(), 1);
+    QCOMPARE(Navigation::of(f.state).resultAt(1), i);
     QCOMPARE(f.text4(0), QStringLiteral("Kolář Jiří"));
     QCOMPARE(f.get<QLabel>(QStringLiteral("Label3(0)"))->text(), QString()); // ClearView ran first
 }
@@ -422,8 +422,7 @@ void TestRecordView::cistyEmptiesEverything()
 {
     Fixture f;
     f.window->show();
-    f.state.ResultCount = 1;
-    f.window->ShowPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    Navigation::of(f.window->state()).showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
     f.get<QLabel>(QStringLiteral("Label3(1)"))->setText(QStringLiteral("1"));
     f.get<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("12"));
     f.get<QWidget>(QStringLiteral("Picture16"))->show();
@@ -442,9 +441,8 @@ void TestRecordView::cistyEmptiesEverything()
 void TestRecordView::indexOutsideTheTableShowsNothing()
 {
     Fixture f;
-    f.state.ResultCount = 1;
-    f.window->ShowPerson(f.indexOf(QStringLiteral("Čapek Karel")));
-    f.window->ShowPerson(30000);
+    Navigation::of(f.window->state()).showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    Navigation::of(f.window->state()).showPerson(30000);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(f.text4(i), QString());
     f.window->RenderPerson(-1);
@@ -456,10 +454,14 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
     Fixture f;
     MainWindow& w = *f.window;
     w.show();
-    f.state.ResultCount = 1;
-    w.ShowPerson(f.indexOf(QStringLiteral("Čapek Karel")));
-    w.findChild<QToolButton*>(QStringLiteral("Com_vpred"))->setEnabled(true);
-    w.findChild<QToolButton*>(QStringLiteral("ComPosledni"))->setEnabled(true);
+    // A result set of two left the forward buttons enabled; a person is shown.
+    SearchOutcome two;
+    two.end = SearchOutcome::End::Found;
+    two.found = {f.indexOf(QStringLiteral("Destinnová Ema")), f.indexOf(QStringLiteral("Kolář Jiří"))};
+    Navigation::of(w.state()).show(two);
+    Navigation::of(w.state()).showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    QVERIFY(w.findChild<QToolButton*>(QStringLiteral("Com_vpred"))->isEnabled());
+    QVERIFY(w.findChild<QToolButton*>(QStringLiteral("ComPosledni"))->isEnabled());
 
     int runs = 0;
     w.modalRunner = [&](QDialog& dialog) {

@@ -16,6 +16,7 @@
 #include "mainwindow/mainwindow.h"
 #include "search/anniversarieswindow.h"
 #include "search/calendar.h"
+#include "search/navigation.h"
 #include "search/personlinesmodel.h"
 #include "search/samedaywindow.h"
 #include "search/searchcommands.h"
@@ -128,12 +129,12 @@ private Q_SLOTS:
         if (typed != u"-")
             f.env.dialogs.planText(typed);
         f.window->action(item)->trigger();
-        QCOMPARE(f.state.SearchMode, mode);
-        QCOMPARE(f.state.ResultCount, count);
+        QCOMPARE(modeNumber(Navigation::of(f.state).mode()), mode);
+        QCOMPARE(Navigation::of(f.state).resultCount(), count);
         const QList<RecordingDialogs::Request>& asked = f.env.dialogs.requests;
         QCOMPARE(!asked.isEmpty() && asked.first().kind == RecordingDialogs::Kind::Input, typed != u"-");
         if (count > 0)
-            QCOMPARE(f.state.CurrentIndex, f.state.ResultList[1]);
+            QCOMPARE(Navigation::of(f.state).current(), Navigation::of(f.state).resultAt(1));
         else
             QVERIFY(!f.env.dialogs.messages().isEmpty()); // nothing found was told
         // The hourglass never outlives the command.
@@ -147,8 +148,7 @@ private Q_SLOTS:
         f.window->toolbarAction(QStringLiteral("tip"))->trigger();
         QCOMPARE(f.field(0), QStringLiteral("Bílá Eva"));
         QVERIFY(f.env.dialogs.requests.isEmpty());
-        QCOMPARE(f.state.ResultCount, 1);
-        QVERIFY(!f.state.SilentSearch);
+        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
 
         // Nobody born on 15 December: told, nothing shown from another day.
         SearchEngine::of(f.state).setToday(CzechDate{15, 12, 2026});
@@ -174,11 +174,10 @@ private Q_SLOTS:
         f.act("mi_vyroci")->trigger();
         QCOMPARE(f.opened, QStringList{"Form8"});
         QCOMPARE(picked, 4);
-        QCOMPARE(f.state.CurrentIndex, 4);
+        QCOMPARE(Navigation::of(f.state).current(), 4);
         QCOMPARE(f.field(0), QStringLiteral("Novák Jan"));
         QCOMPARE(f.field(2), QStringLiteral("14.12.1950"));
-        QCOMPARE(f.state.PendingPersonIndex, 0);
-        QVERIFY(!f.state.SilentSearch);
+        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
 
         f.window->modalRunner = [&](QDialog& d) { f.opened << d.objectName(); };
         f.window->toolbarAction(QStringLiteral("vyroci"))->trigger();
@@ -190,15 +189,14 @@ private Q_SLOTS:
         QCOMPARE(f.opened.last(), QStringLiteral("Form8"));
     }
 
-    // A pending position is shown at the next activation.
-    void pendingPositionAtActivation()
+    // A position a window hands back is shown as it is, never a namesake.
+    void pickedPositionIsShown()
     {
         Fixture f;
-        f.state.PendingPersonIndex = 4;
-        f.window->onActivated();
-        QCOMPARE(f.state.CurrentIndex, 4);
+        Navigation::of(f.state).showPerson(4);
+        QCOMPARE(Navigation::of(f.state).current(), 4);
         QCOMPARE(f.field(2), QStringLiteral("14.12.1950"));
-        QCOMPARE(f.state.PendingPersonIndex, 0);
+        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
     }
 
     void jubileesOpenModally()
@@ -221,17 +219,17 @@ private Q_SLOTS:
             w.List1_DblClick(1);
         };
         f.act("miShoda")->trigger();
-        QCOMPARE(f.state.CurrentIndex, picked);
+        QCOMPARE(Navigation::of(f.state).current(), picked);
         QCOMPARE(f.field(2), QStringLiteral("14.12.1950"));
-        QCOMPARE(f.state.SearchMode, SearchModes::NameBeginning);
+        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::NameBeginning);
         QVERIFY(f.env.dialogs.requests.isEmpty());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         f.window->modalRunner = [](QDialog& d) { d.reject(); };
         f.act("miShoda")->trigger();
-        QCOMPARE(f.state.SearchQuery, QString());
+        QCOMPARE(Navigation::of(f.state).query(), QString());
         QVERIFY(f.env.dialogs.requests.isEmpty());
-        QCOMPARE(f.state.CurrentIndex, picked);
+        QCOMPARE(Navigation::of(f.state).current(), picked);
     }
 };
 

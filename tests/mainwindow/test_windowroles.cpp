@@ -30,6 +30,7 @@
 #include "lists/listwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
+#include "search/navigation.h"
 #include "settings/almanorhelp.h"
 #include "tests/support/person.h"
 #include "tests/support/recordingurlopener.h"
@@ -103,7 +104,7 @@ private Q_SLOTS:
         const SplashWindow splash;
         MainWindow window(state);
         window.LoadStartDatabase();
-        window.ShowPerson(1);
+        Navigation::of(window.state()).showPerson(1);
         // Each modal window as it opens; the lists' entry and help windows
         // from within theirs.
         std::function<void(QDialog&)> walk = [&](QDialog& d) {

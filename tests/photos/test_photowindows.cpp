@@ -19,6 +19,7 @@
 #include "photos/photolistmodel.h"
 #include "photos/photolistwindow.h"
 #include "photos/tilesize.h"
+#include "search/navigation.h"
 #include "tests/photos/photofixture.h"
 #include "tests/support/tableedit.h"
 
@@ -208,12 +209,12 @@ private Q_SLOTS:
     void mosaicControls()
     {
         MosaicFixture f;
-        f.state.SearchQuery = QStringLiteral("earlier");
+        Navigation::of(f.state).setQuery(QStringLiteral("earlier"));
         MosaicWindow w(f.state);
         QCOMPARE(w.objectName(), QStringLiteral("Form24"));
         QCOMPARE(w.windowTitle(),
                  QStringLiteral("Mozaika obrázků - kliknutím na fotku získáte plné informace o osobnosti"));
-        QCOMPARE(f.state.SearchQuery, QString());
+        QCOMPARE(Navigation::of(f.state).query(), QString());
         QCOMPARE(child<QToolButton>(w, "ComPrvni")->toolTip(), QStringLiteral("První položka"));
         QCOMPARE(child<QToolButton>(w, "Com_vzad")->toolTip(), QStringLiteral("Vzad"));
         QCOMPARE(child<QToolButton>(w, "Com_vpred")->toolTip(), QStringLiteral("Vpřed"));
@@ -368,11 +369,11 @@ private Q_SLOTS:
             QCOMPARE(w->result(), int(QDialog::Accepted));
             QCOMPARE(w->chosenPosition(), 5);
             QCOMPARE(f.state.table.at(5).BirthDate, QStringLiteral("2.2.1950"));
-            QCOMPARE(f.state.SearchQuery, QStringLiteral("Novák Jan"));
+            QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Novák Jan"));
         }
         {
             auto w = f.mosaic();
-            QCOMPARE(f.state.SearchQuery, QString());
+            QCOMPARE(Navigation::of(f.state).query(), QString());
             w->Form_Activate();
             QCOMPARE(w->pageNumber(), 2);
             QCOMPARE(child<QLabel>(*w, "Label1")->text(), QStringLiteral("Strana číslo: 2"));
@@ -387,7 +388,7 @@ private Q_SLOTS:
             child<QPushButton>(*w, "ComZpet")->click();
             QCOMPARE(w->result(), int(QDialog::Rejected));
             QCOMPARE(w->chosenPosition(), 0);
-            QCOMPARE(f.state.SearchQuery, QString());
+            QCOMPARE(Navigation::of(f.state).query(), QString());
         }
         auto w = f.mosaic();
         w->Form_Activate();

@@ -23,8 +23,10 @@
 #include "editing/persondeletion.h"
 #include "editing/recordeditor.h"
 #include "editing/transferbox.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/support/person.h"
+#include "tests/support/results.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -143,8 +145,9 @@ struct Session {
     {
         if (state.table.count() == 0)
             return;
-        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count())));
-        const PersonRecord before = state.table.at(state.CurrentIndex);
+        Navigation::of(state).setCurrent(1
+                                         + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count()))));
+        const PersonRecord before = state.table.at(Navigation::of(state).current());
         PersonRecord after = before;
         after.Activity = QStringLiteral("upraveno %1").arg(++serial);
         // Replacements and the transfer box can give two persons one name;
@@ -167,9 +170,10 @@ struct Session {
     {
         if (state.table.count() == 0)
             return;
-        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count())));
-        const PersonRecord gone = state.table.at(state.CurrentIndex);
-        state.ResultCount = 0;
+        Navigation::of(state).setCurrent(1
+                                         + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count()))));
+        const PersonRecord gone = state.table.at(Navigation::of(state).current());
+        setResults(Navigation::of(state), {});
         QCOMPARE(PersonDeletion(state, {}).vymazat(), PersonDeletion::End::Deleted);
         // The deletion saves the whole table at once.
         QList<PersonRecord>& m = memory[active()];
@@ -211,8 +215,9 @@ struct Session {
     {
         if (state.table.count() == 0)
             return;
-        state.CurrentIndex = 1 + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count())));
-        const PersonRecord carried = state.table.at(state.CurrentIndex);
+        Navigation::of(state).setCurrent(1
+                                         + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count()))));
+        const PersonRecord carried = state.table.at(Navigation::of(state).current());
         if (state.table.transferBoxFilled())
             env.dialogs.plan(MsgAnswer::Yes); // the box is overwritten
         QVERIFY(UlozDoTrezoru(state));

@@ -1,7 +1,8 @@
 #pragma once
 // A loaded application state for search tests: persons put into the table
-// in name order, the letter index built, the engine attached.
+// in name order, the engine and the navigation attached.
 #include <QList>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include "common/personrecord.h"
@@ -9,6 +10,7 @@
 #include "database/appstate.h"
 #include "database/collation.h"
 #include "database/store.h"
+#include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
@@ -25,6 +27,13 @@ struct SearchFixture {
     TestEnv env;
     AppState state{env.folder(), env.dialogs, *env.store};
     SearchEngine& engine = SearchEngine::of(state);
+    Navigation& navigation = Navigation::of(state);
+    // The persons the navigation showed (the main window's record view),
+    // and the searches that found persons (the name box emptied).
+    QSignalSpy shown{&navigation, &Navigation::personShown};
+    QSignalSpy nameBoxClears{&navigation, &Navigation::personsFound};
+    // Runs are silent (the calendar's) while this is set.
+    bool silent = false;
 
     // Loads the persons into the table, sorted unless told otherwise.
     void load(const QList<PersonRecord>& persons, bool sort = true)
@@ -41,14 +50,16 @@ struct SearchFixture {
         state.DatabaseChanged = true;
     }
 
-    // Trimmed names of ResultList 1..ResultCount.
+    // Trimmed names of the result list.
     QStringList found() const
     {
         QStringList names;
-        for (int k = 1; k <= state.ResultCount; ++k)
-            names << trimBlanks(state.table.at(state.ResultList[k]).Name);
+        for (int k = 1; k <= navigation.resultCount(); ++k)
+            names << trimBlanks(state.table.at(navigation.resultAt(k)).Name);
         return names;
     }
+    // The person the navigation showed last, 0 for none.
+    int lastShown() const { return shown.isEmpty() ? 0 : shown.last().at(0).toInt(); }
 
     int positionOf(const QString& name) const
     {
@@ -58,13 +69,22 @@ struct SearchFixture {
         return 0;
     }
 
+    // A search as the commands make it: its outcome shown by the navigation.
+    SearchOutcome run(SearchMode mode, const QString& query, const QString& parameter = {})
+    {
+        navigation.setMode(mode);
+        navigation.setQuery(query);
+        navigation.setParameter(parameter);
+        navigation.setPosition(1);
+        SearchRequest request = navigation.request();
+        request.silent = silent;
+        const SearchOutcome out = engine.search(request);
+        navigation.show(out);
+        return out;
+    }
     SearchOutcome run(int mode, const QString& query, const QString& parameter = {})
     {
-        state.SearchMode = mode;
-        state.SearchQuery = query;
-        state.SearchParameter = parameter;
-        state.ResultPosition = 1;
-        return engine.search();
+        return run(static_cast<SearchMode>(mode), query, parameter);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "database/store.h"
 #include "search/calendar.h"
 #include "search/jubilees.h"
+#include "search/navigation.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/tableedit.h"
 
@@ -110,9 +111,8 @@ private Q_SLOTS:
         QCOMPARE(names(f.state, found.births), births);
         QCOMPARE(names(f.state, found.deaths), deaths);
         QVERIFY(f.env.dialogs.requests.isEmpty());
-        QCOMPARE(f.engine.headlessModel().shownCount, 0);
-        QCOMPARE(f.state.SearchQuery, query);
-        QVERIFY(!f.state.SilentSearch);
+        QCOMPARE(f.shown.size(), 0);
+        QCOMPARE(Navigation::of(f.state).query(), query);
     }
 
     // The tip: the longest stored text, the first of equal ones; nobody
@@ -150,8 +150,8 @@ private Q_SLOTS:
             QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
         // The next name search shows its result as ever.
         f.env.dialogs.clear();
-        f.run(SearchModes::NameBeginning, QStringLiteral("CECIL"));
-        QCOMPARE(f.engine.headlessModel().shownIndex, f.positionOf(QStringLiteral("Cecil")));
+        f.run(SearchMode::NameBeginning, QStringLiteral("CECIL"));
+        QCOMPARE(f.lastShown(), f.positionOf(QStringLiteral("Cecil")));
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 

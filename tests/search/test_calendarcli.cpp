@@ -12,6 +12,7 @@
 #include "search/anniversarieswindow.h"
 #include "search/calendar.h"
 #include "search/jubileeswindow.h"
+#include "search/navigation.h"
 #include "search/personlinesmodel.h"
 #include "search/samedaywindow.h"
 #include "tests/search/searchfixture.h"
@@ -206,9 +207,9 @@ private Q_SLOTS:
         if (tool.value("person").isNull()) {
             QCOMPARE(tool.value("message").toString(), CalendarTexts::NoBirthday);
         } else {
-            QCOMPARE(tool.value("person")[QStringLiteral("position")].toInt(), s.state.CurrentIndex);
+            QCOMPARE(tool.value("person")[QStringLiteral("position")].toInt(), Navigation::of(s.state).current());
             QCOMPARE(tool.value("person")[QStringLiteral("name")].toString(),
-                     trimBlanks(s.state.table.at(s.state.CurrentIndex).Name));
+                     trimBlanks(s.state.table.at(Navigation::of(s.state).current()).Name));
         }
     }
 

@@ -14,6 +14,7 @@
 #include "search/anniversarieswindow.h"
 #include "search/calendar.h"
 #include "search/jubileeswindow.h"
+#include "search/navigation.h"
 #include "search/personlinesmodel.h"
 #include "search/samedaywindow.h"
 #include "tests/search/searchfixture.h"
@@ -85,7 +86,6 @@ private Q_SLOTS:
         // 14 December: the two namesakes, never 4.12. or 14.1.
         QCOMPARE(lines(w.list(0)), (QStringList{"Novák Jan", "Novák Jan"}));
         QCOMPARE(lines(w.list(1)), (QStringList{"Novák Jan", "Novák Jan"}));
-        QVERIFY(!f.state.SilentSearch);
     }
 
     // The day moves across month and year ends; "&Dnes " is enabled exactly
@@ -177,8 +177,8 @@ private Q_SLOTS:
         const int position = w.list(list).positionAt(row);
         QVERIFY(position > 0);
         w.List1_DblClick(list, row);
-        QCOMPARE(f.state.PendingPersonIndex, position);
-        QCOMPARE(f.state.SearchQuery, QStringLiteral("Novák Jan"));
+        QCOMPARE(w.chosenPosition(), position);
+        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Novák Jan"));
         QVERIFY(!w.isVisible());
         QVERIFY(!f.env.store->readFlag(kAlmanorSection, QStringLiteral("Panel"), true));
         QVERIFY(!f.state.settings.Panel);
@@ -259,7 +259,7 @@ private Q_SLOTS:
             SameDayWindow w(f.state, found);
             QCOMPARE(w.objectName(), QStringLiteral("Form10"));
             QCOMPARE(w.windowTitle(), QStringLiteral("Výsledek hledání v databázi"));
-            QCOMPARE(f.state.SearchQuery, CancelMarker);
+            QCOMPARE(Navigation::of(f.state).query(), CancelMarker);
             auto* ok = Fixture::child<QPushButton>(w, "ComOk");
             QCOMPARE(ok->text(), QStringLiteral("&OK"));
             QVERIFY(!ok->isEnabled());
@@ -269,14 +269,14 @@ private Q_SLOTS:
             QVERIFY(ok->isEnabled());
             ok->click();
             QCOMPARE(w.chosenPosition(), found[1]);
-            QCOMPARE(f.state.SearchQuery, QStringLiteral("Novák Jan"));
+            QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Novák Jan"));
         }
         {
             SameDayWindow w(f.state, found);
             w.show();
             Fixture::child<QPushButton>(w, "ComZpet")->click();
             QCOMPARE(w.chosenPosition(), 0);
-            QCOMPARE(f.state.SearchQuery, CancelMarker);
+            QCOMPARE(Navigation::of(f.state).query(), CancelMarker);
             QVERIFY(!w.isVisible());
         }
         {

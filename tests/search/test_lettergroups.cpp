@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "search/lettergroups.h"
+#include "search/navigation.h"
 #include "search/resultpanelmodel.h"
 #include "tests/search/searchfixture.h"
 
@@ -191,12 +192,12 @@ private Q_SLOTS:
                false);
         f.env.writeFile(QStringLiteral("Pictures/adam.jpg"), "x");
         f.env.writeFile(QStringLiteral("venku.jpg"), "x");
-        ResultPanelModel model(f.state);
+        ResultPanelModel model(f.state, f.navigation);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         model.fill({3, 1, 2}, ResultPanelModel::PhotoMark::FileExists);
         QCOMPARE(reset.size(), 1);
-        QCOMPARE(f.state.PanelCount, 3);
-        QCOMPARE(f.state.PanelList.mid(1, 3), (QList<int>{3, 1, 2}));
+        QCOMPARE(Navigation::of(f.state).panel().size(), 3);
+        QCOMPARE(f.navigation.panel(), (QList<int>{3, 1, 2}));
         const auto lines = [&model] {
             QStringList out;
             for (int row = 0; row < model.rowCount(); ++row)

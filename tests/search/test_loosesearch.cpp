@@ -7,6 +7,7 @@
 
 #include "search/foldedcopy.h"
 #include "search/loosequery.h"
+#include "search/navigation.h"
 #include "search/resultpanelmodel.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/tableedit.h"
@@ -185,17 +186,17 @@ private Q_SLOTS:
                  QStringList{"Šilhavý Jan"});
         QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("C"), f.engine.typedNameRule())),
                  (QStringList{"Cibulka Jan", "Curie-Skłodowská Marie"}));
-        f.engine.searchName(QStringLiteral("ANT"), f.engine.typedNameRule());
+        searchName(f.engine, f.navigation, QStringLiteral("ANT"), f.engine.typedNameRule());
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
         f.env.dialogs.clear();
         f.state.settings.Chyba = false;
-        f.engine.searchName(QStringLiteral("DVORAK"), f.engine.typedNameRule());
+        searchName(f.engine, f.navigation, QStringLiteral("DVORAK"), f.engine.typedNameRule());
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound}); // DVOR is not DVOŘ
-        f.run(SearchModes::InActivity, QStringLiteral("hudebni"));
-        QCOMPARE(f.state.ResultCount, 0);
-        f.run(SearchModes::InName, QStringLiteral("ova"));
-        QCOMPARE(f.state.ResultCount, 0);
-        f.run(SearchModes::InName, QStringLiteral("ová"));
+        f.run(SearchMode::InActivity, QStringLiteral("hudebni"));
+        QCOMPARE(Navigation::of(f.state).resultCount(), 0);
+        f.run(SearchMode::InName, QStringLiteral("ova"));
+        QCOMPARE(Navigation::of(f.state).resultCount(), 0);
+        f.run(SearchMode::InName, QStringLiteral("ová"));
         QCOMPARE(f.found(), QStringList{"Nováková Jana"});
         QVERIFY(!f.engine.foldedCopy().looseReserved()); // nothing loose was even folded
     }
@@ -216,16 +217,15 @@ private Q_SLOTS:
         QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("BAC"), rule)),
                  (QStringList{"Bacík Jiří", "Bach Johann Sebastian"}));
 
-        const SearchOutcome out = f.engine.searchName(QStringLiteral("DVORAK ANT"), rule);
-        QCOMPARE(out.end, SearchOutcome::End::Shown);
+        QCOMPARE(searchName(f.engine, f.navigation, QStringLiteral("DVORAK ANT"), rule), SearchOutcome::End::Found);
         QCOMPARE(f.found(), QStringList{"Dvořák Antonín"});
         // A query that finds nothing is shortened as ever (Chyba), then found loosely.
         f.env.dialogs.clear();
-        f.engine.searchName(QStringLiteral("RIHAX"), rule);
+        searchName(f.engine, f.navigation, QStringLiteral("RIHAX"), rule);
         QCOMPARE(f.found(), QStringList{"Řehoř Říha"});
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::SimilarName});
         // Links, Back and the recent persons name one person: still exact.
-        f.engine.searchName(QStringLiteral("ANTONÍN"));
+        searchName(f.engine, f.navigation, QStringLiteral("ANTONÍN"));
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
         // So is the editor's list of namesakes.
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("SILH"))->size(), 0);
@@ -236,13 +236,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("name") << SearchModes::InName << "silh" << QStringList{"Šilhavý Jan"};
-        QTest::newRow("name, words") << SearchModes::InName << "jana ova" << QStringList{"Nováková Jana"};
-        QTest::newRow("field") << SearchModes::InActivity << "hudebni" << QStringList{"Dvořák Antonín"};
-        QTest::newRow("field, two") << SearchModes::InActivity << "skladatel"
+        QTest::newRow("name") << modeNumber(SearchMode::InName) << "silh" << QStringList{"Šilhavý Jan"};
+        QTest::newRow("name, words") << modeNumber(SearchMode::InName) << "jana ova" << QStringList{"Nováková Jana"};
+        QTest::newRow("field") << modeNumber(SearchMode::InActivity) << "hudebni" << QStringList{"Dvořák Antonín"};
+        QTest::newRow("field, two") << modeNumber(SearchMode::InActivity) << "skladatel"
                                     << QStringList{"Bach Johann Sebastian", "Dvořák Antonín"};
-        QTest::newRow("text") << SearchModes::InText << "nelahozevsi narodil" << QStringList{"Dvořák Antonín"};
-        QTest::newRow("text, markup") << SearchModes::InText << "{josefa" << QStringList{"Čapek Karel"};
+        QTest::newRow("text") << modeNumber(SearchMode::InText) << "nelahozevsi narodil"
+                              << QStringList{"Dvořák Antonín"};
+        QTest::newRow("text, markup") << modeNumber(SearchMode::InText) << "{josefa" << QStringList{"Čapek Karel"};
     }
     void substringSearchesWhenOn()
     {
@@ -254,14 +255,14 @@ private Q_SLOTS:
         f.load(looseNames());
         f.run(mode, query);
         QCOMPARE(f.found(), expected);
-        QCOMPARE(f.state.SearchQuery, query); // used as typed
+        QCOMPARE(Navigation::of(f.state).query(), query); // used as typed
     }
 
     void findBoxWhenOn()
     {
         SearchFixture f;
         f.load(looseNames());
-        ResultPanelModel model(f.state);
+        ResultPanelModel model(f.state, f.navigation);
         QList<int> all;
         for (int i = 1; i <= f.state.table.count(); ++i)
             all << i;

@@ -2,7 +2,7 @@
 // box, installing a result set.
 #include <QtTest>
 
-#include "search/navigation.h"
+#include "search/navbuttons.h"
 
 namespace {
 

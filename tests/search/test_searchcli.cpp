@@ -13,6 +13,7 @@
 #include "tools/dbcommands.h"
 
 #include "mainwindow/mainwindow.h"
+#include "search/navigation.h"
 
 namespace {
 
@@ -164,12 +165,12 @@ private Q_SLOTS:
         window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(typed);
         window.findChild<QPushButton*>(QStringLiteral("ComOk"))->click();
         QStringList found;
-        for (int k = 1; k <= state.ResultCount; ++k)
+        for (int k = 1; k <= Navigation::of(state).resultCount(); ++k)
             found << QStringLiteral("%1 %2")
-                         .arg(state.ResultList[k])
-                         .arg(trimBlanks(state.table.at(state.ResultList[k]).Name));
+                         .arg(Navigation::of(state).resultAt(k))
+                         .arg(trimBlanks(state.table.at(Navigation::of(state).resultAt(k)).Name));
         QCOMPARE(resultsText(tool), found.join(u'|'));
-        QCOMPARE(tool.value("query").toString(), state.SearchQuery);
+        QCOMPARE(tool.value("query").toString(), Navigation::of(state).query());
         const QStringList shown = env.dialogs.messages();
         QCOMPARE(tool.value("message").toString(), shown.isEmpty() ? QString() : shown.last());
     }

@@ -3,6 +3,7 @@
 // their limits, and what each command hands the engine.
 #include <QtTest>
 
+#include "search/navigation.h"
 #include "search/searchcommands.h"
 #include "search/valnumber.h"
 #include "tests/search/searchfixture.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-namespace M = SearchModes;
+using M = SearchMode;
 
 // Persons of known ages on 15.6.2026, with and without texts and photos.
 QList<PersonRecord> persons()
@@ -38,10 +39,14 @@ struct Fixture : SearchFixture {
         engine.setToday(CzechDate{15, 6, 2026});
         load(persons());
     }
-    std::optional<SearchOutcome> answer(int mode, const QString& text)
+    std::optional<SearchOutcome> answer(SearchMode mode, const QString& text)
     {
         env.dialogs.planText(text);
         return commands.run(mode);
+    }
+    std::optional<SearchOutcome> answer(int mode, const QString& text)
+    {
+        return answer(static_cast<SearchMode>(mode), text);
     }
     QString joinedFound() const { return found().join(u'|'); }
 };
@@ -151,11 +156,11 @@ private Q_SLOTS:
         Fixture f;
         const auto out = f.answer(mode, typed);
         QCOMPARE(f.env.dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(f.state.SearchParameter, parameter);
+        QCOMPARE(Navigation::of(f.state).parameter(), parameter);
         QCOMPARE(out.has_value(), !parameter.isEmpty());
         QCOMPARE(f.joinedFound(), found);
-        QCOMPARE(f.state.SearchMode, mode);
-        QCOMPARE(f.state.SearchQuery, PlaceholderQuery); // never shortened
+        QCOMPARE(modeNumber(Navigation::of(f.state).mode()), mode);
+        QCOMPARE(Navigation::of(f.state).query(), PlaceholderQuery); // never shortened
         const RecordingDialogs::Request& box = f.env.dialogs.requests.first();
         QCOMPARE(box.kind, RecordingDialogs::Kind::Input);
         QCOMPARE(box.title,
@@ -211,7 +216,7 @@ private Q_SLOTS:
         Fixture f;
         f.answer(mode, typed);
         QCOMPARE(f.env.dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(f.state.SearchParameter, parameter);
+        QCOMPARE(Navigation::of(f.state).parameter(), parameter);
         const RecordingDialogs::Request& box = f.env.dialogs.requests.first();
         QCOMPARE(box.title, mode == 15 ? QStringLiteral("Zadejte rok narození") : QStringLiteral("Zadejte rok úmrtí"));
         QCOMPARE(box.defaultText, QStringLiteral("2026"));
@@ -291,7 +296,7 @@ private Q_SLOTS:
             }
             // Searched unless the answer was No (nobody is found either way).
             QCOMPARE(out.has_value(), !asked || a == MsgAnswer::Yes);
-            QCOMPARE(f.state.SearchQuery, typed);
+            QCOMPARE(Navigation::of(f.state).query(), typed);
         }
     }
 
@@ -335,8 +340,8 @@ private Q_SLOTS:
         if (message == SearchCommandTexts::TooShort)
             QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
         QCOMPARE(f.joinedFound(), found);
-        QCOMPARE(f.state.SearchQuery, typed);
-        QCOMPARE(f.state.SearchMode, mode);
+        QCOMPARE(Navigation::of(f.state).query(), typed);
+        QCOMPARE(modeNumber(Navigation::of(f.state).mode()), mode);
         QCOMPARE(f.env.dialogs.requests.first().title, title);
         QCOMPARE(f.env.dialogs.requests.first().maxLength, limit);
         QVERIFY(
@@ -364,9 +369,9 @@ private Q_SLOTS:
         Fixture f;
         f.answer(mode, QString(1'000'000, u'1'));
         QCOMPARE(f.env.dialogs.requests.first().maxLength, limit);
-        if (mode >= M::InName && mode <= M::InText) {
-            QCOMPARE(f.state.SearchQuery.size(), limit);
-            QCOMPARE(f.state.SimilarNameFound, false);
+        if (mode >= modeNumber(M::InName) && mode <= modeNumber(M::InText)) {
+            QCOMPARE(Navigation::of(f.state).query().size(), limit);
+            QCOMPARE(Navigation::of(f.state).similarName(), false);
         }
     }
 
@@ -427,10 +432,10 @@ private Q_SLOTS:
         QFETCH(QString, found);
         QFETCH(bool, busy);
         Fixture f;
-        f.commands.run(mode);
+        f.commands.run(static_cast<SearchMode>(mode));
         QCOMPARE(f.joinedFound(), found);
-        QCOMPARE(f.state.SearchQuery, PlaceholderQuery);
-        QCOMPARE(f.state.SearchMode, mode);
+        QCOMPARE(Navigation::of(f.state).query(), PlaceholderQuery);
+        QCOMPARE(modeNumber(Navigation::of(f.state).mode()), mode);
         QCOMPARE(f.busy, (busy ? QList<bool>{true, false} : QList<bool>{}));
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
@@ -440,14 +445,14 @@ private Q_SLOTS:
     void photoKeepsTheQuery()
     {
         Fixture f;
-        f.state.SearchQuery = QStringLiteral("NOVÁK");
+        Navigation::of(f.state).setQuery(QStringLiteral("NOVÁK"));
         f.commands.run(M::Photo);
         QCOMPARE(f.joinedFound(), QStringLiteral("Adam A"));
-        QCOMPARE(f.state.SearchQuery, QStringLiteral("NOVÁK"));
+        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("NOVÁK"));
         setPersonField(f.state.table, 1, &PersonRecord::PhotoFile, QString());
         f.commands.run(M::Photo);
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound});
-        QCOMPARE(f.state.SearchQuery, QStringLiteral("NOVÁK"));
+        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("NOVÁK"));
     }
 };
 

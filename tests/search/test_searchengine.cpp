@@ -6,11 +6,13 @@
 
 #include "common/personfile.h"
 #include "database/databasesession.h"
+#include "search/navigation.h"
 #include "tests/search/searchfixture.h"
+#include "tests/support/results.h"
 #include "tests/support/tableedit.h"
 
 using End = SearchOutcome::End;
-namespace M = SearchModes;
+using M = SearchMode;
 Q_DECLARE_METATYPE(End)
 
 namespace {
@@ -113,21 +115,21 @@ private Q_SLOTS:
         f.state.settings.Chyba = retry;
         const SearchOutcome out = f.run(M::NameBeginning, query);
         QCOMPARE(joined(f.found()), found);
-        QCOMPARE(f.state.SearchQuery, finalQuery);
+        QCOMPARE(Navigation::of(f.state).query(), finalQuery);
         QCOMPARE(out.similar, similar);
         QCOMPARE(f.env.dialogs.messages(), messages);
-        QVERIFY(!f.state.SimilarNameFound); // reported and cleared, or never set
+        QVERIFY(!Navigation::of(f.state).similarName()); // reported and cleared, or never set
         for (const auto& r : f.env.dialogs.requests) {
             QCOMPARE(r.icon, MsgIcon::Information);
             QCOMPARE(r.buttons, MsgButtons::Ok);
         }
         if (!found.isEmpty()) {
-            QCOMPARE(out.end, End::Shown);
-            QCOMPARE(f.state.CurrentIndex, f.positionOf(f.found().first()));
-            QCOMPARE(f.engine.headlessModel().shownIndex, f.state.ResultList[1]);
-            QCOMPARE(f.engine.headlessModel().nameBoxClears, 1);
+            QCOMPARE(out.end, End::Found);
+            QCOMPARE(Navigation::of(f.state).current(), f.positionOf(f.found().first()));
+            QCOMPARE(f.lastShown(), Navigation::of(f.state).resultAt(1));
+            QCOMPARE(f.nameBoxClears.size(), 1);
         } else {
-            QCOMPARE(f.engine.headlessModel().shownCount, 0);
+            QCOMPARE(f.shown.size(), 0);
         }
     }
 
@@ -136,16 +138,16 @@ private Q_SLOTS:
         SearchFixture f;
         f.load(namesForSearch());
         f.run(M::NameBeginning, QStringLiteral("NOV"));
-        const int shown = f.engine.headlessModel().shownCount;
-        const QString count = f.engine.headlessModel().countText;
+        const qsizetype shown = f.shown.size();
+        const QString count = f.navigation.countText();
         f.env.dialogs.clear();
         const SearchOutcome out = f.run(M::NameBeginning, CancelMarker);
         QCOMPARE(out.end, End::Cancelled);
-        QCOMPARE(f.state.SearchQuery, QString());
+        QCOMPARE(Navigation::of(f.state).query(), QString());
         QVERIFY(f.env.dialogs.requests.isEmpty());
-        QCOMPARE(f.engine.headlessModel().shownCount, shown);
-        QCOMPARE(f.engine.headlessModel().countText, count);
-        QCOMPARE(f.state.ResultCount, 2);
+        QCOMPARE(f.shown.size(), shown);
+        QCOMPARE(f.navigation.countText(), count);
+        QCOMPARE(Navigation::of(f.state).resultCount(), 2);
     }
 
     void emptyQueryResetsNothing()
@@ -155,8 +157,8 @@ private Q_SLOTS:
         f.run(M::NameBeginning, QStringLiteral("NOV"));
         f.run(M::BirthDate, QString());
         QCOMPARE(f.env.dialogs.messages().last(), SearchMessages::NothingEntered);
-        QCOMPARE(f.engine.headlessModel().countText, QStringLiteral("2"));
-        QCOMPARE(f.state.ResultCount, 2);
+        QCOMPARE(f.navigation.countText(), QStringLiteral("2"));
+        QCOMPARE(Navigation::of(f.state).resultCount(), 2);
     }
 
     // After unsaved changes a name search scans the whole table and finds a
@@ -276,7 +278,7 @@ private Q_SLOTS:
         f.load(personsForModes());
         f.run(mode, query, parameter);
         QCOMPARE(joined(f.found()), found);
-        QCOMPARE(f.state.SearchQuery, finalQuery);
+        QCOMPARE(Navigation::of(f.state).query(), finalQuery);
         QCOMPARE(f.env.dialogs.messages().isEmpty(), !found.isEmpty() && finalQuery == query);
     }
 
@@ -301,7 +303,7 @@ private Q_SLOTS:
         SearchFixture f;
         f.engine.setToday(CzechDate{1, 1, year});
         f.load({found(QStringLiteral("Jan"), birth, {}, {}, QStringLiteral("text"))});
-        QCOMPARE(f.engine.matches(M::IncompleteDeath, 1, {}, 0), matches);
+        QCOMPARE(f.engine.matches(M::IncompleteDeath, 1, {}, {}, 0), matches);
     }
 
     // A silent run fills the result list and shows nothing, message or person.
@@ -321,19 +323,18 @@ private Q_SLOTS:
         QFETCH(int, count);
         SearchFixture f;
         f.load(personsForModes());
-        f.state.SilentSearch = true;
+        f.silent = true;
         const SearchOutcome out = f.run(M::BirthDate, query);
         QCOMPARE(out.end, End::Silent);
-        QCOMPARE(f.state.ResultCount, count);
-        QCOMPARE(f.state.SearchQuery, query);
+        QCOMPARE(Navigation::of(f.state).resultCount(), count);
+        QCOMPARE(Navigation::of(f.state).query(), query);
         QVERIFY(f.env.dialogs.requests.isEmpty());
-        QCOMPARE(f.engine.headlessModel().shownCount, 0);
-        QVERIFY(!f.state.SimilarNameFound);
+        QCOMPARE(f.shown.size(), 0);
+        QVERIFY(!Navigation::of(f.state).similarName());
         // A later navigation does not report a similar name from the silent run.
-        f.state.SilentSearch = false;
-        f.state.ResultCount = 1;
-        f.state.ResultList[1] = 1;
-        f.engine.GoToResult();
+        f.silent = false;
+        setResults(f.navigation, {1});
+        f.navigation.goToResult();
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
@@ -382,15 +383,15 @@ private Q_SLOTS:
         f.load(persons);
         const SearchOutcome out = f.run(mode, query);
         QCOMPARE(joined(f.found()), found);
-        QCOMPARE(f.state.SearchQuery, query); // never shortened
+        QCOMPARE(Navigation::of(f.state).query(), query); // never shortened
         if (found.isEmpty()) {
             QCOMPARE(out.end, End::NotFound);
             QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotInList});
             QCOMPARE(f.env.dialogs.last().icon, MsgIcon::None);
-            QCOMPARE(f.engine.headlessModel().countText, QString());
+            QCOMPARE(f.navigation.countText(), QString());
         } else {
             QVERIFY(f.env.dialogs.requests.isEmpty());
-            QCOMPARE(f.engine.headlessModel().countText, QString::number(f.found().size()));
+            QCOMPARE(f.navigation.countText(), QString::number(f.found().size()));
         }
     }
 
@@ -420,25 +421,25 @@ private Q_SLOTS:
         persons << found(QStringLiteral("Zeman"));
         f.load(persons);
         f.run(M::NameBeginning, QStringLiteral("NOVÁK"));
-        const NavigationModel& m = f.engine.headlessModel();
-        QCOMPARE(f.state.ResultCount, count);
-        QCOMPARE(m.countText, QString::number(count));
-        QCOMPARE(m.positionText, QStringLiteral("1"));
-        QCOMPARE(f.state.ResultPosition, 1);
-        QCOMPARE(m.navigationBarShown, bar);
-        QCOMPARE(m.goToPanelShown, goTo);
-        QCOMPARE(m.buttons[NavButton::Com_vpred], count > 1);
-        QCOMPARE(m.buttons[NavButton::ComPosledni], count > 1);
-        QCOMPARE(m.buttons[NavButton::Com_vpred10], forward10);
-        QVERIFY(!m.buttons[NavButton::ComPrvni] && !m.buttons[NavButton::Com_vzad]
-                && !m.buttons[NavButton::Com_vzad10]);
+        const Navigation& m = f.navigation;
+        QCOMPARE(Navigation::of(f.state).resultCount(), count);
+        QCOMPARE(m.countText(), QString::number(count));
+        QCOMPARE(m.positionText(), QStringLiteral("1"));
+        QCOMPARE(Navigation::of(f.state).position(), 1);
+        QCOMPARE(m.barShown(), bar);
+        QCOMPARE(m.goToShown(), goTo);
+        QCOMPARE(m.buttons()[NavButton::Com_vpred], count > 1);
+        QCOMPARE(m.buttons()[NavButton::ComPosledni], count > 1);
+        QCOMPARE(m.buttons()[NavButton::Com_vpred10], forward10);
+        QVERIFY(!m.buttons()[NavButton::ComPrvni] && !m.buttons()[NavButton::Com_vzad]
+                && !m.buttons()[NavButton::Com_vzad10]);
         // A following search that finds nothing resets the navigation.
         f.run(M::NameBeginning, QStringLiteral("XYZ"));
-        QCOMPARE(m.buttons, NavButtons{});
-        QVERIFY(!m.navigationBarShown && !m.goToPanelShown);
-        QCOMPARE(m.countText, QString());
-        QCOMPARE(m.positionText, QString());
-        QCOMPARE(f.state.ResultCount, 0);
+        QCOMPARE(m.buttons(), NavButtons{});
+        QVERIFY(!m.barShown() && !m.goToShown());
+        QCOMPARE(m.countText(), QString());
+        QCOMPARE(m.positionText(), QString());
+        QCOMPARE(Navigation::of(f.state).resultCount(), 0);
     }
 
     // Progress: maximum, every 200th position, hidden at the end.
@@ -524,15 +525,12 @@ private Q_SLOTS:
     {
         SearchFixture f;
         QCOMPARE(&SearchEngine::of(f.state), &f.engine);
-        NavigationModel other;
-        f.engine.setDisplay(&other);
+        QCOMPARE(&Navigation::of(f.state), &f.navigation);
         f.load(namesForSearch());
-        f.state.SearchMode = M::NameBeginning;
-        f.state.SearchQuery = QStringLiteral("IBSEN");
-        RunSearch(f.state);
-        QCOMPARE(other.shownIndex, f.positionOf(QStringLiteral("Ibsen Henrik")));
-        f.engine.setDisplay(nullptr);
-        QCOMPARE(&f.engine.display(), static_cast<SearchDisplay*>(&f.engine.headlessModel()));
+        Navigation::of(f.state).setMode(M::NameBeginning);
+        Navigation::of(f.state).setQuery(QStringLiteral("IBSEN"));
+        runSearch(SearchEngine::of(f.state), Navigation::of(f.state));
+        QCOMPARE(f.lastShown(), f.positionOf(QStringLiteral("Ibsen Henrik")));
     }
 
     // Suggestions for the name box (and the editor's name list).
@@ -599,9 +597,9 @@ private Q_SLOTS:
         QCOMPARE(f.state.table.letterIndex()['c' - 'a'], 2);
         f.run(M::InText, QStringLiteral("věrozvěst"));
         QCOMPARE(f.found(), QStringList{QStringLiteral("Cyril Metoděj")});
-        QCOMPARE(f.state.ResultList[1], 2);
+        QCOMPARE(Navigation::of(f.state).resultAt(1), 2);
         f.run(M::NameBeginning, QStringLiteral("BEN"));
-        QCOMPARE(f.state.ResultList[1], 1);
+        QCOMPARE(Navigation::of(f.state).resultAt(1), 1);
         // Positions outside the persons are left alone.
         f.state.table.remove(0);
         f.state.table.remove(3);
