@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/synthetic.h"
-#include "editing/editorhost.h"
 #include "editing/editorwindow.h"
 #include "editing/namelistmodel.h"
 #include "editing/recordeditor.h"
@@ -15,42 +14,19 @@
 
 namespace {
 
-// The main window as far as the editor needs it: nothing is shown; the
-// record view's name and birth date go to the state, as the window's do.
-class QuietHost final : public EditorHost {
-public:
-    explicit QuietHost(AppState& state)
-        : m_state(state)
-    {
-    }
-    bool photoShown() const override { return false; }
-    QImage shownPhoto() const override { return {}; }
-    QPixmap databaseEmblem() const override { return {}; }
-    void clearView() override { }
-    void showStoredPerson(const PersonRecord& p) override
-    {
-        Navigation::of(m_state).setShownFields(p.Name.trimmed(), p.BirthDate.trimmed());
-    }
-    void showAge(const QString&) override { }
-    void showPhoto(const QImage&, const QString&) override { }
-    void showSexIcon(const QString&) override { }
-    void enableRecordCommands() override { }
-    void disableEditButton() override { }
-    void showRecentPersons() override { }
-
-private:
-    AppState& m_state;
-};
-
 // OK in Edit mode: the person in the middle of the table gets a name that
 // moves it to the end of the table and back again, one person out of place
 // each time; Auto saves the database.
 void BM_StorePerson(benchmark::State& st)
 {
     synthetic::LoadedState s;
-    QuietHost host(s.state);
     Navigation::of(s.state).setCurrent(s.state.table.count() / 2);
-    RecordEditor editor(s.state, host, EditorMode::Edit);
+    RecordEditor editor(s.state, EditorMode::Edit);
+    // The record view shows the person stored, as the main window's does.
+    QObject::connect(&editor, &RecordEditor::personStored, [&s](int pos) {
+        const PersonRecord& p = s.state.table.at(pos);
+        Navigation::of(s.state).setShownFields(p.Name.trimmed(), p.BirthDate.trimmed());
+    });
     editor.AskDuplicate = [](int) { return DuplicateAnswer::Add; };
     EditorFields fields = editor.openingFields();
     const QString name = fields.name;
@@ -74,8 +50,7 @@ void BM_StorePerson(benchmark::State& st)
 void BM_EditorNameList(benchmark::State& st)
 {
     synthetic::LoadedState s;
-    QuietHost host(s.state);
-    EditorWindow window(s.state, host, EditorMode::New);
+    EditorWindow window(s.state, EditorMode::New);
     window.show();
     QApplication::processEvents();
     auto* list = window.findChild<QListView*>(QStringLiteral("List1"));

@@ -14,6 +14,7 @@
 #include "database/store.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/markup.h"
+#include "mainwindow/recordview.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ void BM_RenderMarkup(benchmark::State& st)
     MainWindow window(state);
     const QString text = longMarkedText();
     for (auto _ : st)
-        window.RenderMarkup(text);
-    if (window.LinkTable.size() != 10 || window.BoldTable.size() != 10)
+        window.recordView().showText(text);
+    if (window.recordView().links().size() != 10 || window.recordView().bolds().size() != 10)
         st.SkipWithError("the text must hold ten links and ten bold passages");
     st.counters["chars"] = static_cast<double>(text.size());
 }

@@ -88,4 +88,6 @@ Q_SIGNALS:
     void progressFinished();
     // The active database was written to its file (SaveDatabase succeeded).
     void databaseSaved();
+    // The list of recent persons changed (a person was stored).
+    void recentPersonsChanged();
 };

@@ -21,9 +21,8 @@ bool PushRecentPerson(AppState& s, const QString& name)
     const QString path = s.memoryFilePath();
     const SafeWriteResult written =
         writeFileSafely(path, RecentPersonsFileBytes(s.RecentPersons), s.programFile(QStringLiteral("memory.xxx")));
-    if (!written) {
+    if (!written)
         s.dialogs.message(safeWriteMessage(path, written), MsgButtons::Ok, MsgIcon::Exclamation);
-        return false;
-    }
-    return true;
+    Q_EMIT s.recentPersonsChanged();
+    return bool(written);
 }

@@ -28,7 +28,6 @@
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "editing/duplicatedialog.h"
-#include "editing/editorhost.h"
 #include "editing/markupedit.h"
 #include "editing/namelistmodel.h"
 #include "editing/photonaming.h"
@@ -89,10 +88,10 @@ QLabel* counter(QWidget* parent, const QString& name, const QRect& r)
 
 } // namespace
 
-EditorWindow::EditorWindow(AppState& state, EditorHost& host, EditorMode mode, QWidget* parent)
+EditorWindow::EditorWindow(AppState& state, EditorMode mode, const EditorOpening& opening, QWidget* parent)
     : QDialog(parent, kFixedDialog)
     , m_state(state)
-    , m_editor(state, host, mode)
+    , m_editor(state, mode, opening.shownPhoto)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(mode == EditorMode::New ? QStringLiteral("Nový záznam") : QStringLiteral("Editace dat"));
@@ -111,7 +110,7 @@ EditorWindow::EditorWindow(AppState& state, EditorHost& host, EditorMode mode, Q
     m_emblem = named(new QLabel(content), QStringLiteral("Image1"));
     m_emblem->setGeometry(12, 8, 72, 33);
     m_emblem->setAlignment(Qt::AlignCenter);
-    m_emblem->setPixmap(host.databaseEmblem());
+    m_emblem->setPixmap(opening.databaseEmblem);
     m_number = counter(content, QStringLiteral("Label3"), QRect(96, 13, 70, 22));
     m_addedCaption = caption(content, QStringLiteral("Label2(0)"), QStringLiteral("Novinky dnes: "), QPoint(250, 16));
     m_added = counter(content, QStringLiteral("Label4"), QRect(348, 13, 44, 22));

@@ -5,6 +5,8 @@
 // OK. The window binds its controls to a RecordEditor, which holds the rules
 // and stores the person.
 #include <QDialog>
+#include <QImage>
+#include <QPixmap>
 #include <array>
 #include <functional>
 #include <memory>
@@ -13,7 +15,6 @@
 #include "editing/recordeditor.h"
 
 class AppState;
-class EditorHost;
 class NameListModel;
 class QAction;
 class QFrame;
@@ -27,10 +28,17 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
+// What the main window shows as the editor opens: the record view's photo at
+// its natural size (null when it shows none) and the active database's emblem.
+struct EditorOpening {
+    QImage shownPhoto;
+    QPixmap databaseEmblem;
+};
+
 class EditorWindow : public QDialog {
     Q_OBJECT
 public:
-    EditorWindow(AppState& state, EditorHost& host, EditorMode mode, QWidget* parent = nullptr);
+    EditorWindow(AppState& state, EditorMode mode, const EditorOpening& opening = {}, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     RecordEditor& editor() { return m_editor; }

@@ -13,7 +13,6 @@
 #include "database/databasesession.h"
 #include "database/recentpersons.h"
 #include "database/store.h"
-#include "editing/editorhost.h"
 #include "editing/photonaming.h"
 #include "editing/photostore.h"
 #include "search/navigation.h"
@@ -109,9 +108,9 @@ private:
     const RecordEditor& m_editor;
 };
 
-RecordEditor::RecordEditor(AppState& state, EditorHost& host, EditorMode mode)
-    : m_state(state)
-    , m_host(host)
+RecordEditor::RecordEditor(AppState& state, EditorMode mode, const QImage& shownPhoto, QObject* parent)
+    : QObject(parent)
+    , m_state(state)
     , m_mode(mode)
 {
     m_state.editorMode = mode;
@@ -132,8 +131,8 @@ RecordEditor::RecordEditor(AppState& state, EditorHost& host, EditorMode mode)
     // the photo: a store keeps it unless the user changes it.
     m_startPhoto = trimBlanks(p.PhotoFile);
     m_opening.photoName = m_startPhoto;
-    if (!m_startPhoto.isEmpty() && host.photoShown()) {
-        m_startImage = host.shownPhoto();
+    if (!m_startPhoto.isEmpty() && !shownPhoto.isNull()) {
+        m_startImage = shownPhoto;
         m_startShown = !m_startImage.isNull();
         m_thumbnailShown = m_startShown;
     }
@@ -454,20 +453,15 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     if (stop)
         return *stop;
 
+    // 8. The age (the record view shows it with the stored person).
     const PersonRecord& p = m_state.table.at(stored);
-    // 8. The age.
-    m_host.showAge(AgeText(p));
     bool correct = false;
     if (!PersonAge(p.BirthDate, p.DeathDate).plausible)
         correct = ask(QStringLiteral("Věk osobnosti je mimo obvyklou mez, chcete zkontrolovat datum narození a úmrtí?"),
                       MsgButtons::YesNo, MsgIcon::Information)
             == MsgAnswer::Yes;
-    // 9. The photo in the record view: the one the person now names.
-    const QString photoFile = trimBlanks(p.PhotoFile);
-    m_host.showPhoto(loadStoredPhoto(photoFile), photoFile);
-    // 10. The list of recent persons.
+    // 9. The list of recent persons.
     PushRecentPerson(m_state, in.name);
-    m_host.showRecentPersons();
 
     workOnStored(stored);
     return correct ? OkEnd::StoredStayOpen : OkEnd::Stored;
@@ -499,7 +493,6 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
     const bool added = answer == DuplicateAnswer::Add;
     PersonRecord person = added ? PersonRecord() : s.table.at(found);
     writeFields(person, in);
-    m_host.showSexIcon(person.Sex);
     QStringList released;
     UlozObrazek(person, plan, !added, released);
     int pos = found;
@@ -508,11 +501,8 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
     else
         s.table.replace(pos, person);
 
-    m_host.enableRecordCommands();
-    m_host.disableEditButton(); // back when the main window next shows a person
-    m_host.clearView();
-    m_host.showStoredPerson(s.table.at(pos));
     pos = sortKeepingPlaces(pos);
+    Q_EMIT personStored(pos, true);
     if (added)
         Navigation::of(s).holdPerson(pos);
     DatabaseSession& session = DatabaseSession::of(s);
@@ -550,18 +540,17 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
 
     PersonRecord person = s.table.at(pos);
     writeFields(person, in);
-    m_host.showSexIcon(person.Sex);
     QStringList released;
     UlozObrazek(person, plan, pos != m_index, released);
     s.table.replace(pos, person);
 
     pos = sortKeepingPlaces(pos);
+    Q_EMIT personStored(pos, false);
     DatabaseSession& session = DatabaseSession::of(s);
     session.markChanged();
     if (s.settings.Auto)
         session.save();
     ++s.EditedThisRun;
-    m_host.showStoredPerson(s.table.at(pos));
     settleAfterStore(pos, released);
     stored = pos;
     return std::nullopt;

@@ -3,12 +3,14 @@
 // with in New and Edit mode, the rules while typing, the photo of the record
 // (choosing, accepting, removing), the transfer box, and OK with its checks,
 // the duplicate rules of Novy and Edit, the store into the person table, the
-// sort, the save under Auto and what the main window then shows.
+// sort and the save under Auto. It announces the person stored (the main
+// window shows it) and calls no window.
 //
 // After a store the editor works on the stored person: a second OK (after
 // the age question) stores over that person in Edit mode.
 #include <QByteArray>
 #include <QImage>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,21 +20,20 @@
 #include "database/appstate.h"
 #include "editing/editorfields.h"
 
-class EditorHost;
 struct PersonRecord;
 
 // The file chooser's filter for photos (JPEG files, any letter case).
 inline const QString kPhotoFilter = QStringLiteral("Obrazky (*.jpg *.jpeg)");
 
-class RecordEditor {
+class RecordEditor : public QObject {
+    Q_OBJECT
 public:
-    RecordEditor(AppState& state, EditorHost& host, EditorMode mode);
-    ~RecordEditor();
-    RecordEditor(const RecordEditor&) = delete;
-    RecordEditor& operator=(const RecordEditor&) = delete;
+    // shownPhoto: the photo the record view shows as the editor opens (its
+    // natural size), null when it shows none.
+    RecordEditor(AppState& state, EditorMode mode, const QImage& shownPhoto = QImage(), QObject* parent = nullptr);
+    ~RecordEditor() override;
 
     AppState& state() const { return m_state; }
-    EditorHost& host() const { return m_host; }
     EditorMode mode() const { return m_mode; }
     // The person an OK in Edit mode stores over: the current person at
     // opening, after a store the stored person.
@@ -102,6 +103,11 @@ public:
     std::function<void(bool on)> busyPointer;
     OkEnd ok(const EditorFields& input);
 
+Q_SIGNALS:
+    // The person now at pos was stored, as a new person (New mode) or over
+    // the one edited; announced once the table is sorted, before the save.
+    void personStored(int pos, bool asNew);
+
 private:
     struct PhotoFile {
         QString path;
@@ -128,7 +134,6 @@ private:
     QImage loadStoredPhoto(const QString& photoFile) const;
 
     AppState& m_state;
-    EditorHost& m_host;
     EditorMode m_mode;
     int m_index = 0;
     EditorFields m_opening;

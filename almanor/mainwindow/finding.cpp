@@ -1,16 +1,10 @@
 #include "mainwindow/finding.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextEdit>
-#include <QTextLayout>
 
 #include "common/dialogs.h"
 #include "common/textutil.h"
@@ -84,11 +78,7 @@ void Finding::connectParts()
     connect(p.search, &QPushButton::clicked, this, &Finding::ComOk_Click);
     connect(p.escape, &QPushButton::clicked, this, &Finding::VymazatVstup);
 
-    QWidget* text = p.record->textArea()->viewport();
-    text->setMouseTracking(true);
-    text->installEventFilter(this);
-    m_textViewport = text;
-    m_textAreaPointer = text->cursor();
+    connect(p.record, &RecordView::linkActivated, this, &Finding::followLink);
 }
 
 // ---------------------------------------------------------------- navigation
@@ -267,56 +257,11 @@ void Finding::searchName(const QString& name)
 
 // ---------------------------------------------------------------- links and Back
 
-int Finding::CharIndexAt(const QPoint& viewportPoint) const
+void Finding::followLink(const QString& target)
 {
-    const QTextEdit* edit = m_parts.record->textArea();
-    QTextDocument* doc = edit->document();
-    if (doc->isEmpty())
-        return -1;
-    const QPointF point =
-        QPointF(viewportPoint) + QPointF(edit->horizontalScrollBar()->value(), edit->verticalScrollBar()->value());
-    const int hit = doc->documentLayout()->hitTest(point, Qt::FuzzyHit);
-    if (hit < 0)
-        return -1;
-    int position = hit;
-    const QTextBlock block = doc->findBlock(hit);
-    if (const QTextLayout* layout = block.layout()) {
-        const QPointF local = point - layout->position();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            if (local.y() < line.y() + line.height() || i == layout->lineCount() - 1) {
-                // The character the point lies on, not the gap nearest to it.
-                position = block.position() + line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
-                break;
-            }
-        }
-    }
-    return m_window.shownMarkup().toDisplayedPosition(position);
-}
-
-int Finding::linkAt(int position) const
-{
-    const QList<MarkupSpan>& links = m_window.LinkTable;
-    for (int i = 0; i < links.size(); ++i)
-        if (links[i].start <= position && position <= links[i].start + links[i].length)
-            return i;
-    return -1;
-}
-
-void Finding::FollowLink(const QPoint& viewportPoint)
-{
-    if (m_window.LinkTable.isEmpty())
-        return;
-    const int p = CharIndexAt(viewportPoint);
-    if (p <= 0)
-        return;
-    const int link = linkAt(p);
-    if (link < 0)
-        return;
-    const QString target = m_window.LinkTable[link].target.toUpper();
-    ReturnName = m_window.ShownName;
+    ReturnName = m_parts.record->shownName();
     m_window.toolbarAction(QStringLiteral("zpet"))->setEnabled(true);
-    searchName(target);
+    searchName(target.toUpper());
 }
 
 void Finding::ZpatecniChod()
@@ -343,17 +288,6 @@ bool Finding::eventFilter(QObject* watched, QEvent* event)
                     setBaseColor(m_parts.nameBox, kLightGrey);
                 }
             }
-        }
-    } else if (m_textViewport && watched == m_textViewport.data()) {
-        // Compared with the pointer kept at the start: while the window is
-        // being destroyed the record view may already be gone.
-        QWidget* area = m_textViewport;
-        if (event->type() == QEvent::MouseMove) {
-            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const bool onLink = !m_window.LinkTable.isEmpty() && linkAt(CharIndexAt(pos)) >= 0;
-            area->setCursor(onLink ? QCursor(Qt::PointingHandCursor) : m_textAreaPointer);
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            FollowLink(static_cast<QMouseEvent*>(event)->position().toPoint());
         }
     }
     return QObject::eventFilter(watched, event);

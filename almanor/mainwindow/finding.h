@@ -1,14 +1,11 @@
 #pragma once
 // Finding persons in the main window: the navigation bar and the go-to box,
 // the alphabet with the result panel, the name box with its suggestions,
-// following links in the text and going back. The window owns the parts;
+// following the links of the record view and going back. The window owns the parts;
 // this controller gives them their behaviour: it hands what the user does to
 // the navigation and the search engine, and the parts show what the
 // navigation announces.
-#include <QCursor>
 #include <QObject>
-#include <QPoint>
-#include <QPointer>
 #include <QString>
 
 #include "search/navbuttons.h"
@@ -77,12 +74,9 @@ public:
     static int suggestionListHeight(int lines) { return std::min(lines * 255, 7935); }
 
     // --- links and Back
-    // The character of the text area under a point of its viewport (pixels),
-    // as a position of the displayed text; -1 when there is no text.
-    int CharIndexAt(const QPoint& viewportPoint) const;
-    // The link a displayed position is on (both ends count), -1 for none.
-    int linkAt(int position) const;
-    void FollowLink(const QPoint& viewportPoint);
+    // A link of the record view was clicked: the person it leads to is
+    // searched by name, the person shown becomes the one Back returns to.
+    void followLink(const QString& target);
     void ZpatecniChod();
     QString ReturnName;
 
@@ -105,6 +99,4 @@ private:
     AppState& m_state;
     SearchEngine& m_engine;
     Navigation& m_navigation;
-    QCursor m_textAreaPointer;
-    QPointer<QWidget> m_textViewport; // the record text's viewport, watched for links
 };

@@ -23,8 +23,8 @@
 #include "extras/timelinewindow.h"
 #include "lists/referencelists.h"
 #include "mainwindow/finding.h"
-#include "mainwindow/maineditorhost.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordview.h"
 #include "photos/mosaicwindow.h"
 #include "photos/photolistwindow.h"
 #include "search/anniversarieswindow.h"
@@ -87,7 +87,7 @@ void MainCommands::editRecord(int)
 void MainCommands::deleteRecord(int)
 {
     PersonDeletion::Hooks hooks;
-    hooks.hidePhoto = [this] { m_window.showStoredPhoto(QImage(), QString()); };
+    hooks.hidePhoto = [this] { m_window.recordView().showPhotoImage(QImage(), QString(), m_state.picturesFolder()); };
     hooks.cisty = [this] { m_window.Cisty(); };
     hooks.busyPointer = [](bool on) {
         if (on)
@@ -105,8 +105,10 @@ void MainCommands::transferBox(int)
 
 void MainCommands::openEditor(EditorMode mode)
 {
-    MainEditorHost host(m_window);
-    EditorWindow editor(m_state, host, mode, &m_window);
+    const EditorOpening opening{m_window.photoShown() ? m_window.recordView().shownPhoto() : QImage(),
+                                m_window.databaseEmblem()};
+    EditorWindow editor(m_state, mode, opening, &m_window);
+    connect(&editor.editor(), &RecordEditor::personStored, &m_window, &MainWindow::showStoredPerson);
     editor.modalRunner = [this](QDialog& dialog) { m_window.ShowModal(dialog); };
     m_window.ShowModal(editor);
 }

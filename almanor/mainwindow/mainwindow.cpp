@@ -312,6 +312,7 @@ void MainWindow::connectSession()
     connect(&m_state, &AppState::progressFinished, this, [this] { m_progress->hide(); });
 
     connect(&m_state.table, &PersonTable::changed, this, &MainWindow::showCounts);
+    connect(&m_state, &AppState::recentPersonsChanged, this, &MainWindow::ShowRecentPersons);
     connect(&m_session, &DatabaseSession::switching, this, [this] {
         Cisty();
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -394,7 +395,7 @@ void MainWindow::applyResizeRules()
         const int y = qMax(kToolbarHeight, (client.height() - kRecordPanelHeight) / 2 - kCentreLift);
         m_content->move(x, y);
         m_panel->move(x + 3, y + 3);
-        notNormalState = true;
+        m_notNormal = true;
     } else {
         m_content->move(0, kToolbarHeight);
         m_panel->move(3, kToolbarHeight + 2);
@@ -404,7 +405,7 @@ void MainWindow::applyResizeRules()
             move(avail.x() + qMax(0, (avail.width() - frame.width()) / 2),
                  avail.y() + qMax(0, (avail.height() - frame.height()) / 2));
         }
-        notNormalState = false;
+        m_notNormal = false;
     }
     m_toolbar->resize(qMax(kContentWidth, centralWidget()->width()), kToolbarHeight);
 }
@@ -530,7 +531,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_session.storeEndSettings(notNormalState);
+    m_session.storeEndSettings(m_notNormal);
     event->accept();
     Q_EMIT programEnds();
 }
@@ -559,13 +560,8 @@ void MainWindow::EnableRecordCommands()
 void MainWindow::ClearView()
 {
     m_navigation.clearDisplay(); // the counters, the bar and the go-to box
-    m_record->clearFields();
-    m_record->clearText();
-    m_markup = ParsedMarkup();
-    LinkTable.clear();
-    BoldTable.clear();
+    m_record->clearPerson();
     m_nameBox->clear();
-    m_record->hidePhoto();
 }
 
 void MainWindow::Cisty()
@@ -579,14 +575,6 @@ void MainWindow::Cisty()
     m_progress->hide();
     m_record->showSexIcon(SexIcon::None);
     restoreNormalPointer();
-}
-
-void MainWindow::RenderMarkup(const QString& text)
-{
-    m_markup = parseMarkup(text);
-    m_record->showMarkup(m_markup);
-    LinkTable = m_markup.links;
-    BoldTable = m_markup.bolds;
 }
 
 void MainWindow::ShowSexIcon(const QString& sex)
@@ -608,7 +596,7 @@ const QPixmap& MainWindow::sexIconPixmap(int pair, bool male) const
 
 void MainWindow::RenderPerson(int index)
 {
-    LinkTable.clear();
+    m_record->forgetLinks();
     m_suggestions->hide();
     m_nameBox->clear();
     setBaseColor(m_nameBox, kLightGrey);
@@ -618,58 +606,30 @@ void MainWindow::RenderPerson(int index)
         return;
     const PersonRecord& p = m_state.table.at(index);
 
-    m_record->fill(p, {});
-    RenderMarkup(trimBlanks(p.Text));
-    ShownName = trimBlanks(p.Name);
+    m_record->showPerson(p);
     ShowSexIcon(p.Sex);
-
-    m_image1 = loadPhoto(p);
-    if (!PhotoFileName.isEmpty() && !m_image1.isNull())
-        m_record->showPhoto(m_image1);
-    if (MagnifierOpen)
+    m_record->showPhotoOf(p, m_state.picturesFolder());
+    if (m_magnifier)
         RefreshMagnifier(index);
 }
 
-QImage MainWindow::loadPhoto(const PersonRecord& p)
+void MainWindow::showStoredPerson(int pos, bool asNew)
 {
-    PhotoFileName = trimBlanks(p.PhotoFile);
-    if (PhotoFileName.isEmpty())
-        return {};
-    const std::optional<QString> path = SafePhotoPath(m_state.picturesFolder(), p.PhotoFile);
-    PhotoPath = path.value_or(QString());
-    if (!path)
-        return {};
-    QImageReader reader(*path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
-void MainWindow::ukaz(const PersonRecord& p)
-{
-    m_record->fill(p, {});
-    RenderMarkup(trimBlanks(p.Text));
-    ShownName = trimBlanks(p.Name);
-}
-
-void MainWindow::showAgeText(const QString& text)
-{
-    m_record->setField(4, text);
-}
-
-void MainWindow::showStoredPhoto(const QImage& photo, const QString& photoFile)
-{
-    m_image1 = photo;
-    PhotoFileName = trimBlanks(photoFile);
-    PhotoPath = SafePhotoPath(m_state.picturesFolder(), photoFile).value_or(QString());
-    if (photo.isNull())
-        m_record->hidePhoto();
-    else
-        m_record->showPhoto(photo);
+    const PersonRecord& p = m_state.table.at(pos);
+    if (asNew) {
+        EnableRecordCommands();
+        // Back when the window next shows a person.
+        toolbarAction(QStringLiteral("edit"))->setEnabled(false);
+        ClearView();
+    }
+    m_record->showPerson(p);
+    ShowSexIcon(p.Sex);
+    m_record->showPhotoOf(p, m_state.picturesFolder());
 }
 
 bool MainWindow::photoShown() const
 {
-    return m_record->photoShown() && !m_image1.isNull();
+    return m_record->photoShown() && !m_record->shownPhoto().isNull();
 }
 
 const QPixmap& MainWindow::databaseEmblem() const
@@ -683,7 +643,6 @@ void MainWindow::Ukaz_Lupu()
 {
     MagnifierWindow window(this);
     window.NastavitBarvy(colorFromStored(m_state.settings.Pozadi), colorFromStored(m_state.settings.Pismo));
-    MagnifierOpen = true;
     m_magnifier = &window;
 
     // The main view copied as it stands.
@@ -691,8 +650,8 @@ void MainWindow::Ukaz_Lupu()
     for (int i = 0; i < 5; ++i)
         view.setField(i, m_record->field(i));
     view.showPlainText(m_record->displayedText());
-    if (m_record->photoShown() && !m_image1.isNull())
-        view.showPhoto(m_image1);
+    if (photoShown())
+        view.showPhoto(m_record->shownPhoto());
     // The buttons enabled in the main window are enabled in the magnifier.
     window.navigation().setButtons(m_navigation.buttons());
     connect(&window.navigation(), &NavigationBar::pressed, m_finding,
@@ -702,7 +661,6 @@ void MainWindow::Ukaz_Lupu()
     ShowModal(window);
 
     m_magnifier = nullptr;
-    MagnifierOpen = false;
 }
 
 void MainWindow::RefreshMagnifier(int index)
@@ -713,9 +671,5 @@ void MainWindow::RefreshMagnifier(int index)
     RecordView& view = m_magnifier->record();
     view.fill(p, {.prefix = QStringLiteral(" "), .formattedText = false});
     view.showPlainText(m_record->displayedText());
-    const QImage photo = loadPhoto(p);
-    if (!photo.isNull())
-        view.showPhoto(photo);
-    else
-        view.hidePhoto();
+    view.showPhotoOf(p, m_state.picturesFolder());
 }

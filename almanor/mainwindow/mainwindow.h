@@ -88,7 +88,6 @@ public:
     void ClearView();
     void Cisty();
     void RenderPerson(int index);
-    void RenderMarkup(const QString& text);
     void ShowSexIcon(const QString& sex);
     void EnableRecordCommands();
     void applySexIconPair(); // the pair chosen by Ikony into the record view
@@ -96,29 +95,19 @@ public:
     // The entries of recent persons in the File menu, for the active database.
     void ShowRecentPersons();
 
-    // --- what the record editor writes into the record view (MainEditorHost)
-    // ukaz: the name, field of activity, dates and formatted text of a
-    // stored person.
-    void ukaz(const PersonRecord& person);
-    void showAgeText(const QString& text); // Text4(4)
-    // The photo box shows photo as the current photo image (fitted); a null
-    // photo hides it.
-    void showStoredPhoto(const QImage& photo, const QString& photoFile);
+    // The person the record editor stored (its "person stored"): the record
+    // view shows it, with its photo and sex icon; stored as a new person the
+    // record commands are enabled and the toolbar's Edit button disabled.
+    void showStoredPerson(int pos, bool asNew);
+    // The record view shows a photo (fitted, read from its file).
     bool photoShown() const;
-    const QImage& shownPhoto() const { return m_image1; }
     const QPixmap& databaseEmblem() const;
-
-    QList<MarkupSpan> LinkTable;
-    QList<MarkupSpan> BoldTable;
-    const ParsedMarkup& shownMarkup() const { return m_markup; }
-    QString ShownName;
-    QString PhotoPath;
-    QString PhotoFileName;
+    RecordView& recordView() const { return *m_record; }
 
     // --- magnifier
     void Ukaz_Lupu();
     void RefreshMagnifier(int index);
-    bool MagnifierOpen = false;
+    // The magnifier while it is open, nullptr otherwise.
     MagnifierWindow* magnifier() const { return m_magnifier; }
 
     // --- finding persons: navigation, alphabet, name box, links and Back
@@ -128,7 +117,7 @@ public:
     void NastavitBarvy();
 
     // True while the window is maximized or minimized; stored as StartPanel.
-    bool notNormalState = false;
+    bool notNormalState() const { return m_notNormal; }
 
 Q_SIGNALS:
     // The window was closed for good: the program ends.
@@ -151,7 +140,6 @@ private:
     void showEmblem();
     void showCounts();
     void resultPanelOpened(bool open);
-    QImage loadPhoto(const PersonRecord& person); // sets PhotoPath and PhotoFileName
 
     AppState& m_state;
     DatabaseSession& m_session;
@@ -188,11 +176,10 @@ private:
     QPixmap m_emblemSvet;
     std::array<QPixmap, 7> m_maleIcons;   // 1..6
     std::array<QPixmap, 7> m_femaleIcons; // 1..6
-    QImage m_image1;                      // the last photo loaded, at its natural size
-    ParsedMarkup m_markup;
     QPointer<QWidget> m_splash;
     MagnifierWindow* m_magnifier = nullptr;
     Finding* m_finding = nullptr;
     MainCommands* m_commands = nullptr;
     bool m_activated = false;
+    bool m_notNormal = false;
 };

@@ -1,9 +1,15 @@
 #include "mainwindow/recordview.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "common/colors.h"
 #include "common/fitphoto.h"
@@ -78,6 +84,13 @@ RecordView::RecordView(Kind kind, QWidget* parent)
         m_text->setFont(arialFont(12));
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
+        // Links: the pointer over them, a click on one.
+        QWidget* viewport = m_text->viewport();
+        viewport->setMouseTracking(true);
+        viewport->installEventFilter(this);
+        m_textViewport = viewport;
+        m_textPointer = viewport->cursor();
+
         m_male = named(new QLabel(this), QStringLiteral("Picture10"));
         m_female = named(new QLabel(this), QStringLiteral("Picture12"));
         for (QLabel* icon : {m_male, m_female}) {
@@ -136,6 +149,111 @@ void RecordView::clearFields()
 void RecordView::focusName()
 {
     m_fields[0]->setFocus();
+}
+
+void RecordView::showPerson(const PersonRecord& p)
+{
+    fill(p, {});
+    showText(trimBlanks(p.Text));
+    m_shownName = trimBlanks(p.Name);
+}
+
+void RecordView::showText(const QString& text)
+{
+    m_markup = parseMarkup(text);
+    showMarkup(m_markup);
+}
+
+void RecordView::forgetLinks()
+{
+    m_markup.links.clear();
+}
+
+void RecordView::showPhotoOf(const PersonRecord& p, const QString& picturesFolder)
+{
+    QImage photo;
+    if (!trimBlanks(QStringView(p.PhotoFile)).isEmpty()) {
+        if (const std::optional<QString> path = SafePhotoPath(picturesFolder, p.PhotoFile)) {
+            QImageReader reader(*path);
+            reader.setAutoTransform(true);
+            photo = reader.read();
+        }
+    }
+    showPhotoImage(photo, p.PhotoFile, picturesFolder);
+}
+
+void RecordView::showPhotoImage(const QImage& photo, const QString& photoFile, const QString& picturesFolder)
+{
+    m_photoImage = photo;
+    m_photoFile = trimBlanks(photoFile);
+    m_photoPath = m_photoFile.isEmpty() ? QString() : SafePhotoPath(picturesFolder, photoFile).value_or(QString());
+    if (photo.isNull())
+        hidePhoto();
+    else
+        showPhoto(photo);
+}
+
+void RecordView::clearPerson()
+{
+    clearFields();
+    clearText();
+    m_markup = ParsedMarkup();
+    hidePhoto();
+}
+
+int RecordView::charIndexAt(const QPoint& viewportPoint) const
+{
+    QTextDocument* doc = m_text->document();
+    if (doc->isEmpty())
+        return -1;
+    const QPointF point =
+        QPointF(viewportPoint) + QPointF(m_text->horizontalScrollBar()->value(), m_text->verticalScrollBar()->value());
+    const int hit = doc->documentLayout()->hitTest(point, Qt::FuzzyHit);
+    if (hit < 0)
+        return -1;
+    int position = hit;
+    const QTextBlock block = doc->findBlock(hit);
+    if (const QTextLayout* layout = block.layout()) {
+        const QPointF local = point - layout->position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (local.y() < line.y() + line.height() || i == layout->lineCount() - 1) {
+                // The character the point lies on, not the gap nearest to it.
+                position = block.position() + line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+                break;
+            }
+        }
+    }
+    return m_markup.toDisplayedPosition(position);
+}
+
+int RecordView::linkAt(int position) const
+{
+    const QList<MarkupSpan>& links = m_markup.links;
+    for (int i = 0; i < links.size(); ++i)
+        if (links[i].start <= position && position <= links[i].start + links[i].length)
+            return i;
+    return -1;
+}
+
+bool RecordView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Compared with the pointer kept at the start: while the window is
+    // being destroyed the text area may already be gone.
+    if (m_textViewport && watched == m_textViewport.data()) {
+        QWidget* area = m_textViewport;
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const bool onLink = !m_markup.links.isEmpty() && linkAt(charIndexAt(pos)) >= 0;
+            area->setCursor(onLink ? QCursor(Qt::PointingHandCursor) : m_textPointer);
+        } else if (event->type() == QEvent::MouseButtonRelease && !m_markup.links.isEmpty()) {
+            const int p = charIndexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            const int link = p > 0 ? linkAt(p) : -1;
+            if (link >= 0)
+                Q_EMIT linkActivated(m_markup.links[link].target);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecordView::showMarkup(const ParsedMarkup& parsed)

@@ -3,9 +3,15 @@
 // and photo, and in the main window the sex icon. The main window (in its
 // frame Frame2) and the magnifier each show one; the controls keep their
 // names Text4(0)..Text4(4), RichTextBox1, Picture5, Picture10 and Picture12.
+// The view keeps what it shows: the person's name, the text's markup with
+// its links and bold passages, the photo at its natural size and its file.
+// In the main window the pointer turns to a hand over a link, and a click on
+// one is announced (linkActivated).
+#include <QCursor>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -41,6 +47,37 @@ public:
     void clearFields();
     void focusName(); // the input focus to the name box Text4(0)
 
+    // --- a person of the table (the main window)
+    // The fields, the text formatted from its markup and the name kept as
+    // the one shown; the photo and the sex icon are set apart.
+    void showPerson(const PersonRecord& person);
+    // The text formatted from its markup; its links and bold passages kept.
+    void showText(const QString& text);
+    const ParsedMarkup& markup() const { return m_markup; }
+    const QList<MarkupSpan>& links() const { return m_markup.links; }
+    const QList<MarkupSpan>& bolds() const { return m_markup.bolds; }
+    // The links are forgotten (the text stays as it is shown).
+    void forgetLinks();
+    // The trimmed name of the person shown (Back returns to it).
+    const QString& shownName() const { return m_shownName; }
+    // The person's photo read from the photo folder at its natural size and
+    // shown fitted; hidden when the person names none or it cannot be read.
+    void showPhotoOf(const PersonRecord& person, const QString& picturesFolder);
+    // A photo already read (the editor's store), the same way; a null photo hides it.
+    void showPhotoImage(const QImage& photo, const QString& photoFile, const QString& picturesFolder);
+    // The photo last read, at its natural size; its file's trimmed name and path.
+    const QImage& shownPhoto() const { return m_photoImage; }
+    const QString& photoFileName() const { return m_photoFile; }
+    const QString& photoPath() const { return m_photoPath; }
+    // Everything of the person emptied: fields, text, markup, photo.
+    void clearPerson();
+
+    // The character of the text area under a point of its viewport (pixels),
+    // as a position of the displayed text; -1 when there is no text.
+    int charIndexAt(const QPoint& viewportPoint) const;
+    // The link a displayed position is on (both ends count), -1 for none.
+    int linkAt(int position) const;
+
     // The text: formatted from its markup, or plain.
     void showMarkup(const ParsedMarkup& parsed);
     void showPlainText(const QString& text);
@@ -63,6 +100,11 @@ public:
 Q_SIGNALS:
     // The text of one of the five boxes changed.
     void fieldChanged();
+    // A link of the text was clicked: the name it leads to, as written.
+    void linkActivated(const QString& target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Kind m_kind;
@@ -72,4 +114,11 @@ private:
     QLabel* m_male = nullptr;
     QLabel* m_female = nullptr;
     QList<QLabel*> m_captions;
+    ParsedMarkup m_markup;
+    QString m_shownName;
+    QImage m_photoImage;
+    QString m_photoFile;
+    QString m_photoPath;
+    QCursor m_textPointer;
+    QPointer<QWidget> m_textViewport; // watched for links (the main window's view)
 };

@@ -11,59 +11,25 @@
 #include <memory>
 
 #include "common/personfile.h"
+#include "common/recordrules.h"
 #include "common/textutil.h"
 #include "database/appstate.h"
 #include "database/store.h"
-#include "editing/editorhost.h"
 #include "editing/recordeditor.h"
 #include "search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
 
-// The main window as the editor sees it; the record view's name and birth
-// date go to the state, as the window's view does.
-class RecordingHost final : public EditorHost {
-public:
-    explicit RecordingHost(AppState& state)
-        : m_state(state)
-    {
-    }
-
+// What the main window shows around the editor: the record view's photo as
+// the editor opens, and after a store what the view shows of the person
+// stored (its name, age, sex and photo, read as the window reads them);
+// the record view's name and birth date go to the navigation, as the
+// window's do.
+struct ShownView {
     bool viewPhotoShown = false;
     QImage viewPhoto;
-    QStringList calls;
+    QStringList calls; // "stored as new", "stored", "recent persons"
     QString shownName, shownAge, shownPhotoFile, shownSex;
-
-    bool photoShown() const override { return viewPhotoShown; }
-    QImage shownPhoto() const override { return viewPhoto; }
-    QPixmap databaseEmblem() const override { return {}; }
-    void clearView() override
-    {
-        calls << QStringLiteral("clearView");
-        shownName.clear();
-        shownAge.clear();
-        Navigation::of(m_state).setShownFields(QString(), QString());
-    }
-    void showStoredPerson(const PersonRecord& p) override
-    {
-        calls << QStringLiteral("ukaz");
-        shownName = trimBlanks(p.Name);
-        Navigation::of(m_state).setShownFields(shownName, trimBlanks(p.BirthDate));
-    }
-    void showAge(const QString& text) override { shownAge = text; }
-    void showPhoto(const QImage& photo, const QString& photoFile) override
-    {
-        viewPhotoShown = !photo.isNull();
-        viewPhoto = photo;
-        shownPhotoFile = photoFile;
-    }
-    void showSexIcon(const QString& sex) override { shownSex = sex; }
-    void enableRecordCommands() override { calls << QStringLiteral("enableRecordCommands"); }
-    void disableEditButton() override { calls << QStringLiteral("disableEditButton"); }
-    void showRecentPersons() override { calls << QStringLiteral("showRecentPersons"); }
-
-private:
-    AppState& m_state;
 };
 
 // A JPEG of the given size at path (a plain colour, a few hundred bytes).
@@ -84,7 +50,7 @@ inline QByteArray fileBytes(const QString& path)
 struct EditorFixture {
     TestEnv env;
     AppState state{env.folder(), env.dialogs, *env.store};
-    RecordingHost host{state};
+    ShownView host;
 
     // persons of the Czech and Slovak database (loaded), of the world database (a file only)
     explicit EditorFixture(const QList<PersonRecord>& persons = {}, const QList<PersonRecord>& world = {})
@@ -94,6 +60,8 @@ struct EditorFixture {
             env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(world));
         state.settings.load(*env.store);
         LoadDatabase(state, state.ActiveFilePath);
+        QObject::connect(&state, &AppState::recentPersonsChanged, &state,
+                         [this] { host.calls << QStringLiteral("recent persons"); });
     }
 
     QString pictures() const { return state.picturesFolder(); }
@@ -123,9 +91,24 @@ struct EditorFixture {
         host.viewPhoto = file.isEmpty() ? QImage() : QImage(picture(file));
         host.viewPhotoShown = !host.viewPhoto.isNull();
     }
+    // The record view after a store shows the person at pos.
+    void stored(int pos, bool asNew)
+    {
+        const PersonRecord& p = state.table.at(pos);
+        host.calls << (asNew ? QStringLiteral("stored as new") : QStringLiteral("stored"));
+        host.shownName = trimBlanks(p.Name);
+        host.shownAge = AgeText(p);
+        host.shownSex = p.Sex;
+        host.shownPhotoFile = trimBlanks(p.PhotoFile);
+        host.viewPhoto = host.shownPhotoFile.isEmpty() ? QImage() : QImage(picture(host.shownPhotoFile));
+        host.viewPhotoShown = !host.viewPhoto.isNull();
+        Navigation::of(state).setShownFields(host.shownName, trimBlanks(p.BirthDate));
+    }
     std::unique_ptr<RecordEditor> editor(EditorMode mode)
     {
-        auto e = std::make_unique<RecordEditor>(state, host, mode);
+        auto e = std::make_unique<RecordEditor>(state, mode, host.viewPhotoShown ? host.viewPhoto : QImage());
+        QObject::connect(e.get(), &RecordEditor::personStored, &state,
+                         [this](int pos, bool asNew) { stored(pos, asNew); });
         e->AskDuplicate = [this](int pos) {
             asked << pos;
             return answers.isEmpty() ? DuplicateAnswer::Back : answers.takeFirst();

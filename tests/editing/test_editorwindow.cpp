@@ -24,6 +24,7 @@
 #include "editing/editorwindow.h"
 #include "editing/namelistmodel.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordview.h"
 #include "search/navigation.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/tableedit.h"
@@ -47,7 +48,10 @@ struct WindowFixture : EditorFixture {
     }
     EditorWindow& open(EditorMode mode)
     {
-        window = std::make_unique<EditorWindow>(state, host, mode);
+        window = std::make_unique<EditorWindow>(
+            state, mode, EditorOpening{host.viewPhotoShown ? host.viewPhoto : QImage(), QPixmap()});
+        QObject::connect(&window->editor(), &RecordEditor::personStored, &state,
+                         [this](int pos, bool asNew) { stored(pos, asNew); });
         window->modalRunner = [this](QDialog& d) {
             if (auto* dup = qobject_cast<DuplicateDialog*>(&d)) {
                 shownDuplicates << dup->foundText();
@@ -623,7 +627,7 @@ void TestEditorWindow::mainWindowEditStoresIntoTheRecordView()
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Zeman Václav"));
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(1)"))->text(), QStringLiteral("dramatik"));
     QVERIFY(window.photoShown());
-    QCOMPARE(window.PhotoFileName, QStringLiteral("zeman_vaclav.jpg"));
+    QCOMPARE(window.recordView().photoFileName(), QStringLiteral("zeman_vaclav.jpg"));
     QVERIFY(f.hasPicture(QStringLiteral("zeman_vaclav.jpg")));
     QVERIFY(!f.hasPicture(QStringLiteral("havel.jpg")));
     QCOMPARE(window.action(QStringLiteral("miHledej(1)"))->text(), QStringLiteral("1] Zeman Václav"));

@@ -287,11 +287,10 @@ void TestRecordEditor::addSortsSavesAndCounts()
     QCOMPARE(f.state.AddedThisRun, 1);
     QVERIFY(!counts.isEmpty());
     QCOMPARE(f.state.table.count(), 4);
-    // The main window: record commands on, the toolbar's Edit button off,
-    // the view cleared and filled, the age, the recent list.
-    QCOMPARE(f.host.calls,
-             (QStringList{QStringLiteral("enableRecordCommands"), QStringLiteral("disableEditButton"),
-                          QStringLiteral("clearView"), QStringLiteral("ukaz"), QStringLiteral("showRecentPersons")}));
+    // The main window is told: a new person stored (record commands on,
+    // the toolbar's Edit button off, the view cleared and filled with the
+    // person, its age); then the recent list.
+    QCOMPARE(f.host.calls, (QStringList{QStringLiteral("stored as new"), QStringLiteral("recent persons")}));
     QCOMPARE(f.host.shownAge, QStringLiteral(" 62 let"));
     QCOMPARE(f.host.shownSex, QStringLiteral("muz"));
     QCOMPARE(f.state.editorMode, EditorMode::Edit); // it works on the stored person now
@@ -321,7 +320,7 @@ void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
     QCOMPARE(f.state.table.letterIndex()['a' - 'a'], 0);
     QCOMPARE(f.state.table.letterIndex()['z' - 'a'], 4);
     QCOMPARE(f.state.EditedThisRun, 1);
-    QCOMPARE(f.host.calls, (QStringList{QStringLiteral("ukaz"), QStringLiteral("showRecentPersons")}));
+    QCOMPARE(f.host.calls, (QStringList{QStringLiteral("stored"), QStringLiteral("recent persons")}));
     // The name box search finds the new name (the folded copy followed).
     QCOMPARE(SearchEngine::of(f.state).NameSuggestions(QStringLiteral("ZEMAN")).value(),
              QStringList{QStringLiteral(" Zeman Jan")});

@@ -25,6 +25,7 @@
 #include "mainwindow/finding.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordview.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/support/person.h"
@@ -731,9 +732,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
         f.search(QStringLiteral("Bratr"));
         auto* edit = f.get<QTextEdit>(QStringLiteral("RichTextBox1"));
-        const int docPos = f.w().shownMarkup().toDocumentPosition(character);
+        const int docPos = f.w().recordView().markup().toDocumentPosition(character);
         const QPoint p = pointOfCharacter(edit, docPos);
-        QCOMPARE(f.finding().CharIndexAt(p), character);
+        QCOMPARE(f.w().recordView().charIndexAt(p), character);
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, p);
         QCOMPARE(f.shownName(), shown);
         QCOMPARE(f.w().toolbarAction(QStringLiteral("zpet"))->isEnabled(), shown != u"Bratr Karel");

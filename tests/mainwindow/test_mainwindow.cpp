@@ -714,7 +714,7 @@ void TestMainWindow::closingStoresStartAndStartPanel()
         w.Word();
     if (maximized)
         w.showMaximized();
-    QCOMPARE(w.notNormalState, maximized);
+    QCOMPARE(w.notNormalState(), maximized);
     QSignalSpy ends(&w, &MainWindow::programEnds);
     QVERIFY(f.closeWindow());
     QCOMPARE(ends.size(), 1);
@@ -942,16 +942,16 @@ void TestMainWindow::windowStateFlag()
     Fixture f;
     MainWindow& w = f.open();
     w.show();
-    QVERIFY(!w.notNormalState);
+    QVERIFY(!w.notNormalState());
     QCOMPARE(f.get<QWidget>(QStringLiteral("Picture9"))->pos(), QPoint(0, 28));
     w.showMinimized();
-    QVERIFY(w.notNormalState);
+    QVERIFY(w.notNormalState());
     w.showNormal();
-    QVERIFY(!w.notNormalState);
+    QVERIFY(!w.notNormalState());
     QCOMPARE(f.get<QWidget>(QStringLiteral("Picture9"))->pos(), QPoint(0, 28));
     QCOMPARE(f.get<QWidget>(QStringLiteral("Picture13"))->pos(), QPoint(3, 30));
     w.showMaximized();
-    QVERIFY(w.notNormalState);
+    QVERIFY(w.notNormalState());
     // Maximized: the record panel stands in the middle, never under the toolbar.
     QVERIFY(f.get<QWidget>(QStringLiteral("Picture9"))->y() >= 28);
     QCOMPARE(f.get<QWidget>(QStringLiteral("Picture13"))->pos(),

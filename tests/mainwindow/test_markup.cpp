@@ -8,6 +8,7 @@
 #include "database/appstate.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/markup.h"
+#include "mainwindow/recordview.h"
 #include "tests/support/tableedit.h"
 #include "tests/support/testenv.h"
 
@@ -174,19 +175,19 @@ void TestMarkup::renderMarkupFillsTablesAndPutsCaretAtStart()
     TestEnv env;
     AppState state(env.folder(), env.dialogs, *env.store);
     MainWindow w(state);
-    w.RenderMarkup(QStringLiteral("Narodil se v rodině {Josefa|novák josef} a ¶Marie¶."));
+    w.recordView().showText(QStringLiteral("Narodil se v rodině {Josefa|novák josef} a ¶Marie¶."));
     auto* box = w.findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
     QVERIFY(box);
     QCOMPARE(box->toPlainText(), QStringLiteral("Narodil se v rodině Josefa a Marie."));
-    QCOMPARE(w.LinkTable, (Spans{link(20, 6, QStringLiteral("novák josef"))}));
-    QCOMPARE(w.BoldTable, (Spans{bold(29, 5)}));
+    QCOMPARE(w.recordView().links(), (Spans{link(20, 6, QStringLiteral("novák josef"))}));
+    QCOMPARE(w.recordView().bolds(), (Spans{bold(29, 5)}));
     QCOMPARE(box->textCursor().position(), 0);
     QCOMPARE(box->textCursor().hasSelection(), false);
     QCOMPARE(formatAt(*box->document(), 22).foreground().color(), kDarkBlue);
 
-    w.RenderMarkup(QStringLiteral("bez odkazů"));
-    QVERIFY(w.LinkTable.isEmpty());
-    QVERIFY(w.BoldTable.isEmpty());
+    w.recordView().showText(QStringLiteral("bez odkazů"));
+    QVERIFY(w.recordView().links().isEmpty());
+    QVERIFY(w.recordView().bolds().isEmpty());
     QVERIFY(!formatAt(*box->document(), 0).fontUnderline());
 }
 
@@ -202,12 +203,12 @@ void TestMarkup::renderPersonClearsLinksOfThePersonBefore()
     state.table.load({alfa, beta});
     MainWindow w(state);
     w.RenderPerson(1);
-    QCOMPARE(w.LinkTable.size(), 1);
+    QCOMPARE(w.recordView().links().size(), 1);
     w.RenderPerson(2);
-    QVERIFY(w.LinkTable.isEmpty());
+    QVERIFY(w.recordView().links().isEmpty());
     w.RenderPerson(1);
     w.ClearView();
-    QVERIFY(w.LinkTable.isEmpty());
+    QVERIFY(w.recordView().links().isEmpty());
 }
 
 QTEST_MAIN(TestMarkup)

@@ -16,6 +16,7 @@
 #include "database/store.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordview.h"
 #include "search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/testenv.h"
@@ -291,10 +292,10 @@ void TestRecordView::renderPersonFields()
     QCOMPARE(f.text4(4), QStringLiteral(" 48 let"));
     QCOMPARE(f.get<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(),
              QStringLiteral("Bratr Josefa, autor R.U.R."));
-    QCOMPARE(f.window->LinkTable.size(), 1);
-    QCOMPARE(f.window->BoldTable.size(), 1);
-    QCOMPARE(f.window->ShownName, QStringLiteral("Čapek Karel"));
-    QCOMPARE(f.window->PhotoFileName, QStringLiteral("capek.jpg"));
+    QCOMPARE(f.window->recordView().links().size(), 1);
+    QCOMPARE(f.window->recordView().bolds().size(), 1);
+    QCOMPARE(f.window->recordView().shownName(), QStringLiteral("Čapek Karel"));
+    QCOMPARE(f.window->recordView().photoFileName(), QStringLiteral("capek.jpg"));
     QCOMPARE(Navigation::of(f.state).current(), 0); // RenderPerson leaves it
     QVERIFY(!f.get<QWidget>(QStringLiteral("List2"))->isVisible());
     QVERIFY(f.get<QLineEdit>(QStringLiteral("Text1"))->text().isEmpty());
@@ -302,7 +303,7 @@ void TestRecordView::renderPersonFields()
     // A partial death date gives no age and no " let".
     f.window->RenderPerson(f.indexOf(QStringLiteral("Čapek Josef")));
     QCOMPARE(f.text4(4), QString());
-    QCOMPARE(f.window->PhotoFileName, QString());
+    QCOMPARE(f.window->recordView().photoFileName(), QString());
 }
 
 void TestRecordView::photoShownFittedOrHidden_data()
@@ -330,7 +331,7 @@ void TestRecordView::photoShownFittedOrHidden()
     QCOMPARE(photo->isVisible(), box.isValid());
     if (box.isValid())
         QCOMPARE(photo->size(), box);
-    QVERIFY(!f.window->PhotoPath.contains(QStringLiteral("venku")));
+    QVERIFY(!f.window->recordView().photoPath().contains(QStringLiteral("venku")));
 }
 
 void TestRecordView::sexIconsFollowTheSettings()
@@ -435,7 +436,7 @@ void TestRecordView::cistyEmptiesEverything()
     QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text3"))->text(), QString());
     for (const char* hidden : {"Picture5", "Picture10", "Picture12", "Picture16", "Picture11", "Picture6"})
         QVERIFY2(!f.get<QWidget>(QString::fromLatin1(hidden))->isVisible(), hidden);
-    QVERIFY(f.window->LinkTable.isEmpty());
+    QVERIFY(f.window->recordView().links().isEmpty());
 }
 
 void TestRecordView::indexOutsideTheTableShowsNothing()
@@ -468,7 +469,7 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
         ++runs;
         auto* m = qobject_cast<MagnifierWindow*>(&dialog);
         QVERIFY(m);
-        QVERIFY(w.MagnifierOpen);
+        QVERIFY(w.magnifier() != nullptr);
         QCOMPARE(m->objectName(), QStringLiteral("Form18"));
         QCOMPARE(m->windowTitle(), QStringLiteral("Almanor"));
         const Magnified c(*m);
@@ -501,7 +502,7 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
     };
     w.Toolbar1_ButtonClick(QStringLiteral("LUPA"));
     QCOMPARE(runs, 1);
-    QVERIFY(!w.MagnifierOpen);
+    QVERIFY(w.magnifier() == nullptr);
     QVERIFY(w.magnifier() == nullptr);
     // With the magnifier closed, rendering touches nothing of it.
     w.RenderPerson(f.indexOf(QStringLiteral("Čapek Karel")));

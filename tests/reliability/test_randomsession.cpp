@@ -18,7 +18,6 @@
 #include "database/databasesession.h"
 #include "database/newsimport.h"
 #include "database/store.h"
-#include "editing/editorhost.h"
 #include "editing/findreplace.h"
 #include "editing/persondeletion.h"
 #include "editing/recordeditor.h"
@@ -30,22 +29,6 @@
 #include "tests/support/testenv.h"
 
 namespace {
-
-// The editor's view of the main window, doing nothing.
-class QuietHost final : public EditorHost {
-public:
-    bool photoShown() const override { return false; }
-    QImage shownPhoto() const override { return {}; }
-    QPixmap databaseEmblem() const override { return {}; }
-    void clearView() override { }
-    void showStoredPerson(const PersonRecord&) override { }
-    void showAge(const QString&) override { }
-    void showPhoto(const QImage&, const QString&) override { }
-    void showSexIcon(const QString&) override { }
-    void enableRecordCommands() override { }
-    void disableEditButton() override { }
-    void showRecentPersons() override { }
-};
 
 // A person as the file keeps it: the values trimmed, in file order of fields.
 QString key(const PersonRecord& p)
@@ -66,7 +49,6 @@ struct Session {
     TestEnv env;
     AppState state{env.folder(), env.dialogs, *env.store};
     DatabaseSession& session = DatabaseSession::of(state);
-    QuietHost host;
     QRandomGenerator random;
     int serial = 0; // names are never repeated: no duplicate question
     // The model: what each database holds in memory, and what its file holds.
@@ -135,7 +117,7 @@ struct Session {
     {
         const PersonRecord p = freshPerson();
         state.settings.Auto = random.bounded(2);
-        RecordEditor editor(state, host, EditorMode::New);
+        RecordEditor editor(state, EditorMode::New);
         QCOMPARE(editor.ok(fieldsOf(p)), OkEnd::Stored);
         memory[active()] << p;
         stored();
@@ -157,7 +139,7 @@ struct Session {
         if (random.bounded(3) == 0 || named > 1)
             after.Name = name();
         state.settings.Auto = random.bounded(2);
-        RecordEditor editor(state, host, EditorMode::Edit);
+        RecordEditor editor(state, EditorMode::Edit);
         QCOMPARE(editor.ok(fieldsOf(after)), OkEnd::Stored);
         QList<PersonRecord>& m = memory[active()];
         const auto it = std::find_if(m.begin(), m.end(), [&](const PersonRecord& p) { return key(p) == key(before); });
@@ -226,7 +208,7 @@ struct Session {
                         [&](const PersonRecord& p) { return p.Name == carried.Name; }))
             return; // carried there before: the duplicate question is the editor's test
         state.settings.Auto = random.bounded(2);
-        RecordEditor editor(state, host, EditorMode::New);
+        RecordEditor editor(state, EditorMode::New);
         EditorFields fields;
         QVERIFY(editor.VybratSchranku(fields));
         QCOMPARE(editor.ok(fields), OkEnd::Stored);
