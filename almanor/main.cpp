@@ -7,7 +7,7 @@
 #include "common/settingsstore.h"
 #include "common/toolkittranslation.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "mainwindow/almanorapp.h"
 #include "settings/settings.h"
 
 #include "mainwindow/mainwindow.h"
@@ -29,9 +29,9 @@ int main(int argc, char* argv[])
     const DataFolderChoice folder = chooseDataFolder(QCoreApplication::applicationDirPath());
     if (!folder.problem.isEmpty())
         static_cast<Dialogs&>(dialogs).message(folder.problem, MsgButtons::Ok, MsgIcon::Exclamation);
-    AppState state(folder.folder, dialogs, store);
+    AlmanorApp program(folder.folder, dialogs, store);
 
-    Startup startup(state);
+    Startup startup(program);
     startup.run();
     QObject::connect(startup.mainWindow(), &MainWindow::programEnds, &app, &QApplication::quit);
     return app.exec();

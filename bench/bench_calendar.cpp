@@ -8,6 +8,7 @@
 // 20 ms, BM_SameDay under 20 ms, every BM_Filter under 15 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "search/calendar.h"
 #include "search/jubilees.h"
@@ -21,16 +22,16 @@ using synthetic::LoadedState;
 LoadedState& loaded()
 {
     static LoadedState s;
-    SearchEngine::of(s.state).setToday(CzechDate{15, 6, 2026});
+    s.app.engine().setToday(CzechDate{15, 6, 2026});
     return s;
 }
 
 void BM_AnniversariesOfDay(benchmark::State& st)
 {
-    AppState& s = loaded().state;
+    Services& s = loaded().app;
     qsizetype found = 0;
     for (auto _ : st) {
-        const DayAnniversaries day = AnniversariesOfDay(s, QStringLiteral("14.12."));
+        const DayAnniversaries day = AnniversariesOfDay(s.engine(), s.navigation(), QStringLiteral("14.12."));
         found = day.births.size() + day.deaths.size();
         benchmark::DoNotOptimize(found);
     }
@@ -42,13 +43,13 @@ BENCHMARK(BM_AnniversariesOfDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 // change of the table), 0 moves from year to year on the cached years.
 void BM_Jubilees(benchmark::State& st)
 {
-    AppState& s = loaded().state;
-    JubileeIndex& index = JubileeIndex::of(s);
+    Services& s = loaded().app;
+    JubileeIndex& index = s.jubilees();
     const bool cold = st.range(0) != 0;
     qsizetype found = 0;
     for (auto _ : st) {
         if (cold)
-            s.table.replace(1, s.table.at(1)); // any change makes the cached years stale
+            s.table().replace(1, s.table().at(1)); // any change makes the cached years stale
         const JubileeIndex::Lists lists = index.lists(2018);
         found = 0;
         for (const QList<int>& l : lists)
@@ -61,10 +62,10 @@ BENCHMARK(BM_Jubilees)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 void BM_SameDay(benchmark::State& st)
 {
-    AppState& s = loaded().state;
+    Services& s = loaded().app;
     qsizetype found = 0;
     for (auto _ : st) {
-        found = sameDayPositions(s).size();
+        found = sameDayPositions(s.table(), s.progress()).size();
         benchmark::DoNotOptimize(found);
     }
     st.counters["found"] = static_cast<double>(found);
@@ -74,9 +75,9 @@ BENCHMARK(BM_SameDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 // One filter of the menus: mode and parameter as the command sets them.
 void BM_Filter(benchmark::State& st)
 {
-    AppState& s = loaded().state;
-    SearchEngine& engine = SearchEngine::of(s);
-    Navigation& navigation = Navigation::of(s);
+    Services& s = loaded().app;
+    SearchEngine& engine = s.engine();
+    Navigation& navigation = s.navigation();
     const SearchMode mode = static_cast<SearchMode>(st.range(0));
     QString parameter;
     QString query = PlaceholderQuery;

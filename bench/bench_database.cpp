@@ -15,37 +15,37 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "common/cp1250.h"
 #include "database/collation.h"
-#include "database/store.h"
 
 namespace {
 
 using synthetic::LoadedState;
 
 // The table is in name order and holds the whole synthetic database.
-bool tableIsSorted(const AppState& s)
+bool tableIsSorted(const Services& s)
 {
-    if (s.table.count() != synthetic::kPersons)
+    if (s.table().count() != synthetic::kPersons)
         return false;
-    for (int i = 1; i < s.table.count(); ++i)
-        if (NameOrder(s.table.at(i).Name, s.table.at(i + 1).Name) > 0)
+    for (int i = 1; i < s.table().count(); ++i)
+        if (NameOrder(s.table().at(i).Name, s.table().at(i + 1).Name) > 0)
             return false;
     return true;
 }
 
 // Forgets the collation keys the table keeps with its records, as after a load.
-void dropSortKeys(AppState& s)
+void dropSortKeys(Services& s)
 {
-    s.table.load(QList<PersonRecord>(s.table.records())); // shared, no copy
+    s.table().load(QList<PersonRecord>(s.table().records())); // shared, no copy
 }
 
 // Computes the collation key of every person, as an earlier sort leaves them.
-void warmSortKeys(AppState& s)
+void warmSortKeys(Services& s)
 {
-    for (int pos = 1; pos <= s.table.count(); ++pos)
-        s.table.sortKey(pos);
+    for (int pos = 1; pos <= s.table().count(); ++pos)
+        s.table().sortKey(pos);
 }
 
 // Page faults of the process so far. On this kind of virtual machine a page
@@ -166,14 +166,14 @@ void BM_LoadDatabase(benchmark::State& st)
     const QString path = s.folder.csrPath();
     FaultCounter faults(st);
     for (auto _ : st) {
-        if (!LoadDatabase(s.state, path)) {
+        if (!s.app.session().load(path)) {
             st.SkipWithError("LoadDatabase failed");
             break;
         }
         benchmark::ClobberMemory();
     }
     faults.finish();
-    if (!s.dialogs.requests.isEmpty() || !tableIsSorted(s.state))
+    if (!s.dialogs.requests.isEmpty() || !tableIsSorted(s.app))
         st.SkipWithError("the load went wrong");
     setFileCounters(st, synthetic::fileBytes().size());
 }
@@ -202,10 +202,10 @@ BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeSta
 void BM_WriteDatabaseFile(benchmark::State& st)
 {
     static LoadedState s;
-    const QString path = s.state.databasePath(PersonDatabase::csr);
+    const QString path = s.app.folder().databasePath(PersonDatabase::csr);
     FaultCounter faults(st);
     for (auto _ : st) {
-        if (!WriteDatabaseFile(s.state, path)) {
+        if (!s.app.session().writeFile(path)) {
             st.SkipWithError("WriteDatabaseFile failed");
             break;
         }
@@ -222,11 +222,11 @@ BENCHMARK(BM_WriteDatabaseFile)->Unit(benchmark::kMillisecond)->UseRealTime()->C
 void BM_EncodePersonFile(benchmark::State& st)
 {
     static LoadedState s;
-    const PersonRecord* first = s.state.table.records().constData();
+    const PersonRecord* first = s.app.table().records().constData();
     qint64 total = 0;
     for (auto _ : st) {
         total = 0;
-        writePersonFile(first, s.state.table.count(), [&total](QByteArrayView piece) {
+        writePersonFile(first, s.app.table().count(), [&total](QByteArrayView piece) {
             total += piece.size();
             benchmark::DoNotOptimize(piece.data());
             return true;
@@ -246,24 +246,24 @@ void BM_SortPersons(benchmark::State& st)
 {
     static LoadedState s;
     const bool cachedKeys = st.range(0) != 0;
-    AppState& a = s.state;
-    const int n = a.table.count();
+    Services& a = s.app;
+    const int n = a.table().count();
     quint64 seed = 12345;
     for (auto _ : st) {
         st.PauseTiming();
         // Fisher-Yates over the persons, loaded as the table's new order;
         // with cachedKeys their collation keys are made before the sort.
-        QList<PersonRecord> shuffled = a.table.records();
+        QList<PersonRecord> shuffled = a.table().records();
         for (int i = n; i > 1; --i) {
             seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
             const int j = 1 + static_cast<int>((seed >> 33) % static_cast<quint64>(i));
             std::swap(shuffled[i - 1], shuffled[j - 1]);
         }
-        a.table.load(std::move(shuffled));
+        a.table().load(std::move(shuffled));
         if (cachedKeys)
             warmSortKeys(a);
         st.ResumeTiming();
-        a.table.sort();
+        a.table().sort();
     }
     if (!tableIsSorted(a))
         st.SkipWithError("the table is not in name order");
@@ -283,30 +283,30 @@ void BM_SortPersonsNearlySorted(benchmark::State& st)
 {
     static LoadedState s;
     const bool cachedKeys = st.range(0) != 0;
-    AppState& a = s.state;
-    const int n = a.table.count();
-    const QString nameA = a.table.at(n / 4).Name;
-    const QString nameB = a.table.at(3 * n / 4).Name;
+    Services& a = s.app;
+    const int n = a.table().count();
+    const QString nameA = a.table().at(n / 4).Name;
+    const QString nameB = a.table().at(3 * n / 4).Name;
     const QString marker = QStringLiteral("edited in the benchmark");
-    PersonRecord marked = a.table.at(n / 4);
+    PersonRecord marked = a.table().at(n / 4);
     marked.Activity = marker;
-    a.table.replace(n / 4, marked);
-    a.table.sort(); // warm the keys once
+    a.table().replace(n / 4, marked);
+    a.table().sort(); // warm the keys once
     bool toB = true;
     for (auto _ : st) {
         st.PauseTiming();
         int edited = 0;
         for (int i = 1; i <= n && !edited; ++i)
-            if (a.table.at(i).Activity == marker)
+            if (a.table().at(i).Activity == marker)
                 edited = i;
-        PersonRecord renamed = a.table.at(edited);
+        PersonRecord renamed = a.table().at(edited);
         renamed.Name = toB ? nameB : nameA;
-        a.table.replace(edited, renamed);
+        a.table().replace(edited, renamed);
         toB = !toB;
         if (!cachedKeys)
             dropSortKeys(a);
         st.ResumeTiming();
-        a.table.sort();
+        a.table().sort();
     }
     if (!tableIsSorted(a))
         st.SkipWithError("the table is not in name order");
@@ -324,10 +324,10 @@ void BM_BuildLetterIndex(benchmark::State& st)
 {
     static LoadedState s;
     for (auto _ : st) {
-        LetterIndexTable index = BuildLetterIndex(s.state.table);
+        LetterIndexTable index = BuildLetterIndex(s.app.table());
         benchmark::DoNotOptimize(index);
     }
-    st.counters["persons"] = s.state.table.count();
+    st.counters["persons"] = s.app.table().count();
 }
 BENCHMARK(BM_BuildLetterIndex)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 

@@ -2,6 +2,7 @@
 // first) and find-and-replace over all texts of the largest database.
 #include <benchmark/benchmark.h>
 
+#include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "editing/findreplace.h"
 #include "editing/persondeletion.h"
@@ -16,11 +17,11 @@ namespace {
 void BM_ReplaceText(benchmark::State& st)
 {
     synthetic::LoadedState s;
-    AppState& state = s.state;
+    Services& app = s.app;
     QStringList texts;
     QList<int> positions;
-    for (int i = 1; i <= state.table.count(); ++i) {
-        texts << state.table.at(i).Text;
+    for (int i = 1; i <= app.table().count(); ++i) {
+        texts << app.table().at(i).Text;
         positions << i;
     }
     ReplaceRequest r;
@@ -29,11 +30,11 @@ void BM_ReplaceText(benchmark::State& st)
     r.with = st.range(0) ? QStringLiteral("aa") : QStringLiteral("Brně");
     qsizetype changed = 0;
     for (auto _ : st) {
-        const ReplacePlan plan = FindReplace::plan(state, r);
-        FindReplace::apply(state, r.field, plan);
+        const ReplacePlan plan = FindReplace::plan(app.table(), r);
+        FindReplace::apply(app.editing(), r.field, plan);
         changed = plan.positions.size();
         st.PauseTiming();
-        state.table.replaceField(&PersonRecord::Text, positions, texts);
+        app.table().replaceField(&PersonRecord::Text, positions, texts);
         st.ResumeTiming();
     }
     st.counters["changed"] = static_cast<double>(changed);
@@ -47,13 +48,13 @@ void BM_ReplaceText(benchmark::State& st)
 void BM_DeletePerson(benchmark::State& st)
 {
     synthetic::LoadedState s;
-    AppState& state = s.state;
-    const int pos = state.table.count() / 2;
-    PersonDeletion deletion(state, {});
+    Services& app = s.app;
+    const int pos = app.table().count() / 2;
+    PersonDeletion deletion(app.editing(), {});
     for (auto _ : st) {
         st.PauseTiming();
-        const PersonRecord person = state.table.at(pos);
-        Navigation& navigation = Navigation::of(state);
+        const PersonRecord person = app.table().at(pos);
+        Navigation& navigation = app.navigation();
         navigation.setShownFields(person.Name, person.BirthDate);
         navigation.setMode(SearchMode::LetterPanel);
         navigation.holdPerson(pos);
@@ -62,8 +63,8 @@ void BM_DeletePerson(benchmark::State& st)
         if (deletion.vymazat() != PersonDeletion::End::Deleted)
             st.SkipWithError("not deleted");
         st.PauseTiming();
-        state.table.insert(pos, person);
-        state.DatabaseChanged = false;
+        app.table().insert(pos, person);
+        app.session().setUnsaved(false);
         st.ResumeTiming();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "editing/editorwindow.h"
 #include "editing/namelistmodel.h"
@@ -20,12 +21,12 @@ namespace {
 void BM_StorePerson(benchmark::State& st)
 {
     synthetic::LoadedState s;
-    Navigation::of(s.state).setCurrent(s.state.table.count() / 2);
-    RecordEditor editor(s.state, EditorMode::Edit);
+    s.app.navigation().setCurrent(s.app.table().count() / 2);
+    RecordEditor editor(s.app.editing(), EditorMode::Edit);
     // The record view shows the person stored, as the main window's does.
     QObject::connect(&editor, &RecordEditor::personStored, [&s](int pos) {
-        const PersonRecord& p = s.state.table.at(pos);
-        Navigation::of(s.state).setShownFields(p.Name.trimmed(), p.BirthDate.trimmed());
+        const PersonRecord& p = s.app.table().at(pos);
+        s.app.navigation().setShownFields(p.Name.trimmed(), p.BirthDate.trimmed());
     });
     editor.AskDuplicate = [](int) { return DuplicateAnswer::Add; };
     EditorFields fields = editor.openingFields();
@@ -41,7 +42,7 @@ void BM_StorePerson(benchmark::State& st)
         s.dialogs.requests.clear();
         st.ResumeTiming();
     }
-    if (s.state.DatabaseChanged)
+    if (s.app.session().unsaved())
         st.SkipWithError("not saved");
 }
 
@@ -50,7 +51,7 @@ void BM_StorePerson(benchmark::State& st)
 void BM_EditorNameList(benchmark::State& st)
 {
     synthetic::LoadedState s;
-    EditorWindow window(s.state, EditorMode::New);
+    EditorWindow window(s.app.editing(), s.app.runner(), EditorMode::New);
     window.show();
     QApplication::processEvents();
     auto* list = window.findChild<QListView*>(QStringLiteral("List1"));

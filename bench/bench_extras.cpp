@@ -2,6 +2,7 @@
 // result set and the statistics of the whole database.
 #include <benchmark/benchmark.h>
 
+#include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "extras/databasestatistics.h"
 #include "extras/timelinelayout.h"
@@ -17,16 +18,16 @@ synthetic::LoadedState& loadedExtras()
 // Arg: persons in the result set (every n-th of the table).
 void BM_TimelineLayout(benchmark::State& st)
 {
-    AppState& s = loadedExtras().state;
+    Services& s = loadedExtras().app;
     const int wanted = static_cast<int>(st.range(0));
-    const int step = std::max(1, s.table.count() / wanted);
+    const int step = std::max(1, s.table().count() / wanted);
     QList<int> results{0};
-    for (int pos = 1; pos <= s.table.count() && results.size() <= wanted; pos += step)
+    for (int pos = 1; pos <= s.table().count() && results.size() <= wanted; pos += step)
         results << pos;
     const int count = static_cast<int>(results.size()) - 1;
     int bars = 0;
     for (auto _ : st) {
-        const TimelineLayout l = layoutTimeline(s.table, results, count, CzechDate{1, 6, 2024});
+        const TimelineLayout l = layoutTimeline(s.table(), results, count, CzechDate{1, 6, 2024});
         bars = static_cast<int>(l.bars.size());
         benchmark::DoNotOptimize(bars);
     }
@@ -36,9 +37,9 @@ BENCHMARK(BM_TimelineLayout)->ArgName("found")->Arg(2000)->Arg(32762)->Unit(benc
 
 void BM_DatabaseStatistics(benchmark::State& st)
 {
-    AppState& s = loadedExtras().state;
+    Services& s = loadedExtras().app;
     for (auto _ : st) {
-        const DatabaseStatistics stats = countStatistics(s.table);
+        const DatabaseStatistics stats = countStatistics(s.table());
         benchmark::DoNotOptimize(stats.persons);
     }
 }

@@ -10,8 +10,7 @@
 #include "bench/synthetic.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "database/appstate.h"
-#include "database/store.h"
+#include "mainwindow/almanorapp.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/markup.h"
 #include "mainwindow/recordview.h"
@@ -55,8 +54,8 @@ void BM_RenderMarkup(benchmark::State& st)
     synthetic::ProgramFolder folder(QByteArray(" 0\r\n"));
     RecordingDialogs dialogs;
     SettingsStore store(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
-    AppState state(folder.path(), dialogs, store);
-    MainWindow window(state);
+    AlmanorApp app(folder.path(), dialogs, store);
+    MainWindow window(app);
     const QString text = longMarkedText();
     for (auto _ : st)
         window.recordView().showText(text);
@@ -74,23 +73,23 @@ void BM_StartToMainWindowReady(benchmark::State& st)
     for (auto _ : st) {
         auto store =
             std::make_unique<SettingsStore>(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
-        auto state = std::make_unique<AppState>(folder.path(), dialogs, *store);
-        state->settings.load(*store);
-        auto window = std::make_unique<MainWindow>(*state);
+        auto app = std::make_unique<AlmanorApp>(folder.path(), dialogs, *store);
+        app->settings().load(*store);
+        auto window = std::make_unique<MainWindow>(*app);
         window->applyLoadState();
         window->LoadStartDatabase();
-        benchmark::DoNotOptimize(state->table.count());
-        if (state->table.count() != synthetic::kPersons)
+        benchmark::DoNotOptimize(app->table().count());
+        if (app->table().count() != synthetic::kPersons)
             st.SkipWithError("database not loaded");
         st.PauseTiming(); // the end of the program is not part of the start
         window.reset();
-        state.reset();
+        app.reset();
         store.reset();
         st.ResumeTiming();
     }
 }
 
-// LoadDatabase alone into a fresh state, as at the start: the part of the
+// LoadDatabase alone into a fresh app, as at the start: the part of the
 // start that the window does not add (fresh memory for every person).
 void BM_LoadDatabaseIntoFreshState(benchmark::State& st)
 {
@@ -99,11 +98,11 @@ void BM_LoadDatabaseIntoFreshState(benchmark::State& st)
     for (auto _ : st) {
         auto store =
             std::make_unique<SettingsStore>(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
-        auto state = std::make_unique<AppState>(folder.path(), dialogs, *store);
-        if (!LoadDatabase(*state, folder.csrPath()))
+        auto app = std::make_unique<AlmanorApp>(folder.path(), dialogs, *store);
+        if (!app->session().load(folder.csrPath()))
             st.SkipWithError("database not loaded");
         st.PauseTiming();
-        state.reset();
+        app.reset();
         store.reset();
         st.ResumeTiming();
     }
@@ -116,9 +115,9 @@ void BM_BuildMainWindow(benchmark::State& st)
     synthetic::ProgramFolder folder(QByteArray(" 0\r\n"));
     RecordingDialogs dialogs;
     SettingsStore store(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
-    AppState state(folder.path(), dialogs, store);
+    AlmanorApp app(folder.path(), dialogs, store);
     for (auto _ : st) {
-        MainWindow window(state);
+        MainWindow window(app);
         benchmark::DoNotOptimize(&window);
     }
 }

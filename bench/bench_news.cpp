@@ -12,12 +12,12 @@
 
 #include <algorithm>
 
+#include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "common/cp1250.h"
 #include "database/databasesession.h"
 #include "database/newsimport.h"
 #include "database/oldversion.h"
-#include "database/store.h"
 #include "tests/support/newsfiles.h"
 
 namespace {
@@ -106,7 +106,7 @@ void BM_ImportNews(benchmark::State& st)
     synthetic::ProgramFolder folder(c.database, writePersonFile({synthetic::persons()[0]}));
     RecordingDialogs dialogs;
     SettingsStore store(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
-    AppState state(folder.path(), dialogs, store);
+    AlmanorApp app(folder.path(), dialogs, store);
     NewsImportWindows windows;
     windows.summary = [](const NewsSummary&) { return true; };
     int similar = 0;
@@ -123,16 +123,16 @@ void BM_ImportNews(benchmark::State& st)
         similar = 0;
         dialogs.requests.clear();
         st.ResumeTiming();
-        result = ImportNews(state, windows);
+        result = ImportNews(app.news(), windows);
     }
-    state.setActiveDatabase(PersonDatabase::csr);
-    const bool loaded = LoadDatabase(state, state.ActiveFilePath);
-    if (result != NewsImportResult::Imported || !loaded || state.table.count() != c.persons + c.added
+    app.session().setActiveDatabase(PersonDatabase::csr);
+    const bool loaded = app.session().load(app.session().activeFilePath());
+    if (result != NewsImportResult::Imported || !loaded || app.table().count() != c.persons + c.added
         || similar != c.similar
         || dialogs.messages().join(u'|') != QStringLiteral("Aktualizace databází byla provedena"))
         st.SkipWithError("the import went wrong");
     st.counters["news"] = 5000;
-    st.counters["persons"] = state.table.count();
+    st.counters["persons"] = app.table().count();
 }
 BENCHMARK(BM_ImportNews)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
@@ -145,10 +145,10 @@ void BM_MergeNews(benchmark::State& st)
     NewsMergeReport report;
     for (auto _ : st) {
         st.PauseTiming();
-        LoadDatabase(s.state, s.folder.csrPath());
+        s.app.session().load(s.folder.csrPath());
         st.ResumeTiming();
-        report =
-            KontrolujNovinky(s.state, news, [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Skip; });
+        report = KontrolujNovinky(s.app.table(), s.app.session(), news,
+                                  [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Skip; });
     }
     if (report.added != c.added || report.corrected != c.corrections)
         st.SkipWithError("the merge went wrong");
@@ -172,15 +172,15 @@ void BM_ConvertOld(benchmark::State& st)
     synthetic::ProgramFolder folder;
     RecordingDialogs dialogs;
     SettingsStore store(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
-    AppState state(folder.path(), dialogs, store);
-    const QString oldPath = state.oldVersionPath(PersonDatabase::csr);
+    AlmanorApp app(folder.path(), dialogs, store);
+    const QString oldPath = app.folder().oldVersionPath(PersonDatabase::csr);
     bool converted = false;
     for (auto _ : st) {
         st.PauseTiming();
         writeFile(oldPath, old);
         QFile::remove(convertedOldName(oldPath)); // the last round's, kept otherwise
         st.ResumeTiming();
-        converted = ConvertOldData(state, oldPath, folder.csrPath());
+        converted = ConvertOldData(app.session(), app.dialogs(), oldPath, folder.csrPath());
     }
     QFile f(folder.csrPath());
     const PersonFileContent written = f.open(QIODevice::ReadOnly) ? readPersonFile(f.readAll()) : PersonFileContent();

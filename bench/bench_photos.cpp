@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "photos/mosaicwindow.h"
 #include "photos/photofolder.h"
@@ -61,14 +62,14 @@ struct PhotoFolderState {
         QList<QByteArray> portraits;
         for (int seed = 0; seed < 24; ++seed)
             portraits << portraitJpeg(seed);
-        const QDir pictures(loaded->state.picturesFolder());
+        const QDir pictures(loaded->app.folder().picturesFolder());
         for (int i = 0; i < persons.size(); ++i) {
             QFile f(pictures.filePath(persons[i].PhotoFile));
             if (f.open(QIODevice::WriteOnly))
                 f.write(portraits[i % portraits.size()]);
         }
     }
-    AppState& state() { return loaded->state; }
+    AlmanorApp& app() { return loaded->app; }
 };
 
 PhotoFolderState& photoFolder()
@@ -78,9 +79,10 @@ PhotoFolderState& photoFolder()
 }
 
 // A mosaic of 10 x 10 tiles.
-std::unique_ptr<MosaicWindow> hundredTiles(AppState& state)
+std::unique_ptr<MosaicWindow> hundredTiles(AlmanorApp& app)
 {
-    auto w = std::make_unique<MosaicWindow>(state);
+    auto w = std::make_unique<MosaicWindow>(app.table(), app.folder(), app.mosaic(), app.thumbnails(), app.navigation(),
+                                            app.settings(), app.dialogs());
     w->resize(700, 920);
     return w;
 }
@@ -97,8 +99,8 @@ void waitForPage(MosaicWindow& w)
 // Page after page, each read from the files (the cache emptied before).
 void BM_MosaicPage(benchmark::State& st)
 {
-    AppState& s = photoFolder().state();
-    ThumbnailLoader& loader = ThumbnailLoader::of(s);
+    AlmanorApp& s = photoFolder().app();
+    ThumbnailLoader& loader = s.thumbnails();
     const std::unique_ptr<MosaicWindow> w = hundredTiles(s);
     w->Form_Activate();
     waitForPage(*w);
@@ -119,7 +121,7 @@ BENCHMARK(BM_MosaicPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The same page again, every tile from the cache.
 void BM_MosaicPageCached(benchmark::State& st)
 {
-    AppState& s = photoFolder().state();
+    AlmanorApp& s = photoFolder().app();
     const std::unique_ptr<MosaicWindow> w = hundredTiles(s);
     w->Form_Activate();
     waitForPage(*w);

@@ -14,6 +14,7 @@
 #define ALMANOR_BENCH_WINDOW 1
 #endif
 
+#include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "common/textutil.h"
 #include "search/foldedcopy.h"
@@ -28,7 +29,7 @@ using synthetic::LoadedState;
 LoadedState& loaded()
 {
     static LoadedState s;
-    SearchEngine::of(s.state); // builds the folded copy once
+    s.app.engine(); // builds the folded copy once
     return s;
 }
 
@@ -37,14 +38,14 @@ const QString kMissing = QStringLiteral("Zlatovlásek z Horní Dolní");
 
 void BM_RawScan(benchmark::State& st)
 {
-    AppState& s = loaded().state;
+    Services& s = loaded().app;
     qint64 chars = 0;
-    for (int i = 1; i <= s.table.count(); ++i)
-        chars += s.table.at(i).Text.size();
+    for (int i = 1; i <= s.table().count(); ++i)
+        chars += s.table().at(i).Text.size();
     for (auto _ : st) {
         int count = 0;
-        for (int i = 1; i <= s.table.count(); ++i)
-            if (s.table.at(i).Text.indexOf(kMissing) >= 0)
+        for (int i = 1; i <= s.table().count(); ++i)
+            if (s.table().at(i).Text.indexOf(kMissing) >= 0)
                 ++count;
         benchmark::DoNotOptimize(count);
         if (count != 0)
@@ -57,9 +58,9 @@ BENCHMARK(BM_RawScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SubstringSearchText(benchmark::State& st)
 {
     LoadedState& l = loaded();
-    AppState& s = l.state;
-    SearchEngine& engine = SearchEngine::of(s);
-    Navigation& navigation = Navigation::of(s);
+    Services& s = l.app;
+    SearchEngine& engine = s.engine();
+    Navigation& navigation = s.navigation();
     for (auto _ : st) {
         navigation.setMode(SearchMode::InText);
         navigation.setQuery(kMissing);
@@ -67,7 +68,7 @@ void BM_SubstringSearchText(benchmark::State& st)
         if (out.count() != 0)
             st.SkipWithError("the query was found");
     }
-    st.counters["persons"] = s.table.count();
+    st.counters["persons"] = s.table().count();
 }
 BENCHMARK(BM_SubstringSearchText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -75,7 +76,7 @@ BENCHMARK(BM_SubstringSearchText)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Arg: how many characters of "NOVÁKOVÁ JANA" are typed (1 is the longest list).
 void BM_NameSuggestions(benchmark::State& st)
 {
-    SearchEngine& engine = SearchEngine::of(loaded().state);
+    SearchEngine& engine = loaded().app.engine();
     const QString text = QStringLiteral("NOVÁKOVÁ JANA").left(static_cast<int>(st.range(0)));
     qsizetype lines = 0;
     for (auto _ : st) {
@@ -92,7 +93,7 @@ BENCHMARK(BM_NameSuggestions)->ArgName("typed")->Arg(1)->Arg(3)->Arg(8)->Unit(be
 // from the longest list (one letter) to two words in the other order.
 void BM_NameSuggestionsLoose(benchmark::State& st)
 {
-    SearchEngine& engine = SearchEngine::of(loaded().state);
+    SearchEngine& engine = loaded().app.engine();
     static const QStringList texts = {QStringLiteral("N"), QStringLiteral("NOV"), QStringLiteral("NOVAKOVA J"),
                                       QStringLiteral("JANA NOVAK"), QStringLiteral("ZZZ")};
     const QString text = texts[static_cast<int>(st.range(0))];
@@ -111,10 +112,10 @@ BENCHMARK(BM_NameSuggestionsLoose)->ArgName("text")->DenseRange(0, 4)->Unit(benc
 // The text search with the loose search on, nothing found (two words).
 void BM_SubstringSearchTextLoose(benchmark::State& st)
 {
-    AppState& s = loaded().state;
-    SearchEngine& engine = SearchEngine::of(s);
-    s.settings.VolneHledani = true;
-    Navigation& navigation = Navigation::of(s);
+    Services& s = loaded().app;
+    SearchEngine& engine = s.engine();
+    s.settings().VolneHledani = true;
+    Navigation& navigation = s.navigation();
     for (auto _ : st) {
         navigation.setMode(SearchMode::InText);
         navigation.setQuery(kMissing);
@@ -122,7 +123,7 @@ void BM_SubstringSearchTextLoose(benchmark::State& st)
         if (out.count() != 0)
             st.SkipWithError("the query was found");
     }
-    s.settings.VolneHledani = false;
+    s.settings().VolneHledani = false;
 }
 BENCHMARK(BM_SubstringSearchTextLoose)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -130,11 +131,11 @@ BENCHMARK(BM_SubstringSearchTextLoose)->Unit(benchmark::kMillisecond)->UseRealTi
 // with the setting on, or the first loose search).
 void BM_FoldLoose(benchmark::State& st)
 {
-    AppState& s = loaded().state;
+    Services& s = loaded().app;
     for (auto _ : st) {
         FoldedCopy copy;
-        copy.rebuild(s.table);
-        copy.foldLooseRest(s.table);
+        copy.rebuild(s.table());
+        copy.foldLooseRest(s.table());
         benchmark::DoNotOptimize(copy.size());
     }
 }
@@ -143,11 +144,11 @@ BENCHMARK(BM_FoldLoose)->Unit(benchmark::kMillisecond)->UseRealTime();
 // "Hledej" with a name: the letter stretch, the result set, the first person.
 void BM_RunSearchName(benchmark::State& st)
 {
-    AppState& s = loaded().state;
-    SearchEngine& engine = SearchEngine::of(s);
-    const QString query = trimBlanks(s.table.at(s.table.count() / 2).Name).toUpper();
+    Services& s = loaded().app;
+    SearchEngine& engine = s.engine();
+    const QString query = trimBlanks(s.table().at(s.table().count() / 2).Name).toUpper();
     int found = 0;
-    Navigation& navigation = Navigation::of(s);
+    Navigation& navigation = s.navigation();
     for (auto _ : st) {
         found = searchName(engine, navigation, query) == SearchOutcome::End::Found ? navigation.resultCount() : 0;
         if (found == 0)
@@ -162,7 +163,7 @@ BENCHMARK(BM_RunSearchName)->Unit(benchmark::kMicrosecond);
 // the list under the box. Arg: characters typed (1 gives the longest list).
 void BM_NameBoxKeystroke(benchmark::State& st)
 {
-    AppState& s = loaded().state;
+    Services& s = loaded().app;
     MainWindow window(s);
     QLineEdit* box = window.controls().Text1;
     const QString word = QStringLiteral("NOVÁKOVÁ JANA");
@@ -180,7 +181,7 @@ BENCHMARK(BM_NameBoxKeystroke)->ArgName("typed")->Arg(1)->Arg(3)->Unit(benchmark
 // The folded copy made when a database is loaded.
 void BM_FoldedCopyRebuild(benchmark::State& st)
 {
-    SearchEngine& engine = SearchEngine::of(loaded().state);
+    SearchEngine& engine = loaded().app.engine();
     for (auto _ : st)
         engine.rebuildFoldedCopy();
 }

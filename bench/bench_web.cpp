@@ -39,9 +39,9 @@ struct WebBench {
         ServedDatabase& csr = served.database(PersonDatabase::csr);
         for (PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet})
             served.database(db).refresh();
-        const AppState& s = *csr.state();
-        for (int pos = 1; pos <= s.table.count(); pos += 32)
-            personPaths << personPath(PersonDatabase::csr, personAddressOf(s, csr.names(), pos));
+        const Services& s = *csr.services();
+        for (int pos = 1; pos <= s.table().count(); pos += 32)
+            personPaths << personPath(PersonDatabase::csr, personAddressOf(s.table(), csr.names(), pos));
     }
 
     WebResponse get(const QString& target) { return site.handle(requestFor(target)); }

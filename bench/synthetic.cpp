@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "database/czechcollator.h"
-#include "database/store.h"
 #include "settings/settings.h"
 
 namespace synthetic {
@@ -571,15 +570,6 @@ ProgramFolder::ProgramFolder(const QByteArray& csrBytes, const QByteArray& svetB
     write(QStringLiteral("csr230.dat"), csrBytes);
     if (!svetBytes.isEmpty())
         write(QStringLiteral("svet230.dat"), svetBytes);
-}
-
-LoadedState::LoadedState(const QByteArray& csrBytes)
-    : folder(csrBytes)
-    , store(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")))
-    , state(folder.path(), dialogs, store)
-{
-    if (!LoadDatabase(state, folder.csrPath()))
-        qFatal("synthetic: the database did not load: %s", qPrintable(dialogs.requests.isEmpty() ? QString() : dialogs.last().text));
 }
 
 } // namespace synthetic

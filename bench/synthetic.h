@@ -16,7 +16,7 @@
 // Typical use in a benchmark:
 //
 //     const QList<PersonRecord>& all = synthetic::persons();   // built once
-//     synthetic::LoadedState s;                                 // folder + AppState, loaded
+//     synthetic::LoadedState s;  // folder + program, loaded (bench/loadedstate.h)
 //     for (auto _ : st) runSearch(engine, navigation);
 #include <QByteArray>
 #include <QList>
@@ -25,9 +25,6 @@
 
 #include "common/personfile.h"
 #include "common/personrecord.h"
-#include "common/recordingdialogs.h"
-#include "common/settingsstore.h"
-#include "database/appstate.h"
 
 namespace synthetic {
 
@@ -56,20 +53,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
-};
-
-// An AppState over a ProgramFolder, with the csr database loaded through
-// LoadDatabase, quiet dialogs and a settings store in the folder (defaults).
-// state.table.count() is the number of persons; nothing is shown or saved.
-struct LoadedState {
-    explicit LoadedState(const QByteArray& csrBytes = fileBytes());
-    LoadedState(const LoadedState&) = delete;
-    LoadedState& operator=(const LoadedState&) = delete;
-
-    ProgramFolder folder;
-    RecordingDialogs dialogs;
-    SettingsStore store;
-    AppState state;
 };
 
 } // namespace synthetic

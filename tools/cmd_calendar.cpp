@@ -8,8 +8,7 @@
 
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "database/appstate.h"
-#include "database/store.h"
+#include "core/services.h"
 #include "search/calendar.h"
 #include "search/searchengine.h"
 #include "tools/dbcommands.h"
@@ -17,13 +16,13 @@
 
 namespace {
 
-// A database file loaded into a state of its own, with default settings
+// A database file loaded into services of its own, with default settings
 // from a scratch store (the user's settings stay untouched).
 struct LoadedFile {
     QTemporaryDir scratch;
     SettingsStore store{kAlmanorApplication, scratch.filePath(QStringLiteral("settings.ini"))};
     RecordingDialogs dialogs;
-    std::unique_ptr<AppState> state;
+    std::unique_ptr<Services> services;
 };
 
 // FILE and the options named in valued (each with one value); false after
@@ -63,8 +62,8 @@ int load(const QString& file, LoadedFile& l, QTextStream& err)
         err << "Soubor " << file << " neexistuje.\n";
         return 1;
     }
-    l.state = std::make_unique<AppState>(QFileInfo(file).absolutePath(), l.dialogs, l.store);
-    if (!LoadDatabase(*l.state, QFileInfo(file).absoluteFilePath())) {
+    l.services = std::make_unique<Services>(QFileInfo(file).absolutePath(), l.dialogs, l.store);
+    if (!l.services->session().load(QFileInfo(file).absoluteFilePath())) {
         for (const QString& m : l.dialogs.messages())
             err << m << "\n";
         return 1;
@@ -75,9 +74,9 @@ int load(const QString& file, LoadedFile& l, QTextStream& err)
 
 // The day of --date as the anniversaries window reads "&Jiné datum", today
 // without the option; false (exit 2) with the window's message.
-bool dayOf(const QMap<QString, QString>& values, AppState& s, CzechDate& day, QTextStream& err)
+bool dayOf(const QMap<QString, QString>& values, Services& s, CzechDate& day, QTextStream& err)
 {
-    const CzechDate today = SearchEngine::of(s).today();
+    const CzechDate today = s.engine().today();
     if (!values.contains(QStringLiteral("--date"))) {
         day = today;
         return true;
@@ -113,7 +112,7 @@ int runDay(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     return runWith(args, {QStringLiteral("--date")}, QStringLiteral("almanor-db day SOUBOR [--date D.M.]"), out, err,
                    [](LoadedFile& l, const QMap<QString, QString>& values, QTextStream& out, QTextStream& err) {
-                       AppState& s = *l.state;
+                       Services& s = *l.services;
                        CzechDate day;
                        if (!dayOf(values, s, day, err))
                            return 2;
@@ -126,8 +125,8 @@ int runJubilees(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     return runWith(args, {QStringLiteral("--year")}, QStringLiteral("almanor-db jubilees SOUBOR [--year R]"), out, err,
                    [](LoadedFile& l, const QMap<QString, QString>& values, QTextStream& out, QTextStream& err) {
-                       AppState& s = *l.state;
-                       int year = SearchEngine::of(s).today().year;
+                       Services& s = *l.services;
+                       int year = s.engine().today().year;
                        if (values.contains(QStringLiteral("--year"))) {
                            QString problem;
                            const std::optional<int> read =
@@ -147,7 +146,7 @@ int runTip(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     return runWith(args, {QStringLiteral("--date")}, QStringLiteral("almanor-db tip SOUBOR [--date D.M.]"), out, err,
                    [](LoadedFile& l, const QMap<QString, QString>& values, QTextStream& out, QTextStream& err) {
-                       AppState& s = *l.state;
+                       Services& s = *l.services;
                        CzechDate day;
                        if (!dayOf(values, s, day, err))
                            return 2;
@@ -160,8 +159,9 @@ int runSameDay(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     return runWith(args, {}, QStringLiteral("almanor-db same-day SOUBOR"), out, err,
                    [](LoadedFile& l, const QMap<QString, QString>&, QTextStream& out, QTextStream&) {
-                       AppState& s = *l.state;
-                       out << "{\n  \"results\": " << personsJson(s, sameDayPositions(s), QString()) << "\n}\n";
+                       Services& s = *l.services;
+                       out << "{\n  \"results\": "
+                           << personsJson(s, sameDayPositions(s.table(), s.progress()), QString()) << "\n}\n";
                        return 0;
                    });
 }

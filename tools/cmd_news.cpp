@@ -10,11 +10,10 @@
 #include "common/safefile.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "core/services.h"
 #include "database/newsfile.h"
 #include "database/newsmerge.h"
 #include "database/oldversion.h"
-#include "database/store.h"
 #include "tools/dbcommands.h"
 
 namespace {
@@ -117,23 +116,24 @@ int runNews(const QStringList& args, QTextStream& out, QTextStream& err)
     SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
     for (const PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet}) {
         RecordingDialogs dialogs;
-        AppState state(folder, dialogs, store);
-        state.setActiveDatabase(db);
-        const bool loaded = LoadDatabase(state, state.ActiveFilePath);
+        Services services(folder, dialogs, store);
+        services.session().setActiveDatabase(db);
+        const bool loaded = services.session().load(services.session().activeFilePath());
         for (const QString& message : dialogs.messages())
             err << message << "\n";
         if (!loaded) {
-            err << "Databázi " << state.ActiveFilePath
+            err << "Databázi " << services.session().activeFilePath()
                 << " nejde načíst: nahrání novinek by se u ní zastavilo a nic by do ní nenahrálo.\n";
             return 1;
         }
-        const NewsMergeReport report = KontrolujNovinky(
-            state, news, [](MergeState& merge, const NewsRecord&) { merge.choice = MergeChoice::Skip; });
+        const NewsMergeReport report =
+            KontrolujNovinky(services.table(), services.session(), news,
+                             [](MergeState& merge, const NewsRecord&) { merge.choice = MergeChoice::Skip; });
         for (const NewsOutcome& o : report.outcomes)
             outcomes[o.n - 1] = o;
         if (report.notAdded > 0)
             warnings << QStringLiteral("Databáze %1 pojme nejvýše 32 762 osob: %2 by se nepřidalo.")
-                            .arg(state.databaseFileName(db))
+                            .arg(ProgramFolder::databaseFileName(db))
                             .arg(czechCount(report.notAdded, QStringLiteral("nová osoba"), QStringLiteral("nové osoby"),
                                             QStringLiteral("nových osob")));
     }

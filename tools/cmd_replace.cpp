@@ -6,8 +6,7 @@
 
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "database/appstate.h"
-#include "database/store.h"
+#include "core/services.h"
 #include "editing/findreplace.h"
 #include "tools/dbcommands.h"
 
@@ -75,9 +74,9 @@ int runReplace(const QStringList& args, QTextStream& out, QTextStream& err)
     QTemporaryDir settingsDir;
     SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
     RecordingDialogs dialogs;
-    AppState state(info.absolutePath(), dialogs, store);
-    state.ActiveFilePath = info.absoluteFilePath();
-    if (!LoadDatabase(state, state.ActiveFilePath) || !dialogs.requests.isEmpty()) {
+    Services services(info.absolutePath(), dialogs, store);
+    services.session().setActiveFile(info.absoluteFilePath());
+    if (!services.session().load(services.session().activeFilePath()) || !dialogs.requests.isEmpty()) {
         // Not read, or read damaged: a file the program would ask about is
         // left as it is.
         tellMessages(dialogs, err);
@@ -90,14 +89,14 @@ int runReplace(const QStringList& args, QTextStream& out, QTextStream& err)
     request.find = *find;
     request.with = with.value_or(QString());
     request.remove = remove;
-    const ReplacePlan plan = FindReplace::plan(state, request);
+    const ReplacePlan plan = FindReplace::plan(services.table(), request);
     if (plan.outcome != ReplacePlan::Outcome::Ready) {
         err << plan.message << "\n";
         return 1;
     }
     if (!dryRun) {
-        FindReplace::apply(state, *field, plan);
-        if (!SaveDatabase(state)) {
+        FindReplace::apply(services.editing(), *field, plan);
+        if (!services.session().save()) {
             tellMessages(dialogs, err);
             err << "Soubor " << file << " zůstal beze změny.\n";
             return 1;

@@ -7,8 +7,7 @@
 
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "database/appstate.h"
-#include "database/store.h"
+#include "core/services.h"
 #include "tools/dbcommands.h"
 #include "tools/dbjson.h"
 
@@ -92,14 +91,14 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
     QTemporaryDir scratch;
     SettingsStore store(QStringLiteral("ALMANOR 230"), scratch.filePath(QStringLiteral("settings.ini")));
     RecordingDialogs dialogs;
-    AppState state(QFileInfo(a.file).absolutePath(), dialogs, store);
-    if (!LoadDatabase(state, QFileInfo(a.file).absoluteFilePath())) {
+    Services services(QFileInfo(a.file).absolutePath(), dialogs, store);
+    if (!services.session().load(QFileInfo(a.file).absoluteFilePath())) {
         for (const QString& m : dialogs.messages())
             err << m << "\n";
         return 1;
     }
     dialogs.requests.clear();
 
-    out << searchJson(state, dialogs, SearchOptions{*a.mode, a.query, a.parameter, a.retry, a.changed, a.loose});
+    out << searchJson(services, dialogs, SearchOptions{*a.mode, a.query, a.parameter, a.retry, a.changed, a.loose});
     return 0;
 }

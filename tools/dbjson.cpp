@@ -4,7 +4,7 @@
 
 #include "common/recordingdialogs.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "core/services.h"
 #include "search/calendar.h"
 #include "search/jubilees.h"
 #include "search/navigation.h"
@@ -13,11 +13,11 @@
 
 namespace {
 
-QString personJson(const AppState& s, int pos)
+QString personJson(const Services& s, int pos)
 {
     return QStringLiteral("{\"position\": %1, \"name\": %2}")
         .arg(pos)
-        .arg(jsonString(trimBlanks(s.table.at(pos).Name)));
+        .arg(jsonString(trimBlanks(s.table().at(pos).Name)));
 }
 
 QString lastMessage(const RecordingDialogs& dialogs)
@@ -28,7 +28,7 @@ QString lastMessage(const RecordingDialogs& dialogs)
 
 } // namespace
 
-QString personsJson(const AppState& s, const QList<int>& positions, const QString& indent)
+QString personsJson(const Services& s, const QList<int>& positions, const QString& indent)
 {
     if (positions.isEmpty())
         return QStringLiteral("[]");
@@ -70,19 +70,19 @@ std::optional<int> readYearOption(const QString& text, QString& problem)
     return std::nullopt;
 }
 
-QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchOptions& options)
+QString searchJson(Services& services, RecordingDialogs& dialogs, const SearchOptions& options)
 {
     dialogs.requests.clear();
-    state.settings.Chyba = options.retry;
-    state.settings.VolneHledani = options.loose;
-    state.DatabaseChanged = options.changed;
-    Navigation& navigation = Navigation::of(state);
+    services.settings().Chyba = options.retry;
+    services.settings().VolneHledani = options.loose;
+    services.session().setUnsaved(options.changed);
+    Navigation& navigation = services.navigation();
     navigation.setMode(options.mode);
     navigation.setQuery(options.query);
     navigation.setParameter(options.parameter);
     navigation.setPosition(1);
 
-    SearchEngine& engine = SearchEngine::of(state);
+    SearchEngine& engine = services.engine();
     // Mode 1 searches as the name box does: loosely with the loose search.
     SearchRequest request = navigation.request();
     if (options.mode == SearchMode::NameBeginning)
@@ -98,40 +98,40 @@ QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchOptio
     for (int k = 1; k <= navigation.resultCount(); ++k) {
         const int pos = navigation.resultAt(k);
         out += (k > 1 ? QStringLiteral(",\n") : QStringLiteral("\n")) + QStringLiteral("    {\"position\": ")
-            + QString::number(pos) + QStringLiteral(", \"name\": ") + jsonString(trimBlanks(state.table.at(pos).Name))
-            + u'}';
+            + QString::number(pos) + QStringLiteral(", \"name\": ")
+            + jsonString(trimBlanks(services.table().at(pos).Name)) + u'}';
     }
     out += navigation.resultCount() > 0 ? QStringLiteral("\n  ]\n}\n") : QStringLiteral("]\n}\n");
     return out;
 }
 
-QString dayJson(AppState& state, const CzechDate& day)
+QString dayJson(Services& services, const CzechDate& day)
 {
     const QString query = dayMonthQuery(day);
-    const DayAnniversaries found = AnniversariesOfDay(state, query);
+    const DayAnniversaries found = AnniversariesOfDay(services.engine(), services.navigation(), query);
     return QStringLiteral("{\n  \"date\": ") + jsonString(query) + QStringLiteral(",\n  \"births\": ")
-        + personsJson(state, found.births, QStringLiteral("  ")) + QStringLiteral(",\n  \"deaths\": ")
-        + personsJson(state, found.deaths, QStringLiteral("  ")) + QStringLiteral("\n}\n");
+        + personsJson(services, found.births, QStringLiteral("  ")) + QStringLiteral(",\n  \"deaths\": ")
+        + personsJson(services, found.deaths, QStringLiteral("  ")) + QStringLiteral("\n}\n");
 }
 
-QString jubileesJson(AppState& state, int year)
+QString jubileesJson(Services& services, int year)
 {
-    const JubileeIndex::Lists lists = JubileeIndex::of(state).lists(year);
+    const JubileeIndex::Lists lists = services.jubilees().lists(year);
     QString out = QStringLiteral("{\n  \"year\": ") + QString::number(year) + QStringLiteral(",\n  \"lists\": {");
     for (int k = 0; k < JubileeIndex::kLists; ++k)
         out += (k ? QStringLiteral(",\n") : QStringLiteral("\n")) + QStringLiteral("    \"")
             + QString::number(JubileeIndex::yearsOf(k)) + QStringLiteral("\": ")
-            + personsJson(state, lists[static_cast<size_t>(k)], QStringLiteral("    "));
+            + personsJson(services, lists[static_cast<size_t>(k)], QStringLiteral("    "));
     out += QStringLiteral("\n  }\n}\n");
     return out;
 }
 
-QString tipJson(AppState& state, RecordingDialogs& dialogs, const CzechDate& day)
+QString tipJson(Services& services, RecordingDialogs& dialogs, const CzechDate& day)
 {
     dialogs.requests.clear();
     const QString query = dayMonthQuery(day);
-    const int pos = TipDnesniDen(state, query);
+    const int pos = TipDnesniDen(services.engine(), services.navigation(), services.dialogs(), query);
     return QStringLiteral("{\n  \"date\": ") + jsonString(query) + QStringLiteral(",\n  \"person\": ")
-        + (pos ? personJson(state, pos) : QStringLiteral("null")) + QStringLiteral(",\n  \"message\": ")
+        + (pos ? personJson(services, pos) : QStringLiteral("null")) + QStringLiteral(",\n  \"message\": ")
         + jsonString(lastMessage(dialogs)) + QStringLiteral("\n}\n");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The JSON answers of almanor-db's search and calendar commands over a
-// database already loaded into a state, and the readers of their options.
+// database already loaded into the program's services, and the readers of
+// their options.
 // almanor-db prints them and almanor-web serves them: both give the same
 // bytes for the same file.
 #include <QList>
@@ -10,7 +11,7 @@
 #include "common/czechdate.h"
 #include "search/searchmode.h"
 
-class AppState;
+class Services;
 class RecordingDialogs;
 
 // One search as almanor-db search takes it on its command line.
@@ -32,18 +33,18 @@ std::optional<CzechDate> readDayOption(const QString& text, int year, QString& p
 // A whole year; nothing, with the reason in problem.
 std::optional<int> readYearOption(const QString& text, QString& problem);
 
-// Runs the search on the loaded state and gives the query as the engine left
+// Runs the search on the loaded services and gives the query as the engine left
 // it, whether a shortened query found the persons, the message the program
-// would show and the persons found. The state keeps the settings the search
-// ran with. dialogs are the state's.
-QString searchJson(AppState& state, RecordingDialogs& dialogs, const SearchOptions& options);
+// would show and the persons found. The settings keep what the search
+// ran with. dialogs are the services' own.
+QString searchJson(Services& services, RecordingDialogs& dialogs, const SearchOptions& options);
 // Persons as {"position": p, "name": trimmed name}, one a line, the lines
 // indented by indent and two blanks; [] for none.
-QString personsJson(const AppState& state, const QList<int>& positions, const QString& indent);
+QString personsJson(const Services& services, const QList<int>& positions, const QString& indent);
 
 // The persons born and dead on the day and month of day.
-QString dayJson(AppState& state, const CzechDate& day);
+QString dayJson(Services& services, const CzechDate& day);
 // The eight jubilee lists of a year.
-QString jubileesJson(AppState& state, int year);
+QString jubileesJson(Services& services, int year);
 // The tip of the day and month of day, or the message that nobody was born then.
-QString tipJson(AppState& state, RecordingDialogs& dialogs, const CzechDate& day);
+QString tipJson(Services& services, RecordingDialogs& dialogs, const CzechDate& day);

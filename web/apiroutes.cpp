@@ -30,9 +30,9 @@ std::optional<CzechDate> dayOf(const WebRequest& request, const CzechDate& today
     return readDayOption(request.value(QStringLiteral("date")), today.year, problem);
 }
 
-QString personJson(const AppState& s, int pos, const CzechDate& today)
+QString personJson(const Services& s, int pos, const CzechDate& today)
 {
-    const PersonRecord& p = s.table.at(pos);
+    const PersonRecord& p = s.table().at(pos);
     const QList<QPair<const char*, QString>> fields{
         {"name", trimBlanks(p.Name)},           {"activity", trimBlanks(p.Activity)},
         {"birth", trimBlanks(p.BirthDate)},     {"death", trimBlanks(p.DeathDate)},
@@ -59,7 +59,7 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
 
     ServedDatabase& database = folder.database(db);
     database.refresh();
-    AppState* s = database.state();
+    Services* s = database.services();
     if (!s)
         return WebResponse::jsonError(503, database.problem());
     WebDialogs& dialogs = *database.dialogs();
@@ -105,7 +105,7 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
     if (call == u"suggest") {
         if (auto refused = tooLong(request, QStringLiteral("text"), InputLimits::Text))
             return *refused;
-        SearchEngine& engine = SearchEngine::of(*s);
+        SearchEngine& engine = s->engine();
         engine.SuppressNextSuggest = false;
         const bool loose = request.value(QStringLiteral("loose")) == u"1";
         const QString text = trimBlanks(request.value(QStringLiteral("text"))).toUpper();
@@ -120,7 +120,7 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
     // person
     bool ok = false;
     const int pos = rest[1].toInt(&ok);
-    if (!ok || rest[1] != QString::number(pos) || pos < 1 || pos > s->table.count())
+    if (!ok || rest[1] != QString::number(pos) || pos < 1 || pos > s->table().count())
         return WebResponse::jsonError(404, QStringLiteral("Osoba na pořadí %1 v databázi není.").arg(rest[1]));
     return WebResponse::json(personJson(*s, pos, today).toUtf8());
 }

@@ -47,7 +47,7 @@ QString daySection(ServedFolder& folder, PersonDatabase db, const CzechDate& day
     database.refresh();
     QString html = QStringLiteral("<section class=\"den\">\n<h2><a href=\"/") + databaseKey(db) + QStringLiteral("\">")
         + escape(databaseTitle(db)) + QStringLiteral("</a></h2>\n") + problemNotice(database);
-    if (!database.state())
+    if (!database.services())
         return html + QStringLiteral("</section>\n");
     const ServedDatabase::Day& found = database.day(dayMonthQuery(day));
     html += QStringLiteral("<h3>") + escape(today ? QStringLiteral("Tip pro dnešní den") : QStringLiteral("Tip dne"))
@@ -99,10 +99,10 @@ QString databaseCard(ServedFolder& folder, PersonDatabase db)
         + QStringLiteral("\"><img src=\"/static/ikony/emblem_") + key
         + QStringLiteral(".svg\" alt=\"\" width=\"48\" height=\"48\"><span><strong>") + escape(databaseTitle(db))
         + QStringLiteral("</strong>");
-    if (const AppState* s = database.state())
+    if (const Services* s = database.services())
         html += QStringLiteral("<span>Celkem osob: %1 · Celkem foto: %2</span>")
-                    .arg(s->table.count())
-                    .arg(s->table.photoCount());
+                    .arg(s->table().count())
+                    .arg(s->table().photoCount());
     return html + QStringLiteral("</span></a>\n");
 }
 
@@ -169,8 +169,8 @@ WebResponse jubileesPage(ServedFolder& folder, PersonDatabase db, const WebReque
     database.refresh();
     page.notices << database.problem();
     page.notices.removeAll(QString());
-    if (AppState* s = database.state()) {
-        const JubileeIndex::Lists lists = JubileeIndex::of(*s).lists(year);
+    if (Services* s = database.services()) {
+        const JubileeIndex::Lists lists = s->jubilees().lists(year);
         for (int k = 0; k < JubileeIndex::kLists; ++k)
             html += QStringLiteral("<h2>%1 - let</h2>\n").arg(JubileeIndex::yearsOf(k))
                 + listOrNone(database, folder.photos(), lists[static_cast<size_t>(k)]);

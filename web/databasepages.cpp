@@ -56,11 +56,11 @@ WebResponse databasePage(ServedFolder& folder, PersonDatabase db)
     QString html = QStringLiteral("<h1 class=\"databaze\"><img src=\"/static/ikony/emblem_") + key
         + QStringLiteral(".svg\" alt=\"\" width=\"40\" height=\"40\">") + escape(databaseTitle(db))
         + QStringLiteral("</h1>\n");
-    if (const AppState* s = database.state())
+    if (const Services* s = database.services())
         html += QStringLiteral(
                     "<p class=\"pocty\">Celkem osob: <strong>%1</strong> · Celkem foto: <strong>%2</strong></p>\n")
-                    .arg(s->table.count())
-                    .arg(s->table.photoCount());
+                    .arg(s->table().count())
+                    .arg(s->table().photoCount());
     html += alphabetHtml(db);
     html += QStringLiteral("<h2>Vyhledat</h2>\n") + menuSearchForm(db, SearchMode::InText, {}, false);
     html += QStringLiteral("<p class=\"odkazy\"><a href=\"/vyroci\">Výročí dnešního dne</a> · <a href=\"/") + key
@@ -85,12 +85,12 @@ WebResponse letterPage(ServedFolder& folder, PersonDatabase db, const QString& l
     if (!database.problem().isEmpty())
         page.notices << database.problem();
     QList<int> positions;
-    if (AppState* s = database.state()) {
+    if (Services* s = database.services()) {
         if (group) {
-            positions = letterGroupPositions(*s, *group);
+            positions = letterGroupPositions(s->table(), *group, s->session().unsaved());
         } else {
-            positions.reserve(s->table.count());
-            for (int pos = 1; pos <= s->table.count(); ++pos)
+            positions.reserve(s->table().count());
+            for (int pos = 1; pos <= s->table().count(); ++pos)
                 positions << pos;
         }
     }

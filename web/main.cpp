@@ -79,9 +79,9 @@ int main(int argc, char** argv)
     for (PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet}) {
         ServedDatabase& database = served.database(db);
         database.refresh();
-        if (const AppState* s = database.state())
+        if (const Services* s = database.services())
             out << "  " << database.fileName() << ": "
-                << czechCount(s->table.count(), QStringLiteral("osoba"), QStringLiteral("osoby"),
+                << czechCount(s->table().count(), QStringLiteral("osoba"), QStringLiteral("osoby"),
                               QStringLiteral("osob"))
                 << "\n";
         if (!database.problem().isEmpty())

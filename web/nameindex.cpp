@@ -1,11 +1,11 @@
 #include "web/nameindex.h"
 
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
 
-NameIndex::NameIndex(const AppState& state)
+NameIndex::NameIndex(const PersonTable& table)
 {
-    m_positions.reserve(state.table.count());
-    for (int pos = 1; pos <= state.table.count(); ++pos)
-        m_positions[trimBlanks(state.table.at(pos).Name)].append(pos);
+    m_positions.reserve(table.count());
+    for (int pos = 1; pos <= table.count(); ++pos)
+        m_positions[trimBlanks(table.at(pos).Name)].append(pos);
 }

@@ -5,11 +5,11 @@
 #include <QList>
 #include <QString>
 
-class AppState;
+class PersonTable;
 
 class NameIndex {
 public:
-    explicit NameIndex(const AppState& state);
+    explicit NameIndex(const PersonTable& table);
     QList<int> positionsOf(const QString& name) const { return m_positions.value(name); }
 
 private:

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "database/appstate.h"
+#include "core/services.h"
 #include "web/webresponse.h"
 
 struct Page {

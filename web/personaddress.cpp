@@ -28,24 +28,24 @@ std::optional<PersonDatabase> databaseOfKey(const QString& key)
     return std::nullopt;
 }
 
-PersonAddress personAddressOf(const AppState& state, const NameIndex& names, int pos)
+PersonAddress personAddressOf(const PersonTable& table, const NameIndex& names, int pos)
 {
-    const PersonRecord& p = state.table.at(pos);
+    const PersonRecord& p = table.at(pos);
     PersonAddress a{trimBlanks(p.Name), birthKey(p), 1};
     for (int other : names.positionsOf(a.name)) {
         if (other >= pos)
             break;
-        if (birthKey(state.table.at(other)) == a.birth)
+        if (birthKey(table.at(other)) == a.birth)
             ++a.ordinal;
     }
     return a;
 }
 
-int findPerson(const AppState& state, const NameIndex& names, const PersonAddress& address)
+int findPerson(const PersonTable& table, const NameIndex& names, const PersonAddress& address)
 {
     int seen = 0;
     for (int pos : names.positionsOf(address.name))
-        if (birthKey(state.table.at(pos)) == address.birth && ++seen == address.ordinal)
+        if (birthKey(table.at(pos)) == address.birth && ++seen == address.ordinal)
             return pos;
     return 0;
 }

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "database/appstate.h"
+#include "database/persontable.h"
+#include "database/programfolder.h"
 
 class NameIndex;
 
@@ -22,9 +23,9 @@ QString databaseKey(PersonDatabase db); // "csr", "svet"
 std::optional<PersonDatabase> databaseOfKey(const QString& key);
 
 // The address of the person at pos.
-PersonAddress personAddressOf(const AppState& state, const NameIndex& names, int pos);
+PersonAddress personAddressOf(const PersonTable& table, const NameIndex& names, int pos);
 // The person of an address; 0 when there is none.
-int findPerson(const AppState& state, const NameIndex& names, const PersonAddress& address);
+int findPerson(const PersonTable& table, const NameIndex& names, const PersonAddress& address);
 // The path of the page, every part URL-encoded.
 QString personPath(PersonDatabase db, const PersonAddress& address);
 // The address of path segments after "osoba": name, birth and an optional

@@ -25,7 +25,7 @@ QString lifeDates(const QString& birth, const QString& death)
 QString personListHtml(ServedDatabase& database, PhotoCatalog& photos, const QList<int>& positions, qsizetype from,
                        qsizetype count)
 {
-    const AppState* s = database.state();
+    const Services* s = database.services();
     if (!s)
         return {};
     const NameIndex& names = database.names();
@@ -33,11 +33,11 @@ QString personListHtml(ServedDatabase& database, PhotoCatalog& photos, const QLi
     QString html = QStringLiteral("<ul class=\"osoby\">\n");
     for (qsizetype k = std::max<qsizetype>(from, 0); k < end; ++k) {
         const int pos = positions[k];
-        if (pos < 1 || pos > s->table.count())
+        if (pos < 1 || pos > s->table().count())
             continue;
-        const PersonRecord& p = s->table.at(pos);
-        html += QStringLiteral("<li><a href=\"") + escape(personPath(database.which(), personAddressOf(*s, names, pos)))
-            + QStringLiteral("\">");
+        const PersonRecord& p = s->table().at(pos);
+        html += QStringLiteral("<li><a href=\"")
+            + escape(personPath(database.which(), personAddressOf(s->table(), names, pos))) + QStringLiteral("\">");
         if (const std::optional<PhotoCatalog::Photo> photo = photos.find(p.PhotoFile)) {
             const QSize tile = tilePixels(photo->natural);
             html += QStringLiteral("<img class=\"nahled\" src=\"/nahled/") + escape(Html::urlComponent(photo->name))

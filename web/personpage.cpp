@@ -24,12 +24,12 @@ QString datum(const QString& caption, const QString& value)
 
 QString neighbour(ServedDatabase& database, int pos, const char* rel, const QString& before, const QString& after)
 {
-    const AppState& s = *database.state();
-    if (pos < 1 || pos > s.table.count())
+    const Services& s = *database.services();
+    if (pos < 1 || pos > s.table().count())
         return QStringLiteral("<span></span>");
     return QStringLiteral("<a rel=\"") + QLatin1String(rel) + QStringLiteral("\" href=\"")
-        + escape(personPath(database.which(), personAddressOf(s, database.names(), pos))) + QStringLiteral("\">")
-        + escape(before + trimBlanks(s.table.at(pos).Name) + after) + QStringLiteral("</a>");
+        + escape(personPath(database.which(), personAddressOf(s.table(), database.names(), pos)))
+        + QStringLiteral("\">") + escape(before + trimBlanks(s.table().at(pos).Name) + after) + QStringLiteral("</a>");
 }
 
 } // namespace
@@ -41,8 +41,8 @@ WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringLis
         return errorPage(404, QStringLiteral("Taková adresa osoby neexistuje."));
     ServedDatabase& database = folder.database(db);
     database.refresh();
-    const AppState* s = database.state();
-    const int pos = s ? findPerson(*s, database.names(), *address) : 0;
+    const Services* s = database.services();
+    const int pos = s ? findPerson(s->table(), database.names(), *address) : 0;
     if (!pos) {
         WebResponse r =
             errorPage(404,
@@ -50,7 +50,7 @@ WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringLis
                           + QStringLiteral(") v databázi ") + databaseTitle(db) + QStringLiteral(" není."));
         return r;
     }
-    const PersonRecord& p = s->table.at(pos);
+    const PersonRecord& p = s->table().at(pos);
     Page page;
     page.database = db;
     page.title = trimBlanks(p.Name);
@@ -58,10 +58,10 @@ WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringLis
         page.notices << database.problem();
 
     QString html = QStringLiteral("<article class=\"osoba\">\n<header>\n<h1>") + escape(trimBlanks(p.Name));
-    const SexIcon icon = SexIconFor(p.Sex, s->settings.Sex);
+    const SexIcon icon = SexIconFor(p.Sex, s->settings().Sex);
     if (icon != SexIcon::None) {
         const bool male = icon == SexIcon::Male;
-        html += QStringLiteral(" <img class=\"pohlavi\" src=\"/static/ikony/sex") + QString::number(s->settings.Ikony)
+        html += QStringLiteral(" <img class=\"pohlavi\" src=\"/static/ikony/sex") + QString::number(s->settings().Ikony)
             + (male ? QStringLiteral("_m.svg\" alt=\"muž\"") : QStringLiteral("_f.svg\" alt=\"žena\""))
             + QStringLiteral(" width=\"32\" height=\"32\">");
     }

@@ -4,7 +4,7 @@
 // shows them.
 #include <QStringList>
 
-#include "database/appstate.h"
+#include "core/services.h"
 #include "web/webresponse.h"
 
 class ServedFolder;

@@ -112,7 +112,7 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
     page.loose = loose;
     if (!database.problem().isEmpty())
         page.notices << database.problem();
-    AppState* s = database.state();
+    Services* s = database.services();
     if (!s) {
         page.body = QStringLiteral("<h1>Výsledek hledání v databázi</h1>\n");
         return WebResponse::html(renderPage(page));
@@ -121,16 +121,16 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
     WebDialogs& dialogs = *database.dialogs();
     dialogs.requests.clear();
     dialogs.answer = typed;
-    s->settings.Chyba = true;
-    s->settings.VolneHledani = loose;
-    s->DatabaseChanged = false;
-    SearchEngine& engine = SearchEngine::of(*s);
-    Navigation& navigation = Navigation::of(*s);
+    s->settings().Chyba = true;
+    s->settings().VolneHledani = loose;
+    s->session().setUnsaved(false);
+    SearchEngine& engine = s->engine();
+    Navigation& navigation = s->navigation();
     std::optional<SearchOutcome> outcome;
     if (mode == M::NameBeginning) {
         const QString query = trimBlanks(typed).toUpper();
         if (query.isEmpty()) {
-            s->dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+            s->dialogs().message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         } else {
             if (db == PersonDatabase::svet && query.toLower().contains(QStringLiteral("ová ")))
                 page.notices << SearchCommandTexts::ovaQuestion().section(u'\r', 0, 0).trimmed();
@@ -143,7 +143,7 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
             navigation.show(*outcome);
         }
     } else {
-        outcome = SearchCommands(*s).run(mode);
+        outcome = SearchCommands(s->engine(), s->navigation(), s->session(), s->dialogs()).run(mode);
     }
     page.notices << dialogs.notices();
     if (!outcome && dialogs.messages().isEmpty())
@@ -155,7 +155,7 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
     if (outcome && outcome->end == SearchOutcome::End::Found)
         found = navigation.results();
     if (found.size() == 1 && page.notices.isEmpty())
-        return WebResponse::redirect(personPath(db, personAddressOf(*s, database.names(), found.first())));
+        return WebResponse::redirect(personPath(db, personAddressOf(s->table(), database.names(), found.first())));
 
     const QString caption = QString::fromUtf8(how.caption).trimmed();
     QString html = QStringLiteral("<h1>Výsledek hledání v databázi</h1>\n<p class=\"pocty\">") + escape(caption);

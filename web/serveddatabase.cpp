@@ -4,7 +4,6 @@
 #include <QLocale>
 
 #include "common/textutil.h"
-#include "database/store.h"
 #include "search/calendar.h"
 #include "search/searchengine.h"
 #include "web/nameindex.h"
@@ -21,11 +20,11 @@ constexpr int kDaysKept = 16;
 
 struct ServedDatabase::Table {
     Table(const QString& folder, SettingsStore& store)
-        : state(folder, dialogs, store)
+        : services(folder, dialogs, store)
     {
     }
     WebDialogs dialogs;
-    AppState state;
+    Services services;
     FileStamp stamp;
     QDateTime readAt;
     QString problem; // what the pages say about this table (a damaged file read as far as it goes)
@@ -52,9 +51,9 @@ QString ServedDatabase::filePath() const
     return QDir(m_folder).filePath(fileName());
 }
 
-AppState* ServedDatabase::state() const
+Services* ServedDatabase::services() const
 {
-    return m_table ? &m_table->state : nullptr;
+    return m_table ? &m_table->services : nullptr;
 }
 
 WebDialogs* ServedDatabase::dialogs() const
@@ -65,7 +64,7 @@ WebDialogs* ServedDatabase::dialogs() const
 const NameIndex& ServedDatabase::names()
 {
     if (!m_table->names)
-        m_table->names = std::make_unique<NameIndex>(m_table->state);
+        m_table->names = std::make_unique<NameIndex>(m_table->services.table());
     return *m_table->names;
 }
 
@@ -73,7 +72,7 @@ void ServedDatabase::setToday(std::optional<CzechDate> day)
 {
     m_today = day;
     if (m_table)
-        SearchEngine::of(m_table->state).setToday(day);
+        m_table->services.engine().setToday(day);
 }
 
 QString ServedDatabase::inFileTerms(QString message) const
@@ -121,11 +120,11 @@ void ServedDatabase::refresh()
 std::unique_ptr<ServedDatabase::Table> ServedDatabase::read(const FileStamp& before, bool& failed, QString& problem)
 {
     auto table = std::make_unique<Table>(m_folder, m_store);
-    AppState& s = table->state;
-    s.setActiveDatabase(m_which);
-    SearchEngine::of(s).setToday(m_today);
-    const bool loaded = LoadDatabase(s, filePath());
-    if (fileStampOf(filePath()) != before || (loaded && s.activeFileStamp != before))
+    Services& s = table->services;
+    s.session().setActiveDatabase(m_which);
+    s.engine().setToday(m_today);
+    const bool loaded = s.session().load(filePath());
+    if (fileStampOf(filePath()) != before || (loaded && s.session().activeFileStamp() != before))
         return nullptr; // replaced while it was read: read again
     ++m_loads;
     const QStringList messages = table->dialogs.messages();
@@ -139,7 +138,7 @@ std::unique_ptr<ServedDatabase::Table> ServedDatabase::read(const FileStamp& bef
     }
     table->stamp = before;
     table->readAt = QDateTime::currentDateTime();
-    if (s.loadedDamage) {
+    if (s.session().damageFound()) {
         // The report without its last line, which speaks of saving.
         QString report = inFileTerms(messages.join(u'\n'));
         report = report.section(u'\n', 0, -2);
@@ -153,7 +152,7 @@ std::unique_ptr<ServedDatabase::Table> ServedDatabase::read(const FileStamp& bef
             return nullptr;
         }
         problem = report + QStringLiteral("\nStránky ukazují ")
-            + czechCount(s.table.count(), QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
+            + czechCount(s.table().count(), QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
             + QStringLiteral(", které se z něj daly přečíst.");
         table->problem = problem;
     }
@@ -170,13 +169,13 @@ const ServedDatabase::Day& ServedDatabase::day(const QString& dayMonthQuery)
         return *found;
     if (m_table->days.size() >= kDaysKept)
         m_table->days.clear();
-    AppState& s = m_table->state;
+    Services& s = m_table->services;
     Day d;
-    const DayAnniversaries a = AnniversariesOfDay(s, dayMonthQuery);
+    const DayAnniversaries a = AnniversariesOfDay(s.engine(), s.navigation(), dayMonthQuery);
     d.births = a.births;
     d.deaths = a.deaths;
     // The tip of the day is chosen among the same births.
-    d.tip = tipAmong(s, d.births);
+    d.tip = tipAmong(s.table(), d.births);
     if (!d.tip)
         d.tipMessage = CalendarTexts::NoBirthday;
     return *m_table->days.insert(dayMonthQuery, d);

@@ -19,7 +19,7 @@
 
 #include "common/czechdate.h"
 #include "common/safefile.h"
-#include "database/appstate.h"
+#include "core/services.h"
 
 class NameIndex;
 class SettingsStore;
@@ -41,7 +41,7 @@ public:
     void refresh();
 
     // The table served, with its dialogs; nullptr while no file was read.
-    AppState* state() const;
+    Services* services() const;
     WebDialogs* dialogs() const;
     // The names of the table served (made on first use).
     const NameIndex& names();

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "common/czechdate.h"
-#include "database/appstate.h"
+#include "core/services.h"
 #include "web/photocatalog.h"
 #include "web/serveddatabase.h"
 

@@ -1,45 +1,79 @@
 #include "database/databasesession.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "common/personfile.h"
 #include "common/settingsstore.h"
-#include "database/collation.h"
-#include "database/store.h"
+#include "common/textutil.h"
+#include "database/persontable.h"
+#include "database/progress.h"
+#include "settings/settings.h"
 
-DatabaseSession& DatabaseSession::of(AppState& state)
+namespace {
+
+QString shownPath(const QString& path)
 {
-    if (auto* session = state.findChild<DatabaseSession*>(QString(), Qt::FindDirectChildrenOnly))
-        return *session;
-    return *new DatabaseSession(state);
+    return QDir::toNativeSeparators(path);
 }
 
-DatabaseSession::DatabaseSession(AppState& state)
-    : QObject(&state)
-    , m_state(state)
+} // namespace
+
+DatabaseSession::DatabaseSession(const ProgramFolder& folder, PersonTable& table, Settings& settings,
+                                 SettingsStore& store, Dialogs& dialogs, Progress& progress, QObject* parent)
+    : QObject(parent)
+    , m_folder(folder)
+    , m_table(table)
+    , m_settings(settings)
+    , m_store(store)
+    , m_dialogs(dialogs)
+    , m_progress(progress)
 {
     setObjectName(QStringLiteral("DatabaseSession"));
+    setActiveDatabase(PersonDatabase::csr);
+}
+
+void DatabaseSession::setActiveDatabase(PersonDatabase db)
+{
+    m_active = db;
+    m_activeFilePath = m_folder.databasePath(db);
+}
+
+void DatabaseSession::setSaveCommandsEnabled(bool on)
+{
+    on = on && !saveRefused();
+    m_saveCommandsEnabled = on;
+    Q_EMIT saveCommandsEnabledChanged(on);
+}
+
+void DatabaseSession::setBackupCommandEnabled(bool on)
+{
+    m_backupCommandEnabled = on;
+    Q_EMIT backupCommandEnabledChanged(on);
 }
 
 bool DatabaseSession::backupExists() const
 {
-    return QFile::exists(m_state.backupPath());
+    return QFile::exists(m_folder.backupPath(m_active));
 }
 
 bool DatabaseSession::newsFileExists() const
 {
-    return QFile::exists(m_state.newsFilePath());
+    return QFile::exists(m_folder.newsFilePath());
 }
 
 bool DatabaseSession::oldVersionExists() const
 {
-    return QFile::exists(m_state.oldVersionPath(PersonDatabase::csr))
-        || QFile::exists(m_state.oldVersionPath(PersonDatabase::svet));
+    return QFile::exists(m_folder.oldVersionPath(PersonDatabase::csr))
+        || QFile::exists(m_folder.oldVersionPath(PersonDatabase::svet));
 }
 
 bool DatabaseSession::loadStart()
 {
-    m_state.setActiveDatabase(m_state.settings.startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
-    const bool loaded = LoadDatabase(m_state, m_state.ActiveFilePath);
+    setActiveDatabase(m_settings.startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
+    const bool loaded = load(m_activeFilePath);
     m_activeLoaded = loaded;
     return loaded;
 }
@@ -48,17 +82,17 @@ void DatabaseSession::loadActive()
 {
     // The other database's persons must never stay in memory under this
     // database's file name.
-    m_activeLoaded = LoadDatabase(m_state, m_state.ActiveFilePath);
+    m_activeLoaded = load(m_activeFilePath);
     if (!m_activeLoaded)
         emptyTable();
 }
 
 bool DatabaseSession::switchTo(PersonDatabase db)
 {
-    if (!SettleUnsavedChanges(m_state))
+    if (!settleUnsavedChanges())
         return false;
-    m_state.setActiveDatabase(db);
-    m_state.setSaveCommandsEnabled(false);
+    setActiveDatabase(db);
+    setSaveCommandsEnabled(false);
     Q_EMIT switching(db);
     loadActive();
     Q_EMIT switched(db);
@@ -67,10 +101,10 @@ bool DatabaseSession::switchTo(PersonDatabase db)
 
 void DatabaseSession::reloadActive()
 {
-    const PersonDatabase db = m_state.ActiveDatabase;
-    m_state.DatabaseChanged = false;
-    m_state.setActiveDatabase(db);
-    m_state.setSaveCommandsEnabled(false);
+    const PersonDatabase db = m_active;
+    m_unsaved = false;
+    setActiveDatabase(db);
+    setSaveCommandsEnabled(false);
     Q_EMIT switching(db);
     loadActive();
     Q_EMIT switched(db);
@@ -78,13 +112,13 @@ void DatabaseSession::reloadActive()
 
 bool DatabaseSession::settleBeforeClose(const std::function<void(bool)>& busyPointer)
 {
-    if (!m_state.DatabaseChanged)
+    if (!m_unsaved)
         return true;
-    switch (AskSaveChanges(m_state)) {
+    switch (askSaveChanges()) {
     case MsgAnswer::Yes: {
         if (busyPointer)
             busyPointer(true);
-        const bool saved = SaveDatabase(m_state);
+        const bool saved = save();
         if (busyPointer)
             busyPointer(false);
         return saved;
@@ -96,34 +130,260 @@ bool DatabaseSession::settleBeforeClose(const std::function<void(bool)>& busyPoi
 
 void DatabaseSession::storeEndSettings(bool windowNotNormal)
 {
-    m_state.settings.Start = m_state.ActiveDatabase == PersonDatabase::csr;
-    m_state.settings.StartPanel = windowNotNormal;
-    m_state.settings.save(m_state.settingsStore, QStringLiteral("Start"));
-    m_state.settings.save(m_state.settingsStore, QStringLiteral("StartPanel"));
-    m_state.settingsStore.sync();
-}
-
-bool DatabaseSession::save()
-{
-    return SaveDatabase(m_state);
-}
-
-bool DatabaseSession::saveBackup()
-{
-    return SaveBackup(m_state);
-}
-
-bool DatabaseSession::restoreBackup()
-{
-    return RestoreBackup(m_state);
-}
-
-void DatabaseSession::markChanged()
-{
-    MarkChanged(m_state);
+    m_settings.Start = m_active == PersonDatabase::csr;
+    m_settings.StartPanel = windowNotNormal;
+    m_settings.save(m_store, QStringLiteral("Start"));
+    m_settings.save(m_store, QStringLiteral("StartPanel"));
+    m_store.sync();
 }
 
 void DatabaseSession::emptyTable()
 {
-    m_state.table.clear();
+    m_table.clear();
+}
+
+// ---------------------------------------------------------------- moving the table
+
+bool DatabaseSession::load(const QString& path)
+{
+    setBackupCommandEnabled(false);
+    const bool active = path == m_activeFilePath;
+    if (!QFileInfo::exists(path)) {
+        if (active)
+            m_activeFileStamp = FileStamp(); // a file that appears later was written by someone else
+        m_dialogs.message(
+            QStringLiteral("Databaze ") + shownPath(path)
+                + QStringLiteral(" není v adresáři programu. Nejde ji načíst. Použijte prosím, záložní soubor"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    const auto refuse = [&](const QString& text) {
+        // The table does not stand for this file: nothing may be saved over it.
+        if (active)
+            m_refusedLoadPath = path;
+        m_dialogs.message(text, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return refuse(QStringLiteral("Databázi ") + shownPath(path) + QStringLiteral(" nejde přečíst (")
+                      + file.errorString() + QStringLiteral("). Databáze nebyla načtena."));
+    // The stamp is taken before reading: a change during the read makes the
+    // next save ask.
+    const FileStamp stamp = fileStampOf(path);
+    // Read whole into one buffer. A file that another program shortens in
+    // the meantime simply ends early and is reported as damaged.
+    const QString unreadable = QStringLiteral("Databázi ") + shownPath(path) + QStringLiteral(" nejde přečíst (");
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return refuse(unreadable + file.errorString() + QStringLiteral("). Databáze nebyla načtena."));
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    if (got == file.size() && !file.atEnd())
+        bytes += file.readAll(); // it grew meanwhile
+    file.close();
+
+    const qsizetype firstEnd = bytes.indexOf('\n');
+    const int announced =
+        readAnnouncedCount(firstEnd < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(firstEnd));
+    if (announced > kMaxPersons)
+        return refuse(QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" ohlašuje ")
+                      + QString::number(announced)
+                      + QStringLiteral(" osob, program jich pojme nejvýše 32 762. Databáze nebyla načtena."));
+
+    // Nothing can fail from here on. The new persons are read into the
+    // records of the old ones: their strings take the new values in place
+    // once nothing else shares them (the search engine lets go of its copy,
+    // the sort keys go), so a reload hardly allocates or frees.
+    QList<PersonRecord> old = m_table.takeRecords();
+    m_progress.start(announced + 1);
+    PersonFileContent content = readPersonFile(
+        bytes, [this](int pos) { m_progress.move(pos); }, kMaxPersons, std::move(old));
+    bytes = QByteArray();
+
+    const int count = static_cast<int>(content.persons.size());
+    const PersonFileDamage damage = content.damage;
+    const int announcedInFile = content.announced;
+    m_progress.finish();
+
+    setBackupCommandEnabled(true);
+    if (active) {
+        m_activeFileStamp = stamp;
+        m_refusedLoadPath.clear();
+    }
+    m_loadedDamage.reset();
+    m_table.load(std::move(content));
+
+    if (damage.any()) {
+        m_loadedDamage = LoadedDamage{path, announcedInFile, count};
+        QString text = QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" je poškozená:");
+        for (const QString& line : damage.describe(announcedInFile, count))
+            text += QStringLiteral("\n– ") + line + u'.';
+        text += u'\n'
+            + czechPlural(count, QStringLiteral("Načtena byla "), QStringLiteral("Načteny byly "),
+                          QStringLiteral("Načteno bylo "))
+            + czechCount(count, QStringLiteral("osoba"), QStringLiteral("osoby"), QStringLiteral("osob"))
+            + QStringLiteral(". Před prvním uložením se program zeptá, zda má soubor přepsat.");
+        m_dialogs.message(text, MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+    return true;
+}
+
+bool DatabaseSession::writeFile(const QString& path)
+{
+    return writePersons(path, m_table.records().constData(), m_table.count());
+}
+
+bool DatabaseSession::writePersons(const QString& path, const PersonRecord* first, int count)
+{
+    // Encoded and written piece by piece: the file is never held whole in
+    // memory. A value the file cannot hold stops the writing; the temporary
+    // file goes, the database file is not touched.
+    int unwritable = -1;
+    const SafeWriteResult result = writeFileSafely(
+        path,
+        [first, count, &unwritable](const SafeWriteSink& write) {
+            return writePersonFile(first, count, write, 1024 * 1024, &unwritable);
+        },
+        m_folder.tempFilePath());
+    if (unwritable >= 0) {
+        std::optional<UnwritableValue> bad = findUnwritableValue(first[unwritable]);
+        const QString what = bad ? unwritableValueText(*bad, first[unwritable].Name) : QString();
+        m_dialogs.message(QStringLiteral("Soubor ") + shownPath(path) + QStringLiteral(" nejde uložit: ") + what
+                              + QStringLiteral(".\nOpravte prosím tento údaj. Původní soubor zůstal beze změny."),
+                          MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (!result) {
+        m_dialogs.message(safeWriteMessage(path, result), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+// The questions and refusals before the active database file is replaced.
+bool DatabaseSession::mayReplaceActiveFile()
+{
+    const QString path = m_activeFilePath;
+    const FileStamp now = fileStampOf(path);
+    if (saveRefused() && now.exists) {
+        m_dialogs.message(QStringLiteral("Databáze ") + shownPath(path)
+                              + QStringLiteral(" nebyla načtena, a proto ji program neuloží: uložením by se přepsal "
+                                               "soubor, který se nepodařilo přečíst.\nZměny zůstávají jen v paměti."),
+                          MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (m_loadedDamage) {
+        const LoadedDamage& d = *m_loadedDamage;
+        const auto persons = [](int n) {
+            return czechCount(n, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"));
+        };
+        const int written = m_table.count();
+        const QString source = d.path == path
+            ? QStringLiteral("Soubor ohlašoval ")
+            : QStringLiteral("Soubor ") + shownPath(d.path) + QStringLiteral(", ze kterého byla načtena, ohlašoval ");
+        const MsgAnswer a = m_dialogs.message(
+            QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" byla při načtení poškozená. ") + source
+                + persons(d.announced) + QStringLiteral(", uloží se ") + persons(written)
+                + QStringLiteral(".\nMám databázi přesto uložit a soubor přepsat?"),
+            MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No);
+        if (a != MsgAnswer::Yes)
+            return false;
+    }
+    if (now.exists && now != m_activeFileStamp) {
+        const MsgAnswer a = m_dialogs.message(
+            QStringLiteral("Soubor ") + shownPath(path)
+                + QStringLiteral(" byl mezitím změněn jiným programem.\nMám jej přesto přepsat? Změny, které v něm "
+                                 "provedl jiný program, se tím ztratí."),
+            MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No);
+        if (a != MsgAnswer::Yes)
+            return false;
+    }
+    return true;
+}
+
+bool DatabaseSession::save()
+{
+    if (!mayReplaceActiveFile())
+        return false; // the save commands stay as they are, the changes stay marked
+    if (!writeFile(m_activeFilePath))
+        return false;
+    m_activeFileStamp = fileStampOf(m_activeFilePath);
+    m_loadedDamage.reset();
+    setSaveCommandsEnabled(false);
+    m_unsaved = false;
+    Q_EMIT saved();
+    return true;
+}
+
+bool DatabaseSession::saveBackup()
+{
+    const QString name = m_active == PersonDatabase::csr ? QStringLiteral("csr230.bak") : QStringLiteral("svet230.bak");
+    const MsgAnswer a = m_dialogs.message(QStringLiteral("Záloha bude uložena do souboru ") + name,
+                                          MsgButtons::OkCancel, MsgIcon::Information);
+    if (a != MsgAnswer::Ok)
+        return false;
+    return writeFile(m_folder.backupPath(m_active));
+}
+
+bool DatabaseSession::restoreBackup()
+{
+    if (!settleUnsavedChanges())
+        return false;
+
+    const QString path = m_folder.backupPath(m_active);
+    QString when;
+    int count = 0;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        count = readAnnouncedCount(file.readLine(64));
+        const QDateTime t = QFileInfo(path).lastModified();
+        when = QStringLiteral("%1.%2.%3 %4")
+                   .arg(t.date().day())
+                   .arg(t.date().month())
+                   .arg(t.date().year())
+                   .arg(t.time().toString(QStringLiteral("H:mm:ss")));
+    }
+    const MsgAnswer a = m_dialogs.message(QStringLiteral("Chcete nahrát záložní soubor?") + u'\n' + u'\n'
+                                              + QStringLiteral("datum vzniku:   ") + when + u'\n'
+                                              + QStringLiteral("počet položek:  ") + QString::number(count),
+                                          MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
+    if (a != MsgAnswer::Yes)
+        return false;
+    if (!load(path)) // builds the letter index of the restored table
+        return false;
+    // The restored table now stands for the active database: the next save
+    // writes it there, also over a file whose own load was refused.
+    m_refusedLoadPath.clear();
+    markChanged();
+    return true;
+}
+
+void DatabaseSession::markChanged()
+{
+    m_unsaved = true;
+    setSaveCommandsEnabled(true);
+}
+
+MsgAnswer DatabaseSession::askSaveChanges()
+{
+    return m_dialogs.message(QStringLiteral("Obsah databáze byl změněn. ") + u'\n' + QStringLiteral("Mám ji uložit ?"),
+                             MsgButtons::YesNoCancel, MsgIcon::Exclamation, QStringLiteral("Konec programu"));
+}
+
+bool DatabaseSession::settleUnsavedChanges()
+{
+    if (!m_unsaved)
+        return true;
+    switch (askSaveChanges()) {
+    case MsgAnswer::Yes: return save();
+    case MsgAnswer::No: m_unsaved = false; return true;
+    default: return false;
+    }
 }

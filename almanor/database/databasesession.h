@@ -1,29 +1,93 @@
 #pragma once
-// The active database as the windows see it: loading it at start, switching
-// between the two databases, the question before closing, saving, the backup
-// and its restore, and the changes that replace or shrink the whole table.
-// Windows call it and observe its signals (and the state's); it never calls a
-// window, and every question goes through the state's dialogs.
+// The active database: which one it is and its file, what the person table
+// stands for (the file's stamp as last loaded or saved, a load that was
+// refused, damage found by the load), whether the table has unsaved changes
+// and the states of the save commands. It moves the table between memory and
+// the files: the start database, the switch between the two databases with
+// its save question, the question before closing, saving, the backup and its
+// restore. Windows call it and observe its signals; it never calls a window,
+// and every question goes through Dialogs.
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
-#include "database/appstate.h"
+#include "common/dialogs.h"
+#include "common/safefile.h"
+#include "database/programfolder.h"
+
+class PersonTable;
+class Progress;
+class Settings;
+class SettingsStore;
+struct PersonRecord;
 
 class DatabaseSession : public QObject {
     Q_OBJECT
 public:
-    // The session of a state, made on first use (a child of the state).
-    static DatabaseSession& of(AppState& state);
+    DatabaseSession(const ProgramFolder& folder, PersonTable& table, Settings& settings, SettingsStore& store,
+                    Dialogs& dialogs, Progress& progress, QObject* parent = nullptr);
 
-    explicit DatabaseSession(AppState& state);
-
-    AppState& state() const { return m_state; }
+    // --- the active database
+    PersonDatabase active() const { return m_active; }
+    const QString& activeFilePath() const { return m_activeFilePath; }
+    // The active database becomes db, its file the program folder's.
+    void setActiveDatabase(PersonDatabase db);
+    // The active database's file is path (a file anywhere: almanor-db).
+    void setActiveFile(const QString& path) { m_activeFilePath = path; }
+    // The table has changes the file does not have.
+    bool unsaved() const { return m_unsaved; }
+    void setUnsaved(bool unsaved) { m_unsaved = unsaved; }
+    // The save commands ("&Uložit..." and the toolbar "uloz"), enabled
+    // except while the active database's load was refused (saving would
+    // replace a file the program did not read).
+    bool saveCommandsEnabled() const { return m_saveCommandsEnabled; }
+    void setSaveCommandsEnabled(bool on);
+    // "&Uložit data jako záložní soubor *.bak".
+    bool backupCommandEnabled() const { return m_backupCommandEnabled; }
+    void setBackupCommandEnabled(bool on);
+    bool saveRefused() const { return !m_refusedLoadPath.isEmpty() && m_refusedLoadPath == m_activeFilePath; }
+    // The active file's stamp as last loaded or saved.
+    const FileStamp& activeFileStamp() const { return m_activeFileStamp; }
+    void setActiveFileStamp(const FileStamp& stamp) { m_activeFileStamp = stamp; }
+    // The last load found the file damaged (asked about at the next save).
+    bool damageFound() const { return m_loadedDamage.has_value(); }
 
     // --- the files of the program folder
     bool backupExists() const;     // of the active database
     bool newsFileExists() const;   // novinky230.dat
     bool oldVersionExists() const; // csr204.dat or svet204.dat
+
+    // --- moving the table between memory and the files
+    // Replaces the table with the file's persons (progress reported). A
+    // missing, unreadable or oversized file leaves the table as it was and
+    // gives false; a file that ends early keeps its complete persons and
+    // says so. Changes neither the active database nor the unsaved flag.
+    bool load(const QString& path);
+    // Writes the persons of the table to path through the temporary file.
+    // On failure tells the user and gives false; the old file stays untouched.
+    bool writeFile(const QString& path);
+    // The same for persons [first, first + count) that are not the table (a
+    // converted older file): the same guard, the same temporary file and messages.
+    bool writePersons(const QString& path, const PersonRecord* first, int count);
+    // Writes the active database; on success disables the save commands,
+    // clears the unsaved flag and announces saved.
+    bool save();
+    // After a confirmation writes the backup file. Not a save: the unsaved
+    // flag and the save commands keep their state.
+    bool saveBackup();
+    // "Načíst &data ze záložního souboru ": after the save question and a
+    // confirmation loads the backup file and marks the table changed. True
+    // when the backup was loaded.
+    bool restoreBackup();
+    // The table changed: unsaved, the save commands enabled.
+    void markChanged();
+    // "Obsah databáze byl změněn. ..." with Yes, No and Cancel.
+    MsgAnswer askSaveChanges();
+    // Asks the save question when the table has unsaved changes and acts on
+    // the answer: Yes saves, No drops the changes. False when the caller
+    // must stop (Cancel, or the save failed).
+    bool settleUnsavedChanges();
 
     // --- whole-database commands
     // The start database the settings choose (StartPodminka, StartCssr,
@@ -46,14 +110,6 @@ public:
     bool settleBeforeClose(const std::function<void(bool)>& busyPointer = {});
     // Stores Start (the active database) and StartPanel at the end.
     void storeEndSettings(bool windowNotNormal);
-
-    bool save();
-    bool saveBackup();
-    // "Načíst &data ze záložního souboru ": the save question, the
-    // confirmation, the backup loaded and marked changed.
-    bool restoreBackup();
-    void markChanged();
-
     // An empty table for the active database (the transfer box stays).
     void emptyTable();
 
@@ -62,10 +118,34 @@ Q_SIGNALS:
     void switching(PersonDatabase db);
     // The active database is db now (loaded, or empty when it could not be).
     void switched(PersonDatabase db);
+    // The active database was written to its file.
+    void saved();
+    void saveCommandsEnabledChanged(bool enabled);
+    void backupCommandEnabledChanged(bool enabled);
 
 private:
+    struct LoadedDamage {
+        QString path; // the damaged file the table was read from
+        int announced = 0;
+        int read = 0;
+    };
     void loadActive();
+    bool mayReplaceActiveFile();
 
-    AppState& m_state;
+    const ProgramFolder& m_folder;
+    PersonTable& m_table;
+    Settings& m_settings;
+    SettingsStore& m_store;
+    Dialogs& m_dialogs;
+    Progress& m_progress;
+
+    PersonDatabase m_active = PersonDatabase::csr;
+    QString m_activeFilePath;
+    bool m_unsaved = false;
+    FileStamp m_activeFileStamp;                // the active file as last loaded or saved
+    QString m_refusedLoadPath;                  // a database whose load was refused: never saved over
+    std::optional<LoadedDamage> m_loadedDamage; // asked about at the next save
+    bool m_saveCommandsEnabled = false;
+    bool m_backupCommandEnabled = false;
     bool m_activeLoaded = false;
 };

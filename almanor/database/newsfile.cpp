@@ -4,7 +4,7 @@
 
 #include "common/cp1250.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/programfolder.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 #include <cstring>
 
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "database/collation.h"
 #include "database/databasesession.h"
-#include "database/store.h"
+#include "database/persontable.h"
+#include "database/programfolder.h"
+#include "database/progress.h"
 
 namespace {
 
@@ -58,13 +59,13 @@ bool RetireNewsFile(const QString& newsPath, QString* error)
     return false;
 }
 
-NewsImportResult ImportNews(AppState& s, const NewsImportWindows& windows)
+NewsImportResult ImportNews(const NewsImportServices& s, const NewsImportWindows& windows)
 {
     BusyScope busy(windows.busyPointer);
-    DatabaseSession& session = DatabaseSession::of(s);
+    DatabaseSession& session = s.session;
     const auto tell = [&s](const QString& text) { s.dialogs.message(text, MsgButtons::Ok, MsgIcon::Exclamation); };
 
-    if (s.DatabaseChanged) {
+    if (session.unsaved()) {
         const MsgAnswer a = s.dialogs.message(QStringLiteral("Před nahráním novinek je nutné uložit všechny změny v "
                                                              "databázi ")
                                                   + u'\n' + QStringLiteral("Mám je uložit?"),
@@ -77,7 +78,7 @@ NewsImportResult ImportNews(AppState& s, const NewsImportWindows& windows)
     }
 
     // The news file, read whole.
-    const QString newsPath = s.newsFilePath();
+    const QString newsPath = s.folder.newsFilePath();
     QFile file(newsPath);
     if (!file.exists()) {
         tell(QStringLiteral("Soubor novinky230.dat není v adresáři programu. Novinky nejde nahrát."));
@@ -92,10 +93,10 @@ NewsImportResult ImportNews(AppState& s, const NewsImportWindows& windows)
         return NewsImportResult::Stopped;
     }
     file.close();
-    Q_EMIT s.progressStarted(newsCountBound(bytes) + 1);
-    const NewsTable news = readNewsFile(bytes, [&s](int pos) { Q_EMIT s.progressMoved(pos); });
+    s.progress.start(newsCountBound(bytes) + 1);
+    const NewsTable news = readNewsFile(bytes, [&s](int pos) { s.progress.move(pos); });
     bytes = QByteArray();
-    Q_EMIT s.progressFinished();
+    s.progress.finish();
 
     bool keepNewsFile = news.incomplete();
     if (const QStringList problems = news.problems(); !problems.isEmpty()) {
@@ -130,13 +131,14 @@ NewsImportResult ImportNews(AppState& s, const NewsImportWindows& windows)
             return NewsImportResult::Cancelled;
         }
         if (!session.activeLoaded()) {
-            tell(QStringLiteral("Databázi ") + databaseWords(db) + QStringLiteral(" (") + s.databaseFileName(db)
+            tell(QStringLiteral("Databázi ") + databaseWords(db) + QStringLiteral(" (")
+                 + ProgramFolder::databaseFileName(db)
                  + QStringLiteral(") se nepodařilo načíst, a proto se do ní novinky nenahrály. Aktualizace byla "
                                   "přerušena. ")
                  + alreadyMerged() + kKept);
             return NewsImportResult::Stopped;
         }
-        const NewsMergeReport report = KontrolujNovinky(s, news, windows.merge);
+        const NewsMergeReport report = KontrolujNovinky(s.table, session, news, windows.merge);
         s.table.sort();
         if (report.notAdded > 0) {
             keepNewsFile = true;
@@ -148,7 +150,7 @@ NewsImportResult ImportNews(AppState& s, const NewsImportWindows& windows)
                               QStringLiteral("nových osob"))
                  + QStringLiteral(". Soubor novinky230.dat zůstane zachován."));
         }
-        if (s.DatabaseChanged && !session.save()) {
+        if (session.unsaved() && !session.save()) {
             tell(QStringLiteral("Novinky v databázi ") + databaseWords(db)
                  + QStringLiteral(" se nepodařilo uložit, zůstávají jen v paměti. Aktualizace byla přerušena. ")
                  + alreadyMerged() + kKept);

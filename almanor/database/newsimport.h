@@ -7,7 +7,11 @@
 
 #include "database/newsmerge.h"
 
-class AppState;
+class DatabaseSession;
+class Dialogs;
+class PersonTable;
+class ProgramFolder;
+class Progress;
 
 struct NewsImportWindows {
     // The summary window; false when the user cancelled the import there.
@@ -25,7 +29,17 @@ enum class NewsImportResult {
     Stopped,   // a file could not be read, loaded or saved (the user was told); the news file kept
 };
 
-NewsImportResult ImportNews(AppState& state, const NewsImportWindows& windows);
+// What the import works with: the table and its session, the program
+// folder of the news file, the dialogs and the progress of reading.
+struct NewsImportServices {
+    PersonTable& table;
+    DatabaseSession& session;
+    const ProgramFolder& folder;
+    Dialogs& dialogs;
+    Progress& progress;
+};
+
+NewsImportResult ImportNews(const NewsImportServices& services, const NewsImportWindows& windows);
 
 // What renaming the news file after the import needs: "novinky230.da$" is
 // replaced by the news file. False (reason in error) when it failed.

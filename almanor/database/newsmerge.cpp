@@ -6,10 +6,10 @@
 #include <map>
 
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "database/collation.h"
 #include "database/czechcollator.h"
-#include "database/store.h"
+#include "database/databasesession.h"
+#include "database/persontable.h"
 
 namespace {
 
@@ -136,38 +136,39 @@ PersonRecord withNewsRecord(const PersonTable& table, int p, const NewsRecord& n
 
 } // namespace
 
-void CopyNewsRecord(AppState& s, int p, const NewsRecord& news)
+void CopyNewsRecord(PersonTable& table, DatabaseSession& session, int p, const NewsRecord& news)
 {
-    s.table.replace(p, withNewsRecord(s.table, p, news));
-    MarkChanged(s);
+    table.replace(p, withNewsRecord(table, p, news));
+    session.markChanged();
 }
 
-NewsMergeReport KontrolujNovinky(AppState& s, const NewsTable& news, const MergeDialogRunner& dialog)
+NewsMergeReport KontrolujNovinky(PersonTable& table, DatabaseSession& session, const NewsTable& news,
+                                 const MergeDialogRunner& dialog)
 {
     NewsMergeReport report;
-    const PersonDatabase db = s.ActiveDatabase;
-    NameLookup lookup(s.table);
+    const PersonDatabase db = session.active();
+    NameLookup lookup(table);
 
     // A new person at the end of the table, without a photo, until the table is full.
     const auto addPerson = [&](const NewsRecord& record, NewsOutcome& outcome) {
-        const int pos = s.table.add(withNewsRecord(s.table, 0, record));
+        const int pos = table.add(withNewsRecord(table, 0, record));
         if (pos == 0) {
             ++report.notAdded;
             return;
         }
-        MarkChanged(s);
+        session.markChanged();
         lookup.add(pos);
         ++report.added;
         outcome.added = true;
     };
     // The record over the person at p, unless the person holds it already.
     const auto correct = [&](int p, const NewsRecord& record, NewsOutcome& outcome) {
-        if (holdsNewsRecord(s.table.at(p), record)) {
+        if (holdsNewsRecord(table.at(p), record)) {
             outcome.unchanged = true;
             ++report.unchanged;
             return;
         }
-        CopyNewsRecord(s, p, record);
+        CopyNewsRecord(table, session, p, record);
         ++report.corrected;
     };
 
@@ -186,7 +187,7 @@ NewsMergeReport KontrolujNovinky(AppState& s, const NewsTable& news, const Merge
         if (namesakes.isEmpty()) {
             outcome.action = NewsAction::New;
             addPerson(record, outcome);
-        } else if (const int p = correctedNamesake(s.table, namesakes, record)) {
+        } else if (const int p = correctedNamesake(table, namesakes, record)) {
             outcome.action = NewsAction::Correction;
             outcome.position = p;
             correct(p, record, outcome);

@@ -9,7 +9,8 @@
 
 #include "database/newsfile.h"
 
-class AppState;
+class DatabaseSession;
+class PersonTable;
 
 enum class MergeChoice { Skip = 0, Overwrite = 1, Add = 2 };
 
@@ -61,7 +62,7 @@ struct NewsMergeReport {
 // Copies Name, Activity, BirthDate, DeathDate, Text and Sex of the news
 // record over the person at p; the person keeps the PhotoFile. Marks the
 // table changed.
-void CopyNewsRecord(AppState& state, int p, const NewsRecord& news);
+void CopyNewsRecord(PersonTable& table, DatabaseSession& session, int p, const NewsRecord& news);
 
 // Whether the person already holds those six values of the record (blanks
 // removed, case counts): copying it would change nothing in the file.
@@ -74,4 +75,5 @@ bool holdsNewsRecord(const PersonRecord& person, const NewsRecord& news);
 // that finds the person as the record has it changes nothing and leaves the
 // table unmarked, so merging the same file again adds and asks nothing
 // about what it merged before.
-NewsMergeReport KontrolujNovinky(AppState& state, const NewsTable& news, const MergeDialogRunner& dialog);
+NewsMergeReport KontrolujNovinky(PersonTable& table, DatabaseSession& session, const NewsTable& news,
+                                 const MergeDialogRunner& dialog);

@@ -12,7 +12,8 @@
 #include "common/colors.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -76,9 +77,10 @@ QColor NewsMergeDialog::differenceColor()
     return colorFromStored(0x8080FF);
 }
 
-NewsMergeDialog::NewsMergeDialog(const AppState& state, MergeState& merge, const NewsRecord& news, QWidget* parent)
+NewsMergeDialog::NewsMergeDialog(const PersonTable& table, const Settings& settings, MergeState& merge,
+                                 const NewsRecord& news, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_state(state)
+    , m_table(table)
     , m_merge(merge)
     , m_news(news)
     , m_namesakes(merge.namesakePositions())
@@ -160,7 +162,7 @@ NewsMergeDialog::NewsMergeDialog(const AppState& state, MergeState& merge, const
     layout->addLayout(frames);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    NastavitBarvy(colorFromStored(state.settings.Pozadi), colorFromStored(state.settings.Pismo));
+    NastavitBarvy(colorFromStored(settings.Pozadi), colorFromStored(settings.Pismo));
     NactiData();
 }
 
@@ -195,7 +197,7 @@ void NewsMergeDialog::NactiData()
 
 void NewsMergeDialog::fillPerson()
 {
-    const PersonRecord& p = m_state.table.at(m_shown);
+    const PersonRecord& p = m_table.at(m_shown);
     const std::array<QString, 5> values = valuesOf(p);
     for (int i = 0; i < 4; ++i) {
         m_person[static_cast<size_t>(i)]->setText(values[static_cast<size_t>(i)]);
@@ -206,7 +208,7 @@ void NewsMergeDialog::fillPerson()
 
 void NewsMergeDialog::Kontrola()
 {
-    const PersonRecord& p = m_state.table.at(m_shown);
+    const PersonRecord& p = m_table.at(m_shown);
     const std::array<QString, 5> mine = valuesOf(p);
     const std::array<QString, 5> theirs = valuesOf(m_news.person);
     for (size_t i = 0; i < 5; ++i) {

@@ -10,7 +10,8 @@
 
 #include "database/newsmerge.h"
 
-class AppState;
+class PersonTable;
+class Settings;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -21,7 +22,8 @@ class NewsMergeDialog : public QDialog {
 public:
     // The answer goes into merge when a button closes the dialog; closing
     // it otherwise leaves the choice as it was (Skip).
-    NewsMergeDialog(const AppState& state, MergeState& merge, const NewsRecord& news, QWidget* parent = nullptr);
+    NewsMergeDialog(const PersonTable& table, const Settings& settings, MergeState& merge, const NewsRecord& news,
+                    QWidget* parent = nullptr);
 
     // The position of the person shown in the first frame.
     int shownPosition() const { return m_shown; }
@@ -42,7 +44,7 @@ private:
     void previous();
     void answer(MergeChoice choice);
 
-    const AppState& m_state;
+    const PersonTable& m_table;
     MergeState& m_merge;
     const NewsRecord& m_news;
     QList<int> m_namesakes; // the positions ">>>" and "<<<" walk through

@@ -18,10 +18,9 @@
 #include "common/cp1250.h"
 #include "common/personfile.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "database/czechcollator.h"
 #include "database/databasesession.h"
-#include "database/store.h"
+#include "database/programfolder.h"
 
 namespace {
 
@@ -225,9 +224,9 @@ OldConversion convertOldFile(const QString& path)
     return convertOldPersons(bytes);
 }
 
-bool ConvertOldData(AppState& s, const QString& oldPath, const QString& targetPath)
+bool ConvertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& oldPath, const QString& targetPath)
 {
-    const auto tell = [&s](const QString& text) { s.dialogs.message(text, MsgButtons::Ok, MsgIcon::Exclamation); };
+    const auto tell = [&dialogs](const QString& text) { dialogs.message(text, MsgButtons::Ok, MsgIcon::Exclamation); };
     const OldConversion c = convertOldFile(oldPath);
     if (!c.problem.isEmpty()) {
         tell(QStringLiteral("Soubor ") + shown(oldPath) + QStringLiteral(" nejde převést: ") + c.problem
@@ -236,7 +235,7 @@ bool ConvertOldData(AppState& s, const QString& oldPath, const QString& targetPa
     }
     // The database file first; the older file keeps its name until the new
     // one is complete.
-    if (!WritePersonsFile(s, targetPath, c.persons.constData(), static_cast<int>(c.persons.size())))
+    if (!session.writePersons(targetPath, c.persons.constData(), static_cast<int>(c.persons.size())))
         return false;
     // An older "*.da$" (from an earlier conversion) stays: the file gets the
     // first free name.
@@ -264,22 +263,21 @@ bool ConvertOldData(AppState& s, const QString& oldPath, const QString& targetPa
                              QStringLiteral("osob"))
                 + QStringLiteral(" převod vypustil z údajů prázdné řádky, které databázový soubor neuchová.");
     if (!notes.isEmpty())
-        s.dialogs.message(QStringLiteral("Databáze ") + shown(targetPath)
-                              + QStringLiteral(" byla převedena ze souboru ") + shown(oldPath) + QStringLiteral(".\n")
-                              + notes.join(u'\n'),
-                          MsgButtons::Ok, retired ? MsgIcon::Information : MsgIcon::Exclamation);
+        dialogs.message(QStringLiteral("Databáze ") + shown(targetPath) + QStringLiteral(" byla převedena ze souboru ")
+                            + shown(oldPath) + QStringLiteral(".\n") + notes.join(u'\n'),
+                        MsgButtons::Ok, retired ? MsgIcon::Information : MsgIcon::Exclamation);
     return true;
 }
 
-void ConvertOlderVersions(AppState& s)
+void ConvertOlderVersions(DatabaseSession& session, const ProgramFolder& folder, Dialogs& dialogs)
 {
-    const bool csrOld = QFile::exists(s.oldVersionPath(PersonDatabase::csr));
-    const bool svetOld = QFile::exists(s.oldVersionPath(PersonDatabase::svet));
+    const bool csrOld = QFile::exists(folder.oldVersionPath(PersonDatabase::csr));
+    const bool svetOld = QFile::exists(folder.oldVersionPath(PersonDatabase::svet));
     if (!csrOld && !svetOld)
         return;
     // The active database is loaded again at the end: its unsaved changes
     // are settled first, and Cancel leaves everything as it was.
-    if (!SettleUnsavedChanges(s))
+    if (!session.settleUnsavedChanges())
         return;
 
     struct Step {
@@ -305,19 +303,19 @@ void ConvertOlderVersions(AppState& s)
     for (const Step& step : steps) {
         if (!step.old)
             continue;
-        const QString oldPath = s.oldVersionPath(step.db);
-        const QString target = s.databasePath(step.db);
+        const QString oldPath = folder.oldVersionPath(step.db);
+        const QString target = folder.databasePath(step.db);
         // Without a current file there is nothing to overwrite: the older
         // file becomes the database without the question (a folder that
         // holds only the older version's files).
         if (!QFile::exists(target)) {
-            ConvertOldData(s, oldPath, target);
+            ConvertOldData(session, dialogs, oldPath, target);
             continue;
         }
         const MsgAnswer a =
-            s.dialogs.message(step.question, MsgButtons::YesNo, MsgIcon::Critical, step.title, MsgAnswer::No);
+            dialogs.message(step.question, MsgButtons::YesNo, MsgIcon::Critical, step.title, MsgAnswer::No);
         if (a == MsgAnswer::Yes)
-            ConvertOldData(s, oldPath, target);
+            ConvertOldData(session, dialogs, oldPath, target);
     }
-    DatabaseSession::of(s).reloadActive();
+    session.reloadActive();
 }

@@ -10,7 +10,9 @@
 
 #include "common/personrecord.h"
 
-class AppState;
+class DatabaseSession;
+class Dialogs;
+class ProgramFolder;
 
 inline constexpr int kOldRecordBytes = 400;
 
@@ -67,9 +69,9 @@ QString convertedOldName(const QString& oldPath, int k);
 // leaves both files as they were. A free name other than "*.da$" and values
 // that lost empty lines are told in one message at the end. True when the
 // database file was written.
-bool ConvertOldData(AppState& state, const QString& oldPath, const QString& targetPath);
+bool ConvertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& oldPath, const QString& targetPath);
 
 // The command "Převod dat za starší verze ": settles unsaved changes (Cancel
 // ends it with nothing changed), converts each older file that exists after
 // its question, and loads the active database again.
-void ConvertOlderVersions(AppState& state);
+void ConvertOlderVersions(DatabaseSession& session, const ProgramFolder& folder, Dialogs& dialogs);

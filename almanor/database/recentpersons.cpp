@@ -3,26 +3,54 @@
 #include "common/dialogs.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/databasesession.h"
+#include "database/programfolder.h"
 
-bool PushRecentPerson(AppState& s, const QString& name)
+RecentPersons::RecentPersons(const ProgramFolder& folder, const DatabaseSession& session, Dialogs& dialogs,
+                             QObject* parent)
+    : QObject(parent)
+    , m_folder(folder)
+    , m_session(session)
+    , m_dialogs(dialogs)
 {
-    const int first = s.ActiveDatabase == PersonDatabase::csr ? 0 : 10;
+    setObjectName(QStringLiteral("RecentPersons"));
+}
+
+int RecentPersons::firstOfActive() const
+{
+    return m_session.active() == PersonDatabase::csr ? 0 : 10;
+}
+
+QString RecentPersons::entry(int n) const
+{
+    const int index = firstOfActive() + n - 1;
+    return n >= 1 && n <= 10 ? m_entries.value(index) : QString();
+}
+
+void RecentPersons::read()
+{
+    m_entries = ReadRecentPersons(m_folder.memoryFilePath());
+    Q_EMIT changed();
+}
+
+bool RecentPersons::push(const QString& name)
+{
+    const int first = firstOfActive();
     // The list holds what the file holds, so the menu shows what the next
     // start reads: a long name cut to its record.
     const QString entry = RecentPersonsEntry(name);
-    const QString top = trimBlanks(s.RecentPersons.value(first));
+    const QString top = trimBlanks(m_entries.value(first));
     if (!entry.isEmpty() && top.compare(entry, Qt::CaseInsensitive) != 0) {
         for (int k = first + 9; k > first; --k)
-            s.RecentPersons[k] = trimBlanks(s.RecentPersons[k - 1]);
-        s.RecentPersons[first] = entry;
+            m_entries[k] = trimBlanks(m_entries[k - 1]);
+        m_entries[first] = entry;
     }
     // Written whole after every store, the same name on top included.
-    const QString path = s.memoryFilePath();
+    const QString path = m_folder.memoryFilePath();
     const SafeWriteResult written =
-        writeFileSafely(path, RecentPersonsFileBytes(s.RecentPersons), s.programFile(QStringLiteral("memory.xxx")));
+        writeFileSafely(path, RecentPersonsFileBytes(m_entries), m_folder.file(QStringLiteral("memory.xxx")));
     if (!written)
-        s.dialogs.message(safeWriteMessage(path, written), MsgButtons::Ok, MsgIcon::Exclamation);
-    Q_EMIT s.recentPersonsChanged();
+        m_dialogs.message(safeWriteMessage(path, written), MsgButtons::Ok, MsgIcon::Exclamation);
+    Q_EMIT changed();
     return bool(written);
 }

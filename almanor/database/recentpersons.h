@@ -1,15 +1,44 @@
 #pragma once
 // The list of recent persons: for each database the names of the ten persons
-// the editor stored last, newest first (kept in memory.dat).
+// the editor stored last, newest first, kept in memory.dat (entries 1..10 of
+// the Czech and Slovak database, 11..20 of the world database; index 0..19
+// here).
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "database/recentpersonsfile.h"
 
-class AppState;
+class DatabaseSession;
+class Dialogs;
+class ProgramFolder;
 
-// Puts name on top of the active database's list, as its record in the file
-// holds it (RecentPersonsEntry: a long name cut to 100 bytes), unless it
-// stands there already (case ignored), and writes memory.dat whole. A failed
-// write is told; the list in memory keeps the name. Announces
-// recentPersonsChanged either way; false when writing failed.
-bool PushRecentPerson(AppState& state, const QString& name);
+class RecentPersons : public QObject {
+    Q_OBJECT
+public:
+    RecentPersons(const ProgramFolder& folder, const DatabaseSession& session, Dialogs& dialogs,
+                  QObject* parent = nullptr);
+
+    const QStringList& entries() const { return m_entries; }
+    // Entry n (1..10) of the active database's list.
+    QString entry(int n) const;
+    // Reads memory.dat (a missing file gives an empty list).
+    void read();
+    // Puts name on top of the active database's list, as its record in the
+    // file holds it (RecentPersonsEntry: a long name cut to 100 bytes),
+    // unless it stands there already (case ignored), and writes memory.dat
+    // whole. A failed write is told; the list in memory keeps the name.
+    // Announces changed either way; false when writing failed.
+    bool push(const QString& name);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    int firstOfActive() const;
+
+    const ProgramFolder& m_folder;
+    const DatabaseSession& m_session;
+    Dialogs& m_dialogs;
+    QStringList m_entries = QStringList(kRecentEntries);
+};

@@ -26,11 +26,13 @@
 #include "common/textutil.h"
 #include "common/typinglimit.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "common/windowrunner.h"
+#include "database/persontable.h"
 #include "editing/duplicatedialog.h"
 #include "editing/markupedit.h"
 #include "editing/namelistmodel.h"
 #include "editing/photonaming.h"
+#include "settings/settings.h"
 
 static void initEditingResources()
 {
@@ -88,10 +90,12 @@ QLabel* counter(QWidget* parent, const QString& name, const QRect& r)
 
 } // namespace
 
-EditorWindow::EditorWindow(AppState& state, EditorMode mode, const EditorOpening& opening, QWidget* parent)
+EditorWindow::EditorWindow(const EditorServices& services, const WindowRunner& runner, EditorMode mode,
+                           const EditorOpening& opening, QWidget* parent)
     : QDialog(parent, kFixedDialog)
-    , m_state(state)
-    , m_editor(state, mode, opening.shownPhoto)
+    , m_services(services)
+    , m_runner(runner)
+    , m_editor(services, mode, opening.shownPhoto)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(mode == EditorMode::New ? QStringLiteral("Nový záznam") : QStringLiteral("Editace dat"));
@@ -220,7 +224,7 @@ void EditorWindow::buildRightColumn(QWidget* content)
     m_listTitle = named(new QLabel(content), indexedName("Label1", 6));
     m_listTitle->setGeometry(kColumnLeft - 4, 48, 190, 18);
     m_listTitle->hide();
-    m_listModel = new NameListModel(m_state.table, this);
+    m_listModel = new NameListModel(m_services.table, this);
     m_list = named(new QListView(content), QStringLiteral("List1"));
     m_list->setGeometry(kColumnLeft - 4, 66, 186, 296);
     m_list->setModel(m_listModel);
@@ -300,9 +304,9 @@ void EditorWindow::fillFromOpening()
     setSex(m_editor.openingFields().sex);
     showThumbnail();
     updatePhotoCommands();
-    m_added->setText(QString::number(m_state.AddedThisRun));
-    m_edited->setText(QString::number(m_state.EditedThisRun));
-    m_number->setText(QString::number(m_state.table.count() + 1));
+    m_added->setText(QString::number(m_services.run.added()));
+    m_edited->setText(QString::number(m_services.run.edited()));
+    m_number->setText(QString::number(m_services.table.count() + 1));
     m_number->setVisible(m_editor.mode() == EditorMode::New);
 }
 
@@ -371,7 +375,7 @@ void EditorWindow::showEvent(QShowEvent* e)
 void EditorWindow::activate()
 {
     m_fromBox->setEnabled(m_editor.transferBoxFilled());
-    m_number->setText(QString::number(m_state.table.count() + 1));
+    m_number->setText(QString::number(m_services.table.count() + 1));
     m_number->setVisible(m_editor.mode() == EditorMode::New);
     centreThumbnail();
     m_loading = false;
@@ -379,8 +383,8 @@ void EditorWindow::activate()
 
 void EditorWindow::NastavitBarvy()
 {
-    const QColor back = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
+    const QColor back = colorFromStored(m_services.settings.Pozadi);
+    const QColor text = colorFromStored(m_services.settings.Pismo);
     for (QWidget* w :
          {static_cast<QWidget*>(this), static_cast<QWidget*>(findChild<QWidget*>(QStringLiteral("Form4Client"))),
           static_cast<QWidget*>(m_photoFrame), static_cast<QWidget*>(m_fieldPanel), static_cast<QWidget*>(m_added),
@@ -466,8 +470,8 @@ void EditorWindow::Image2_Click()
 
 void EditorWindow::NovaData()
 {
-    const MsgAnswer a = m_state.dialogs.message(QStringLiteral("Opravdu chcete vymazat celý záznam?"),
-                                                MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No);
+    const MsgAnswer a = m_services.dialogs.message(QStringLiteral("Opravdu chcete vymazat celý záznam?"),
+                                                   MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No);
     if (a != MsgAnswer::Yes)
         return;
     setFields(EditorFields());
@@ -502,14 +506,14 @@ void EditorWindow::hideSideList()
 
 void EditorWindow::NactiList()
 {
-    m_listModel->showAllNames(m_state.table.count());
+    m_listModel->showAllNames(m_services.table.count());
     if (m_listModel->rowCount() > 0)
         m_list->setCurrentIndex(m_listModel->index(0, 0));
 }
 
 void EditorWindow::inform(const QString& text)
 {
-    m_state.dialogs.message(text, MsgButtons::Ok, MsgIcon::Information);
+    m_services.dialogs.message(text, MsgButtons::Ok, MsgIcon::Information);
 }
 
 void EditorWindow::Command1_Click()
@@ -644,7 +648,7 @@ void EditorWindow::UkazObrazek()
     if (m_editor.newPhotoAccepted()) {
         m_ok->setEnabled(true);
         showThumbnail();
-        if (m_state.settings.AutoJmenoFoto) {
+        if (m_services.settings.AutoJmenoFoto) {
             VlozitJmeno();
         } else {
             m_fields[6]->setText(m_editor.acceptedFileName());
@@ -709,16 +713,13 @@ void EditorWindow::VybratSchranku()
 
 void EditorWindow::runModal(QDialog& dialog)
 {
-    if (modalRunner)
-        modalRunner(dialog);
-    else
-        dialog.exec();
+    m_runner.runModal(dialog);
 }
 
 DuplicateAnswer EditorWindow::AskDuplicate(int position)
 {
-    DuplicateDialog dialog(m_state.table.at(position), this);
-    dialog.NastavitBarvy(colorFromStored(m_state.settings.Pozadi), colorFromStored(m_state.settings.Pismo));
+    DuplicateDialog dialog(m_services.table.at(position), this);
+    dialog.NastavitBarvy(colorFromStored(m_services.settings.Pozadi), colorFromStored(m_services.settings.Pismo));
     runModal(dialog);
     activate(); // the editor is active again
     return dialog.answer();
@@ -743,8 +744,8 @@ void EditorWindow::afterStore()
     showThumbnail();
     updatePhotoCommands();
     hideSideList();
-    m_added->setText(QString::number(m_state.AddedThisRun));
-    m_edited->setText(QString::number(m_state.EditedThisRun));
+    m_added->setText(QString::number(m_services.run.added()));
+    m_edited->setText(QString::number(m_services.run.edited()));
     m_number->setVisible(false);
     m_fields[3]->setFocus();
 }

@@ -14,7 +14,7 @@
 #include "editing/editorfields.h"
 #include "editing/recordeditor.h"
 
-class AppState;
+class WindowRunner;
 class NameListModel;
 class QAction;
 class QFrame;
@@ -38,13 +38,12 @@ struct EditorOpening {
 class EditorWindow : public QDialog {
     Q_OBJECT
 public:
-    EditorWindow(AppState& state, EditorMode mode, const EditorOpening& opening = {}, QWidget* parent = nullptr);
+    // runner: where the duplicate dialog is shown.
+    EditorWindow(const EditorServices& services, const WindowRunner& runner, EditorMode mode,
+                 const EditorOpening& opening = {}, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     RecordEditor& editor() { return m_editor; }
-    // Shows a modal child window (the duplicate dialog). Tests replace it
-    // to answer the dialog without a nested event loop.
-    std::function<void(QDialog&)> modalRunner;
 
     // What the side list shows.
     enum class ListMode { Duplicates, Links };
@@ -105,7 +104,8 @@ private:
     void runModal(QDialog& dialog);
     void inform(const QString& text);
 
-    AppState& m_state;
+    EditorServices m_services;
+    const WindowRunner& m_runner;
     RecordEditor m_editor;
     bool m_loading = true;
     bool m_checkingDate = false;

@@ -7,9 +7,9 @@
 #include "common/personfile.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "database/collation.h"
 #include "database/databasesession.h"
+#include "database/persontable.h"
 #include "editing/markupedit.h"
 #include "search/navigation.h"
 
@@ -110,8 +110,8 @@ QString refusalOf(const PersonRecord& person, ReplaceField field, const QString&
 
 } // namespace
 
-FindReplace::FindReplace(AppState& state)
-    : m_state(state)
+FindReplace::FindReplace(const EditorServices& services)
+    : m_services(services)
 {
 }
 
@@ -137,7 +137,7 @@ const QString& FindReplace::fieldOf(const PersonRecord& p, ReplaceField field)
     return fieldOf(const_cast<PersonRecord&>(p), field);
 }
 
-ReplacePlan FindReplace::plan(const AppState& s, const ReplaceRequest& request)
+ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& request)
 {
     if (std::optional<ReplacePlan> problem = inputProblem(request))
         return *problem;
@@ -147,9 +147,9 @@ ReplacePlan FindReplace::plan(const AppState& s, const ReplaceRequest& request)
     // Where neither text holds a markup character, the markup characters of
     // every text stay the same, in the same order: no link or bold can break.
     const bool markupMayChange = hasMarkupChar(request.find) || hasMarkupChar(with);
-    const int last = s.table.count();
+    const int last = table.count();
     for (int i = 1; i <= last; ++i) {
-        const QString& former = fieldOf(s.table.at(i), request.field);
+        const QString& former = fieldOf(table.at(i), request.field);
         if (matcher.indexIn(former) < 0)
             continue;
         // QString::replace goes from left to right and never looks into
@@ -159,8 +159,7 @@ ReplacePlan FindReplace::plan(const AppState& s, const ReplaceRequest& request)
         // A change of the leading or trailing blanks alone is no change.
         if (trimBlanks(QStringView(value)) == trimBlanks(QStringView(former)))
             continue;
-        if (const QString refusal = refusalOf(s.table.at(i), request.field, value, markupMayChange);
-            !refusal.isEmpty()) {
+        if (const QString refusal = refusalOf(table.at(i), request.field, value, markupMayChange); !refusal.isEmpty()) {
             ReplacePlan refused;
             refused.outcome = ReplacePlan::Outcome::Refused;
             refused.message = refusal;
@@ -180,13 +179,13 @@ ReplacePlan FindReplace::plan(const AppState& s, const ReplaceRequest& request)
     return p;
 }
 
-int FindReplace::apply(AppState& s, ReplaceField field, const ReplacePlan& plan)
+int FindReplace::apply(const EditorServices& s, ReplaceField field, const ReplacePlan& plan)
 {
     if (plan.outcome != ReplacePlan::Outcome::Ready)
         return 0;
     s.table.replaceField(memberOf(field), plan.positions, plan.values);
-    DatabaseSession& session = DatabaseSession::of(s);
-    Navigation& navigation = Navigation::of(s);
+    DatabaseSession& session = s.session;
+    Navigation& navigation = s.navigation;
     session.markChanged();
     if (field != ReplaceField::Name)
         return static_cast<int>(plan.positions.size());
@@ -218,7 +217,7 @@ void FindReplace::busy(bool on) const
 FindReplace::End FindReplace::run(const ReplaceRequest& request)
 {
     m_replaced = 0;
-    Dialogs& d = m_state.dialogs;
+    Dialogs& d = m_services.dialogs;
     // 1., 2. The search text and the replacement.
     if (const std::optional<ReplacePlan> problem = inputProblem(request)) {
         d.message(problem->message, MsgButtons::Ok, problem->icon);
@@ -232,14 +231,14 @@ FindReplace::End FindReplace::run(const ReplaceRequest& request)
         return End::Declined;
     // 4., 5. and the refusals: nothing changes before the whole replacement is known.
     busy(true);
-    const ReplacePlan p = plan(m_state, request);
+    const ReplacePlan p = plan(m_services.table, request);
     if (p.outcome != ReplacePlan::Outcome::Ready) {
         busy(false);
         d.message(p.message, MsgButtons::Ok, p.icon);
         return p.outcome == ReplacePlan::Outcome::NothingFound ? End::NothingFound : End::Refused;
     }
     // 6. The replacement (and the sort after names).
-    m_replaced = apply(m_state, request.field, p);
+    m_replaced = apply(m_services, request.field, p);
     busy(false);
     // 7. The save question.
     const MsgAnswer save =
@@ -249,7 +248,7 @@ FindReplace::End FindReplace::run(const ReplaceRequest& request)
                   MsgButtons::YesNo, MsgIcon::Information);
     if (save == MsgAnswer::Yes) {
         busy(true);
-        DatabaseSession::of(m_state).save();
+        m_services.session.save();
         busy(false);
     }
     return End::Replaced;

@@ -14,8 +14,9 @@
 
 #include "common/dialogs.h"
 #include "common/personrecord.h"
+#include "editing/editorservices.h"
 
-class AppState;
+class PersonTable;
 
 // The five fields of the window's options Option1(0) to Option1(4).
 enum class ReplaceField { Name = 0, Activity = 1, BirthDate = 2, DeathDate = 3, Text = 4 };
@@ -45,16 +46,16 @@ struct ReplacePlan {
 
 class FindReplace {
 public:
-    explicit FindReplace(AppState& state);
+    explicit FindReplace(const EditorServices& services);
 
     // Works out the replacement of request over the persons of the table:
     // steps 1, 2, 4 and 5 of "&OK" and the refusals. Changes nothing.
-    static ReplacePlan plan(const AppState& state, const ReplaceRequest& request);
+    static ReplacePlan plan(const PersonTable& table, const ReplaceRequest& request);
     // Writes a ready plan into the table and marks it changed. After names
     // were replaced the table is sorted, the letter index rebuilt, the shown
     // person found again as the current person and the navigation reset to that
     // person alone. Returns the number of changed persons.
-    static int apply(AppState& state, ReplaceField field, const ReplacePlan& plan);
+    static int apply(const EditorServices& services, ReplaceField field, const ReplacePlan& plan);
 
     // The field a request works on, of a person.
     static QString PersonRecord::*memberOf(ReplaceField field);
@@ -79,6 +80,6 @@ public:
 private:
     void busy(bool on) const;
 
-    AppState& m_state;
+    EditorServices m_services;
     int m_replaced = 0;
 };

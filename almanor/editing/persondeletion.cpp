@@ -3,14 +3,14 @@
 #include "common/dialogs.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "database/databasesession.h"
+#include "database/persontable.h"
 #include "editing/photostore.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
 
-PersonDeletion::PersonDeletion(AppState& state, Hooks hooks)
-    : m_state(state)
+PersonDeletion::PersonDeletion(const EditorServices& services, Hooks hooks)
+    : m_services(services)
     , m_hooks(std::move(hooks))
 {
 }
@@ -30,8 +30,8 @@ void PersonDeletion::busy(bool on) const
 
 PersonDeletion::End PersonDeletion::ask()
 {
-    AppState& s = m_state;
-    const int pos = Navigation::of(s).current();
+    const EditorServices& s = m_services;
+    const int pos = s.navigation.current();
     if (!s.table.contains(pos))
         return End::NoPerson;
     const MsgAnswer a =
@@ -43,14 +43,14 @@ PersonDeletion::End PersonDeletion::ask()
 
 PersonDeletion::End PersonDeletion::vymazat()
 {
-    AppState& s = m_state;
-    Navigation& navigation = Navigation::of(s);
+    const EditorServices& s = m_services;
+    Navigation& navigation = s.navigation;
     const int pos = navigation.current();
     if (!s.table.contains(pos))
         return End::NoPerson;
     busy(true);
-    DatabaseSession& session = DatabaseSession::of(s);
-    const bool wasChanged = s.DatabaseChanged;
+    DatabaseSession& session = s.session;
+    const bool wasChanged = session.unsaved();
     const QString query = navigation.query();
 
     // The person leaves the table (the counts and the letter index follow)
@@ -60,8 +60,8 @@ PersonDeletion::End PersonDeletion::vymazat()
     if (!session.save()) {
         // The file keeps the person, so the table does too.
         s.table.insert(pos, removed);
-        s.DatabaseChanged = wasChanged;
-        s.setSaveCommandsEnabled(wasChanged);
+        session.setUnsaved(wasChanged);
+        session.setSaveCommandsEnabled(wasChanged);
         navigation.setCurrent(pos);
         busy(false);
         s.dialogs.message(QStringLiteral("Databázi se nepodařilo uložit, a proto osoba „") + trimBlanks(removed.Name)
@@ -77,7 +77,7 @@ PersonDeletion::End PersonDeletion::vymazat()
     // other person of either database does and the transfer box does not
     // hold it.
     if (const QString photo = trimBlanks(removed.PhotoFile); !photo.isEmpty())
-        PhotoStore::of(s).release(photo);
+        s.photos.release(photo);
     if (m_hooks.hidePhoto)
         m_hooks.hidePhoto();
 
@@ -89,13 +89,13 @@ PersonDeletion::End PersonDeletion::vymazat()
 
 void PersonDeletion::followLastSearch()
 {
-    AppState& s = m_state;
-    Navigation& navigation = Navigation::of(s);
+    const EditorServices& s = m_services;
+    Navigation& navigation = s.navigation;
     bool shown = false;
     if (navigation.resultCount() > 0 && navigation.mode() != SearchMode::LetterPanel) {
         // The last search again: the text searches by their engine, the
         // others (the special filters 40 to 44 too) by the general one.
-        shown = runSearch(SearchEngine::of(s), navigation).end == SearchOutcome::End::Found;
+        shown = runSearch(s.engine, navigation).end == SearchOutcome::End::Found;
     } else if (navigation.resultCount() > 0) {
         // The list of a letter: on to the next person, or back from the last.
         navigation.showResultsAgain();

@@ -12,7 +12,8 @@
 #include <QString>
 #include <functional>
 
-class AppState;
+#include "editing/editorservices.h"
+
 struct PersonRecord;
 
 class PersonDeletion {
@@ -24,7 +25,7 @@ public:
         std::function<void(bool on)> busyPointer;
     };
 
-    PersonDeletion(AppState& state, Hooks hooks);
+    PersonDeletion(const EditorServices& services, Hooks hooks);
 
     // "Opravdu chcete vymazat položku:  ..." for a person.
     static QString question(const PersonRecord& person);
@@ -45,6 +46,6 @@ private:
     void busy(bool on) const;
     void followLastSearch();
 
-    AppState& m_state;
+    EditorServices m_services;
     Hooks m_hooks;
 };

@@ -9,7 +9,9 @@
 #include "common/personfile.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/databasesession.h"
+#include "database/persontable.h"
+#include "database/programfolder.h"
 #include "editing/photonaming.h"
 
 namespace {
@@ -25,24 +27,21 @@ QString shown(const QString& path)
 
 } // namespace
 
-PhotoStore& PhotoStore::of(AppState& state)
-{
-    if (auto* store = state.findChild<PhotoStore*>(QString(), Qt::FindDirectChildrenOnly))
-        return *store;
-    return *new PhotoStore(state);
-}
-
-PhotoStore::PhotoStore(AppState& state)
-    : QObject(&state)
-    , m_state(state)
+PhotoStore::PhotoStore(const ProgramFolder& folder, const PersonTable& table, const DatabaseSession& session,
+                       Dialogs& dialogs, QObject* parent)
+    : QObject(parent)
+    , m_folder(folder)
+    , m_table(table)
+    , m_session(session)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("PhotoStore"));
-    connect(&state, &AppState::databaseSaved, this, &PhotoStore::databaseSaved);
+    connect(&session, &DatabaseSession::saved, this, &PhotoStore::databaseSaved);
 }
 
 QString PhotoStore::folder() const
 {
-    return m_state.picturesFolder();
+    return m_folder.picturesFolder();
 }
 
 QString PhotoStore::pathOf(const QString& name) const
@@ -72,9 +71,9 @@ bool PhotoStore::isSameFile(const QString& filePath, const QString& name) const
 
 bool PhotoStore::askOverwrite() const
 {
-    return m_state.dialogs.message(QStringLiteral("Tento obrázek již v databázi existuje.") + u'\n'
-                                       + QStringLiteral("Chcete jej přepsat"),
-                                   MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No)
+    return m_dialogs.message(QStringLiteral("Tento obrázek již v databázi existuje.") + u'\n'
+                                 + QStringLiteral("Chcete jej přepsat"),
+                             MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No)
         == MsgAnswer::Yes;
 }
 
@@ -83,21 +82,21 @@ bool PhotoStore::put(const QString& name, const QByteArray& bytes, bool replace)
     const QString path = pathOf(name);
     const QString keeps = QStringLiteral("\nOsoba si ponechává dosavadní fotografii.");
     if (path.isEmpty()) {
-        m_state.dialogs.message(QStringLiteral("Jméno obrázku „") + name + QStringLiteral("“ nelze použít: ")
-                                    + photoNameProblem(name) + u'.' + keeps,
-                                MsgButtons::Ok, MsgIcon::Exclamation);
+        m_dialogs.message(QStringLiteral("Jméno obrázku „") + name + QStringLiteral("“ nelze použít: ")
+                              + photoNameProblem(name) + u'.' + keeps,
+                          MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     if (!replace && QFileInfo::exists(path)) {
-        m_state.dialogs.message(QStringLiteral("Ve složce Pictures už je soubor ") + name
-                                    + QStringLiteral(", fotografie jej nepřepíše.") + keeps,
-                                MsgButtons::Ok, MsgIcon::Exclamation);
+        m_dialogs.message(QStringLiteral("Ve složce Pictures už je soubor ") + name
+                              + QStringLiteral(", fotografie jej nepřepíše.") + keeps,
+                          MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     QDir().mkpath(folder());
     const SafeWriteResult written = writeFileSafely(path, bytes, QDir(folder()).filePath(kTemporaryName));
     if (!written) {
-        m_state.dialogs.message(safeWriteMessage(path, written) + keeps, MsgButtons::Ok, MsgIcon::Exclamation);
+        m_dialogs.message(safeWriteMessage(path, written) + keeps, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     return true;
@@ -108,11 +107,11 @@ std::optional<QByteArray> PhotoStore::read(const QString& name) const
     const QString path = pathOf(name);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        m_state.dialogs.message(QStringLiteral("Fotografii ") + shown(path.isEmpty() ? name : path)
-                                    + QStringLiteral(" nejde přečíst")
-                                    + (path.isEmpty() ? QString() : QStringLiteral(" (") + file.errorString() + u')')
-                                    + QStringLiteral(".\nOsoba si ponechává dosavadní fotografii."),
-                                MsgButtons::Ok, MsgIcon::Exclamation);
+        m_dialogs.message(QStringLiteral("Fotografii ") + shown(path.isEmpty() ? name : path)
+                              + QStringLiteral(" nejde přečíst")
+                              + (path.isEmpty() ? QString() : QStringLiteral(" (") + file.errorString() + u')')
+                              + QStringLiteral(".\nOsoba si ponechává dosavadní fotografii."),
+                          MsgButtons::Ok, MsgIcon::Exclamation);
         return std::nullopt;
     }
     return file.readAll();
@@ -144,19 +143,18 @@ bool PhotoStore::namedInFile(const QString& path, const QString& name)
 
 PhotoStore::Naming PhotoStore::whoNames(const QString& name, int except) const
 {
-    const AppState& s = m_state;
     // The box survives a switch of the database: a person carried in it
     // takes its photo along whatever happens to the person it came from.
-    if (s.table.transferBoxFilled() && trimBlanks(QStringView(s.table.transferBox().PhotoFile)) == name)
+    if (m_table.transferBoxFilled() && trimBlanks(QStringView(m_table.transferBox().PhotoFile)) == name)
         return Naming::TransferBox;
-    const int last = s.table.count();
+    const int last = m_table.count();
     for (int i = 1; i <= last; ++i)
-        if (i != except && trimBlanks(QStringView(s.table.at(i).PhotoFile)) == name)
+        if (i != except && trimBlanks(QStringView(m_table.at(i).PhotoFile)) == name)
             return Naming::Memory;
-    const PersonDatabase other = s.ActiveDatabase == PersonDatabase::csr ? PersonDatabase::svet : PersonDatabase::csr;
-    if (namedInFile(s.databasePath(other), name))
+    const PersonDatabase other = m_session.active() == PersonDatabase::csr ? PersonDatabase::svet : PersonDatabase::csr;
+    if (namedInFile(m_folder.databasePath(other), name))
         return Naming::OtherFile;
-    if (s.DatabaseChanged && namedInFile(s.ActiveFilePath, name))
+    if (m_session.unsaved() && namedInFile(m_session.activeFilePath(), name))
         return Naming::ActiveFile;
     return Naming::Nobody;
 }

@@ -9,21 +9,22 @@
 // file and that file is about to be rewritten (unsaved changes), the removal
 // waits for the next save. A photo the box held and nobody names once the box
 // takes another person stays in the folder.
-//
-// One store belongs to each AppState: PhotoStore::of(state).
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-class AppState;
+class DatabaseSession;
+class Dialogs;
+class PersonTable;
+class ProgramFolder;
 
 class PhotoStore : public QObject {
     Q_OBJECT
 public:
-    static PhotoStore& of(AppState& state);
-    explicit PhotoStore(AppState& state);
+    PhotoStore(const ProgramFolder& folder, const PersonTable& table, const DatabaseSession& session, Dialogs& dialogs,
+               QObject* parent = nullptr);
 
     QString folder() const;
     // The file of a photo name in the folder; empty when the name could lead
@@ -69,6 +70,9 @@ private:
     void removeFile(const QString& name);
     void databaseSaved();
 
-    AppState& m_state;
+    const ProgramFolder& m_folder;
+    const PersonTable& m_table;
+    const DatabaseSession& m_session;
+    Dialogs& m_dialogs;
     QStringList m_pending;
 };

@@ -11,12 +11,15 @@
 #include "common/textutil.h"
 #include "database/collation.h"
 #include "database/databasesession.h"
+#include "database/persontable.h"
+#include "database/programfolder.h"
 #include "database/recentpersons.h"
-#include "database/store.h"
+#include "editing/editorrun.h"
 #include "editing/photonaming.h"
 #include "editing/photostore.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -108,18 +111,18 @@ private:
     const RecordEditor& m_editor;
 };
 
-RecordEditor::RecordEditor(AppState& state, EditorMode mode, const QImage& shownPhoto, QObject* parent)
+RecordEditor::RecordEditor(const EditorServices& services, EditorMode mode, const QImage& shownPhoto, QObject* parent)
     : QObject(parent)
-    , m_state(state)
+    , m_services(services)
     , m_mode(mode)
 {
-    m_state.editorMode = mode;
+    m_services.run.setMode(mode);
     if (mode != EditorMode::Edit)
         return;
-    m_index = Navigation::of(state).current();
-    if (m_index < 1 || m_index > state.table.count())
+    m_index = services.navigation.current();
+    if (m_index < 1 || m_index > services.table.count())
         return;
-    const PersonRecord& p = state.table.at(m_index);
+    const PersonRecord& p = services.table.at(m_index);
     m_opening.name = trimBlanks(p.Name);
     m_opening.activity = trimBlanks(p.Activity);
     m_opening.birth = trimBlanks(p.BirthDate);
@@ -140,7 +143,7 @@ RecordEditor::RecordEditor(AppState& state, EditorMode mode, const QImage& shown
 
 RecordEditor::~RecordEditor()
 {
-    m_state.editorMode = EditorMode::None;
+    m_services.run.setMode(EditorMode::None);
 }
 
 MsgAnswer RecordEditor::ask(const QString& text, MsgButtons buttons, MsgIcon icon,
@@ -149,7 +152,7 @@ MsgAnswer RecordEditor::ask(const QString& text, MsgButtons buttons, MsgIcon ico
     const bool busy = m_busy;
     if (busy && busyPointer)
         busyPointer(false);
-    const MsgAnswer a = m_state.dialogs.message(text, buttons, icon, QString(), preselected);
+    const MsgAnswer a = m_services.dialogs.message(text, buttons, icon, QString(), preselected);
     if (busy && busyPointer)
         busyPointer(true);
     return a;
@@ -184,14 +187,14 @@ bool RecordEditor::keepDate(const QString& value) const
 
 std::optional<QStringList> RecordEditor::duplicateLines(const QString& name) const
 {
-    return SearchEngine::of(m_state).NameSuggestions(trimBlanks(name).toUpper());
+    return m_services.engine.NameSuggestions(trimBlanks(name).toUpper());
 }
 
 // ---------------------------------------------------------------- the photo
 
 RecordEditor::Choice RecordEditor::choosePhoto()
 {
-    const QString path = m_state.dialogs.openFile(QStringLiteral("Vybrat foto"), QString(), kPhotoFilter);
+    const QString path = m_services.dialogs.openFile(QStringLiteral("Vybrat foto"), QString(), kPhotoFilter);
     if (path.isEmpty())
         return Choice::Cancelled;
     const QString fileName = QFileInfo(path).fileName();
@@ -212,7 +215,7 @@ RecordEditor::Choice RecordEditor::choosePhoto()
     if (decoded.image.isNull())
         return refuse(decoded.problem);
 
-    if (m_state.settings.VelikostFotek) {
+    if (m_services.settings.VelikostFotek) {
         const int w = decoded.image.width();
         const int h = decoded.image.height();
         if (w < 200 || w > 240 || h < 270 || h > 310) {
@@ -290,9 +293,14 @@ bool RecordEditor::canRemovePhoto() const
 
 // ---------------------------------------------------------------- the transfer box
 
+bool RecordEditor::transferBoxFilled() const
+{
+    return m_services.table.transferBoxFilled();
+}
+
 bool RecordEditor::VybratSchranku(EditorFields& f)
 {
-    if (!m_state.table.transferBoxFilled())
+    if (!m_services.table.transferBoxFilled())
         return false;
     if (!trimBlanks(f.name).isEmpty() || !trimBlanks(f.activity).isEmpty()) {
         const MsgAnswer a = ask(QStringLiteral("Pozor! Chcete přepsat stávající údaje daty ze schránky?"),
@@ -300,7 +308,7 @@ bool RecordEditor::VybratSchranku(EditorFields& f)
         if (a != MsgAnswer::Yes)
             return false;
     }
-    const PersonRecord& box = m_state.table.transferBox();
+    const PersonRecord& box = m_services.table.transferBox();
     f.name = trimBlanks(box.Name);
     f.activity = trimBlanks(box.Activity);
     f.birth = trimBlanks(box.BirthDate);
@@ -309,7 +317,7 @@ bool RecordEditor::VybratSchranku(EditorFields& f)
     // The photo of the box, when its file is in Pictures, comes along as an
     // accepted photo: stored under its own name it stays that same file.
     const QString photo = trimBlanks(box.PhotoFile);
-    const PhotoStore& store = PhotoStore::of(m_state);
+    const PhotoStore& store = m_services.photos;
     if (store.exists(photo)) {
         f.photoName = photo;
         QFile file(store.pathOf(photo));
@@ -340,7 +348,7 @@ RecordEditor::PhotoPlan RecordEditor::planPhoto(const QString& field) const
     using K = PhotoPlan::Kind;
     PhotoPlan plan;
     const QString f = trimBlanks(field);
-    const PhotoStore& store = PhotoStore::of(m_state);
+    const PhotoStore& store = m_services.photos;
     if (m_thumbnailShown && m_newAccepted) {
         plan.kind = K::NewPhoto;
         plan.target = photoTargetName(f);
@@ -429,7 +437,7 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     // The transfer box's photo is some person's file in Pictures already: it
     // never takes the place of another person's photo.
     if (plan.asks && m_acceptedFromBox
-        && PhotoStore::of(m_state).isNamed(plan.target, m_mode == EditorMode::Edit ? m_index : 0)) {
+        && m_services.photos.isNamed(plan.target, m_mode == EditorMode::Edit ? m_index : 0)) {
         ask(QStringLiteral("Ve složce Pictures je už obrázek „") + plan.target
                 + QStringLiteral("“ jiné osoby. Fotografie ze schránky jej nepřepíše.") + u'\n'
                 + QStringLiteral("Ponechte prosím jméno obrázku ze schránky, nebo zadejte jiné."),
@@ -438,7 +446,7 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     }
     // 5. A file of the photo's name would be replaced.
     if (plan.asks) {
-        if (!PhotoStore::of(m_state).askOverwrite())
+        if (!m_services.photos.askOverwrite())
             return OkEnd::Refused;
         plan.replace = true;
     }
@@ -454,14 +462,14 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
         return *stop;
 
     // 8. The age (the record view shows it with the stored person).
-    const PersonRecord& p = m_state.table.at(stored);
+    const PersonRecord& p = m_services.table.at(stored);
     bool correct = false;
     if (!PersonAge(p.BirthDate, p.DeathDate).plausible)
         correct = ask(QStringLiteral("Věk osobnosti je mimo obvyklou mez, chcete zkontrolovat datum narození a úmrtí?"),
                       MsgButtons::YesNo, MsgIcon::Information)
             == MsgAnswer::Yes;
     // 9. The list of recent persons.
-    PushRecentPerson(m_state, in.name);
+    m_services.recent.push(in.name);
 
     workOnStored(stored);
     return correct ? OkEnd::StoredStayOpen : OkEnd::Stored;
@@ -469,7 +477,7 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
 
 std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan& plan, int& stored)
 {
-    AppState& s = m_state;
+    const EditorServices& s = m_services;
     int found = 0;
     DuplicateAnswer answer = DuplicateAnswer::Add;
     for (int i = 1; i <= s.table.count(); ++i) {
@@ -504,12 +512,12 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
     pos = sortKeepingPlaces(pos);
     Q_EMIT personStored(pos, true);
     if (added)
-        Navigation::of(s).holdPerson(pos);
-    DatabaseSession& session = DatabaseSession::of(s);
+        s.navigation.holdPerson(pos);
+    DatabaseSession& session = s.session;
     session.markChanged();
     if (s.settings.Auto)
         session.save();
-    ++s.AddedThisRun;
+    s.run.countAdded();
     settleAfterStore(pos, released);
     stored = pos;
     return std::nullopt;
@@ -517,7 +525,7 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
 
 std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan& plan, int& stored)
 {
-    AppState& s = m_state;
+    const EditorServices& s = m_services;
     if (m_index < 1 || m_index > s.table.count())
         return OkEnd::Cancelled; // nobody to store over
     // Add stores the input over the edited person, whatever other persons
@@ -546,11 +554,11 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
 
     pos = sortKeepingPlaces(pos);
     Q_EMIT personStored(pos, false);
-    DatabaseSession& session = DatabaseSession::of(s);
+    DatabaseSession& session = s.session;
     session.markChanged();
     if (s.settings.Auto)
         session.save();
-    ++s.EditedThisRun;
+    s.run.countEdited();
     settleAfterStore(pos, released);
     stored = pos;
     return std::nullopt;
@@ -569,7 +577,7 @@ void RecordEditor::writeFields(PersonRecord& p, const EditorFields& in)
 void RecordEditor::UlozObrazek(PersonRecord& p, const PhotoPlan& plan, bool overwritten, QStringList& released)
 {
     using K = PhotoPlan::Kind;
-    PhotoStore& store = PhotoStore::of(m_state);
+    PhotoStore& store = m_services.photos;
     const QString former = trimBlanks(p.PhotoFile);
     const auto take = [&](const QString& name) {
         p.PhotoFile = name;
@@ -619,20 +627,20 @@ void RecordEditor::UlozObrazek(PersonRecord& p, const PhotoPlan& plan, bool over
 int RecordEditor::sortKeepingPlaces(int pos)
 {
     // The navigation's positions follow the persons by themselves.
-    const QList<int> movedTo = m_state.table.sort();
+    const QList<int> movedTo = m_services.table.sort();
     return pos >= 1 && pos < movedTo.size() ? movedTo[pos] : pos;
 }
 
 void RecordEditor::settleAfterStore(int pos, const QStringList& released)
 {
-    AppState& s = m_state;
+    const EditorServices& s = m_services;
     // The record view shows the stored person, and the current person is that
     // very person (finding it again by its name and birth date would take the first
     // of two equal ones); its name is the search text.
-    Navigation& navigation = Navigation::of(s);
+    Navigation& navigation = s.navigation;
     navigation.setQuery(trimBlanks(navigation.shownName()));
     navigation.setCurrent(pos);
-    PhotoStore& store = PhotoStore::of(s);
+    PhotoStore& store = s.photos;
     for (const QString& name : released)
         store.release(name);
 }
@@ -640,9 +648,9 @@ void RecordEditor::settleAfterStore(int pos, const QStringList& released)
 void RecordEditor::workOnStored(int pos)
 {
     m_mode = EditorMode::Edit;
-    m_state.editorMode = EditorMode::Edit;
+    m_services.run.setMode(EditorMode::Edit);
     m_index = pos;
-    const PersonRecord& p = m_state.table.at(pos);
+    const PersonRecord& p = m_services.table.at(pos);
     m_startPhoto = trimBlanks(p.PhotoFile);
     m_startImage = loadStoredPhoto(m_startPhoto);
     m_startShown = !m_startImage.isNull();
@@ -656,7 +664,7 @@ void RecordEditor::workOnStored(int pos)
 
 QImage RecordEditor::loadStoredPhoto(const QString& photoFile) const
 {
-    const std::optional<QString> path = SafePhotoPath(m_state.picturesFolder(), photoFile);
+    const std::optional<QString> path = SafePhotoPath(m_services.folder.picturesFolder(), photoFile);
     if (!path)
         return {};
     QImageReader reader(*path);

@@ -17,8 +17,9 @@
 #include <optional>
 
 #include "common/dialogs.h"
-#include "database/appstate.h"
 #include "editing/editorfields.h"
+#include "editing/editorrun.h"
+#include "editing/editorservices.h"
 
 struct PersonRecord;
 
@@ -30,10 +31,9 @@ class RecordEditor : public QObject {
 public:
     // shownPhoto: the photo the record view shows as the editor opens (its
     // natural size), null when it shows none.
-    RecordEditor(AppState& state, EditorMode mode, const QImage& shownPhoto = QImage(), QObject* parent = nullptr);
+    RecordEditor(const EditorServices& services, EditorMode mode, const QImage& shownPhoto = QImage(),
+                 QObject* parent = nullptr);
     ~RecordEditor() override;
-
-    AppState& state() const { return m_state; }
     EditorMode mode() const { return m_mode; }
     // The person an OK in Edit mode stores over: the current person at
     // opening, after a store the stored person.
@@ -90,7 +90,7 @@ public:
     bool canRemovePhoto() const;
 
     // --- the transfer box
-    bool transferBoxFilled() const { return m_state.table.transferBoxFilled(); }
+    bool transferBoxFilled() const;
     // VybratSchranku: the box's person into the fields (after a question
     // when a name or field of activity is typed). Its photo, when the file
     // is in Pictures, comes as an accepted photo. False when nothing changed.
@@ -133,7 +133,7 @@ private:
     void workOnStored(int pos);
     QImage loadStoredPhoto(const QString& photoFile) const;
 
-    AppState& m_state;
+    EditorServices m_services;
     EditorMode m_mode;
     int m_index = 0;
     EditorFields m_opening;

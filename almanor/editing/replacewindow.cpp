@@ -11,7 +11,7 @@
 
 #include "common/colors.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
 
 } // namespace
 
-ReplaceWindow::ReplaceWindow(AppState& state, QWidget* parent)
+ReplaceWindow::ReplaceWindow(const EditorServices& services, QWidget* parent)
     : QDialog(parent, kFixedDialog)
-    , m_state(state)
-    , m_replace(state)
+    , m_settings(services.settings)
+    , m_replace(services)
 {
     setObjectName(QStringLiteral("Form25"));
     setWindowTitle(QStringLiteral("Nahradit v databázi"));
@@ -146,8 +146,8 @@ void ReplaceWindow::Option2_Click(int index)
 
 void ReplaceWindow::NastavitBarvy()
 {
-    const QColor back = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
+    const QColor back = colorFromStored(m_settings.Pozadi);
+    const QColor text = colorFromStored(m_settings.Pismo);
     applyBackground(this, back);
     applyBackground(m_frame, back);
     applyTextColor(m_frame, text);

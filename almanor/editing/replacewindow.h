@@ -8,18 +8,18 @@
 
 #include "editing/findreplace.h"
 
-class AppState;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class Settings;
 
 class ReplaceWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ReplaceWindow(AppState& state, QWidget* parent = nullptr);
+    explicit ReplaceWindow(const EditorServices& services, QWidget* parent = nullptr);
 
     FindReplace& findReplace() { return m_replace; }
     // The request the controls stand for.
@@ -32,7 +32,7 @@ public:
     void NastavitBarvy();
 
 private:
-    AppState& m_state;
+    const Settings& m_settings;
     FindReplace m_replace;
     QLabel* m_explanation = nullptr; // Label2
     QGroupBox* m_frame = nullptr;    // Frame1

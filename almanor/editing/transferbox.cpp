@@ -2,22 +2,22 @@
 
 #include "common/dialogs.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
 #include "search/navigation.h"
 
-bool UlozDoTrezoru(AppState& s)
+bool UlozDoTrezoru(PersonTable& table, const Navigation& navigation, Dialogs& dialogs)
 {
-    const int pos = Navigation::of(s).current();
-    if (!s.table.contains(pos))
+    const int pos = navigation.current();
+    if (!table.contains(pos))
         return false; // nobody shown
-    const QString held = trimBlanks(s.table.transferBox().Name);
+    const QString held = trimBlanks(table.transferBox().Name);
     if (!held.isEmpty()) {
-        const MsgAnswer a = s.dialogs.message(QStringLiteral("V přenosné schránce je již uložena osoba: ") + held
-                                                  + u'\n' + QStringLiteral("Chcete ji přepsat?"),
-                                              MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
+        const MsgAnswer a = dialogs.message(QStringLiteral("V přenosné schránce je již uložena osoba: ") + held + u'\n'
+                                                + QStringLiteral("Chcete ji přepsat?"),
+                                            MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
         if (a != MsgAnswer::Yes)
             return false;
     }
-    s.table.putInTransferBox(s.table.at(pos));
+    table.putInTransferBox(table.at(pos));
     return true;
 }

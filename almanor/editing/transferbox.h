@@ -3,9 +3,11 @@
 // runs. It is never written to a file and survives the switch to the other
 // database, so it carries a person from one database into the other; the
 // record editor takes it over with VybratSchranku.
-class AppState;
+class Dialogs;
+class Navigation;
+class PersonTable;
 
 // UlozDoTrezoru: the current person into the box, all seven fields as they
 // stand, after the question when the box already holds a person. False when
 // nothing was stored (no current person, or No).
-bool UlozDoTrezoru(AppState& state);
+bool UlozDoTrezoru(PersonTable& table, const Navigation& navigation, Dialogs& dialogs);

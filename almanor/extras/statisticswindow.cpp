@@ -24,7 +24,9 @@
 #include "common/dialogs.h"
 #include "common/safefile.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
+#include "database/programfolder.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -93,17 +95,18 @@ QChart* pieChart(const QString& title, const QList<Share>& shares, int whole)
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(AppState& state, QWidget* parent)
+StatisticsWindow::StatisticsWindow(const PersonTable& table, PersonDatabase db, const Settings& settings,
+                                   Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
-    , m_state(state)
-    , m_statistics(countStatistics(state.table))
+    , m_database(db)
+    , m_dialogs(dialogs)
+    , m_statistics(countStatistics(table))
 {
     setObjectName(QStringLiteral("FormStatistika"));
     setWindowTitle(QStringLiteral("Statistika databáze"));
     setFont(arialFont(12));
 
-    const QString database =
-        state.ActiveDatabase == PersonDatabase::csr ? QStringLiteral("Česko a Slovensko") : QStringLiteral("svět");
+    const QString database = db == PersonDatabase::csr ? QStringLiteral("Česko a Slovensko") : QStringLiteral("svět");
     m_title = named(new QLabel(QStringLiteral("Databáze %1: %2, z toho %3 s fotkou")
                                    .arg(database, personsText(m_statistics.persons))
                                    .arg(m_statistics.withPhoto),
@@ -161,8 +164,8 @@ StatisticsWindow::StatisticsWindow(AppState& state, QWidget* parent)
     column->addWidget(m_charts, 1);
     column->addLayout(buttons);
 
-    applyBackground(this, colorFromStored(state.settings.Pozadi));
-    applyTextColor(m_title, colorFromStored(state.settings.Pismo));
+    applyBackground(this, colorFromStored(settings.Pozadi));
+    applyTextColor(m_title, colorFromStored(settings.Pismo));
     applyBackground(m_charts, Qt::white);
     resize(1180, 780);
 }
@@ -263,14 +266,14 @@ QString StatisticsWindow::suggestedFileName() const
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString name = m_state.ActiveDatabase == PersonDatabase::csr ? QStringLiteral("statistika-cesko.png")
-                                                                       : QStringLiteral("statistika-svet.png");
+    const QString name = m_database == PersonDatabase::csr ? QStringLiteral("statistika-cesko.png")
+                                                           : QStringLiteral("statistika-svet.png");
     return QDir(folder).filePath(name);
 }
 
 bool StatisticsWindow::savePicture()
 {
-    Dialogs& dialogs = m_state.dialogs;
+    Dialogs& dialogs = m_dialogs;
     QString path = dialogs.saveFile(QStringLiteral("Uložit statistiku jako obrázek"), suggestedFileName(),
                                     QStringLiteral("Obrázky PNG (*.png)"));
     if (path.trimmed().isEmpty())

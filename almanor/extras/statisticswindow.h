@@ -8,7 +8,10 @@
 
 #include "extras/databasestatistics.h"
 
-class AppState;
+class Dialogs;
+class PersonTable;
+class Settings;
+enum class PersonDatabase;
 class QChart;
 class QChartView;
 class QLabel;
@@ -17,7 +20,9 @@ class QPushButton;
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit StatisticsWindow(AppState& state, QWidget* parent = nullptr);
+    // The statistics of the table of the database db.
+    StatisticsWindow(const PersonTable& table, PersonDatabase db, const Settings& settings, Dialogs& dialogs,
+                     QWidget* parent = nullptr);
 
     const DatabaseStatistics& statistics() const { return m_statistics; }
     // The five charts in the order above (for tests and the picture).
@@ -35,7 +40,8 @@ private:
     QChart* centuriesChart() const;
     QChart* activitiesChart() const;
 
-    AppState& m_state;
+    PersonDatabase m_database;
+    Dialogs& m_dialogs;
     DatabaseStatistics m_statistics;
     QWidget* m_charts = nullptr; // Picture1: what the picture shows
     QLabel* m_title = nullptr;   // Label1

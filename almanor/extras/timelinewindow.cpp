@@ -7,9 +7,10 @@
 
 #include "common/colors.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
 #include "extras/timelineview.h"
 #include "search/navigation.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -28,10 +29,11 @@ const QString kHint = QStringLiteral("Klepnutím na pruh zobrazíte osobu v hlav
 
 } // namespace
 
-TimelineWindow::TimelineWindow(const AppState& state, Navigation& navigation, QWidget* parent, const CzechDate& today)
+TimelineWindow::TimelineWindow(const PersonTable& table, Navigation& navigation, const Settings& settings,
+                               QWidget* parent, const CzechDate& today)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
     , m_navigation(navigation)
-    , m_layout(layoutTimeline(state.table, QList<int>{0} + navigation.results(), navigation.resultCount(), today))
+    , m_layout(layoutTimeline(table, QList<int>{0} + navigation.results(), navigation.resultCount(), today))
 {
     setObjectName(QStringLiteral("FormCasovaOsa"));
     setWindowTitle(QStringLiteral("Časová osa"));
@@ -45,7 +47,7 @@ TimelineWindow::TimelineWindow(const AppState& state, Navigation& navigation, QW
     QList<QString> sexes;
     sexes.reserve(m_layout.bars.size());
     for (const TimelineBar& bar : std::as_const(m_layout.bars))
-        sexes.append(state.table.at(bar.position).Sex);
+        sexes.append(table.at(bar.position).Sex);
     m_view->setTimeline(&m_layout, sexes, yearPosition(today.dayNumber()));
 
     m_info = named(new QLabel(this), QStringLiteral("Label2"));
@@ -78,7 +80,7 @@ TimelineWindow::TimelineWindow(const AppState& state, Navigation& navigation, QW
     connect(m_whole, &QPushButton::clicked, m_view, &TimelineView::fitWidth);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
-    applyColours(state);
+    applyColours(settings);
     showInfo();
     resize(960, 640);
     // The bar of the person shown in the main window comes into view.
@@ -94,10 +96,10 @@ void TimelineWindow::showEvent(QShowEvent* event)
     }
 }
 
-void TimelineWindow::applyColours(const AppState& state)
+void TimelineWindow::applyColours(const Settings& settings)
 {
-    const QColor background = colorFromStored(state.settings.Pozadi);
-    const QColor text = colorFromStored(state.settings.Pismo);
+    const QColor background = colorFromStored(settings.Pozadi);
+    const QColor text = colorFromStored(settings.Pismo);
     applyBackground(this, background);
     for (QLabel* label : {m_count, m_info})
         applyTextColor(label, text);

@@ -10,7 +10,8 @@
 #include "common/czechdate.h"
 #include "extras/timelinelayout.h"
 
-class AppState;
+class PersonTable;
+class Settings;
 class Navigation;
 class QLabel;
 class QPushButton;
@@ -20,8 +21,8 @@ class TimelineWindow : public QDialog {
     Q_OBJECT
 public:
     // The bars of the navigation's result list.
-    TimelineWindow(const AppState& state, Navigation& navigation, QWidget* parent = nullptr,
-                   const CzechDate& today = CzechDate::today());
+    TimelineWindow(const PersonTable& table, Navigation& navigation, const Settings& settings,
+                   QWidget* parent = nullptr, const CzechDate& today = CzechDate::today());
 
     const TimelineLayout& layout() const { return m_layout; }
     TimelineView* view() const { return m_view; }
@@ -34,7 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void applyColours(const AppState& state);
+    void applyColours(const Settings& settings);
     void showInfo();
 
     Navigation& m_navigation;

@@ -15,8 +15,8 @@
 #include "common/textutil.h"
 #include "common/typinglimit.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
 #include "lists/listimages.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -86,9 +86,9 @@ QString officeCaption(int listKind)
 
 // ---------------------------------------------------------------- Form12
 
-OfficeEntryDialog::OfficeEntryDialog(AppState& state, ReferenceListState& list, QWidget* parent)
+OfficeEntryDialog::OfficeEntryDialog(const ListContext& context, ReferenceListState& list, QWidget* parent)
     : QDialog(parent, kFixedDialog)
-    , m_state(state)
+    , m_context(context)
     , m_list(list)
 {
     setObjectName(QStringLiteral("Form12"));
@@ -144,8 +144,8 @@ OfficeEntryDialog::OfficeEntryDialog(AppState& state, ReferenceListState& list, 
 
 void OfficeEntryDialog::NastavitBarvy()
 {
-    const QColor back = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
+    const QColor back = colorFromStored(m_context.settings.Pozadi);
+    const QColor text = colorFromStored(m_context.settings.Pismo);
     applyBackground(this, back);
     applyBackground(Picture2, back);
     colourOption(Option1, back, text);
@@ -187,7 +187,7 @@ void OfficeEntryDialog::onOk()
     else if (!to.isEmpty() && to.toInt() < from.toInt())
         fault = QStringLiteral("Rok ukončení funkce je zadán špatně. Údaj nejde uložit.");
     if (!fault.isEmpty()) {
-        m_state.dialogs.message(fault, MsgButtons::Ok, MsgIcon::Information);
+        m_context.dialogs.message(fault, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     m_list.EntryAccepted = true;
@@ -196,9 +196,9 @@ void OfficeEntryDialog::onOk()
 
 // ---------------------------------------------------------------- Form14
 
-LaureateEntryDialog::LaureateEntryDialog(AppState& state, ReferenceListState& list, QWidget* parent)
+LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceListState& list, QWidget* parent)
     : QDialog(parent, kFixedDialog)
-    , m_state(state)
+    , m_context(context)
     , m_list(list)
 {
     setObjectName(QStringLiteral("Form14"));
@@ -253,8 +253,8 @@ LaureateEntryDialog::LaureateEntryDialog(AppState& state, ReferenceListState& li
 
 void LaureateEntryDialog::NastavitBarvy()
 {
-    const QColor back = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
+    const QColor back = colorFromStored(m_context.settings.Pozadi);
+    const QColor text = colorFromStored(m_context.settings.Pismo);
     applyBackground(this, back);
     for (int i = 1; i < 7; ++i)
         colourOption(Option1[i], back, text);
@@ -293,7 +293,7 @@ void LaureateEntryDialog::onOk()
     else if (year.isEmpty() || year.size() != 4)
         fault = QStringLiteral("Rok není zadán nebo je zadán špatně . Údaj nejde uložit");
     if (!fault.isEmpty()) {
-        m_state.dialogs.message(fault, MsgButtons::Ok, MsgIcon::Information);
+        m_context.dialogs.message(fault, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     m_list.EntryAccepted = true;

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "lists/listcontent.h"
+#include "lists/listcontext.h"
 #include "lists/listrecords.h"
 
-class AppState;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class QRadioButton;
 class OfficeEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    OfficeEntryDialog(AppState& state, ReferenceListState& list, QWidget* parent = nullptr);
+    OfficeEntryDialog(const ListContext& context, ReferenceListState& list, QWidget* parent = nullptr);
 
     // Fills the boxes from a stored record (Change).
     void fill(const OfficeRecord& r);
@@ -42,7 +42,7 @@ private:
     void NastavitBarvy();
     void onOk();
 
-    AppState& m_state;
+    ListContext m_context;
     ReferenceListState& m_list;
 };
 
@@ -50,7 +50,7 @@ private:
 class LaureateEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    LaureateEntryDialog(AppState& state, ReferenceListState& list, QWidget* parent = nullptr);
+    LaureateEntryDialog(const ListContext& context, ReferenceListState& list, QWidget* parent = nullptr);
 
     void fill(const LaureateRecord& r);
     // The accepted entry: trimmed fields, Discipline = IndexOption.
@@ -69,6 +69,6 @@ private:
     void NastavitBarvy();
     void onOk();
 
-    AppState& m_state;
+    ListContext m_context;
     ReferenceListState& m_list;
 };

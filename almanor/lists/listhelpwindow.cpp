@@ -6,9 +6,10 @@
 #include <QVBoxLayout>
 
 #include "common/colors.h"
-#include "database/appstate.h"
+#include "lists/listcontext.h"
+#include "settings/settings.h"
 
-ListHelpWindow::ListHelpWindow(AppState& state, QWidget* parent)
+ListHelpWindow::ListHelpWindow(const ListContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form16"));
@@ -40,7 +41,7 @@ ListHelpWindow::ListHelpWindow(AppState& state, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    applyBackground(this, colorFromStored(state.settings.Pozadi));
+    applyBackground(this, colorFromStored(context.settings.Pozadi));
 }
 
 void ListHelpWindow::setText(const QString& text)

@@ -11,9 +11,9 @@
 #include "common/colors.h"
 #include "lists/listhelpwindow.h"
 
-ReferenceListWindowBase::ReferenceListWindowBase(AppState& state, int lastPosition, QWidget* parent)
+ReferenceListWindowBase::ReferenceListWindowBase(const ListContext& context, int lastPosition, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_state(state)
+    , m_context(context)
     , m_map(lastPosition)
     , m_runModal([](QDialog& d) { d.exec(); })
 {
@@ -97,7 +97,7 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
 
 void ReferenceListWindowBase::NastavitBarvy()
 {
-    applyBackground(this, colorFromStored(m_state.settings.Pozadi));
+    applyBackground(this, colorFromStored(m_context.settings.Pozadi));
 }
 
 int ReferenceListWindowBase::currentTab() const
@@ -167,7 +167,7 @@ void ReferenceListWindowBase::runModal(QDialog& dialog)
 
 void ReferenceListWindowBase::inform(const QString& text, MsgIcon icon)
 {
-    m_state.dialogs.message(text, MsgButtons::Ok, icon);
+    m_context.dialogs.message(text, MsgButtons::Ok, icon);
 }
 
 QString ReferenceListWindowBase::listFullMessage()
@@ -177,7 +177,7 @@ QString ReferenceListWindowBase::listFullMessage()
 
 void ReferenceListWindowBase::showHelp()
 {
-    ListHelpWindow help(m_state, this);
+    ListHelpWindow help(m_context, this);
     help.setText(m_helpText);
     runModal(help);
 }

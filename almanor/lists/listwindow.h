@@ -8,10 +8,11 @@
 
 #include "common/dialogs.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "lists/listcontent.h"
+#include "lists/listcontext.h"
 #include "lists/listimages.h"
 #include "lists/recordtable.h"
+#include "settings/settings.h"
 
 class QLabel;
 class QPushButton;
@@ -42,7 +43,7 @@ public:
     QLabel* Image1 = nullptr;
 
 protected:
-    ReferenceListWindowBase(AppState& state, int lastPosition, QWidget* parent);
+    ReferenceListWindowBase(const ListContext& context, int lastPosition, QWidget* parent);
 
     void buildWindow(const QString& formName, const QString& caption, const QStringList& tabCaptions, ListImage image,
                      QSize listSize);
@@ -72,7 +73,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    AppState& m_state;
+    ListContext m_context;
     ReferenceListState m_list;
     PositionMap m_map;
     QString m_helpText;
@@ -86,9 +87,9 @@ private:
 // The store and delete flows over one list file.
 template <typename Record> class ListWindow : public ReferenceListWindowBase {
 protected:
-    ListWindow(AppState& state, int lastPosition, const QString& fileName, QWidget* parent)
-        : ReferenceListWindowBase(state, lastPosition, parent)
-        , m_table(state.dataFolder(), fileName)
+    ListWindow(const ListContext& context, int lastPosition, const QString& fileName, QWidget* parent)
+        : ReferenceListWindowBase(context, lastPosition, parent)
+        , m_table(context.dataFolder, fileName)
     {
     }
 
@@ -145,8 +146,8 @@ protected:
         const int k = selectedRecord();
         if (k <= 0)
             return;
-        const MsgAnswer a = m_state.dialogs.message(deleteQuestion(m_table.record(k)), MsgButtons::YesNo,
-                                                    MsgIcon::Exclamation, QString(), MsgAnswer::No);
+        const MsgAnswer a = m_context.dialogs.message(deleteQuestion(m_table.record(k)), MsgButtons::YesNo,
+                                                      MsgIcon::Exclamation, QString(), MsgAnswer::No);
         if (a != MsgAnswer::Yes)
             return;
         const ListFileResult r = m_table.remove(k);

@@ -5,8 +5,8 @@
 
 #include "lists/entrydialogs.h"
 
-NobelWindow::NobelWindow(AppState& state, QWidget* parent)
-    : ListWindow<LaureateRecord>(state, 200, QStringLiteral("nobel.dat"), parent)
+NobelWindow::NobelWindow(const ListContext& context, QWidget* parent)
+    : ListWindow<LaureateRecord>(context, 200, QStringLiteral("nobel.dat"), parent)
 {
     buildWindow(QStringLiteral("Form2"), QStringLiteral("Nositelé Nobelovy ceny"),
                 {QStringLiteral("   Fyzika   "), QStringLiteral("   Chemie   "), QStringLiteral("   Medicína   "),
@@ -97,7 +97,7 @@ void NobelWindow::newEntry()
     if (refuseUnreadable())
         return;
     m_list.EntryAccepted = false;
-    LaureateEntryDialog dialog(m_state, m_list, this);
+    LaureateEntryDialog dialog(m_context, m_list, this);
     runModal(dialog);
     if (!m_list.EntryAccepted)
         return;
@@ -111,7 +111,7 @@ void NobelWindow::changeEntry()
     if (k <= 0)
         return;
     m_list.EntryAccepted = false;
-    LaureateEntryDialog dialog(m_state, m_list, this);
+    LaureateEntryDialog dialog(m_context, m_list, this);
     dialog.fill(m_table.record(k));
     runModal(dialog);
     if (m_list.EntryAccepted)

@@ -6,7 +6,7 @@
 class NobelWindow final : public ListWindow<LaureateRecord> {
     Q_OBJECT
 public:
-    explicit NobelWindow(AppState& state, QWidget* parent = nullptr);
+    explicit NobelWindow(const ListContext& context, QWidget* parent = nullptr);
 
     // Fill procedures: the built-in years of a discipline.
     void Fyzika();

@@ -6,8 +6,9 @@
 
 // ------------------------------------------------------------ shared flows
 
-OfficeListWindow::OfficeListWindow(AppState& state, int lastPosition, const QString& fileName, QWidget* parent)
-    : ListWindow<OfficeRecord>(state, lastPosition, fileName, parent)
+OfficeListWindow::OfficeListWindow(const ListContext& context, int lastPosition, const QString& fileName,
+                                   QWidget* parent)
+    : ListWindow<OfficeRecord>(context, lastPosition, fileName, parent)
 {
 }
 
@@ -55,7 +56,7 @@ void OfficeListWindow::newEntry()
         return;
     }
     m_list.EntryAccepted = false;
-    OfficeEntryDialog dialog(m_state, m_list, this);
+    OfficeEntryDialog dialog(m_context, m_list, this);
     runModal(dialog);
     if (!m_list.EntryAccepted)
         return;
@@ -69,7 +70,7 @@ void OfficeListWindow::changeEntry()
     if (k <= 0)
         return;
     m_list.EntryAccepted = false;
-    OfficeEntryDialog dialog(m_state, m_list, this);
+    OfficeEntryDialog dialog(m_context, m_list, this);
     dialog.fill(m_table.record(k));
     runModal(dialog);
     if (m_list.EntryAccepted)
@@ -83,8 +84,8 @@ QString OfficeListWindow::deleteQuestion(const OfficeRecord& r) const
 
 // ------------------------------------------------------------ Form17
 
-RulersWindow::RulersWindow(AppState& state, QWidget* parent)
-    : OfficeListWindow(state, 100, QStringLiteral("panovnici.dat"), parent)
+RulersWindow::RulersWindow(const ListContext& context, QWidget* parent)
+    : OfficeListWindow(context, 100, QStringLiteral("panovnici.dat"), parent)
 {
     m_tabs = {
         {QStringLiteral("  Panovníci  "), ListKinds::Rulers, false, false, BuiltinList::Panovnici,
@@ -138,8 +139,8 @@ QString RulersWindow::deleteQuestion(const OfficeRecord& r) const
 
 // ------------------------------------------------------------ Form9
 
-LeadersWindow::LeadersWindow(AppState& state, QWidget* parent)
-    : OfficeListWindow(state, 100, QStringLiteral("osn.dat"), parent)
+LeadersWindow::LeadersWindow(const ListContext& context, QWidget* parent)
+    : OfficeListWindow(context, 100, QStringLiteral("osn.dat"), parent)
 {
     m_tabs = {
         {QStringLiteral("    OSN    "), ListKinds::Un, true, false, BuiltinList::Osn, ListHelpTexts::un()},
@@ -183,8 +184,8 @@ FilledList LeadersWindow::content(int tab, const QList<OfficeRecord>& records) c
 
 // ------------------------------------------------------------ Form19
 
-PopesWindow::PopesWindow(AppState& state, QWidget* parent)
-    : OfficeListWindow(state, 500, QStringLiteral("papez.dat"), parent)
+PopesWindow::PopesWindow(const ListContext& context, QWidget* parent)
+    : OfficeListWindow(context, 500, QStringLiteral("papez.dat"), parent)
 {
     m_tabs = {{QString(), ListKinds::Popes, true, false, BuiltinList::Papezove, ListHelpTexts::popes()}};
     open(QStringLiteral("Form19"), QStringLiteral(" Seznam papežů"), ListImage::Tiara, QSize(440, 480));

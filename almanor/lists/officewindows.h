@@ -16,7 +16,7 @@ protected:
         QString helpText;
     };
 
-    OfficeListWindow(AppState& state, int lastPosition, const QString& fileName, QWidget* parent);
+    OfficeListWindow(const ListContext& context, int lastPosition, const QString& fileName, QWidget* parent);
     // Loads the list file and shows the first tab; the most derived
     // constructor calls it once the tabs are set.
     void open(const QString& formName, const QString& caption, ListImage image, QSize listSize);
@@ -35,7 +35,7 @@ protected:
 class RulersWindow final : public OfficeListWindow {
     Q_OBJECT
 public:
-    explicit RulersWindow(AppState& state, QWidget* parent = nullptr);
+    explicit RulersWindow(const ListContext& context, QWidget* parent = nullptr);
 
     // Fill procedures of the four tabs.
     static FilledList Panovnici();
@@ -51,7 +51,7 @@ protected:
 class LeadersWindow final : public OfficeListWindow {
     Q_OBJECT
 public:
-    explicit LeadersWindow(AppState& state, QWidget* parent = nullptr);
+    explicit LeadersWindow(const ListContext& context, QWidget* parent = nullptr);
 
     static FilledList Osn(const QList<OfficeRecord>& records);
     static FilledList Nato(const QList<OfficeRecord>& records);
@@ -65,7 +65,7 @@ protected:
 class PopesWindow final : public OfficeListWindow {
     Q_OBJECT
 public:
-    explicit PopesWindow(AppState& state, QWidget* parent = nullptr);
+    explicit PopesWindow(const ListContext& context, QWidget* parent = nullptr);
 
     static FilledList Papezove(const QList<OfficeRecord>& records);
 

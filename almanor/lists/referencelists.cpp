@@ -3,19 +3,20 @@
 #include "lists/nobelwindow.h"
 #include "lists/officewindows.h"
 
-std::unique_ptr<QDialog> createReferenceListWindow(ReferenceListWindow which, AppState& state, QWidget* parent)
+std::unique_ptr<QDialog> createReferenceListWindow(ReferenceListWindow which, const ListContext& context,
+                                                   QWidget* parent)
 {
     switch (which) {
-    case ReferenceListWindow::Rulers: return std::make_unique<RulersWindow>(state, parent);
-    case ReferenceListWindow::Nobel: return std::make_unique<NobelWindow>(state, parent);
-    case ReferenceListWindow::Leaders: return std::make_unique<LeadersWindow>(state, parent);
-    case ReferenceListWindow::Popes: return std::make_unique<PopesWindow>(state, parent);
+    case ReferenceListWindow::Rulers: return std::make_unique<RulersWindow>(context, parent);
+    case ReferenceListWindow::Nobel: return std::make_unique<NobelWindow>(context, parent);
+    case ReferenceListWindow::Leaders: return std::make_unique<LeadersWindow>(context, parent);
+    case ReferenceListWindow::Popes: return std::make_unique<PopesWindow>(context, parent);
     }
     return nullptr;
 }
 
-void openReferenceList(ReferenceListWindow which, AppState& state, QWidget* parent)
+void openReferenceList(ReferenceListWindow which, const ListContext& context, QWidget* parent)
 {
-    const std::unique_ptr<QDialog> window = createReferenceListWindow(which, state, parent);
+    const std::unique_ptr<QDialog> window = createReferenceListWindow(which, context, parent);
     window->exec();
 }

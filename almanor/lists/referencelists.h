@@ -6,7 +6,7 @@
 // the caller may show the busy pointer before opening it.
 #include <memory>
 
-class AppState;
+struct ListContext;
 class QDialog;
 class QWidget;
 
@@ -18,6 +18,7 @@ enum class ReferenceListWindow {
 };
 
 // Creates the window (loaded and filled, not shown).
-std::unique_ptr<QDialog> createReferenceListWindow(ReferenceListWindow which, AppState& state, QWidget* parent);
+std::unique_ptr<QDialog> createReferenceListWindow(ReferenceListWindow which, const ListContext& context,
+                                                   QWidget* parent);
 // Shows it modally and discards it when it closes.
-void openReferenceList(ReferenceListWindow which, AppState& state, QWidget* parent);
+void openReferenceList(ReferenceListWindow which, const ListContext& context, QWidget* parent);

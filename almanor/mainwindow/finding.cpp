@@ -10,7 +10,7 @@
 #include "common/textutil.h"
 #include "common/twips.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "mainwindow/almanorapp.h"
 #include "mainwindow/alphabetframe.h"
 #include "mainwindow/gotobox.h"
 #include "mainwindow/mainwindow.h"
@@ -33,9 +33,9 @@ Finding::Finding(MainWindow& window, const Parts& parts)
     : QObject(&window)
     , m_window(window)
     , m_parts(parts)
-    , m_state(window.state())
-    , m_engine(SearchEngine::of(window.state()))
-    , m_navigation(Navigation::of(window.state()))
+    , m_app(window.app())
+    , m_engine(window.app().engine())
+    , m_navigation(window.app().navigation())
 {
     setObjectName(QStringLiteral("Finding"));
     connectParts();
@@ -109,10 +109,10 @@ void Finding::openLetterGroup(int index)
         return;
     BusyPointer busy;
     m_navigation.setMode(SearchMode::LetterPanel);
-    const QList<int> positions = letterGroupPositions(m_state, *group);
+    const QList<int> positions = letterGroupPositions(m_app.table(), *group, m_app.session().unsaved());
     if (positions.isEmpty()) {
         busy.end();
-        m_state.dialogs.message(QStringLiteral("Hledaná položka není v databázi."), MsgButtons::Ok,
+        m_app.dialogs().message(QStringLiteral("Hledaná položka není v databázi."), MsgButtons::Ok,
                                 MsgIcon::Information);
     } else {
         m_parts.panelModel->fill(positions, ResultPanelModel::PhotoMark::FileExists);
@@ -129,8 +129,8 @@ void Finding::openWholeDatabase()
     BusyPointer busy;
     m_navigation.setMode(SearchMode::LetterPanel);
     QList<int> all;
-    all.reserve(m_state.table.count());
-    for (int i = 1; i <= m_state.table.count(); ++i)
+    all.reserve(m_app.table().count());
+    for (int i = 1; i <= m_app.table().count(); ++i)
         all << i;
     m_parts.panelModel->fill(all, ResultPanelModel::PhotoMark::NameGiven);
     m_parts.panel->open(m_parts.panelModel->rowCount() > 0 ? 0 : -1);
@@ -234,15 +234,15 @@ void Finding::ComOk_Click()
     m_navigation.setQuery(QString());
     m_parts.suggestions->hide();
     const QString typed = trimBlanks(m_parts.nameBox->text());
-    if (m_state.ActiveDatabase == PersonDatabase::svet
+    if (m_app.session().active() == PersonDatabase::svet
         && typed.toLower().contains(QStringLiteral("ová "), Qt::CaseInsensitive)) {
         const MsgAnswer a =
-            m_state.dialogs.message(ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
+            m_app.dialogs().message(ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
         if (a != MsgAnswer::Yes)
             return;
     }
     if (typed.isEmpty()) {
-        m_state.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+        m_app.dialogs().message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     ::searchName(m_engine, m_navigation, typed.toUpper(), m_engine.typedNameRule());

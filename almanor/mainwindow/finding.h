@@ -11,8 +11,8 @@
 #include "search/navbuttons.h"
 #include "search/searchengine.h"
 
+class AlmanorApp;
 class AlphabetFrame;
-class AppState;
 class GoToBox;
 class MainWindow;
 class Navigation;
@@ -96,7 +96,7 @@ private:
 
     MainWindow& m_window;
     Parts m_parts;
-    AppState& m_state;
+    AlmanorApp& m_app;
     SearchEngine& m_engine;
     Navigation& m_navigation;
 };

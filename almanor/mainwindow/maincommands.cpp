@@ -15,6 +15,7 @@
 #include "database/newsmergedialog.h"
 #include "database/newssummarywindow.h"
 #include "database/oldversion.h"
+#include "database/progress.h"
 #include "editing/editorwindow.h"
 #include "editing/persondeletion.h"
 #include "editing/replacewindow.h"
@@ -22,6 +23,7 @@
 #include "extras/statisticswindow.h"
 #include "extras/timelinewindow.h"
 #include "lists/referencelists.h"
+#include "mainwindow/almanorapp.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordview.h"
@@ -44,17 +46,17 @@ MainCommands::MainCommands(MainWindow& window, Finding& finding)
     : QObject(&window)
     , m_window(window)
     , m_finding(finding)
-    , m_state(window.state())
-    , m_session(DatabaseSession::of(window.state()))
-    , m_engine(SearchEngine::of(window.state()))
-    , m_navigation(Navigation::of(window.state()))
+    , m_app(window.app())
+    , m_session(window.app().session())
+    , m_engine(window.app().engine())
+    , m_navigation(window.app().navigation())
     , m_desktop(std::make_unique<DesktopUrlOpener>())
     , m_opener(m_desktop.get())
-    , m_help(new HelpLauncher(almanorHelpBook(), window.state().dialogs, *m_opener, this))
+    , m_help(new HelpLauncher(almanorHelpBook(), window.app().dialogs(), *m_opener, this))
 {
     setObjectName(QStringLiteral("MainCommands"));
     // The hourglass of a filter covers its scan, not the message that follows.
-    connect(&m_state, &AppState::progressFinished, this, [this] { m_scanBusy.reset(); });
+    connect(&m_app.progress(), &Progress::finished, this, [this] { m_scanBusy.reset(); });
     m_help->installF1();
 }
 
@@ -79,7 +81,7 @@ void MainCommands::newRecord(int)
 
 void MainCommands::editRecord(int)
 {
-    if (!m_state.table.contains(m_navigation.current()))
+    if (!m_app.table().contains(m_navigation.current()))
         return; // no person shown
     openEditor(EditorMode::Edit);
 }
@@ -87,29 +89,25 @@ void MainCommands::editRecord(int)
 void MainCommands::deleteRecord(int)
 {
     PersonDeletion::Hooks hooks;
-    hooks.hidePhoto = [this] { m_window.recordView().showPhotoImage(QImage(), QString(), m_state.picturesFolder()); };
-    hooks.cisty = [this] { m_window.Cisty(); };
-    hooks.busyPointer = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
+    hooks.hidePhoto = [this] {
+        m_window.recordView().showPhotoImage(QImage(), QString(), m_app.folder().picturesFolder());
     };
-    PersonDeletion(m_state, hooks).ask();
+    hooks.cisty = [this] { m_window.Cisty(); };
+    hooks.busyPointer = &WindowRunner::busyPointer;
+    PersonDeletion(m_app.editing(), hooks).ask();
 }
 
 void MainCommands::transferBox(int)
 {
-    UlozDoTrezoru(m_state);
+    UlozDoTrezoru(m_app.table(), m_navigation, m_app.dialogs());
 }
 
 void MainCommands::openEditor(EditorMode mode)
 {
     const EditorOpening opening{m_window.photoShown() ? m_window.recordView().shownPhoto() : QImage(),
                                 m_window.databaseEmblem()};
-    EditorWindow editor(m_state, mode, opening, &m_window);
+    EditorWindow editor(m_app.editing(), m_app.runner(), mode, opening, &m_window);
     connect(&editor.editor(), &RecordEditor::personStored, &m_window, &MainWindow::showStoredPerson);
-    editor.modalRunner = [this](QDialog& dialog) { m_window.ShowModal(dialog); };
     m_window.ShowModal(editor);
 }
 
@@ -158,26 +156,21 @@ void MainCommands::importNews(int)
     };
     NewsImportWindows windows;
     windows.summary = [this, modal](const NewsSummary& summary) {
-        NewsSummaryWindow window(summary, m_state.settings, &m_window);
+        NewsSummaryWindow window(summary, m_app.settings(), &m_window);
         modal(window);
         return !window.cancelled();
     };
     windows.merge = [this, modal](MergeState& merge, const NewsRecord& news) {
-        NewsMergeDialog dialog(m_state, merge, news, &m_window);
+        NewsMergeDialog dialog(m_app.table(), m_app.settings(), merge, news, &m_window);
         modal(dialog);
     };
-    windows.busyPointer = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
-    ImportNews(m_state, windows);
+    windows.busyPointer = &WindowRunner::busyPointer;
+    ImportNews(m_app.news(), windows);
 }
 
 void MainCommands::convertOldData(int)
 {
-    ConvertOlderVersions(m_state);
+    ConvertOlderVersions(m_session, m_app.folder(), m_app.dialogs());
 }
 
 void MainCommands::searchMenuOpens(int)
@@ -188,7 +181,7 @@ void MainCommands::searchMenuOpens(int)
 void MainCommands::timeline(int)
 {
     if (m_navigation.resultCount() < 1) {
-        m_state.dialogs.message(QStringLiteral("Časová osa ukazuje osoby nalezené posledním hledáním. Nejprve "
+        m_app.dialogs().message(QStringLiteral("Časová osa ukazuje osoby nalezené posledním hledáním. Nejprve "
                                                "některé osoby vyhledejte."),
                                 MsgButtons::Ok, MsgIcon::Information);
         return;
@@ -196,7 +189,7 @@ void MainCommands::timeline(int)
     std::unique_ptr<TimelineWindow> window;
     {
         BusyPointer busy;
-        window = std::make_unique<TimelineWindow>(m_state, m_navigation, &m_window);
+        window = std::make_unique<TimelineWindow>(m_app.table(), m_navigation, m_app.settings(), &m_window);
     }
     window->move(m_window.geometry().center() - window->rect().center());
     m_window.ShowModal(*window);
@@ -205,9 +198,7 @@ void MainCommands::timeline(int)
 void MainCommands::recentPerson(int entry)
 {
     m_navigation.setQuery(QString());
-    const int index = entry + (m_state.ActiveDatabase == PersonDatabase::svet ? 10 : 0);
-    const QString name =
-        index >= 1 && index <= m_state.RecentPersons.size() ? m_state.RecentPersons[index - 1] : QString();
+    const QString name = m_app.recent().entry(entry);
     searchName(m_engine, m_navigation, trimBlanks(name).toUpper());
 }
 
@@ -221,7 +212,7 @@ void MainCommands::search(int mode)
             m_scanBusy.reset();
     };
     hooks.closeResultPanel = [this] { m_finding.UkazNabidku(0); };
-    SearchCommands(m_state, hooks).run(static_cast<SearchMode>(mode));
+    SearchCommands(m_engine, m_navigation, m_session, m_app.dialogs(), hooks).run(static_cast<SearchMode>(mode));
 }
 
 void MainCommands::sameDay(int)
@@ -229,9 +220,9 @@ void MainCommands::sameDay(int)
     QList<int> found;
     {
         BusyPointer busy;
-        found = sameDayPositions(m_state);
+        found = sameDayPositions(m_app.table(), m_app.progress());
     }
-    SameDayWindow window(m_state, found, &m_window);
+    SameDayWindow window(m_app.table(), m_navigation, m_app.progress(), m_app.settings(), found, &m_window);
     window.setWindowTitle(QStringLiteral("Shodné datum narození a úmrtí"));
     window.move(m_window.geometry().center() - window.rect().center());
     m_window.ShowModal(window);
@@ -246,7 +237,7 @@ void MainCommands::sameDay(int)
 
 void MainCommands::findAndReplace(int)
 {
-    ReplaceWindow window(m_state, &m_window);
+    ReplaceWindow window(m_app.editing(), &m_window);
     window.move(m_window.geometry().center() - window.rect().center());
     m_window.ShowModal(window);
 }
@@ -255,7 +246,8 @@ void MainCommands::anniversaries(int)
 {
     int chosen = 0;
     {
-        AnniversariesWindow window(m_state, &m_window);
+        AnniversariesWindow window(m_engine, m_navigation, m_app.settings(), m_app.settingsStore(), m_app.dialogs(),
+                                   &m_window);
         window.move(m_window.geometry().center() - window.rect().center());
         m_window.ShowModal(window);
         chosen = window.chosenPosition();
@@ -267,14 +259,14 @@ void MainCommands::anniversaries(int)
 
 void MainCommands::jubilees(int)
 {
-    JubileesWindow window(m_state, &m_window);
+    JubileesWindow window(m_app.table(), m_app.jubilees(), m_engine, m_app.settings(), &m_window);
     window.move(m_window.geometry().center() - window.rect().center());
     m_window.ShowModal(window);
 }
 
 void MainCommands::tipOfDay(int)
 {
-    if (const int pos = TipDnesniDen(m_state, dayMonthQuery(m_engine.today())))
+    if (const int pos = TipDnesniDen(m_engine, m_navigation, m_app.dialogs(), dayMonthQuery(m_engine.today())))
         m_navigation.showPerson(pos);
 }
 
@@ -283,7 +275,7 @@ void MainCommands::photoList(int)
     std::unique_ptr<PhotoListWindow> window;
     {
         BusyPointer busy; // while the folder is read
-        window = std::make_unique<PhotoListWindow>(m_state, &m_window);
+        window = std::make_unique<PhotoListWindow>(m_app.folder(), m_app.thumbnails(), m_app.settings(), &m_window);
         window->move(m_window.geometry().center() - window->rect().center());
     }
     m_window.ShowModal(*window);
@@ -294,7 +286,8 @@ void MainCommands::photoMosaic(int)
     std::unique_ptr<MosaicWindow> window;
     {
         BusyPointer busy;
-        window = std::make_unique<MosaicWindow>(m_state, &m_window);
+        window = std::make_unique<MosaicWindow>(m_app.table(), m_app.folder(), m_app.mosaic(), m_app.thumbnails(),
+                                                m_navigation, m_app.settings(), m_app.dialogs(), &m_window);
         if (m_window.isMaximized())
             window->setWindowState(window->windowState() | Qt::WindowMaximized);
         else
@@ -310,7 +303,7 @@ void MainCommands::photoMosaic(int)
     m_navigation.setMode(SearchMode::NameBeginning);
     m_navigation.setPosition(1);
     if (trimBlanks(m_navigation.query()).isEmpty()) {
-        m_state.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+        m_app.dialogs().message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     m_navigation.showPerson(chosen);
@@ -321,19 +314,19 @@ void MainCommands::settingsWindow(int)
 {
     {
         SettingsWindow window(
-            m_state.settings, m_state.settingsStore, m_state.dialogs,
+            m_app.settings(), m_app.settingsStore(), m_app.dialogs(),
             [this](int pair, bool male) { return m_window.sexIconPixmap(pair, male); }, &m_window);
         m_window.ShowModal(window);
     }
     // A change of the colours, of "Sex" or of "Ikony" shows at once; a
     // loose search just turned on gets its folded fields ready.
-    if (m_state.settings.VolneHledani)
+    if (m_app.settings().VolneHledani)
         m_engine.prepareLooseSearch();
     m_window.NastavitBarvy();
     m_window.applySexIconPair();
     if (!trimBlanks(m_navigation.shownName()).isEmpty() && m_navigation.current() >= 0
-        && m_navigation.current() <= m_state.table.count())
-        m_window.ShowSexIcon(m_state.table.at(m_navigation.current()).Sex);
+        && m_navigation.current() <= m_app.table().count())
+        m_window.ShowSexIcon(m_app.table().at(m_navigation.current()).Sex);
 }
 
 void MainCommands::quit(int)
@@ -358,7 +351,7 @@ void MainCommands::referenceList(int which)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     static const ReferenceListWindow lists[] = {ReferenceListWindow::Rulers, ReferenceListWindow::Nobel,
                                                 ReferenceListWindow::Leaders, ReferenceListWindow::Popes};
-    const std::unique_ptr<QDialog> window = createReferenceListWindow(lists[which % 10], m_state, &m_window);
+    const std::unique_ptr<QDialog> window = createReferenceListWindow(lists[which % 10], m_app.lists(), &m_window);
     // Busy while the window reads its lists; normal again when it shows.
     if (const QCursor* c = QApplication::overrideCursor(); busy && c && c->shape() == Qt::WaitCursor)
         QApplication::restoreOverrideCursor();
@@ -373,7 +366,7 @@ void MainCommands::help(int)
 
 void MainCommands::webLink(int item)
 {
-    openWebAddress(*m_opener, m_state.dialogs, webLinkUrl(item));
+    openWebAddress(*m_opener, m_app.dialogs(), webLinkUrl(item));
 }
 
 void MainCommands::databaseInfo(int)
@@ -381,7 +374,7 @@ void MainCommands::databaseInfo(int)
     std::unique_ptr<DatabaseInfoWindow> window;
     {
         BusyPointer busy; // while the files are read; the window shows the arrow again
-        window = std::make_unique<DatabaseInfoWindow>(m_state.programFolder, m_state.settings, &m_window);
+        window = std::make_unique<DatabaseInfoWindow>(m_app.folder().path(), m_app.settings(), &m_window);
     }
     m_window.ShowModal(*window);
 }
@@ -391,7 +384,8 @@ void MainCommands::statistics(int)
     std::unique_ptr<StatisticsWindow> window;
     {
         BusyPointer busy;
-        window = std::make_unique<StatisticsWindow>(m_state, &m_window);
+        window = std::make_unique<StatisticsWindow>(m_app.table(), m_session.active(), m_app.settings(),
+                                                    m_app.dialogs(), &m_window);
     }
     window->move(m_window.geometry().center() - window->rect().center());
     m_window.ShowModal(*window);
@@ -399,6 +393,6 @@ void MainCommands::statistics(int)
 
 void MainCommands::about(int)
 {
-    AboutWindow window(m_state.settings, m_state.dialogs, *m_opener, &m_window);
+    AboutWindow window(m_app.settings(), m_app.dialogs(), *m_opener, &m_window);
     m_window.ShowModal(window);
 }

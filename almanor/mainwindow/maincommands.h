@@ -8,9 +8,9 @@
 
 #include "common/windowhelpers.h"
 
-#include "database/appstate.h"
+#include "editing/editorrun.h"
 
-class AppState;
+class AlmanorApp;
 class DatabaseSession;
 class Finding;
 class HelpLauncher;
@@ -82,7 +82,7 @@ private:
 
     MainWindow& m_window;
     Finding& m_finding;
-    AppState& m_state;
+    AlmanorApp& m_app;
     DatabaseSession& m_session;
     SearchEngine& m_engine;
     Navigation& m_navigation;

@@ -21,9 +21,9 @@
 #include "common/colors.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
 #include "database/databasesession.h"
 #include "database/recentpersons.h"
+#include "mainwindow/almanorapp.h"
 #include "mainwindow/alphabetframe.h"
 #include "mainwindow/artwork.h"
 #include "mainwindow/commandtable.h"
@@ -57,11 +57,11 @@ template <typename Row> auto commandOf(MainCommands* commands, const Row& row)
 
 } // namespace
 
-MainWindow::MainWindow(AppState& state, QWidget* parent)
+MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     : QMainWindow(parent)
-    , m_state(state)
-    , m_session(DatabaseSession::of(state))
-    , m_navigation(Navigation::of(state))
+    , m_app(app)
+    , m_session(app.session())
+    , m_navigation(app.navigation())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(Artwork::programIcon());
@@ -225,7 +225,7 @@ void MainWindow::buildContent()
     // Suggestions lie over everything below the name box.
     m_suggestions->raise();
 
-    m_panelModel = new ResultPanelModel(m_state, m_navigation, this);
+    m_panelModel = new ResultPanelModel(m_app.engine(), m_navigation, m_app.folder().picturesFolder(), this);
     m_panel = new ResultPanel(*m_panelModel, centralWidget());
     m_panel->move(3, kToolbarHeight + 2);
 }
@@ -293,26 +293,26 @@ void MainWindow::buildMenus()
 
 void MainWindow::connectSession()
 {
-    connect(&m_state, &AppState::saveCommandsEnabledChanged, this, [this](bool on) {
+    connect(&m_session, &DatabaseSession::saveCommandsEnabledChanged, this, [this](bool on) {
         action(QStringLiteral("mi_ulozit"))->setEnabled(on);
         toolbarAction(QStringLiteral("uloz"))->setEnabled(on);
     });
-    connect(&m_state, &AppState::backupCommandEnabledChanged, this,
+    connect(&m_session, &DatabaseSession::backupCommandEnabledChanged, this,
             [this](bool on) { action(QStringLiteral("mi_zaloha"))->setEnabled(on); });
-    connect(&m_state, &AppState::progressStarted, this, [this](int maximum) {
+    connect(&m_app.progress(), &Progress::started, this, [this](int maximum) {
         m_progressBar->setRange(0, qMax(1, maximum));
         m_progressBar->setValue(0);
         m_progress->show();
         m_progress->repaint();
     });
-    connect(&m_state, &AppState::progressMoved, this, [this](int value) {
+    connect(&m_app.progress(), &Progress::moved, this, [this](int value) {
         m_progressBar->setValue(qMin(value, m_progressBar->maximum()));
         m_progressBar->repaint();
     });
-    connect(&m_state, &AppState::progressFinished, this, [this] { m_progress->hide(); });
+    connect(&m_app.progress(), &Progress::finished, this, [this] { m_progress->hide(); });
 
-    connect(&m_state.table, &PersonTable::changed, this, &MainWindow::showCounts);
-    connect(&m_state, &AppState::recentPersonsChanged, this, &MainWindow::ShowRecentPersons);
+    connect(&m_app.table(), &PersonTable::changed, this, &MainWindow::showCounts);
+    connect(&m_app.recent(), &RecentPersons::changed, this, &MainWindow::ShowRecentPersons);
     connect(&m_session, &DatabaseSession::switching, this, [this] {
         Cisty();
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -356,17 +356,14 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key)
 
 void MainWindow::ShowModal(QDialog& dialog)
 {
-    if (modalRunner)
-        modalRunner(dialog);
-    else
-        dialog.exec();
+    m_app.runner().runModal(dialog);
 }
 
 // ---------------------------------------------------------------- start, size, activation
 
 void MainWindow::applyLoadState()
 {
-    if (m_state.settings.StartPanel)
+    if (m_app.settings().StartPanel)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
@@ -437,7 +434,7 @@ void MainWindow::onActivated()
         m_splash->deleteLater();
         m_splash = nullptr;
     }
-    if (m_state.settings.Panel && !m_activated)
+    if (m_app.settings().Panel && !m_activated)
         m_timer->start();
     NastavitBarvy();
     m_activated = true;
@@ -449,8 +446,8 @@ void MainWindow::onActivated()
 
 void MainWindow::NastavitBarvy()
 {
-    const QColor back = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
+    const QColor back = colorFromStored(m_app.settings().Pozadi);
+    const QColor text = colorFromStored(m_app.settings().Pismo);
     for (QWidget* w : {centralWidget(), static_cast<QWidget*>(m_content), static_cast<QWidget*>(m_recordPanel),
                        static_cast<QWidget*>(m_emblem), static_cast<QWidget*>(m_recordFrame),
                        static_cast<QWidget*>(m_navigationBar), static_cast<QWidget*>(m_goTo)})
@@ -466,17 +463,17 @@ void MainWindow::NastavitBarvy()
 
 void MainWindow::showEmblem()
 {
-    m_emblem->setPixmap(m_state.ActiveDatabase == PersonDatabase::csr ? m_emblemCsr : m_emblemSvet);
+    m_emblem->setPixmap(m_app.session().active() == PersonDatabase::csr ? m_emblemCsr : m_emblemSvet);
 }
 
 void MainWindow::showCounts()
 {
-    m_alphabet->setTotals(m_state.table.count(), m_state.table.photoCount());
+    m_alphabet->setTotals(m_app.table().count(), m_app.table().photoCount());
 }
 
 void MainWindow::SetDatabaseCaptions()
 {
-    const bool csr = m_state.ActiveDatabase == PersonDatabase::csr;
+    const bool csr = m_app.session().active() == PersonDatabase::csr;
     action(QStringLiteral("mi_cesko"))->setEnabled(!csr);
     m_csrButton->setEnabled(!csr);
     action(QStringLiteral("mi_svet"))->setEnabled(csr);
@@ -504,9 +501,9 @@ void MainWindow::restoreFromBackup()
 
 void MainWindow::ShowRecentPersons()
 {
-    const int first = m_state.ActiveDatabase == PersonDatabase::csr ? 0 : 10;
+    const int first = m_app.session().active() == PersonDatabase::csr ? 0 : 10;
     for (int n = 1; n <= 10; ++n) {
-        const QString name = m_state.RecentPersons.value(first + n - 1);
+        const QString name = m_app.recent().entries().value(first + n - 1);
         QAction* entry = action(indexedName("miHledej", n));
         // An "&" of a name is shown as it is, never taken for an access key.
         QString caption = recentMenuCaption(n, name);
@@ -521,13 +518,7 @@ void MainWindow::ShowRecentPersons()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The busy pointer around the save when the answer is Yes.
-    const auto busy = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
-    if (!m_session.settleBeforeClose(busy)) { // Cancel, or the save failed (the user was told)
+    if (!m_session.settleBeforeClose(&WindowRunner::busyPointer)) { // Cancel, or the save failed (the user was told)
         event->ignore();
         return;
     }
@@ -579,12 +570,12 @@ void MainWindow::Cisty()
 
 void MainWindow::ShowSexIcon(const QString& sex)
 {
-    m_record->showSexIcon(SexIconFor(sex, m_state.settings.Sex));
+    m_record->showSexIcon(SexIconFor(sex, m_app.settings().Sex));
 }
 
 void MainWindow::applySexIconPair()
 {
-    const int k = qBound(1, m_state.settings.Ikony, 6);
+    const int k = qBound(1, m_app.settings().Ikony, 6);
     m_record->setSexIcons(m_maleIcons[k], m_femaleIcons[k]);
 }
 
@@ -602,20 +593,20 @@ void MainWindow::RenderPerson(int index)
     setBaseColor(m_nameBox, kLightGrey);
     m_record->focusName();
     m_record->hidePhoto();
-    if (index < 0 || index > m_state.table.count())
+    if (index < 0 || index > m_app.table().count())
         return;
-    const PersonRecord& p = m_state.table.at(index);
+    const PersonRecord& p = m_app.table().at(index);
 
     m_record->showPerson(p);
     ShowSexIcon(p.Sex);
-    m_record->showPhotoOf(p, m_state.picturesFolder());
+    m_record->showPhotoOf(p, m_app.folder().picturesFolder());
     if (m_magnifier)
         RefreshMagnifier(index);
 }
 
 void MainWindow::showStoredPerson(int pos, bool asNew)
 {
-    const PersonRecord& p = m_state.table.at(pos);
+    const PersonRecord& p = m_app.table().at(pos);
     if (asNew) {
         EnableRecordCommands();
         // Back when the window next shows a person.
@@ -624,7 +615,7 @@ void MainWindow::showStoredPerson(int pos, bool asNew)
     }
     m_record->showPerson(p);
     ShowSexIcon(p.Sex);
-    m_record->showPhotoOf(p, m_state.picturesFolder());
+    m_record->showPhotoOf(p, m_app.folder().picturesFolder());
 }
 
 bool MainWindow::photoShown() const
@@ -634,7 +625,7 @@ bool MainWindow::photoShown() const
 
 const QPixmap& MainWindow::databaseEmblem() const
 {
-    return m_state.ActiveDatabase == PersonDatabase::csr ? m_emblemCsr : m_emblemSvet;
+    return m_app.session().active() == PersonDatabase::csr ? m_emblemCsr : m_emblemSvet;
 }
 
 // ---------------------------------------------------------------- magnifier
@@ -642,7 +633,7 @@ const QPixmap& MainWindow::databaseEmblem() const
 void MainWindow::Ukaz_Lupu()
 {
     MagnifierWindow window(this);
-    window.NastavitBarvy(colorFromStored(m_state.settings.Pozadi), colorFromStored(m_state.settings.Pismo));
+    window.NastavitBarvy(colorFromStored(m_app.settings().Pozadi), colorFromStored(m_app.settings().Pismo));
     m_magnifier = &window;
 
     // The main view copied as it stands.
@@ -665,11 +656,11 @@ void MainWindow::Ukaz_Lupu()
 
 void MainWindow::RefreshMagnifier(int index)
 {
-    if (!m_magnifier || index < 0 || index > m_state.table.count())
+    if (!m_magnifier || index < 0 || index > m_app.table().count())
         return;
-    const PersonRecord& p = m_state.table.at(index);
+    const PersonRecord& p = m_app.table().at(index);
     RecordView& view = m_magnifier->record();
     view.fill(p, {.prefix = QStringLiteral(" "), .formattedText = false});
     view.showPlainText(m_record->displayedText());
-    view.showPhotoOf(p, m_state.picturesFolder());
+    view.showPhotoOf(p, m_app.folder().picturesFolder());
 }

@@ -3,8 +3,9 @@
 // view, the name box, the alphabet frame with the counters, the navigation
 // bar, the go-to box and the result panel; the menu bar. The window lays out
 // its parts and binds them: commands come from the rows of commandtable.cpp
-// and run in MainCommands; the database session and the search engine change
-// the state, and the window shows what their signals report.
+// and run in MainCommands over the program's services (AlmanorApp); the
+// person table, the session and the navigation announce their changes and
+// the window shows what their signals report.
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -18,8 +19,8 @@
 #include "common/recordrules.h"
 #include "mainwindow/markup.h"
 
+class AlmanorApp;
 class AlphabetFrame;
-class AppState;
 class DatabaseSession;
 class Finding;
 class GoToBox;
@@ -47,10 +48,10 @@ enum class PersonDatabase;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+    explicit MainWindow(AlmanorApp& app, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    AppState& state() const { return m_state; }
+    AlmanorApp& app() const { return m_app; }
 
     // A menu item (or a submenu's own item) by its object name, for example
     // "mi_edit", "miHledejObor", "miNajdi(12)", "menu_osobnosti"; nullptr when
@@ -62,9 +63,8 @@ public:
     // Presses the toolbar button of a key; an unknown key does nothing.
     void Toolbar1_ButtonClick(const QString& key);
 
-    // Shows a window modally; the caller discards it afterwards. A test may
-    // replace the runner so that nothing blocks.
-    std::function<void(QDialog&)> modalRunner;
+    // Shows a window modally through the program's window runner; the
+    // caller discards it afterwards.
     void ShowModal(QDialog& dialog);
 
     // --- start-up
@@ -141,7 +141,7 @@ private:
     void showCounts();
     void resultPanelOpened(bool open);
 
-    AppState& m_state;
+    AlmanorApp& m_app;
     DatabaseSession& m_session;
     Navigation& m_navigation;
 

@@ -2,14 +2,13 @@
 
 #include <QApplication>
 
-#include "database/appstate.h"
-#include "database/recentpersons.h"
+#include "mainwindow/almanorapp.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
 
-Startup::Startup(AppState& state, QObject* parent)
+Startup::Startup(AlmanorApp& app, QObject* parent)
     : QObject(parent)
-    , m_state(state)
+    , m_app(app)
 {
     m_splashTimer.setSingleShot(true);
     connect(&m_splashTimer, &QTimer::timeout, this, [this] {
@@ -37,10 +36,10 @@ void Startup::run()
     m_splash->show();
     QApplication::processEvents();
 
-    m_state.settings.load(m_state.settingsStore);
-    m_state.RecentPersons = ReadRecentPersons(m_state.memoryFilePath());
+    m_app.settings().load(m_app.settingsStore());
+    m_app.recent().read();
 
-    m_main = std::make_unique<MainWindow>(m_state);
+    m_main = std::make_unique<MainWindow>(m_app);
     m_main->setSplash(m_splash);
     m_main->applyLoadState();
 

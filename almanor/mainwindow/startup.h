@@ -7,20 +7,15 @@
 #include <QTimer>
 #include <memory>
 
-class AppState;
+class AlmanorApp;
 class MainWindow;
 #include "mainwindow/splash.h"
 
 class Startup : public QObject {
     Q_OBJECT
 public:
-    explicit Startup(AppState& state, QObject* parent = nullptr);
+    explicit Startup(AlmanorApp& app, QObject* parent = nullptr);
     ~Startup() override;
-
-    // Steps that belong to other subsystems.
-    std::function<void(AppState&)> readRecentPersons; // the file of recent persons, before the main window loads
-    std::function<void(MainWindow&)>
-        attachMainWindow; // connect commands to the new main window, before it loads its database
 
     int splashInterval = 4000; // ms
 
@@ -35,7 +30,7 @@ Q_SIGNALS:
     void mainWindowShown();
 
 private:
-    AppState& m_state;
+    AlmanorApp& m_app;
     std::unique_ptr<MainWindow> m_main;
     QPointer<SplashWindow> m_splash; // closed by the main window at its first activation
     QTimer m_splashTimer;

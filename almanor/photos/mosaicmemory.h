@@ -3,25 +3,19 @@
 // (1 when the program starts; it survives closing the mosaic by a click on a
 // tile or by the close box, "&Zpět" sets it back to 1) and the page starts,
 // one set for the whole table and one for the field filter.
-//
-// One memory belongs to each AppState: MosaicMemory::of(state).
 #include <QObject>
 
 #include "photos/mosaicpages.h"
 
-class AppState;
-
 class MosaicMemory : public QObject {
     Q_OBJECT
 public:
-    static MosaicMemory& of(AppState& state);
+    explicit MosaicMemory(QObject* parent = nullptr);
 
     int pageNumber = 1;
     MosaicPages& pages(bool filtered) { return filtered ? m_filtered : m_all; }
 
 private:
-    explicit MosaicMemory(AppState& state);
-
     MosaicPages m_all;
     MosaicPages m_filtered;
 };

@@ -14,7 +14,7 @@
 #include <QString>
 #include <vector>
 
-class AppState;
+class PersonTable;
 struct PersonRecord;
 
 struct MosaicFilter {
@@ -35,19 +35,19 @@ public:
 
     // The page of a number with capacity tiles to a page; a number past the
     // last page gives the last page, one below 1 the first.
-    Page page(const AppState& state, int number, int capacity, const MosaicFilter& filter);
+    Page page(const PersonTable& table, int number, int capacity, const MosaicFilter& filter);
 
     // Page starts known for the present table, filter and capacity.
     int knownStarts() const { return static_cast<int>(m_starts.size()); }
     int startOf(int number) const;
 
 private:
-    void keyTo(const AppState& state, int capacity, const MosaicFilter& filter);
+    void keyTo(const PersonTable& table, int capacity, const MosaicFilter& filter);
     // From start, the positions of at most capacity tiles; the scan
     // position after the last one in next.
-    QList<int> scan(const AppState& state, int start, int& next) const;
+    QList<int> scan(const PersonTable& table, int start, int& next) const;
     // The first position from start on that takes a tile, 0 when none.
-    int firstTileFrom(const AppState& state, int start) const;
+    int firstTileFrom(const PersonTable& table, int start) const;
 
     // What the starts belong to.
     bool m_keyed = false;

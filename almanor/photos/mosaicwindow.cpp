@@ -14,13 +14,15 @@
 #include "common/textutil.h"
 #include "common/twips.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
+#include "database/programfolder.h"
 #include "photos/mosaiclayout.h"
 #include "photos/mosaicmemory.h"
 #include "photos/mosaictile.h"
 #include "photos/tilesize.h"
 #include "search/navigation.h"
 #include "search/searchcommands.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -44,11 +46,17 @@ QIcon pageIcon(const QString& name, QSize size)
 
 } // namespace
 
-MosaicWindow::MosaicWindow(AppState& state, QWidget* parent)
+MosaicWindow::MosaicWindow(const PersonTable& table, const ProgramFolder& folder, MosaicMemory& memory,
+                           ThumbnailLoader& loader, Navigation& navigation, const Settings& settings, Dialogs& dialogs,
+                           QWidget* parent)
     : QDialog(parent)
-    , m_state(state)
-    , m_memory(MosaicMemory::of(state))
-    , m_loader(ThumbnailLoader::of(state))
+    , m_table(table)
+    , m_folder(folder)
+    , m_navigation(navigation)
+    , m_settings(settings)
+    , m_dialogs(dialogs)
+    , m_memory(memory)
+    , m_loader(loader)
 {
     setObjectName(QStringLiteral("Form24"));
     setWindowTitle(kCaption);
@@ -57,11 +65,11 @@ MosaicWindow::MosaicWindow(AppState& state, QWidget* parent)
     setFont(arialFont(12));
     resize(kWidth, kHeight);
     setMinimumSize(kBarWidth + 16, 200);
-    applyBackground(this, colorFromStored(state.settings.Pozadi));
+    applyBackground(this, colorFromStored(settings.Pozadi));
     buildBar();
     placeBar();
     // The mosaic hands the chosen person's name back; empty until a tile is clicked.
-    Navigation::of(m_state).setQuery(QString());
+    m_navigation.setQuery(QString());
 }
 
 MosaicWindow::~MosaicWindow()
@@ -73,13 +81,13 @@ void MosaicWindow::buildBar()
 {
     m_bar = named(new QFrame(this), QStringLiteral("Picture1"));
     m_bar->resize(kBarWidth, twipsToPixels(MosaicLayout::kBarHeight));
-    applyBackground(m_bar, colorFromStored(m_state.settings.Pozadi));
+    applyBackground(m_bar, colorFromStored(m_settings.Pozadi));
     const int h = m_bar->height();
 
     m_pageLabel = named(new QLabel(kPagePrefix + u'1', m_bar), QStringLiteral("Label1"));
     m_pageLabel->setFont(arialFont(13, true));
     m_pageLabel->setGeometry(8, 0, 128, h);
-    applyTextColor(m_pageLabel, colorFromStored(m_state.settings.Pismo));
+    applyTextColor(m_pageLabel, colorFromStored(m_settings.Pismo));
 
     struct Nav {
         QToolButton** button;
@@ -182,7 +190,7 @@ void MosaicWindow::loadPage()
     m_loaded = true;
     const MosaicLayout layout(innerTwips());
     m_capacity = layout.capacity();
-    const MosaicPages::Page page = m_memory.pages(m_filter.on).page(m_state, m_memory.pageNumber, m_capacity, m_filter);
+    const MosaicPages::Page page = m_memory.pages(m_filter.on).page(m_table, m_memory.pageNumber, m_capacity, m_filter);
     m_memory.pageNumber = page.number;
 
     m_pageLabel->setText(kPagePrefix + QString::number(page.number));
@@ -199,7 +207,7 @@ void MosaicWindow::loadPage()
 
     const qreal ratio = devicePixelRatioF();
     const QSize usual = usualTilePixels();
-    const QString pictures = m_state.picturesFolder();
+    const QString pictures = m_folder.picturesFolder();
     for (int i = 0; i < m_shown.size(); ++i) {
         if (i == m_tiles.size()) {
             auto* t = named(new MosaicTile(this), indexedName("Picture2", i + 1));
@@ -208,7 +216,7 @@ void MosaicWindow::loadPage()
             m_tiles.append(t);
         }
         MosaicTile* t = m_tiles[i];
-        const PersonRecord& person = m_state.table.at(m_shown[i]);
+        const PersonRecord& person = m_table.at(m_shown[i]);
         t->position = m_shown[i];
         const QString tip = trimBlanks(person.Name) + QStringLiteral("  ") + trimBlanks(person.Activity);
         t->setToolTip(tip);
@@ -271,7 +279,7 @@ void MosaicWindow::Com_vpred_Click()
 
 void MosaicWindow::CommObor_Click()
 {
-    const QString answer = m_state.dialogs.inputLine(kFieldPrompt, kFieldTitle, QString(), InputLimits::Text);
+    const QString answer = m_dialogs.inputLine(kFieldPrompt, kFieldTitle, QString(), InputLimits::Text);
     if (answer.isEmpty())
         return;
     m_filter = MosaicFilter{true, answer};
@@ -296,9 +304,9 @@ void MosaicWindow::ComZpet_Click()
 void MosaicWindow::Picture2_Click(int n)
 {
     const MosaicTile* t = tile(n);
-    if (!t || !t->isVisibleTo(this) || t->position < 1 || t->position > m_state.table.count())
+    if (!t || !t->isVisibleTo(this) || t->position < 1 || t->position > m_table.count())
         return;
     m_chosen = t->position;
-    Navigation::of(m_state).setQuery(m_state.table.at(m_chosen).Name);
+    m_navigation.setQuery(m_table.at(m_chosen).Name);
     accept();
 }

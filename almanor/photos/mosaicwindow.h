@@ -14,7 +14,11 @@
 #include "photos/mosaicpages.h"
 #include "photos/thumbnailloader.h"
 
-class AppState;
+class Dialogs;
+class Navigation;
+class PersonTable;
+class ProgramFolder;
+class Settings;
 class MosaicMemory;
 class MosaicTile;
 class QFrame;
@@ -25,7 +29,10 @@ class QToolButton;
 class MosaicWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit MosaicWindow(AppState& state, QWidget* parent = nullptr);
+    // The chosen person's name becomes the navigation's query (empty until a
+    // tile is clicked).
+    MosaicWindow(const PersonTable& table, const ProgramFolder& folder, MosaicMemory& memory, ThumbnailLoader& loader,
+                 Navigation& navigation, const Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
     ~MosaicWindow() override;
 
     // The table position of the person whose tile was clicked; 0 when the
@@ -70,7 +77,11 @@ private:
     void fillTile(int index, const Thumbnail& thumbnail, bool waited);
     QSize innerTwips() const;
 
-    AppState& m_state;
+    const PersonTable& m_table;
+    const ProgramFolder& m_folder;
+    Navigation& m_navigation;
+    const Settings& m_settings;
+    Dialogs& m_dialogs;
     MosaicMemory& m_memory;
     ThumbnailLoader& m_loader;
     ThumbnailLoader::Batch m_batch;

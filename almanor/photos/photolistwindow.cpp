@@ -14,10 +14,11 @@
 #include "common/recordrules.h"
 #include "common/twips.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "database/programfolder.h"
 #include "photos/photofolder.h"
 #include "photos/photolistmodel.h"
 #include "photos/tilesize.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -48,18 +49,19 @@ int roomCentre()
 
 } // namespace
 
-PhotoListWindow::PhotoListWindow(AppState& state, QWidget* parent)
+PhotoListWindow::PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& loader, const Settings& settings,
+                                 QWidget* parent)
     : QDialog(parent)
-    , m_state(state)
-    , m_loader(ThumbnailLoader::of(state))
+    , m_folder(folder)
+    , m_loader(loader)
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Seznam obrázků"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
     setFont(arialFont(12));
-    const QColor background = colorFromStored(state.settings.Pozadi);
-    const QColor text = colorFromStored(state.settings.Pismo);
+    const QColor background = colorFromStored(settings.Pozadi);
+    const QColor text = colorFromStored(settings.Pismo);
     applyBackground(this, background);
 
     m_frame = named(new QGroupBox(QStringLiteral(" Seznam všech fotografií"), this), QStringLiteral("Frame1"));
@@ -68,7 +70,7 @@ PhotoListWindow::PhotoListWindow(AppState& state, QWidget* parent)
     applyTextColor(m_frame, text);
 
     m_model = new PhotoListModel(this);
-    m_model->readFolder(state.picturesFolder());
+    m_model->readFolder(folder.picturesFolder());
     m_list = named(new QListView(m_frame), QStringLiteral("List1"));
     m_list->setModel(m_model);
     m_list->setGeometry(14, 26, 300, 376);
@@ -211,7 +213,7 @@ void PhotoListWindow::List1_Click(int row)
     m_batch.cancel();
     m_batch = ThumbnailLoader::Batch();
     const quint64 selection = ++m_selections;
-    const std::optional<QString> path = SafePhotoPath(m_state.picturesFolder(), name);
+    const std::optional<QString> path = SafePhotoPath(m_folder.picturesFolder(), name);
     std::optional<Thumbnail> ready = path ? std::nullopt : std::optional<Thumbnail>(Thumbnail{});
     if (path)
         ready = m_loader.request(*path, &previewPixels, devicePixelRatioF(), m_batch, this,

@@ -8,7 +8,8 @@
 
 #include "photos/thumbnailloader.h"
 
-class AppState;
+class ProgramFolder;
+class Settings;
 class PhotoListModel;
 class QGroupBox;
 class QLabel;
@@ -19,7 +20,8 @@ class QPushButton;
 class PhotoListWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit PhotoListWindow(AppState& state, QWidget* parent = nullptr);
+    PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& loader, const Settings& settings,
+                    QWidget* parent = nullptr);
     ~PhotoListWindow() override;
 
     PhotoListModel& list() const { return *m_model; }
@@ -45,7 +47,7 @@ private:
     void selectRow(int row);
     void showPreview(const Thumbnail& thumbnail);
 
-    AppState& m_state;
+    const ProgramFolder& m_folder;
     ThumbnailLoader& m_loader;
     ThumbnailLoader::Batch m_batch;
     PhotoListModel* m_model = nullptr;

@@ -5,8 +5,6 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "database/appstate.h"
-
 ThumbnailLoader::ThumbnailLoader(QObject* parent)
     : QObject(parent)
 {
@@ -19,13 +17,6 @@ ThumbnailLoader::~ThumbnailLoader()
     // Reads not yet begun see the flag and end at once.
     m_closing->store(true);
     m_pool.waitForDone();
-}
-
-ThumbnailLoader& ThumbnailLoader::of(AppState& state)
-{
-    if (auto* loader = state.findChild<ThumbnailLoader*>(QString(), Qt::FindDirectChildrenOnly))
-        return *loader;
-    return *new ThumbnailLoader(&state);
 }
 
 std::optional<Thumbnail> ThumbnailLoader::request(const QString& path, PhotoSizeRule rule, qreal pixelRatio,

@@ -6,8 +6,6 @@
 // and fills in as they arrive. Requests come in batches (one page of the
 // mosaic): a batch cancelled before its reads begin costs nothing more.
 //
-// One loader, with its cache, belongs to each AppState:
-// ThumbnailLoader::of(state).
 #include <QObject>
 #include <QThreadPool>
 #include <atomic>
@@ -17,16 +15,12 @@
 
 #include "photos/thumbnailcache.h"
 
-class AppState;
-
 class ThumbnailLoader : public QObject {
     Q_OBJECT
 public:
     explicit ThumbnailLoader(QObject* parent = nullptr);
     // Waits for the reads already running; those not begun are dropped.
     ~ThumbnailLoader() override;
-
-    static ThumbnailLoader& of(AppState& state);
 
     // The requests of one page; cancel() when the page is left.
     class Batch {

@@ -9,12 +9,12 @@
 #include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
 #include "search/calendar.h"
 #include "search/navigation.h"
 #include "search/personlinesmodel.h"
 #include "search/searchcommands.h"
 #include "search/searchengine.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -32,9 +32,14 @@ const QString kCaption = QStringLiteral("Výročí narození a úmrtí ke dni : 
 
 } // namespace
 
-AnniversariesWindow::AnniversariesWindow(AppState& state, QWidget* parent)
+AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navigation, Settings& settings,
+                                         SettingsStore& store, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent)
-    , m_state(state)
+    , m_engine(engine)
+    , m_navigation(navigation)
+    , m_settings(settings)
+    , m_store(store)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -62,8 +67,8 @@ AnniversariesWindow::AnniversariesWindow(AppState& state, QWidget* parent)
 
     m_check = named(new QCheckBox(QStringLiteral("&Zobrazit vždy při startu"), this), QStringLiteral("Check1"));
     m_check->setGeometry(kMargin, kListTop + kListHeight + 12, 320, 24);
-    m_check->setChecked(m_state.settings.Panel);
-    connect(m_check, &QCheckBox::toggled, this, [this](bool on) { m_state.settings.Panel = on; });
+    m_check->setChecked(m_settings.Panel);
+    connect(m_check, &QCheckBox::toggled, this, [this](bool on) { m_settings.Panel = on; });
 
     m_todayButton = named(new QPushButton(QStringLiteral("&Dnes "), this), QStringLiteral("ComDnes"));
     m_todayButton->setGeometry(kMargin, kButtonTop, 110, kButtonHeight);
@@ -96,13 +101,13 @@ AnniversariesWindow::AnniversariesWindow(AppState& state, QWidget* parent)
 
 CzechDate AnniversariesWindow::today() const
 {
-    return SearchEngine::of(m_state).today();
+    return m_engine.today();
 }
 
 void AnniversariesWindow::NastavitBarvy()
 {
-    const QColor back = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
+    const QColor back = colorFromStored(m_settings.Pozadi);
+    const QColor text = colorFromStored(m_settings.Pismo);
     applyBackground(this, back);
     m_check->setBackgroundRole(QPalette::Window); // a button's role would fill it grey
     applyBackground(m_check, back);
@@ -117,9 +122,9 @@ void AnniversariesWindow::showDay(const CzechDate& day)
     setWindowTitle(kCaption + czechLongDate(day));
     for (PersonLinesModel* m : m_models)
         m->clear();
-    const DayAnniversaries found = AnniversariesOfDay(m_state, dayMonthQuery(day));
-    m_models[0]->fill(m_state, found.births, PersonLinesModel::Order::Names);
-    m_models[1]->fill(m_state, found.deaths, PersonLinesModel::Order::Names);
+    const DayAnniversaries found = AnniversariesOfDay(m_engine, m_navigation, dayMonthQuery(day));
+    m_models[0]->fill(m_engine.table(), found.births, PersonLinesModel::Order::Names);
+    m_models[1]->fill(m_engine.table(), found.deaths, PersonLinesModel::Order::Names);
     m_todayButton->setEnabled(!(day == today()));
 }
 
@@ -135,11 +140,11 @@ void AnniversariesWindow::ComLpusMinus_Click(int index)
 
 void AnniversariesWindow::ComDatum_Click()
 {
-    const QString answer = m_state.dialogs.inputLine(CalendarTexts::OtherDatePrompt, CalendarTexts::OtherDateTitle,
-                                                     QString(), InputLimits::Date);
+    const QString answer = m_dialogs.inputLine(CalendarTexts::OtherDatePrompt, CalendarTexts::OtherDateTitle, QString(),
+                                               InputLimits::Date);
     const std::optional<CzechDate> day = otherDay(answer, today().year);
     if (!day) {
-        m_state.dialogs.message(CalendarTexts::BadDate, MsgButtons::Ok, MsgIcon::Exclamation);
+        m_dialogs.message(CalendarTexts::BadDate, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     showDay(*day);
@@ -150,7 +155,7 @@ void AnniversariesWindow::List1_DblClick(int which, int row)
     const int position = m_models[which]->positionAt(row);
     if (position == 0)
         return;
-    Navigation::of(m_state).setQuery(m_models[which]->lineAt(row));
+    m_navigation.setQuery(m_models[which]->lineAt(row));
     m_chosen = position;
     accept();
 }
@@ -158,7 +163,7 @@ void AnniversariesWindow::List1_DblClick(int which, int row)
 void AnniversariesWindow::done(int result)
 {
     // Closing in any way stores the check box.
-    m_state.settings.save(m_state.settingsStore, QStringLiteral("Panel"));
+    m_settings.save(m_store, QStringLiteral("Panel"));
     QDialog::done(result);
 }
 

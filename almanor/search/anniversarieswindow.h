@@ -9,7 +9,11 @@
 
 #include "common/czechdate.h"
 
-class AppState;
+class Dialogs;
+class Navigation;
+class SearchEngine;
+class Settings;
+class SettingsStore;
 class PersonLinesModel;
 class QCheckBox;
 class QLabel;
@@ -19,7 +23,8 @@ class QPushButton;
 class AnniversariesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AnniversariesWindow(AppState& state, QWidget* parent = nullptr);
+    AnniversariesWindow(SearchEngine& engine, Navigation& navigation, Settings& settings, SettingsStore& store,
+                        Dialogs& dialogs, QWidget* parent = nullptr);
 
     const CzechDate& shownDate() const { return m_shownDate; }
     // The two lists: 0 births, 1 deaths.
@@ -43,7 +48,11 @@ private:
     CzechDate today() const;
     void NastavitBarvy();
 
-    AppState& m_state;
+    SearchEngine& m_engine;
+    Navigation& m_navigation;
+    Settings& m_settings;
+    SettingsStore& m_store;
+    Dialogs& m_dialogs;
     CzechDate m_shownDate;
     PersonLinesModel* m_models[2] = {};
     QListView* m_lists[2] = {};

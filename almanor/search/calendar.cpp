@@ -5,7 +5,8 @@
 
 #include "common/dialogs.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
+#include "database/progress.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
 
@@ -28,14 +29,13 @@ std::optional<CzechDate> readAsDate(const QString& answer, int year)
 
 // A silent run of the engine for one mode; the positions found. The
 // navigation keeps what the run left, as after any search.
-QList<int> silentRun(AppState& state, SearchMode mode, const QString& query)
+QList<int> silentRun(SearchEngine& engine, Navigation& navigation, SearchMode mode, const QString& query)
 {
-    Navigation& navigation = Navigation::of(state);
     navigation.setQuery(query);
     navigation.setMode(mode);
     SearchRequest request = navigation.request();
     request.silent = true;
-    const SearchOutcome out = SearchEngine::of(state).search(request);
+    const SearchOutcome out = engine.search(request);
     navigation.show(out);
     return out.found;
 }
@@ -80,46 +80,46 @@ std::optional<CzechDate> otherDay(const QString& answer, int year)
     return parseCzechDate(QString(query + QString::number(year)));
 }
 
-DayAnniversaries AnniversariesOfDay(AppState& state, const QString& query)
+DayAnniversaries AnniversariesOfDay(SearchEngine& engine, Navigation& navigation, const QString& query)
 {
     DayAnniversaries out;
-    out.births = silentRun(state, SearchMode::BirthDate, query);
-    out.deaths = silentRun(state, SearchMode::DeathDate, query);
+    out.births = silentRun(engine, navigation, SearchMode::BirthDate, query);
+    out.deaths = silentRun(engine, navigation, SearchMode::DeathDate, query);
     return out;
 }
 
-int TipDnesniDen(AppState& state, const QString& query)
+int TipDnesniDen(SearchEngine& engine, Navigation& navigation, Dialogs& dialogs, const QString& query)
 {
-    const QList<int> born = silentRun(state, SearchMode::BirthDate, query);
+    const QList<int> born = silentRun(engine, navigation, SearchMode::BirthDate, query);
     if (born.isEmpty()) {
-        state.dialogs.message(CalendarTexts::NoBirthday, MsgButtons::Ok, MsgIcon::Information);
+        dialogs.message(CalendarTexts::NoBirthday, MsgButtons::Ok, MsgIcon::Information);
         return 0;
     }
-    return tipAmong(state, born);
+    return tipAmong(engine.table(), born);
 }
 
-int tipAmong(const AppState& state, const QList<int>& born)
+int tipAmong(const PersonTable& table, const QList<int>& born)
 {
     if (born.isEmpty())
         return 0;
     int best = born.first();
     for (int pos : born)
-        if (state.table.at(pos).Text.size() > state.table.at(best).Text.size())
+        if (table.at(pos).Text.size() > table.at(best).Text.size())
             best = pos;
     return best;
 }
 
-QList<int> sameDayPositions(AppState& state)
+QList<int> sameDayPositions(const PersonTable& table, Progress& progress)
 {
     QList<int> found;
-    Q_EMIT state.progressStarted(state.table.count());
-    for (int i = 1; i <= state.table.count(); ++i) {
-        const PersonRecord& p = state.table.at(i);
+    progress.start(table.count());
+    for (int i = 1; i <= table.count(); ++i) {
+        const PersonRecord& p = table.at(i);
         if (bornAndDeadOnTheSameDay(p.BirthDate, p.DeathDate))
             found << i;
         if (i % 200 == 0)
-            Q_EMIT state.progressMoved(i);
+            progress.move(i);
     }
-    Q_EMIT state.progressFinished();
+    progress.finish();
     return found;
 }

@@ -11,7 +11,11 @@
 
 #include "common/czechdate.h"
 
-class AppState;
+class Dialogs;
+class Navigation;
+class PersonTable;
+class Progress;
+class SearchEngine;
 
 namespace CalendarTexts {
 inline const QString NoBirthday = QStringLiteral("Dnes nikdo s osobností neslaví narozeniny");
@@ -37,23 +41,23 @@ std::optional<CzechDate> otherDay(const QString& answer, int year);
 
 // The persons born and the persons who died on the day and month of a
 // query ("14.12."), in table order: two silent runs of the engine (modes 2
-// and 3). The search state keeps what the runs left, as after any search.
+// and 3). The navigation keeps what the runs left, as after any search.
 struct DayAnniversaries {
     QList<int> births;
     QList<int> deaths;
 };
-DayAnniversaries AnniversariesOfDay(AppState& state, const QString& query);
+DayAnniversaries AnniversariesOfDay(SearchEngine& engine, Navigation& navigation, const QString& query);
 
 // The tip of the day for a day-and-month query: of the persons born on that
 // day and month the one with the longest stored text, the first in table
 // order of equal lengths. 0 when nobody was born then; the user was told.
-int TipDnesniDen(AppState& state, const QString& query);
+int TipDnesniDen(SearchEngine& engine, Navigation& navigation, Dialogs& dialogs, const QString& query);
 // The same choice among the persons born on the day, found already (in
 // table order); 0 for none, and nothing is said.
-int tipAmong(const AppState& state, const QList<int>& born);
+int tipAmong(const PersonTable& table, const QList<int>& born);
 
 // The persons whose complete dates of birth and death fall on the same day
 // and month, in table order; dates that do not read as dates ("asi
-// 5.5.1900") count when they are equal but for their last 4 characters. The scan reports its progress through the
-// state's progress signals.
-QList<int> sameDayPositions(AppState& state);
+// 5.5.1900") count when they are equal but for their last 4 characters. The
+// scan reports its progress.
+QList<int> sameDayPositions(const PersonTable& table, Progress& progress);

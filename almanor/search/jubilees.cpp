@@ -4,7 +4,7 @@
 
 #include "common/czechdate.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
 
 namespace {
 
@@ -12,18 +12,11 @@ constexpr int kNoYear = std::numeric_limits<int>::min();
 
 } // namespace
 
-JubileeIndex& JubileeIndex::of(AppState& state)
+JubileeIndex::JubileeIndex(const PersonTable& table, QObject* parent)
+    : QObject(parent)
+    , m_table(table)
 {
-    if (auto* index = state.findChild<JubileeIndex*>(QString(), Qt::FindDirectChildrenOnly))
-        return *index;
-    return *new JubileeIndex(state);
-}
-
-JubileeIndex::JubileeIndex(AppState& state)
-    : QObject(&state)
-    , m_state(state)
-{
-    connect(&state.table, &PersonTable::changed, this, [this](PersonTable::Change change) {
+    connect(&table, &PersonTable::changed, this, [this](PersonTable::Change change) {
         if (change == PersonTable::Change::Loaded)
             m_valid = false;
     });
@@ -31,19 +24,18 @@ JubileeIndex::JubileeIndex(AppState& state)
 
 void JubileeIndex::refresh()
 {
-    const AppState& s = m_state;
-    if (m_valid && m_version == s.table.version() && m_count == s.table.count())
+    if (m_valid && m_version == m_table.version() && m_count == m_table.count())
         return;
-    m_birthYears.assign(static_cast<size_t>(std::max(s.table.count(), 0)) + 1, kNoYear);
-    for (int i = 1; i <= s.table.count(); ++i) {
-        const QStringView birth = trimBlanks(QStringView(s.table.at(i).BirthDate));
+    m_birthYears.assign(static_cast<size_t>(std::max(m_table.count(), 0)) + 1, kNoYear);
+    for (int i = 1; i <= m_table.count(); ++i) {
+        const QStringView birth = trimBlanks(QStringView(m_table.at(i).BirthDate));
         if (birth.size() <= 7)
             continue;
         if (const auto d = parseCzechDate(birth))
             m_birthYears[static_cast<size_t>(i)] = d->year;
     }
-    m_version = s.table.version();
-    m_count = s.table.count();
+    m_version = m_table.version();
+    m_count = m_table.count();
     m_valid = true;
 }
 

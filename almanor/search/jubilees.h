@@ -11,16 +11,14 @@
 #include <array>
 #include <vector>
 
-class AppState;
+class PersonTable;
 
 class JubileeIndex : public QObject {
     Q_OBJECT
 public:
     static constexpr int kLists = 8; // 30 - let .. 100 - let
 
-    // The index of a state, made on first use (a child of the state).
-    static JubileeIndex& of(AppState& state);
-    explicit JubileeIndex(AppState& state);
+    explicit JubileeIndex(const PersonTable& table, QObject* parent = nullptr);
 
     // List k (0..7) holds the positions, in table order, of the persons
     // whose jubilee year of 30 + 10 k years is the given year.
@@ -33,7 +31,7 @@ public:
 private:
     void refresh();
 
-    AppState& m_state;
+    const PersonTable& m_table;
     std::vector<int> m_birthYears; // by position; kNoYear when not counted
     quint64 m_version = 0;
     int m_count = -1;

@@ -10,10 +10,11 @@
 #include "common/svgpixmap.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
 #include "search/jubilees.h"
 #include "search/personlinesmodel.h"
 #include "search/searchengine.h"
+#include "settings/settings.h"
 
 static void initSearchResources()
 {
@@ -44,9 +45,13 @@ QIcon svgIcon(const QString& name, QSize size)
 
 } // namespace
 
-JubileesWindow::JubileesWindow(AppState& state, QWidget* parent)
+JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees, const SearchEngine& engine,
+                               const Settings& settings, QWidget* parent)
     : QDialog(parent)
-    , m_state(state)
+    , m_table(table)
+    , m_jubilees(jubilees)
+    , m_engine(engine)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(kCaption);
@@ -126,13 +131,13 @@ JubileesWindow::JubileesWindow(AppState& state, QWidget* parent)
 
 int JubileesWindow::thisYear() const
 {
-    return SearchEngine::of(m_state).today().year;
+    return m_engine.today().year;
 }
 
 void JubileesWindow::NastavitBarvy()
 {
-    const QColor back = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
+    const QColor back = colorFromStored(m_settings.Pozadi);
+    const QColor text = colorFromStored(m_settings.Pismo);
     applyBackground(this, back);
     applyBackground(m_info, back);
     applyTextColor(m_info, text);
@@ -151,9 +156,9 @@ void JubileesWindow::Vypocet()
         m_lists[i]->setEnabled(false);
         m_models[i]->clear();
     }
-    const JubileeIndex::Lists found = JubileeIndex::of(m_state).lists(JubileeYear);
+    const JubileeIndex::Lists found = m_jubilees.lists(JubileeYear);
     for (size_t i = 0; i < m_models.size(); ++i)
-        m_models[i]->fill(m_state, found[i], PersonLinesModel::Order::Names);
+        m_models[i]->fill(m_table, found[i], PersonLinesModel::Order::Names);
     m_todayButton->setEnabled(JubileeYear != thisYear());
     for (QListView* list : m_lists)
         list->setEnabled(true);
@@ -183,9 +188,9 @@ void JubileesWindow::List1_Click(int k, int row)
         return;
     const PersonLinesModel& model = *m_models[static_cast<size_t>(k - 1)];
     const int position = model.positionAt(row);
-    if (!m_state.table.contains(position))
+    if (!m_table.contains(position))
         return;
-    const PersonRecord& p = m_state.table.at(position);
+    const PersonRecord& p = m_table.at(position);
     setWindowTitle(model.lineAt(row) + QString(10, u' ') + trimBlanks(p.BirthDate));
     m_info->setText(QStringLiteral("Obor působení:  ") + trimBlanks(p.Activity));
 }

@@ -7,7 +7,10 @@
 #include <QDialog>
 #include <array>
 
-class AppState;
+class JubileeIndex;
+class PersonTable;
+class SearchEngine;
+class Settings;
 class PersonLinesModel;
 class QLabel;
 class QListView;
@@ -17,7 +20,9 @@ class QPushButton;
 class JubileesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit JubileesWindow(AppState& state, QWidget* parent = nullptr);
+    // engine: the date the window opens at (its today).
+    JubileesWindow(const PersonTable& table, JubileeIndex& jubilees, const SearchEngine& engine,
+                   const Settings& settings, QWidget* parent = nullptr);
 
     int JubileeYear = 0;
     // List k of 1..8 (30 - let .. 100 - let).
@@ -34,7 +39,10 @@ private:
     int thisYear() const;
     void NastavitBarvy();
 
-    AppState& m_state;
+    const PersonTable& m_table;
+    JubileeIndex& m_jubilees;
+    const SearchEngine& m_engine;
+    const Settings& m_settings;
     std::array<PersonLinesModel*, 8> m_models{};
     std::array<QListView*, 8> m_lists{};
     std::array<QLabel*, 8> m_listCaptions{};

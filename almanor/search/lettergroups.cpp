@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/cp1250.h"
-#include "database/appstate.h"
 #include "database/collation.h"
+#include "database/persontable.h"
 
 namespace {
 
@@ -86,26 +86,26 @@ char16_t stretchLetterOf(QStringView text)
     return (c >= u'a' && c <= u'z') ? c : 0;
 }
 
-ScanRange wholeTable(const AppState& state)
+ScanRange wholeTable(const PersonTable& table)
 {
-    return {1, state.table.count()};
+    return {1, table.count()};
 }
 
-ScanRange letterStretch(const AppState& state, QStringView text)
+ScanRange letterStretch(const PersonTable& table, QStringView text)
 {
-    const ScanRange all = wholeTable(state);
+    const ScanRange all = wholeTable(table);
     const char16_t letter = stretchLetterOf(text);
     if (!letter)
         return all;
-    const LetterIndexTable& index = state.table.letterIndex();
+    const LetterIndexTable& index = table.letterIndex();
     ScanRange r;
     r.start = index[letter - u'a'];
     if (text.size() >= 2 && text.first(2).compare(u"ch", Qt::CaseInsensitive) == 0) {
-        r.end = index[u'i' - u'a'] != 0 ? index[u'i' - u'a'] : state.table.count();
+        r.end = index[u'i' - u'a'] != 0 ? index[u'i' - u'a'] : table.count();
     } else if (letter == u'z') {
-        r.end = state.table.count();
+        r.end = table.count();
     } else {
-        r.end = state.table.count();
+        r.end = table.count();
         for (char16_t next = letter + 1; next <= u'z'; ++next) {
             if (index[next - u'a'] != 0) {
                 r.end = index[next - u'a'];
@@ -120,14 +120,14 @@ ScanRange letterStretch(const AppState& state, QStringView text)
     return r;
 }
 
-QList<int> letterGroupPositions(const AppState& state, const LetterGroup& group)
+QList<int> letterGroupPositions(const PersonTable& table, const LetterGroup& group, bool unsavedChanges)
 {
-    const ScanRange range = state.DatabaseChanged ? wholeTable(state) : letterStretch(state, group.prefixes.value(0));
+    const ScanRange range = unsavedChanges ? wholeTable(table) : letterStretch(table, group.prefixes.value(0));
     const bool skipCh = group.index == 99;
     QList<int> positions;
     for (const QString& prefix : group.prefixes) {
         for (int j = range.start; j <= range.end; ++j) {
-            const QString& name = state.table.at(j).Name;
+            const QString& name = table.at(j).Name;
             if (skipCh && name.size() >= 2 && QStringView(name).first(2).compare(u"ch", Qt::CaseInsensitive) == 0)
                 continue;
             if (name.startsWith(prefix, Qt::CaseInsensitive))

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
-class AppState;
+class PersonTable;
 
 struct LetterGroup {
     int index = 0;        // button index: the letter's code 97..122; 8 ch, 9 č, 10 š
@@ -39,16 +39,16 @@ char16_t stretchLetterOf(QStringView text);
 // next letter that has any (inclusive), to the end of the table for z; a
 // text beginning "ch" runs to the first name of i. A text whose first
 // character is no letter gets the whole table.
-ScanRange letterStretch(const AppState& state, QStringView text);
+ScanRange letterStretch(const PersonTable& table, QStringView text);
 
 // The whole table 1..count.
-ScanRange wholeTable(const AppState& state);
+ScanRange wholeTable(const PersonTable& table);
 
 // Positions of the persons the result panel lists for a group: all names of
 // the first prefix in table order, then those of the second, and so on.
 // The c group leaves out names beginning "ch". Scans the whole table while
 // the database has unsaved changes.
-QList<int> letterGroupPositions(const AppState& state, const LetterGroup& group);
+QList<int> letterGroupPositions(const PersonTable& table, const LetterGroup& group, bool unsavedChanges);
 
 // One line of the result panel or of the suggestions: the mark ("*" or " ")
 // followed by the name.

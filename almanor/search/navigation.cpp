@@ -1,18 +1,7 @@
 #include "search/navigation.h"
 
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "database/collation.h"
-
-Navigation& Navigation::of(AppState& state)
-{
-    if (auto* navigation = state.findChild<Navigation*>(QString(), Qt::FindDirectChildrenOnly))
-        return *navigation;
-    auto* navigation = new Navigation(state.table, state.dialogs, &state);
-    connect(&state, &AppState::databaseSaved, navigation, &Navigation::refindShown);
-    connect(navigation, &Navigation::positionChanged, &state, [&state] { state.editorMode = EditorMode::None; });
-    return *navigation;
-}
 
 Navigation::Navigation(const PersonTable& table, Dialogs& dialogs, QObject* parent)
     : QObject(parent)

@@ -25,15 +25,9 @@
 #include "search/searchengine.h"
 #include "search/searchmode.h"
 
-class AppState;
-
 class Navigation : public QObject {
     Q_OBJECT
 public:
-    // The navigation of a state, made on first use (a child of the state):
-    // it finds the person shown again after each save.
-    static Navigation& of(AppState& state);
-
     Navigation(const PersonTable& table, Dialogs& dialogs, QObject* parent = nullptr);
 
     // --- the result set

@@ -3,22 +3,22 @@
 #include <algorithm>
 
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "database/collation.h"
+#include "database/persontable.h"
 
 PersonLinesModel::PersonLinesModel(QObject* parent)
     : QAbstractListModel(parent)
 {
 }
 
-void PersonLinesModel::fill(const AppState& state, const QList<int>& positions, Order order)
+void PersonLinesModel::fill(const PersonTable& table, const QList<int>& positions, Order order)
 {
     beginResetModel();
     m_lines.clear();
     m_lines.reserve(positions.size());
     for (int pos : positions)
-        if (state.table.contains(pos))
-            m_lines.append({pos, trimBlanks(state.table.at(pos).Name)});
+        if (table.contains(pos))
+            m_lines.append({pos, trimBlanks(table.at(pos).Name)});
     if (order == Order::Names)
         std::stable_sort(m_lines.begin(), m_lines.end(),
                          [](const Line& a, const Line& b) { return NameOrder(a.text, b.text) < 0; });

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-class AppState;
+class PersonTable;
 
 class PersonLinesModel : public QAbstractListModel {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     explicit PersonLinesModel(QObject* parent = nullptr);
 
     // The persons at positions, with their names as they stand now.
-    void fill(const AppState& state, const QList<int>& positions, Order order);
+    void fill(const PersonTable& table, const QList<int>& positions, Order order);
     void clear();
 
     int positionAt(int row) const; // 0 for none

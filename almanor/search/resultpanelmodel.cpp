@@ -6,15 +6,17 @@
 
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/persontable.h"
 #include "search/lettergroups.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
 
-ResultPanelModel::ResultPanelModel(AppState& state, Navigation& navigation, QObject* parent)
+ResultPanelModel::ResultPanelModel(SearchEngine& engine, Navigation& navigation, QString picturesFolder,
+                                   QObject* parent)
     : QAbstractListModel(parent)
-    , m_state(state)
+    , m_engine(engine)
     , m_navigation(navigation)
+    , m_picturesFolder(std::move(picturesFolder))
 {
     connect(&navigation, &Navigation::panelChanged, this, &ResultPanelModel::panelChanged);
 }
@@ -33,15 +35,15 @@ void ResultPanelModel::panelChanged()
     // The photo folder is read once instead of asking for each file.
     QSet<QString> photoFiles;
     if (m_rule == PhotoMark::FileExists) {
-        const QStringList names = QDir(m_state.picturesFolder()).entryList(QDir::Files);
+        const QStringList names = QDir(m_picturesFolder).entryList(QDir::Files);
         photoFiles = QSet<QString>(names.cbegin(), names.cend());
     }
     m_marks.assign(static_cast<size_t>(count), false);
     for (int k = 0; k < count; ++k) {
-        const PersonRecord& p = m_state.table.at(positions[k]);
+        const PersonRecord& p = m_engine.table().at(positions[k]);
         bool photo = p.hasPhoto();
         if (photo && m_rule == PhotoMark::FileExists) {
-            const std::optional<QString> path = SafePhotoPath(m_state.picturesFolder(), p.PhotoFile);
+            const std::optional<QString> path = SafePhotoPath(m_picturesFolder, p.PhotoFile);
             photo = path && photoFiles.contains(QFileInfo(*path).fileName());
         }
         m_marks[static_cast<size_t>(k)] = photo;
@@ -68,20 +70,21 @@ int ResultPanelModel::findRow(const QString& text) const
     const QString wanted = trimBlanks(text);
     if (wanted.isEmpty())
         return 0;
-    SearchEngine& engine = SearchEngine::of(m_state);
+    SearchEngine& engine = m_engine;
     if (engine.typedNameRule() == NameRule::Loose) {
         const LooseQuery query(wanted);
-        engine.foldedCopy().reserveLoose(m_state.table.count());
+        engine.foldedCopy().reserveLoose(m_engine.table().count());
         for (int row = 0; row < rowCount(); ++row) {
             const int pos = positionAt(row);
-            if (m_state.table.contains(pos) && pos < engine.foldedCopy().size() && engine.looseNameHolds(pos, query))
+            if (m_engine.table().contains(pos) && pos < engine.foldedCopy().size() && engine.looseNameHolds(pos, query))
                 return row;
         }
         return 0;
     }
     for (int row = 0; row < rowCount(); ++row) {
         const int pos = positionAt(row);
-        if (m_state.table.contains(pos) && trimBlanks(m_state.table.at(pos).Name).contains(wanted, Qt::CaseInsensitive))
+        if (m_engine.table().contains(pos)
+            && trimBlanks(m_engine.table().at(pos).Name).contains(wanted, Qt::CaseInsensitive))
             return row;
     }
     return 0;
@@ -97,7 +100,7 @@ QVariant ResultPanelModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
     const int pos = positionAt(index.row());
-    if (!m_state.table.contains(pos))
+    if (!m_engine.table().contains(pos))
         return {};
-    return markedLine(m_marks[static_cast<size_t>(index.row())], m_state.table.at(pos).Name);
+    return markedLine(m_marks[static_cast<size_t>(index.row())], m_engine.table().at(pos).Name);
 }

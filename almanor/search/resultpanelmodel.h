@@ -6,13 +6,14 @@
 #include <QList>
 #include <vector>
 
-class AppState;
 class Navigation;
+class SearchEngine;
 
 class ResultPanelModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    ResultPanelModel(AppState& state, Navigation& navigation, QObject* parent = nullptr);
+    // picturesFolder: where the photos of the letters' lines are looked for.
+    ResultPanelModel(SearchEngine& engine, Navigation& navigation, QString picturesFolder, QObject* parent = nullptr);
 
     // How the photo mark of a line is decided.
     enum class PhotoMark {
@@ -37,8 +38,9 @@ public:
 private:
     void panelChanged();
 
-    AppState& m_state;
+    SearchEngine& m_engine;
     Navigation& m_navigation;
+    QString m_picturesFolder;
     PhotoMark m_rule = PhotoMark::FileExists;
     std::vector<bool> m_marks;
 };

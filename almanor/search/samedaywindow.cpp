@@ -5,10 +5,11 @@
 
 #include "common/colors.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
+#include "database/progress.h"
 #include "search/navigation.h"
 #include "search/personlinesmodel.h"
 #include "search/searchengine.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -18,19 +19,21 @@ constexpr int kHeight = 210;
 
 } // namespace
 
-SameDayWindow::SameDayWindow(AppState& state, const QList<int>& positions, QWidget* parent)
+SameDayWindow::SameDayWindow(const PersonTable& table, Navigation& navigation, Progress& progress,
+                             const Settings& settings, const QList<int>& positions, QWidget* parent)
     : QDialog(parent)
-    , m_state(state)
+    , m_navigation(navigation)
+    , m_progress(progress)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Výsledek hledání v databázi"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
     setFont(arialFont(12));
-    applyBackground(this, colorFromStored(state.settings.Pozadi));
+    applyBackground(this, colorFromStored(settings.Pozadi));
 
     m_model = new PersonLinesModel(this);
-    m_model->fill(state, positions, PersonLinesModel::Order::Table);
+    m_model->fill(table, positions, PersonLinesModel::Order::Table);
     m_list = named(new QListView(this), QStringLiteral("List1"));
     m_list->setModel(m_model);
     m_list->setGeometry(8, 8, kWidth - 16, kHeight - 58);
@@ -53,13 +56,13 @@ SameDayWindow::SameDayWindow(AppState& state, const QList<int>& positions, QWidg
         b->setAutoDefault(false);
 
     // Closed without a choice unless a line is chosen.
-    Navigation::of(m_state).setQuery(CancelMarker);
+    m_navigation.setQuery(CancelMarker);
 }
 
 void SameDayWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Q_EMIT m_state.progressFinished();
+    m_progress.finish();
     restoreNormalPointer();
 }
 
@@ -80,6 +83,6 @@ void SameDayWindow::List1_DblClick(int row)
     if (position == 0)
         return;
     m_chosen = position;
-    Navigation::of(m_state).setQuery(m_model->lineAt(row));
+    m_navigation.setQuery(m_model->lineAt(row));
     accept();
 }

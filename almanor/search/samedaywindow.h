@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QList>
 
-class AppState;
+class Navigation;
+class PersonTable;
+class Progress;
+class Settings;
 class PersonLinesModel;
 class QListView;
 class QPushButton;
@@ -13,7 +16,8 @@ class QPushButton;
 class SameDayWindow : public QDialog {
     Q_OBJECT
 public:
-    SameDayWindow(AppState& state, const QList<int>& positions, QWidget* parent = nullptr);
+    SameDayWindow(const PersonTable& table, Navigation& navigation, Progress& progress, const Settings& settings,
+                  const QList<int>& positions, QWidget* parent = nullptr);
 
     PersonLinesModel& list() const { return *m_model; }
     // The position of the person chosen, 0 when the window closed without a choice.
@@ -27,7 +31,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    AppState& m_state;
+    Navigation& m_navigation;
+    Progress& m_progress;
     PersonLinesModel* m_model = nullptr;
     QListView* m_list = nullptr;
     QPushButton* m_ok = nullptr;

@@ -2,7 +2,7 @@
 
 #include "common/dialogs.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/databasesession.h"
 #include "search/navigation.h"
 #include "search/valnumber.h"
 
@@ -70,10 +70,12 @@ QString SearchCommandTexts::ovaQuestion()
         + QStringLiteral("Mám pokračovat v prohledávání databáze? ");
 }
 
-SearchCommands::SearchCommands(AppState& state, Hooks hooks)
-    : m_state(state)
-    , m_engine(SearchEngine::of(state))
-    , m_navigation(Navigation::of(state))
+SearchCommands::SearchCommands(SearchEngine& engine, Navigation& navigation, const DatabaseSession& session,
+                               Dialogs& dialogs, Hooks hooks)
+    : m_engine(engine)
+    , m_navigation(navigation)
+    , m_session(session)
+    , m_dialogs(dialogs)
     , m_hooks(std::move(hooks))
 {
 }
@@ -108,32 +110,32 @@ std::optional<SearchOutcome> SearchCommands::run(SearchMode mode)
 
 bool SearchCommands::ovaQuestionAllows(const QString& answer)
 {
-    if (m_state.ActiveDatabase != PersonDatabase::svet
+    if (m_session.active() != PersonDatabase::svet
         || !trimBlanks(answer).toLower().contains(QStringLiteral("ová "), Qt::CaseInsensitive))
         return true;
-    return m_state.dialogs.message(SearchCommandTexts::ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information,
-                                   QString(), MsgAnswer::No)
+    return m_dialogs.message(SearchCommandTexts::ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information, QString(),
+                             MsgAnswer::No)
         == MsgAnswer::Yes;
 }
 
 void SearchCommands::badNumber()
 {
-    m_state.dialogs.message(SearchCommandTexts::BadNumber, MsgButtons::Ok, MsgIcon::Information);
+    m_dialogs.message(SearchCommandTexts::BadNumber, MsgButtons::Ok, MsgIcon::Information);
 }
 
 std::optional<SearchOutcome> SearchCommands::searchInField(SearchMode mode)
 {
     m_navigation.setMode(mode);
     const Prompt p = fieldPrompt(mode);
-    const QString answer = m_state.dialogs.inputLine(p.text, p.title, QString(),
-                                                     mode == M::InName ? InputLimits::Name : InputLimits::Text);
+    const QString answer =
+        m_dialogs.inputLine(p.text, p.title, QString(), mode == M::InName ? InputLimits::Name : InputLimits::Text);
     m_navigation.setQuery(answer);
     if (mode == M::InName && !ovaQuestionAllows(answer))
         return std::nullopt;
     if (answer.isEmpty())
         return std::nullopt;
     if (answer.size() <= 2) {
-        m_state.dialogs.message(SearchCommandTexts::TooShort, MsgButtons::Ok, MsgIcon::Exclamation);
+        m_dialogs.message(SearchCommandTexts::TooShort, MsgButtons::Ok, MsgIcon::Exclamation);
         return std::nullopt;
     }
     return runSearch();
@@ -144,9 +146,9 @@ std::optional<SearchOutcome> SearchCommands::searchDate(SearchMode mode)
     m_navigation.setMode(mode);
     m_navigation.setQuery(QString());
     const Prompt p = datePrompt(mode);
-    m_navigation.setQuery(m_state.dialogs.inputLine(p.text, p.title, QString(), InputLimits::Date));
+    m_navigation.setQuery(m_dialogs.inputLine(p.text, p.title, QString(), InputLimits::Date));
     if (trimBlanks(m_navigation.query()).isEmpty()) {
-        m_state.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+        m_dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return std::nullopt;
     }
     m_navigation.setPosition(1);
@@ -179,7 +181,7 @@ std::optional<SearchOutcome> SearchCommands::living(SearchMode mode)
     m_navigation.setMode(mode);
     if (mode == M::LivingOlder || mode == M::LivingYounger) {
         const Prompt p = livingPrompt(mode);
-        const QString answer = m_state.dialogs.inputLine(p.text, p.title, QString(), InputLimits::Number);
+        const QString answer = m_dialogs.inputLine(p.text, p.title, QString(), InputLimits::Number);
         if (trimBlanks(answer).isEmpty())
             return std::nullopt;
         const double age = nearestWhole(valNumber(answer));
@@ -191,8 +193,7 @@ std::optional<SearchOutcome> SearchCommands::living(SearchMode mode)
     } else if (mode == M::BornInYear || mode == M::DiedInYear) {
         const Prompt p = livingPrompt(mode);
         const int thisYear = m_engine.today().year;
-        const QString answer =
-            m_state.dialogs.inputLine(p.text, p.title, QString::number(thisYear), InputLimits::Number);
+        const QString answer = m_dialogs.inputLine(p.text, p.title, QString::number(thisYear), InputLimits::Number);
         if (trimBlanks(answer).isEmpty())
             return std::nullopt;
         const double number = valNumber(answer);
@@ -214,7 +215,7 @@ std::optional<SearchOutcome> SearchCommands::incompleteData(SearchMode mode)
     m_navigation.setMode(mode);
     if (mode == M::ShortNote) {
         const QString answer =
-            m_state.dialogs.inputLine(kShortNotePrompt.text, kShortNotePrompt.title, QString(), InputLimits::Number);
+            m_dialogs.inputLine(kShortNotePrompt.text, kShortNotePrompt.title, QString(), InputLimits::Number);
         if (trimBlanks(answer).isEmpty())
             return std::nullopt;
         const double number = valNumber(answer);
@@ -222,7 +223,7 @@ std::optional<SearchOutcome> SearchCommands::incompleteData(SearchMode mode)
             return std::nullopt;
         const double length = nearestWhole(number);
         if (length <= 0) {
-            m_state.dialogs.message(SearchCommandTexts::AboveOne, MsgButtons::Ok, MsgIcon::Information);
+            m_dialogs.message(SearchCommandTexts::AboveOne, MsgButtons::Ok, MsgIcon::Information);
             return std::nullopt;
         }
         m_navigation.setParameter(QString::number(static_cast<int>(length)));

@@ -2,7 +2,7 @@
 // The search commands of the menus "&Vyhledat" and "&Obrázky": each asks for
 // its input where it needs one, checks it, gives the navigation the search's
 // mode, query and parameter, runs the engine and lets the navigation show
-// what it found. No widgets: questions go through the state's Dialogs, the
+// what it found. No widgets: questions go through Dialogs, the
 // busy pointer and the result panel through hooks the main window gives.
 #include <QString>
 #include <functional>
@@ -10,7 +10,8 @@
 
 #include "search/searchengine.h"
 
-class AppState;
+class DatabaseSession;
+class Dialogs;
 class Navigation;
 
 namespace SearchCommandTexts {
@@ -36,7 +37,8 @@ public:
         std::function<void(bool on)> busyPointer; // around a filter run
         std::function<void()> closeResultPanel;   // UkazNabidku(0)
     };
-    explicit SearchCommands(AppState& state, Hooks hooks = {});
+    SearchCommands(SearchEngine& engine, Navigation& navigation, const DatabaseSession& session, Dialogs& dialogs,
+                   Hooks hooks = {});
 
     // The command of the menu item that sets mode: 30, 31, 32 (a part of
     // the name, the field of activity, the text), 2, 3 (date of birth,
@@ -60,8 +62,9 @@ private:
     bool ovaQuestionAllows(const QString& answer);
     void badNumber();
 
-    AppState& m_state;
     SearchEngine& m_engine;
     Navigation& m_navigation;
+    const DatabaseSession& m_session;
+    Dialogs& m_dialogs;
     Hooks m_hooks;
 };

@@ -7,8 +7,10 @@
 #include "common/dialogs.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
+#include "database/databasesession.h"
+#include "database/progress.h"
 #include "search/lettergroups.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -75,19 +77,17 @@ bool shortensQuery(SearchMode mode)
 
 } // namespace
 
-SearchEngine& SearchEngine::of(AppState& state)
+SearchEngine::SearchEngine(const PersonTable& table, const Settings& settings, const DatabaseSession& session,
+                           Progress& progress, QObject* parent)
+    : QObject(parent)
+    , m_table(table)
+    , m_settings(settings)
+    , m_session(session)
+    , m_progress(progress)
 {
-    if (auto* engine = state.findChild<SearchEngine*>(QString(), Qt::FindDirectChildrenOnly))
-        return *engine;
-    return *new SearchEngine(state);
-}
-
-SearchEngine::SearchEngine(AppState& state)
-    : QObject(&state)
-    , m_state(state)
-{
-    connect(&state.table, &PersonTable::aboutToLoad, this, [this] { m_folded.clear(); });
-    connect(&state.table, &PersonTable::changed, this, &SearchEngine::tableChanged);
+    setObjectName(QStringLiteral("SearchEngine"));
+    connect(&table, &PersonTable::aboutToLoad, this, [this] { m_folded.clear(); });
+    connect(&table, &PersonTable::changed, this, &SearchEngine::tableChanged);
     rebuildFoldedCopy();
 }
 
@@ -105,7 +105,7 @@ void SearchEngine::tableChanged(PersonTable::Change change, int pos)
     case C::Loaded:
     case C::Inserted: rebuildFoldedCopy(); break;
     case C::Removed: m_folded.remove(pos); break;
-    case C::Replaced: m_folded.refresh(m_state.table, pos); break;
+    case C::Replaced: m_folded.refresh(m_table, pos); break;
     case C::FieldReplaced: fieldsChanged(); break;
     case C::Added:
     case C::Sorted:
@@ -116,9 +116,9 @@ void SearchEngine::tableChanged(PersonTable::Change change, int pos)
 void SearchEngine::fieldsChanged()
 {
     QTimer::singleShot(0, this, [this] {
-        m_folded.foldRest(m_state.table);
-        if (m_state.settings.VolneHledani && m_folded.looseReserved())
-            m_folded.foldLooseRest(m_state.table);
+        m_folded.foldRest(m_table);
+        if (m_settings.VolneHledani && m_folded.looseReserved())
+            m_folded.foldLooseRest(m_table);
     });
 }
 
@@ -127,50 +127,49 @@ void SearchEngine::rebuildFoldedCopy()
     // Names at once (the name box suggests from them at the first
     // keystroke); activities and texts when the event loop is idle, or at
     // the first search that needs them, whichever comes first.
-    m_folded.rebuild(m_state.table);
-    QTimer::singleShot(0, this, [this] { m_folded.foldRest(m_state.table); });
-    if (m_state.settings.VolneHledani)
+    m_folded.rebuild(m_table);
+    QTimer::singleShot(0, this, [this] { m_folded.foldRest(m_table); });
+    if (m_settings.VolneHledani)
         prepareLooseSearch();
 }
 
 NameRule SearchEngine::typedNameRule() const
 {
-    return m_state.settings.VolneHledani ? NameRule::Loose : NameRule::Beginning;
+    return m_settings.VolneHledani ? NameRule::Loose : NameRule::Beginning;
 }
 
 void SearchEngine::prepareLooseSearch()
 {
     QTimer::singleShot(0, this, [this] {
-        if (m_state.settings.VolneHledani)
-            m_folded.foldLooseRest(m_state.table);
+        if (m_settings.VolneHledani)
+            m_folded.foldLooseRest(m_table);
     });
 }
 
 bool SearchEngine::looseNameBegins(int pos, const LooseQuery& query)
 {
-    return query.beginsWords(m_folded.field(m_state.table, pos, FoldedCopy::LooseName));
+    return query.beginsWords(m_folded.field(m_table, pos, FoldedCopy::LooseName));
 }
 
 bool SearchEngine::looseNameHolds(int pos, const LooseQuery& query)
 {
-    return query.occursIn(m_folded.field(m_state.table, pos, FoldedCopy::LooseName));
+    return query.occursIn(m_folded.field(m_table, pos, FoldedCopy::LooseName));
 }
 
 void SearchEngine::startProgress(int maximum)
 {
-    Q_EMIT m_state.progressStarted(maximum);
+    m_progress.start(maximum);
 }
 
 bool SearchEngine::matches(SearchMode mode, int pos, const QString& query, const QString& foldedQuery, int n)
 {
     using M = SearchMode;
-    const AppState& s = m_state;
-    const PersonRecord& p = s.table.at(pos);
+    const PersonRecord& p = m_table.at(pos);
     switch (mode) {
     case M::Photo: return !trimBlanks(QStringView(p.PhotoFile)).isEmpty();
     case M::NoPhoto: return trimBlanks(QStringView(p.PhotoFile)).isEmpty();
     case M::NameBeginning: {
-        const QString& name = m_folded.field(s.table, pos, FoldedCopy::Name);
+        const QString& name = m_folded.field(m_table, pos, FoldedCopy::Name);
         if (isJustC(query) && isChBeginning(name))
             return false;
         return name.startsWith(foldedQuery);
@@ -222,7 +221,6 @@ SearchOutcome SearchEngine::search(const SearchRequest& request)
 
 SearchOutcome SearchEngine::scan(const SearchRequest& request)
 {
-    AppState& s = m_state;
     SearchOutcome out;
     out.query = request.query;
     const SearchMode mode = request.mode;
@@ -230,26 +228,26 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
     // The name box's loose search looks at every name: its words may stand
     // in any order, so no letter's stretch holds all it finds.
     const bool loose = mode == SearchMode::NameBeginning && request.nameRule == NameRule::Loose;
-    m_folded.reserve(s.table.count());
+    m_folded.reserve(m_table.count());
     if (loose)
-        m_folded.reserveLoose(s.table.count());
+        m_folded.reserveLoose(m_table.count());
 
     bool progressShown = false;
     for (;;) {
         out.found.clear();
         if (out.query.isEmpty() && mode != SearchMode::Photo) {
             if (progressShown)
-                Q_EMIT s.progressFinished();
+                m_progress.finish();
             out.end = SearchOutcome::End::NothingEntered;
             out.message = SearchMessages::NothingEntered;
             out.icon = MsgIcon::Information;
             out.similar = false;
             return out;
         }
-        ScanRange range = wholeTable(s);
-        int maximum = s.table.count();
-        if (mode == SearchMode::NameBeginning && !s.DatabaseChanged && !loose) {
-            range = letterStretch(s, out.query);
+        ScanRange range = wholeTable(m_table);
+        int maximum = m_table.count();
+        if (mode == SearchMode::NameBeginning && !m_session.unsaved() && !loose) {
+            range = letterStretch(m_table, out.query);
             maximum = range.end;
         }
         startProgress(maximum);
@@ -261,11 +259,11 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
             if (looseQuery ? looseNameBegins(i, *looseQuery) : matches(mode, i, out.query, folded, parameter))
                 out.found << i;
             if (i % 200 == 0)
-                Q_EMIT s.progressMoved(i);
+                m_progress.move(i);
         }
         // A silent run (the calendar) never shortens: persons born on the
         // 14th of another month are no anniversaries of 14 December.
-        if (s.settings.Chyba && !request.silent && shortensQuery(mode) && out.found.isEmpty() && out.query.size() > 3) {
+        if (m_settings.Chyba && !request.silent && shortensQuery(mode) && out.found.isEmpty() && out.query.size() > 3) {
             out.query.chop(1);
             out.similar = true;
             continue;
@@ -274,7 +272,7 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
             out.similar = false;
         break;
     }
-    Q_EMIT s.progressFinished();
+    m_progress.finish();
 
     if (request.silent) {
         // Nothing is shown, so nothing will report the similar name.
@@ -294,11 +292,10 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
 
 SearchOutcome SearchEngine::substringSearch(const SearchRequest& request)
 {
-    AppState& s = m_state;
     SearchOutcome out;
     out.query = request.query;
     // Found by the query as typed, never by a shortened one.
-    startProgress(s.table.count());
+    startProgress(m_table.count());
 
     FoldedCopy::Field field = FoldedCopy::Name;
     if (request.mode == SearchMode::InActivity)
@@ -306,29 +303,29 @@ SearchOutcome SearchEngine::substringSearch(const SearchRequest& request)
     else if (request.mode == SearchMode::InText)
         field = FoldedCopy::Text;
 
-    const int last = wholeTable(s).end;
-    m_folded.reserve(s.table.count());
+    const int last = wholeTable(m_table).end;
+    m_folded.reserve(m_table.count());
     if (typedNameRule() == NameRule::Loose) {
         // Every word anywhere in the field, without diacritics.
-        m_folded.reserveLoose(s.table.count());
+        m_folded.reserveLoose(m_table.count());
         const auto looseField = static_cast<FoldedCopy::Field>(field + FoldedCopy::LooseName);
         const LooseQuery query(request.query);
         for (int j = 1; j <= last; ++j) {
-            if (query.occursIn(QStringView(m_folded.field(s.table, j, looseField))))
+            if (query.occursIn(QStringView(m_folded.field(m_table, j, looseField))))
                 out.found << j;
             if (j % 200 == 0)
-                Q_EMIT s.progressMoved(j);
+                m_progress.move(j);
         }
     } else {
         const QStringMatcher matcher(FoldedCopy::fold(request.query), Qt::CaseSensitive);
         for (int j = 1; j <= last; ++j) {
-            if (matcher.indexIn(QStringView(m_folded.field(s.table, j, field))) >= 0)
+            if (matcher.indexIn(QStringView(m_folded.field(m_table, j, field))) >= 0)
                 out.found << j;
             if (j % 200 == 0)
-                Q_EMIT s.progressMoved(j);
+                m_progress.move(j);
         }
     }
-    Q_EMIT s.progressFinished();
+    m_progress.finish();
     if (out.found.isEmpty()) {
         out.end = SearchOutcome::End::NotFound;
         out.message = SearchMessages::NotInList;
@@ -348,28 +345,27 @@ std::optional<QStringList> SearchEngine::NameSuggestions(const QString& text, Na
     QStringList lines;
     if (text.isEmpty())
         return lines;
-    const AppState& s = m_state;
     if (rule == NameRule::Loose) {
         const LooseQuery query(text);
-        m_folded.reserveLoose(s.table.count());
-        const int last = wholeTable(s).end;
+        m_folded.reserveLoose(m_table.count());
+        const int last = wholeTable(m_table).end;
         for (int j = 1; j <= last; ++j)
             if (looseNameBegins(j, query)) {
-                const PersonRecord& p = s.table.at(j);
+                const PersonRecord& p = m_table.at(j);
                 lines.append(markedLine(p.hasPhoto(), trimBlanks(p.Name)));
             }
         return lines;
     }
-    const ScanRange range = letterStretch(s, text);
-    m_folded.reserve(s.table.count());
+    const ScanRange range = letterStretch(m_table, text);
+    m_folded.reserve(m_table.count());
     const QString folded = FoldedCopy::fold(text);
     const bool justC = isJustC(text);
     for (int j = range.start; j <= range.end; ++j) {
-        const QString& name = m_folded.field(s.table, j, FoldedCopy::Name);
+        const QString& name = m_folded.field(m_table, j, FoldedCopy::Name);
         if (justC && isChBeginning(name))
             continue;
         if (name.startsWith(folded)) {
-            const PersonRecord& p = s.table.at(j);
+            const PersonRecord& p = m_table.at(j);
             lines.append(markedLine(p.hasPhoto(), trimBlanks(p.Name)));
         }
     }

@@ -9,10 +9,9 @@
 // The modes that compare a name's beginning or a date (1, 2, 3) try a
 // query that found nothing again shortened under the setting Chyba, unless
 // the search is silent; the modes 30, 31 and 32 look for the query anywhere
-// in the name, the field of activity or the text. Scan progress goes through
-// the state's progress signals (every 200th position).
-//
-// One engine belongs to each AppState: SearchEngine::of(state).
+// in the name, the field of activity or the text. Scan progress goes to
+// Progress (every 200th position). A name search scans the letter's stretch
+// of the table unless the table has unsaved changes.
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,7 +25,9 @@
 #include "search/loosequery.h"
 #include "search/searchmode.h"
 
-class AppState;
+class DatabaseSession;
+class Progress;
+class Settings;
 
 // The query of a choice window closed without a choice.
 inline const QString CancelMarker = QStringLiteral("##$$");
@@ -78,13 +79,12 @@ struct SearchOutcome {
 class SearchEngine : public QObject {
     Q_OBJECT
 public:
-    // The engine of a state, made on first use (a child of the state).
-    static SearchEngine& of(AppState& state);
-
-    explicit SearchEngine(AppState& state);
+    SearchEngine(const PersonTable& table, const Settings& settings, const DatabaseSession& session, Progress& progress,
+                 QObject* parent = nullptr);
     ~SearchEngine() override;
 
-    AppState& state() const { return m_state; }
+    // The table the engine searches.
+    const PersonTable& table() const { return m_table; }
 
     // Runs a search: the substring searches for the modes 30, 31 and 32,
     // the general engine for the others. A query that is CancelMarker ends
@@ -139,7 +139,10 @@ private:
     SearchOutcome substringSearch(const SearchRequest& request);
     void startProgress(int maximum);
 
-    AppState& m_state;
+    const PersonTable& m_table;
+    const Settings& m_settings;
+    const DatabaseSession& m_session;
+    Progress& m_progress;
     FoldedCopy m_folded;
     std::optional<CzechDate> m_today;
 };

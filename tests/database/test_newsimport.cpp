@@ -4,14 +4,12 @@
 #include <QtTest>
 
 #include "common/personfile.h"
-#include "database/appstate.h"
 #include "database/databasesession.h"
 #include "database/newsimport.h"
-#include "database/store.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/tableedit.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -50,10 +48,7 @@ const QList<PersonRecord> kWorld = {
     person("Einstein Albert", {.birth = "14.3.1879", .activity = "fyzik", .sex = "muz"}),
 };
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    DatabaseSession& session = DatabaseSession::of(state);
+struct Fixture : ServicesFixture {
     QList<MergeState> dialogsShown;  // the merge dialog's state when it was shown
     QList<MergeChoice> mergeAnswers; // answers of the merge dialog, in turn (Skip when none left)
     QList<int> overwritePositions;   // positions chosen for Overwrite, in turn
@@ -66,8 +61,8 @@ struct Fixture {
     {
         env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(csr));
         env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(svet));
-        state.setActiveDatabase(PersonDatabase::csr);
-        LoadDatabase(state, state.ActiveFilePath);
+        session.setActiveDatabase(PersonDatabase::csr);
+        session.load(session.activeFilePath());
     }
     MergeDialogRunner mergeDialog()
     {
@@ -92,10 +87,10 @@ struct Fixture {
         };
         return w;
     }
-    NewsImportResult import() { return ImportNews(state, windows()); }
+    NewsImportResult import() { return ImportNews(app.news(), windows()); }
     NewsMergeReport merge(const QList<NewsEntry>& entries)
     {
-        return KontrolujNovinky(state, readNewsFile(newsFile(entries)), mergeDialog());
+        return KontrolujNovinky(table, session, readNewsFile(newsFile(entries)), mergeDialog());
     }
     void writeNews(const QList<NewsEntry>& entries, const NewsHeader& h = {})
     {
@@ -104,8 +99,8 @@ struct Fixture {
     QStringList tableNames() const
     {
         QStringList out;
-        for (int i = 1; i <= state.table.count(); ++i)
-            out << state.table.at(i).Name;
+        for (int i = 1; i <= table.count(); ++i)
+            out << table.at(i).Name;
         return out;
     }
 };
@@ -201,16 +196,16 @@ private Q_SLOTS:
             {news(" beneš edvard ", "csr", {.birth = "28.5.1884", .activity = "prezident", .text = "nový text"})});
         QCOMPARE(r.corrected, 1);
         QCOMPARE(r.added, 0);
-        QCOMPARE(f.state.table.count(), 3);
-        const PersonRecord& p = f.state.table.at(1);
+        QCOMPARE(f.table.count(), 3);
+        const PersonRecord& p = f.table.at(1);
         QCOMPARE(p.Name, QStringLiteral(" beneš edvard "));
         QCOMPARE(p.Activity, QStringLiteral("prezident"));
         QCOMPARE(p.Text, QStringLiteral("nový text"));
         QCOMPARE(p.Sex, QString());
         QCOMPARE(p.PhotoFile, QStringLiteral("benes.jpg"));
-        QCOMPARE(f.state.table.photoCount(), 1);
-        QVERIFY(f.state.DatabaseChanged);
-        QVERIFY(f.state.saveCommandsEnabled);
+        QCOMPARE(f.table.photoCount(), 1);
+        QVERIFY(f.session.unsaved());
+        QVERIFY(f.session.saveCommandsEnabled());
         QVERIFY(f.dialogsShown.isEmpty());
     }
 
@@ -222,8 +217,8 @@ private Q_SLOTS:
         const NewsMergeReport r =
             f.merge({news("Němcová Božena", "csr", {.birth = "1820", .activity = "spisovatelka"})});
         QCOMPARE(r.corrected, 1);
-        QCOMPARE(f.state.table.count(), 3);
-        QCOMPARE(f.state.table.at(3).BirthDate, QStringLiteral("1820"));
+        QCOMPARE(f.table.count(), 3);
+        QCOMPARE(f.table.at(3).BirthDate, QStringLiteral("1820"));
         QCOMPARE(r.outcomes.value(0).position, 3);
     }
 
@@ -237,10 +232,10 @@ private Q_SLOTS:
             news("", "csr"),
             news("Adam Jan", "csr", {.birth = "1.1.1950", .activity = "režisér"}),
         });
-        QCOMPARE(f.state.table.count(), 4);
-        QCOMPARE(f.state.table.at(4).Name, QStringLiteral("Adam Jan")); // at the end until the sort
-        QCOMPARE(f.state.table.at(4).Activity, QStringLiteral("režisér"));
-        QVERIFY(f.state.table.at(4).PhotoFile.isEmpty());
+        QCOMPARE(f.table.count(), 4);
+        QCOMPARE(f.table.at(4).Name, QStringLiteral("Adam Jan")); // at the end until the sort
+        QCOMPARE(f.table.at(4).Activity, QStringLiteral("režisér"));
+        QVERIFY(f.table.at(4).PhotoFile.isEmpty());
         QCOMPARE(r.added, 1);
         QCOMPARE(r.corrected, 1);
         // Only the records of this database, an empty name left out.
@@ -278,7 +273,7 @@ private Q_SLOTS:
         f.mergeAnswers << choice;
         if (chosen)
             f.overwritePositions << chosen;
-        const QList<PersonRecord> before = f.state.table.records();
+        const QList<PersonRecord> before = f.table.records();
         const NewsMergeReport r =
             f.merge({news("Novák Jan", "csr", {.birth = "4.4.1940", .activity = "malíř", .text = "nový"})});
         QCOMPARE(f.dialogsShown.size(), 1);
@@ -287,16 +282,16 @@ private Q_SLOTS:
         QCOMPARE(f.dialogsShown[0].SimilarCount, 3);
         QCOMPARE(r.outcomes[0].action, NewsAction::Similar);
         QCOMPARE(r.outcomes[0].SimilarCount, 3);
-        QCOMPARE(f.state.table.count(), persons);
+        QCOMPARE(f.table.count(), persons);
         for (int i = 1; i <= 5; ++i) {
             if (i == overwritten) {
-                QCOMPARE(f.state.table.at(i).Activity, QStringLiteral("malíř"));
-                QCOMPARE(f.state.table.at(i).PhotoFile, before[i - 1].PhotoFile);
+                QCOMPARE(f.table.at(i).Activity, QStringLiteral("malíř"));
+                QCOMPARE(f.table.at(i).PhotoFile, before[i - 1].PhotoFile);
             } else {
-                QCOMPARE(f.state.table.at(i), before[i - 1]);
+                QCOMPARE(f.table.at(i), before[i - 1]);
             }
         }
-        QCOMPARE(f.state.DatabaseChanged, choice != MergeChoice::Skip);
+        QCOMPARE(f.session.unsaved(), choice != MergeChoice::Skip);
     }
 
     // Among the persons of a name ("Novák Jan" between "Adam Jan" and
@@ -345,13 +340,13 @@ private Q_SLOTS:
         QFETCH(int, similar);
         QFETCH(bool, changed);
         Fixture f(QList<PersonRecord>{person("Adam Jan")} + namesakes + QList<PersonRecord>{person("Zeman Petr")});
-        const QList<PersonRecord> before = f.state.table.records();
-        const int count = f.state.table.count();
+        const QList<PersonRecord> before = f.table.records();
+        const int count = f.table.count();
         const NewsMergeReport r = f.merge({NewsEntry{record, QStringLiteral("csr")}});
 
         QCOMPARE(r.outcomes.size(), 1);
         const NewsOutcome& o = r.outcomes[0];
-        QCOMPARE(f.state.table.count(), count);
+        QCOMPARE(f.table.count(), count);
         if (corrected) {
             QVERIFY(f.dialogsShown.isEmpty());
             QCOMPARE(o.action, NewsAction::Correction);
@@ -359,8 +354,8 @@ private Q_SLOTS:
             QCOMPARE(o.unchanged, !changed);
             QCOMPARE(r.corrected, changed ? 1 : 0);
             QCOMPARE(r.unchanged, changed ? 0 : 1);
-            QCOMPARE(f.state.table.at(corrected).Activity.trimmed(), record.Activity.trimmed());
-            QCOMPARE(f.state.table.at(corrected).Text.trimmed(), record.Text.trimmed());
+            QCOMPARE(f.table.at(corrected).Activity.trimmed(), record.Activity.trimmed());
+            QCOMPARE(f.table.at(corrected).Text.trimmed(), record.Text.trimmed());
         } else {
             QCOMPARE(f.dialogsShown.size(), 1);
             QCOMPARE(f.dialogsShown[0].comparePerson, 2);
@@ -371,9 +366,9 @@ private Q_SLOTS:
         }
         for (int i = 1; i <= count; ++i) {
             if (i != corrected || !changed)
-                QCOMPARE(f.state.table.at(i), before[i - 1]);
+                QCOMPARE(f.table.at(i), before[i - 1]);
         }
-        QCOMPARE(f.state.DatabaseChanged, changed);
+        QCOMPARE(f.session.unsaved(), changed);
     }
 
     // Persons added during the merge stand at the end of the table and are
@@ -394,13 +389,13 @@ private Q_SLOTS:
         QCOMPARE(f.dialogsShown[1].comparePerson, 2);
         QCOMPARE(f.dialogsShown[1].SimilarCount, 2);
         QCOMPARE(f.dialogsShown[1].namesakes, (QList<int>{2, 4}));
-        QCOMPARE(f.state.table.count(), 4);
+        QCOMPARE(f.table.count(), 4);
         QCOMPARE(r.outcomes[1].position, 2); // the nearest namesake before the one chosen
-        QCOMPARE(f.state.table.at(2).BirthDate, QStringLiteral("3.3.1930"));
-        QCOMPARE(f.state.table.at(3), person("Zeman Petr"));
+        QCOMPARE(f.table.at(2).BirthDate, QStringLiteral("3.3.1930"));
+        QCOMPARE(f.table.at(3), person("Zeman Petr"));
         QCOMPARE(r.outcomes[2].action, NewsAction::Correction);
         QCOMPARE(r.outcomes[2].position, 4);
-        QCOMPARE(f.state.table.at(4).Text, QStringLiteral("opraveno"));
+        QCOMPARE(f.table.at(4).Text, QStringLiteral("opraveno"));
     }
 
     void addingStopsWhenTheTableIsFull()
@@ -409,9 +404,9 @@ private Q_SLOTS:
         for (int i = 0; i < kMaxPersons - 1; ++i)
             many << person(QStringLiteral("Osoba %1").arg(i, 5, 10, QLatin1Char('0')));
         Fixture f(many);
-        QCOMPARE(f.state.table.count(), kMaxPersons - 1);
+        QCOMPARE(f.table.count(), kMaxPersons - 1);
         const NewsMergeReport r = f.merge({news("Nová A", "csr"), news("Nová B", "csr"), news("Nová C", "csr")});
-        QCOMPARE(f.state.table.count(), kMaxPersons);
+        QCOMPARE(f.table.count(), kMaxPersons);
         QCOMPARE(r.added, 1);
         QCOMPARE(r.notAdded, 2);
     }
@@ -428,7 +423,7 @@ private Q_SLOTS:
                     {.date = "Květen 2024", .newCsr = 1, .newSvet = 1});
         f.env.writeFile(QStringLiteral("novinky230.da$"), "older news");
         const QByteArray newsBytes = f.env.readFile(QStringLiteral("novinky230.dat"));
-        QSignalSpy counts(&f.state.table, &PersonTable::changed);
+        QSignalSpy counts(&f.table, &PersonTable::changed);
 
         QCOMPARE(f.import(), NewsImportResult::Imported);
         QVERIFY(f.summaryShown);
@@ -445,13 +440,13 @@ private Q_SLOTS:
                  (QStringList{"Bohr Niels", "Curie Marie", "Einstein Albert"}));
 
         // The world database is the active one, sorted with its letter index.
-        QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
+        QCOMPARE(f.session.active(), PersonDatabase::svet);
         QCOMPARE(f.tableNames(), (QStringList{"Bohr Niels", "Curie Marie", "Einstein Albert"}));
-        QCOMPARE(f.state.table.letterIndex()['b' - 'a'], 1);
-        QCOMPARE(f.state.table.letterIndex()['e' - 'a'], 3);
-        QVERIFY(!f.state.DatabaseChanged);
+        QCOMPARE(f.table.letterIndex()['b' - 'a'], 1);
+        QCOMPARE(f.table.letterIndex()['e' - 'a'], 3);
+        QVERIFY(!f.session.unsaved());
         QVERIFY(!counts.isEmpty());
-        QCOMPARE(f.state.table.count(), 3);
+        QCOMPARE(f.table.count(), 3);
 
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("novinky230.dat"))));
         QCOMPARE(f.env.readFile(QStringLiteral("novinky230.da$")), newsBytes);
@@ -481,8 +476,8 @@ private Q_SLOTS:
         Fixture f;
         f.writeNews({news("Adam Jan", "csr"), news("Bohr Niels", "svet")});
         f.env.writeFile(QStringLiteral("novinky230.da$"), "older news");
-        setPersonField(f.state.table, 2, &PersonRecord::Text, QStringLiteral("změna v paměti"));
-        MarkChanged(f.state);
+        setPersonField(f.table, 2, &PersonRecord::Text, QStringLiteral("změna v paměti"));
+        f.session.markChanged();
         const auto files = snapshot(f.env.folder());
         for (MsgAnswer a : answers)
             f.env.dialogs.plan(a);
@@ -492,10 +487,10 @@ private Q_SLOTS:
         QCOMPARE(snapshot(f.env.folder()), files);
         QCOMPARE(f.env.dialogs.requests.size(), questions);
         QCOMPARE(f.env.dialogs.unplanned, 0);
-        QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
-        QCOMPARE(f.state.table.at(2).Text, QStringLiteral("změna v paměti"));
-        QVERIFY(f.state.DatabaseChanged);
-        QCOMPARE(f.state.table.count(), 3);
+        QCOMPARE(f.session.active(), PersonDatabase::csr);
+        QCOMPARE(f.table.at(2).Text, QStringLiteral("změna v paměti"));
+        QVERIFY(f.session.unsaved());
+        QCOMPARE(f.table.count(), 3);
         QCOMPARE(f.busy, 0);
         QVERIFY(f.env.dialogs.messages().first().startsWith(
             QStringLiteral("Před nahráním novinek je nutné uložit všechny změny v databázi \nMám je uložit?")));
@@ -505,8 +500,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.writeNews({news("Adam Jan", "csr")});
-        setPersonField(f.state.table, 2, &PersonRecord::Text, QStringLiteral("uloženo předem"));
-        MarkChanged(f.state);
+        setPersonField(f.table, 2, &PersonRecord::Text, QStringLiteral("uloženo předem"));
+        f.session.markChanged();
         f.env.dialogs.plan(MsgAnswer::Yes);
         f.env.dialogs.plan(MsgAnswer::Ok);
         QCOMPARE(f.import(), NewsImportResult::Imported);
@@ -531,9 +526,9 @@ private Q_SLOTS:
         QVERIFY(!f.env.dialogs.messages().contains(QStringLiteral("Aktualizace databází byla provedena")));
         QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("Soubor novinky230.dat zůstal zachován")));
         // The merged persons stay in memory, marked for saving.
-        QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
-        QCOMPARE(f.state.table.count(), 4);
-        QVERIFY(f.state.DatabaseChanged);
+        QCOMPARE(f.session.active(), PersonDatabase::csr);
+        QCOMPARE(f.table.count(), 4);
+        QVERIFY(f.session.unsaved());
         QCOMPARE(f.busy, 0);
     }
 
@@ -588,14 +583,14 @@ private Q_SLOTS:
             if (r.person.BirthDate == u"4.4.1940") {
                 m.choice = MergeChoice::Overwrite;
                 for (const int p : m.namesakes)
-                    if (f.state.table.at(p).BirthDate == u"2.2.1920")
+                    if (f.table.at(p).BirthDate == u"2.2.1920")
                         m.comparePerson = p;
             }
             if (r.key == u"svet" && !worldUnreadable)
                 QDir().mkpath(blocker + QStringLiteral("/x"));
         };
 
-        QCOMPARE(ImportNews(f.state, w), NewsImportResult::Stopped);
+        QCOMPARE(ImportNews(f.app.news(), w), NewsImportResult::Stopped);
         QVERIFY2(f.env.dialogs.last().text.contains(
                      QStringLiteral("Databáze Česka a Slovenska novinky už obsahuje a při jejich dalším nahrání se "
                                     "do ní nic nepřidá podruhé. Soubor novinky230.dat zůstal zachován.")),
@@ -624,7 +619,7 @@ private Q_SLOTS:
         f.env.dialogs.clear();
         if (!worldUnreadable)
             f.env.dialogs.plan(MsgAnswer::Yes);
-        QCOMPARE(ImportNews(f.state, w), NewsImportResult::Imported);
+        QCOMPARE(ImportNews(f.app.news(), w), NewsImportResult::Imported);
         QCOMPARE(asked, worldUnreadable ? QStringList{"svet 1.1.1900"} : QStringList{});
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), csr); // nothing to save there
         QCOMPARE(summary(f.env.readFile(QStringLiteral("svet230.dat"))),
@@ -657,9 +652,9 @@ private Q_SLOTS:
         for (int i = 0; i < 450; ++i)
             many << news(QStringLiteral("Nová osoba %1").arg(i, 3, 10, QLatin1Char('0')), "svet");
         f.writeNews(many);
-        QSignalSpy started(&f.state, &AppState::progressStarted);
-        QSignalSpy moved(&f.state, &AppState::progressMoved);
-        QSignalSpy finished(&f.state, &AppState::progressFinished);
+        QSignalSpy started(&f.progress, &Progress::started);
+        QSignalSpy moved(&f.progress, &Progress::moved);
+        QSignalSpy finished(&f.progress, &Progress::finished);
         f.summaryContinues = false;
         QCOMPARE(f.import(), NewsImportResult::Cancelled);
         QCOMPARE(started.size(), 1);

@@ -8,12 +8,10 @@
 #include <QtTest>
 
 #include "common/colors.h"
-#include "database/appstate.h"
 #include "database/newsmergedialog.h"
 #include "database/newssummarywindow.h"
-#include "database/store.h"
 #include "tests/support/person.h"
-#include "tests/support/testenv.h"
+#include "tests/support/programfixture.h"
 
 namespace {
 
@@ -30,9 +28,7 @@ QColor baseOf(QWidget* w)
     return w->palette().color(QPalette::Base);
 }
 
-struct MergeFixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
+struct MergeFixture : ServicesFixture {
     NewsRecord news;
     MergeState merge;
 
@@ -44,7 +40,7 @@ struct MergeFixture {
             person("Novák Jan", {.birth = "4.4.1940", .death = "1.1.2000", .activity = "pekař"}),
             person("Novák Jan ", {.birth = "4.4.1940", .activity = "malíř", .text = "nový"}),
         };
-        state.table.load(persons);
+        table.load(persons);
         news.person = person("Novák Jan", {.birth = "4.4.1940", .activity = "malíř", .text = "nový"});
         news.key = QStringLiteral("csr");
         merge.comparePerson = 2;
@@ -120,9 +116,9 @@ private Q_SLOTS:
     void mergeDialogShowsBothAndMarksDifferences()
     {
         MergeFixture f(1);
-        f.state.settings.Pozadi = 0x0000FF;
-        f.state.settings.Pismo = 0x00FF00;
-        NewsMergeDialog d(f.state, f.merge, f.news);
+        f.settings.Pozadi = 0x0000FF;
+        f.settings.Pismo = 0x00FF00;
+        NewsMergeDialog d(f.table, f.settings, f.merge, f.news);
         QCOMPARE(d.objectName(), QStringLiteral("Form23"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Aktualizace novinek"));
         QCOMPARE(child<QLabel>(d, QStringLiteral("Label1"))->text(),
@@ -167,7 +163,7 @@ private Q_SLOTS:
     void namesakesAndAnswers()
     {
         MergeFixture f(3);
-        NewsMergeDialog d(f.state, f.merge, f.news);
+        NewsMergeDialog d(f.table, f.settings, f.merge, f.news);
         d.show();
         auto* back = child<QPushButton>(d, QStringLiteral("Command1"));
         auto* forward = child<QPushButton>(d, QStringLiteral("Command2"));
@@ -211,7 +207,7 @@ private Q_SLOTS:
     {
         MergeFixture f(2);
         f.merge.namesakes = {2, 4};
-        NewsMergeDialog d(f.state, f.merge, f.news);
+        NewsMergeDialog d(f.table, f.settings, f.merge, f.news);
         d.show();
         auto* back = child<QPushButton>(d, QStringLiteral("Command1"));
         auto* forward = child<QPushButton>(d, QStringLiteral("Command2"));
@@ -243,7 +239,7 @@ private Q_SLOTS:
         QFETCH(MergeChoice, choice);
         MergeFixture f(3);
         f.merge.choice = MergeChoice::Skip;
-        NewsMergeDialog d(f.state, f.merge, f.news);
+        NewsMergeDialog d(f.table, f.settings, f.merge, f.news);
         d.show();
         child<QPushButton>(d, QStringLiteral("Command2"))->click();
         if (button.isEmpty())

@@ -4,14 +4,12 @@
 #include <QtTest>
 
 #include "common/personfile.h"
-#include "database/appstate.h"
 #include "database/databasesession.h"
 #include "database/oldversion.h"
-#include "database/store.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/tableedit.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -44,10 +42,7 @@ const QList<PersonRecord> kOldCzech = {
 const QList<PersonRecord> kOldWorld = {person("Einstein Albert", {.birth = "14.3.1879"}),
                                        person("Curie Marie", {.birth = "7.11.1867"})};
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    DatabaseSession& session = DatabaseSession::of(state);
+struct Fixture : ServicesFixture {
 
     Fixture()
     {
@@ -59,8 +54,8 @@ struct Fixture {
     }
     void changeInMemory()
     {
-        setPersonField(state.table, 1, &PersonRecord::Text, QStringLiteral("neuloženo"));
-        MarkChanged(state);
+        setPersonField(table, 1, &PersonRecord::Text, QStringLiteral("neuloženo"));
+        session.markChanged();
     }
 };
 
@@ -111,7 +106,7 @@ private Q_SLOTS:
         f.env.dialogs.plan(MsgAnswer::Yes);
         QSignalSpy switched(&f.session, &DatabaseSession::switched);
 
-        ConvertOlderVersions(f.state);
+        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
         QCOMPARE(f.env.dialogs.unplanned, 0);
         const QList<RecordingDialogs::Request>& asked = f.env.dialogs.requests;
         QCOMPARE(asked.size(), 3);
@@ -143,11 +138,11 @@ private Q_SLOTS:
 
         // The active database is loaded again; the dropped change is gone.
         QCOMPARE(switched.size(), 1);
-        QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
-        QCOMPARE(f.state.table.count(), 4);
-        QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Cibulka Petr"));
-        QVERIFY(!f.state.DatabaseChanged);
-        QVERIFY(!f.state.saveCommandsEnabled);
+        QCOMPARE(f.session.active(), PersonDatabase::csr);
+        QCOMPARE(f.table.count(), 4);
+        QCOMPARE(f.table.at(1).Name, QStringLiteral("Cibulka Petr"));
+        QVERIFY(!f.session.unsaved());
+        QVERIFY(!f.session.saveCommandsEnabled());
     }
 
     // Cancel at the save question or No at both questions: no file changes.
@@ -167,12 +162,12 @@ private Q_SLOTS:
         const auto files = snapshot(f.env.folder());
         for (MsgAnswer a : answers)
             f.env.dialogs.plan(a);
-        ConvertOlderVersions(f.state);
+        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
         QCOMPARE(f.env.dialogs.requests.size(), answers.size());
         QVERIFY(f.env.dialogs.planUsedUp());
         QCOMPARE(snapshot(f.env.folder()), files);
-        QCOMPARE(f.state.DatabaseChanged, !reloaded);
-        QCOMPARE(f.state.table.at(1).Text, reloaded ? QString() : QStringLiteral("neuloženo"));
+        QCOMPARE(f.session.unsaved(), !reloaded);
+        QCOMPARE(f.table.at(1).Text, reloaded ? QString() : QStringLiteral("neuloženo"));
     }
 
     // A folder holding only the older version's file: nothing is
@@ -182,7 +177,7 @@ private Q_SLOTS:
         Fixture f;
         QFile::remove(f.env.path(QStringLiteral("csr230.dat")));
         f.env.dialogs.plan(MsgAnswer::No);
-        ConvertOlderVersions(f.state);
+        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
         QCOMPARE(f.env.dialogs.requests.size(), 1);
         QCOMPARE(f.env.dialogs.requests[0].title, QStringLiteral("Databáze svět"));
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr204.dat"))));
@@ -210,7 +205,7 @@ private Q_SLOTS:
             f.env.writeFile(name, "earlier " + name.toLatin1());
         f.env.dialogs.plan(MsgAnswer::Yes);
         f.env.dialogs.plan(MsgAnswer::Ok);
-        ConvertOlderVersions(f.state);
+        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
 
         QVERIFY(f.env.dialogs.planUsedUp());
         QCOMPARE(f.env.dialogs.unplanned, 0);
@@ -239,7 +234,7 @@ private Q_SLOTS:
                      person("Cyril", {.activity = "a\r\n\r\nb", .text = "x\r\n   \r\n"})}));
         f.env.dialogs.plan(MsgAnswer::Yes);
         f.env.dialogs.plan(MsgAnswer::Ok);
-        ConvertOlderVersions(f.state);
+        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
 
         QVERIFY(f.env.dialogs.planUsedUp());
         const PersonFileContent written = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat")));
@@ -255,7 +250,7 @@ private Q_SLOTS:
         QVERIFY2(told.text.endsWith(QStringLiteral(
                      "\nU 2 osob převod vypustil z údajů prázdné řádky, které databázový soubor neuchová.")),
                  qPrintable(told.text));
-        QCOMPARE(f.state.table.count(), 3);
+        QCOMPARE(f.table.count(), 3);
     }
 
     // Nothing is renamed unless the new file was written whole; nothing the
@@ -282,7 +277,7 @@ private Q_SLOTS:
             QDir(f.env.folder()).mkpath(QStringLiteral("soubor.xxx/x"));
         const auto files = snapshot(f.env.folder());
         f.env.dialogs.plan(MsgAnswer::Yes);
-        ConvertOlderVersions(f.state);
+        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
         QCOMPARE(snapshot(f.env.folder()), files);
         QCOMPARE(f.env.dialogs.requests.size(), 2);
         QVERIFY2(f.env.dialogs.requests[1].text.contains(told), qPrintable(f.env.dialogs.requests[1].text));

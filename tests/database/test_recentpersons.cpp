@@ -4,25 +4,19 @@
 #include <QFile>
 #include <QTest>
 
-#include "database/appstate.h"
 #include "database/recentpersons.h"
-#include "tests/support/testenv.h"
+#include "tests/support/programfixture.h"
 
 namespace {
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
+struct Fixture : ServicesFixture {
 
     void push(const QStringList& names)
     {
         for (const QString& n : names)
-            QVERIFY(PushRecentPerson(state, n));
+            QVERIFY(recent.push(n));
     }
-    QStringList half(PersonDatabase db) const
-    {
-        return state.RecentPersons.mid(db == PersonDatabase::csr ? 0 : 10, 10);
-    }
+    QStringList half(PersonDatabase db) const { return recent.entries().mid(db == PersonDatabase::csr ? 0 : 10, 10); }
 };
 
 // Ten entries from the top, the rest empty.
@@ -68,12 +62,12 @@ void TestRecentPersons::order()
     QFETCH(QStringList, list);
     for (const PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet}) {
         Fixture f;
-        f.state.setActiveDatabase(db);
+        f.session.setActiveDatabase(db);
         f.push(stored);
         QCOMPARE(f.half(db), entries(list));
         QCOMPARE(f.half(db == PersonDatabase::csr ? PersonDatabase::svet : PersonDatabase::csr), entries({}));
         // What the file holds is what the next start reads.
-        QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), f.state.RecentPersons);
+        QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), f.recent.entries());
     }
 }
 
@@ -86,17 +80,17 @@ void TestRecentPersons::eleventhNameDropsTheOldestOfItsHalf()
         worldNames << QStringLiteral("Svět %1").arg(i);
     }
     f.push(czech);
-    f.state.setActiveDatabase(PersonDatabase::svet);
+    f.session.setActiveDatabase(PersonDatabase::svet);
     f.push(worldNames);
     f.push({QStringLiteral("Svět 11")});
     QCOMPARE(f.half(PersonDatabase::svet).first(), QStringLiteral("Svět 11"));
     QCOMPARE(f.half(PersonDatabase::svet).last(), QStringLiteral("Svět 2"));
-    QVERIFY(!f.state.RecentPersons.contains(QStringLiteral("Svět 1")));
+    QVERIFY(!f.recent.entries().contains(QStringLiteral("Svět 1")));
     // The other half is untouched.
     QStringList czechNewestFirst(czech.rbegin(), czech.rend());
     QCOMPARE(f.half(PersonDatabase::csr), czechNewestFirst);
     // An eleventh Czech name the same way.
-    f.state.setActiveDatabase(PersonDatabase::csr);
+    f.session.setActiveDatabase(PersonDatabase::csr);
     f.push({QStringLiteral("Čech 11")});
     QCOMPARE(f.half(PersonDatabase::csr).last(), QStringLiteral("Čech 2"));
     QCOMPARE(f.half(PersonDatabase::svet).first(), QStringLiteral("Svět 11"));
@@ -106,7 +100,7 @@ void TestRecentPersons::fileBytes()
 {
     Fixture f;
     f.push({QStringLiteral("Dvořák Antonín"), QStringLiteral("Šťastný Jiří")});
-    f.state.setActiveDatabase(PersonDatabase::svet);
+    f.session.setActiveDatabase(PersonDatabase::svet);
     f.push({QStringLiteral("Curie Marie"), QString(120, u'x')});
     // 20 records of 100 bytes, no header: a name in Windows-1250 padded
     // with blanks, an empty entry 100 zero bytes, a longer name cut to 100.
@@ -142,10 +136,10 @@ void TestRecentPersons::longNameAsTheFileHoldsIt()
     QFETCH(QString, entry);
     Fixture f;
     f.push({name});
-    QCOMPARE(f.state.RecentPersons[0], entry);
-    const QStringList reloaded = ReadRecentPersons(f.state.memoryFilePath());
-    QCOMPARE(reloaded, f.state.RecentPersons);
-    QCOMPARE(recentMenuCaption(1, reloaded[0]), recentMenuCaption(1, f.state.RecentPersons[0]));
+    QCOMPARE(f.recent.entries()[0], entry);
+    const QStringList reloaded = ReadRecentPersons(f.folder.memoryFilePath());
+    QCOMPARE(reloaded, f.recent.entries());
+    QCOMPARE(recentMenuCaption(1, reloaded[0]), recentMenuCaption(1, f.recent.entries()[0]));
     // Stored again, the name is the one on top already.
     f.push({name});
     QCOMPARE(f.half(PersonDatabase::csr), entries({entry}));
@@ -175,37 +169,37 @@ void TestRecentPersons::damagedFile()
     QFETCH(QStringList, read);
     Fixture f;
     f.env.writeFile(QStringLiteral("memory.dat"), bytes);
-    const QStringList e = ReadRecentPersons(f.state.memoryFilePath());
+    const QStringList e = ReadRecentPersons(f.folder.memoryFilePath());
     QCOMPARE(e.size(), 20);
     QCOMPARE((QStringList{e[0], e[1], e[10]}), read);
     // The next store writes a whole, sound file.
-    f.state.RecentPersons = e;
+    f.recent.read();
     f.push({QStringLiteral("Čapek Karel")});
     QCOMPARE(f.env.readFile(QStringLiteral("memory.dat")).size(), 2000);
-    QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), f.state.RecentPersons);
+    QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), f.recent.entries());
 }
 
 void TestRecentPersons::readingNeverCreatesTheFile()
 {
     Fixture f;
-    QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), QStringList(20));
-    QVERIFY(!QFile::exists(f.state.memoryFilePath()));
+    QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), QStringList(20));
+    QVERIFY(!QFile::exists(f.folder.memoryFilePath()));
     // A folder of that name reads as an empty list too.
     QVERIFY(QDir(f.env.folder()).mkdir(QStringLiteral("memory.dat")));
-    QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), QStringList(20));
+    QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), QStringList(20));
 }
 
 void TestRecentPersons::unwritableFileIsToldAndTheListKept()
 {
     Fixture f;
     QVERIFY(QDir(f.env.folder()).mkdir(QStringLiteral("memory.dat")));
-    QVERIFY(!PushRecentPerson(f.state, QStringLiteral("Čapek Karel")));
-    QCOMPARE(f.state.RecentPersons.first(), QStringLiteral("Čapek Karel"));
+    QVERIFY(!f.recent.push(QStringLiteral("Čapek Karel")));
+    QCOMPARE(f.recent.entries().first(), QStringLiteral("Čapek Karel"));
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY(f.env.dialogs.messages().first().contains(QStringLiteral("memory.dat")));
     QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
     // Nothing of the attempt is left behind.
-    QVERIFY(!QFile::exists(f.state.programFile(QStringLiteral("memory.xxx"))));
+    QVERIFY(!QFile::exists(f.folder.file(QStringLiteral("memory.xxx"))));
 }
 
 QTEST_GUILESS_MAIN(TestRecentPersons)

@@ -2,13 +2,11 @@
 #include <QtTest>
 
 #include "common/personfile.h"
-#include "database/appstate.h"
 #include "database/recentpersons.h"
-#include "database/store.h"
 #include "search/navigation.h"
 #include "tests/support/person.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/tableedit.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -24,17 +22,15 @@ QByteArray fileOf(const QList<PersonRecord>& persons)
     return writePersonFile(persons);
 }
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
+struct Fixture : ServicesFixture {
 
     explicit Fixture(const QList<PersonRecord>& csr = {member("Adam"), member("Beneš", "2.2.1902", "b.jpg"),
                                                        member("Čapek")})
     {
         env.writeFile(QStringLiteral("csr230.dat"), fileOf(csr));
-        state.setActiveDatabase(PersonDatabase::csr);
+        session.setActiveDatabase(PersonDatabase::csr);
     }
-    bool load() { return LoadDatabase(state, state.ActiveFilePath); }
+    bool load() { return session.load(session.activeFilePath()); }
 };
 
 } // namespace
@@ -45,17 +41,17 @@ private Q_SLOTS:
     void loadFillsTableCountsAndIndex()
     {
         Fixture f;
-        f.state.table.putInTransferBox(member(QStringLiteral("transfer box")));
-        QSignalSpy started(&f.state, &AppState::progressStarted);
+        f.table.putInTransferBox(member(QStringLiteral("transfer box")));
+        QSignalSpy started(&f.progress, &Progress::started);
         QVERIFY(f.load());
-        QCOMPARE(f.state.table.count(), 3);
-        QCOMPARE(f.state.table.photoCount(), 1);
-        QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("transfer box"));
-        QCOMPARE(f.state.table.at(3).Name, QStringLiteral("Čapek"));
-        QCOMPARE(f.state.table.letterIndex()['c' - 'a'], 3);
-        QVERIFY(f.state.backupCommandEnabled);
+        QCOMPARE(f.table.count(), 3);
+        QCOMPARE(f.table.photoCount(), 1);
+        QCOMPARE(f.table.transferBox().Name, QStringLiteral("transfer box"));
+        QCOMPARE(f.table.at(3).Name, QStringLiteral("Čapek"));
+        QCOMPARE(f.table.letterIndex()['c' - 'a'], 3);
+        QVERIFY(f.session.backupCommandEnabled());
         QCOMPARE(started.value(0).value(0).toInt(), 4);
-        QVERIFY(!f.state.DatabaseChanged);
+        QVERIFY(!f.session.unsaved());
         QCOMPARE(f.env.dialogs.requests.size(), 0);
     }
 
@@ -65,7 +61,7 @@ private Q_SLOTS:
         for (int i = 0; i < 450; ++i)
             many << member(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')));
         Fixture f(many);
-        QSignalSpy moved(&f.state, &AppState::progressMoved);
+        QSignalSpy moved(&f.progress, &Progress::moved);
         QVERIFY(f.load());
         QCOMPARE(moved.size(), 2);
         QCOMPARE(moved[0][0].toInt(), 200);
@@ -76,9 +72,9 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(f.load());
-        QVERIFY(!LoadDatabase(f.state, f.env.path(QStringLiteral("svet230.dat"))));
-        QCOMPARE(f.state.table.count(), 3);
-        QVERIFY(!f.state.backupCommandEnabled);
+        QVERIFY(!f.session.load(f.env.path(QStringLiteral("svet230.dat"))));
+        QCOMPARE(f.table.count(), 3);
+        QVERIFY(!f.session.backupCommandEnabled());
         QCOMPARE(f.env.dialogs.last().text,
                  QStringLiteral("Databaze ") + f.env.path(QStringLiteral("svet230.dat"))
                      + QStringLiteral(" není v adresáři programu. Nejde ji načíst. Použijte prosím, záložní soubor"));
@@ -131,32 +127,32 @@ private Q_SLOTS:
         f.env.writeFile(QStringLiteral("csr230.dat"), file);
         f.env.dialogs.clear();
         QCOMPARE(f.load(), loads);
-        QCOMPARE(f.state.table.count(), persons);
+        QCOMPARE(f.table.count(), persons);
         QCOMPARE(f.env.dialogs.requests.size(), 1);
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
         QVERIFY(f.env.dialogs.last().text.contains(f.env.path(QStringLiteral("csr230.dat"))));
         for (const QString& part : told)
             QVERIFY2(f.env.dialogs.last().text.contains(part), qPrintable(f.env.dialogs.last().text));
-        QVERIFY(!f.state.DatabaseChanged);
+        QVERIFY(!f.session.unsaved());
 
         // The next save: a refused file is never replaced; a damaged one only
         // after the user agrees.
-        MarkChanged(f.state);
+        f.session.markChanged();
         if (!loads) {
-            QVERIFY(!f.state.saveCommandsEnabled);
-            QVERIFY(!SaveDatabase(f.state));
+            QVERIFY(!f.session.saveCommandsEnabled());
+            QVERIFY(!f.session.save());
             QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nebyla načtena, a proto ji program neuloží")));
             QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), file);
             // Loading it once it is readable lifts the refusal.
             f.env.writeFile(QStringLiteral("csr230.dat"), fileOf({member("Adam")}));
             QVERIFY(f.load());
-            MarkChanged(f.state);
-            QVERIFY(f.state.saveCommandsEnabled);
-            QVERIFY(SaveDatabase(f.state));
+            f.session.markChanged();
+            QVERIFY(f.session.saveCommandsEnabled());
+            QVERIFY(f.session.save());
             return;
         }
         f.env.dialogs.plan(MsgAnswer::No);
-        QVERIFY(!SaveDatabase(f.state));
+        QVERIFY(!f.session.save());
         const auto& q = f.env.dialogs.last();
         QCOMPARE(q.buttons, MsgButtons::YesNo);
         QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
@@ -165,14 +161,14 @@ private Q_SLOTS:
                 QStringLiteral("uloží se %1").arg(persons == 0 ? QStringLiteral("0 osob") : QStringLiteral("2 osoby"))),
             qPrintable(q.text));
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), file);
-        QVERIFY(f.state.DatabaseChanged);
+        QVERIFY(f.session.unsaved());
         f.env.dialogs.plan(MsgAnswer::Yes);
-        QVERIFY(SaveDatabase(f.state));
+        QVERIFY(f.session.save());
         QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.size(), persons);
         // Asked once: the file is whole now.
         const qsizetype asked = f.env.dialogs.requests.size();
-        MarkChanged(f.state);
-        QVERIFY(SaveDatabase(f.state));
+        f.session.markChanged();
+        QVERIFY(f.session.save());
         QCOMPARE(f.env.dialogs.requests.size(), asked);
     }
 
@@ -182,17 +178,17 @@ private Q_SLOTS:
     {
         Fixture f({member("Adam Dlouhé Jméno", "1.1.1900", "a.jpg"), member("Beneš")});
         QVERIFY(f.load());
-        const QString kept = f.state.table.at(1).Name;
-        const QString keptText = f.state.table.at(2).Text;
+        const QString kept = f.table.at(1).Name;
+        const QString keptText = f.table.at(2).Text;
         f.env.writeFile(QStringLiteral("csr230.dat"), fileOf({member("Bůh"), member("Cyril"), member("Dan")}));
         QVERIFY(f.load());
         QCOMPARE(kept, QStringLiteral("Adam Dlouhé Jméno"));
         QCOMPARE(keptText, QStringLiteral("text"));
-        QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Bůh"));
-        QCOMPARE(f.state.table.at(1).PhotoFile, QString());
-        QCOMPARE(f.state.table.at(3).Name, QStringLiteral("Dan"));
-        QCOMPARE(f.state.table.photoCount(), 0);
-        QVERIFY(f.state.table.at(4).Name.isEmpty());
+        QCOMPARE(f.table.at(1).Name, QStringLiteral("Bůh"));
+        QCOMPARE(f.table.at(1).PhotoFile, QString());
+        QCOMPARE(f.table.at(3).Name, QStringLiteral("Dan"));
+        QCOMPARE(f.table.photoCount(), 0);
+        QVERIFY(f.table.at(4).Name.isEmpty());
     }
 
     void unreadableFileIsNeverSavedOver()
@@ -200,15 +196,15 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.load());
         const QByteArray intact = f.env.readFile(QStringLiteral("csr230.dat"));
-        QFile::setPermissions(f.state.ActiveFilePath, QFileDevice::WriteOwner);
-        if (QFile(f.state.ActiveFilePath).open(QIODevice::ReadOnly))
+        QFile::setPermissions(f.session.activeFilePath(), QFileDevice::WriteOwner);
+        if (QFile(f.session.activeFilePath()).open(QIODevice::ReadOnly))
             QSKIP("the file stays readable (running as root)");
         QVERIFY(!f.load());
         QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nejde přečíst")));
-        MarkChanged(f.state);
-        QVERIFY(!f.state.saveCommandsEnabled);
-        QVERIFY(!SaveDatabase(f.state));
-        QFile::setPermissions(f.state.ActiveFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.session.markChanged();
+        QVERIFY(!f.session.saveCommandsEnabled());
+        QVERIFY(!f.session.save());
+        QFile::setPermissions(f.session.activeFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), intact);
     }
 
@@ -219,9 +215,9 @@ private Q_SLOTS:
         // Another program replaces the file meanwhile.
         const QByteArray theirs = fileOf({member("Cizí Osoba")});
         f.env.writeFile(QStringLiteral("csr230.dat"), theirs);
-        MarkChanged(f.state);
+        f.session.markChanged();
         f.env.dialogs.plan(MsgAnswer::No);
-        QVERIFY(!SaveDatabase(f.state));
+        QVERIFY(!f.session.save());
         QCOMPARE(f.env.dialogs.last().text,
                  QStringLiteral("Soubor ") + f.env.path(QStringLiteral("csr230.dat"))
                      + QStringLiteral(" byl mezitím změněn jiným programem.\nMám jej přesto přepsat? Změny, které v "
@@ -229,12 +225,12 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs.last().defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), theirs);
         f.env.dialogs.plan(MsgAnswer::Yes);
-        QVERIFY(SaveDatabase(f.state));
+        QVERIFY(f.session.save());
         QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.size(), 3);
         // Our own save is no other writer.
         const qsizetype asked = f.env.dialogs.requests.size();
-        MarkChanged(f.state);
-        QVERIFY(SaveDatabase(f.state));
+        f.session.markChanged();
+        QVERIFY(f.session.save());
         QCOMPARE(f.env.dialogs.requests.size(), asked);
     }
 
@@ -242,18 +238,18 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(f.load());
-        QFile::setPermissions(f.state.ActiveFilePath,
+        QFile::setPermissions(f.session.activeFilePath(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
         // A stale temporary file from a crash, as a link to another file.
         f.env.writeFile(QStringLiteral("victim.txt"), "untouched");
-        QVERIFY(QFile::link(f.env.path(QStringLiteral("victim.txt")), f.state.tempFilePath()));
-        MarkChanged(f.state);
-        QVERIFY(SaveDatabase(f.state));
+        QVERIFY(QFile::link(f.env.path(QStringLiteral("victim.txt")), f.folder.tempFilePath()));
+        f.session.markChanged();
+        QVERIFY(f.session.save());
         QCOMPARE(f.env.readFile(QStringLiteral("victim.txt")), QByteArray("untouched"));
-        const QFileDevice::Permissions kept = QFile::permissions(f.state.ActiveFilePath);
+        const QFileDevice::Permissions kept = QFile::permissions(f.session.activeFilePath());
         QVERIFY(kept.testFlag(QFileDevice::ReadGroup));
         QVERIFY(!kept.testFlag(QFileDevice::ReadOther));
-        QVERIFY(!QFileInfo::exists(f.state.tempFilePath()));
+        QVERIFY(!QFileInfo::exists(f.folder.tempFilePath()));
     }
 
     void valuesTheFileCannotHoldAreRefused_data()
@@ -280,14 +276,14 @@ private Q_SLOTS:
         QString PersonRecord::*fields[] = {&PersonRecord::Name,      &PersonRecord::Activity,  &PersonRecord::BirthDate,
                                            &PersonRecord::DeathDate, &PersonRecord::PhotoFile, &PersonRecord::Text,
                                            &PersonRecord::Sex};
-        setPersonField(f.state.table, 1, fields[field - 1], value);
-        MarkChanged(f.state);
-        QVERIFY(!SaveDatabase(f.state));
+        setPersonField(f.table, 1, fields[field - 1], value);
+        f.session.markChanged();
+        QVERIFY(!f.session.save());
         QVERIFY2(f.env.dialogs.last().text.contains(told), qPrintable(f.env.dialogs.last().text));
         QVERIFY(f.env.dialogs.last().text.endsWith(QStringLiteral("Původní soubor zůstal beze změny.")));
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
-        QVERIFY(!QFileInfo::exists(f.state.tempFilePath()));
-        QVERIFY(f.state.DatabaseChanged);
+        QVERIFY(!QFileInfo::exists(f.folder.tempFilePath()));
+        QVERIFY(f.session.unsaved());
     }
 
     void saveWritesThroughTemporaryAndRefinds()
@@ -295,17 +291,17 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.load());
         // The editor renamed the shown person and sorted the table.
-        Navigation::of(f.state).setCurrent(1);
-        setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("Dvořák"));
-        f.state.table.sort();
-        Navigation::of(f.state).setShownFields(QStringLiteral(" Dvořák "), QStringLiteral("1.1.1900"));
-        MarkChanged(f.state);
-        QVERIFY(f.state.saveCommandsEnabled);
-        QVERIFY(SaveDatabase(f.state));
-        QCOMPARE(Navigation::of(f.state).current(), 3);
-        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Dvořák"));
-        QVERIFY(!f.state.DatabaseChanged);
-        QVERIFY(!f.state.saveCommandsEnabled);
+        f.navigation.setCurrent(1);
+        setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("Dvořák"));
+        f.table.sort();
+        f.navigation.setShownFields(QStringLiteral(" Dvořák "), QStringLiteral("1.1.1900"));
+        f.session.markChanged();
+        QVERIFY(f.session.saveCommandsEnabled());
+        QVERIFY(f.session.save());
+        QCOMPARE(f.navigation.current(), 3);
+        QCOMPARE(f.navigation.query(), QStringLiteral("Dvořák"));
+        QVERIFY(!f.session.unsaved());
+        QVERIFY(!f.session.saveCommandsEnabled());
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("soubor.xxx"))));
         const auto back = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat")));
         QCOMPARE(back.persons[2].Name, QStringLiteral("Dvořák"));
@@ -315,14 +311,14 @@ private Q_SLOTS:
     {
         Fixture f({member("Novák"), member("novák"), member("Novák", "2.2.1902")});
         QVERIFY(f.load());
-        Navigation& navigation = Navigation::of(f.state);
+        Navigation& navigation = f.navigation;
         navigation.setShownFields(QStringLiteral("NOVÁK"), QStringLiteral("1.1.1900"));
         navigation.setCurrent(3);
         navigation.refindShown();
-        QCOMPARE(Navigation::of(f.state).current(), 1);
+        QCOMPARE(f.navigation.current(), 1);
         navigation.setShownFields(QStringLiteral("Nikdo"), QString());
         navigation.refindShown();
-        QCOMPARE(Navigation::of(f.state).current(), 1);
+        QCOMPARE(f.navigation.current(), 1);
     }
 
     void failedSaveKeepsOldFileAndChangedState()
@@ -330,14 +326,14 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.load());
         const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
-        setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("Změněný"));
-        MarkChanged(f.state);
+        setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("Změněný"));
+        f.session.markChanged();
         // The temporary file cannot be created: its place is a folder.
         QDir(f.env.folder()).mkpath(QStringLiteral("soubor.xxx/x"));
-        QVERIFY(!SaveDatabase(f.state));
+        QVERIFY(!f.session.save());
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
-        QVERIFY(f.state.DatabaseChanged);
-        QVERIFY(f.state.saveCommandsEnabled);
+        QVERIFY(f.session.unsaved());
+        QVERIFY(f.session.saveCommandsEnabled());
         QVERIFY(
             f.env.dialogs.last().text.startsWith(QStringLiteral("Soubor ") + f.env.path(QStringLiteral("csr230.dat"))));
     }
@@ -346,18 +342,18 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(f.load());
-        MarkChanged(f.state);
+        f.session.markChanged();
         f.env.dialogs.plan(MsgAnswer::Cancel);
-        QVERIFY(!SaveBackup(f.state));
+        QVERIFY(!f.session.saveBackup());
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr230.bak"))));
         f.env.dialogs.plan(MsgAnswer::Ok);
-        QVERIFY(SaveBackup(f.state));
+        QVERIFY(f.session.saveBackup());
         QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Záloha bude uložena do souboru csr230.bak"));
         QCOMPARE(f.env.dialogs.last().buttons, MsgButtons::OkCancel);
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.bak")), f.env.readFile(QStringLiteral("csr230.dat")));
-        QVERIFY(f.state.DatabaseChanged);
-        QVERIFY(f.state.saveCommandsEnabled);
+        QVERIFY(f.session.unsaved());
+        QVERIFY(f.session.saveCommandsEnabled());
     }
 
     void restore_data()
@@ -383,12 +379,12 @@ private Q_SLOTS:
         f.env.writeFile(QStringLiteral("csr230.bak"), fileOf({member("Záloha"), member("Žák")}));
         QVERIFY(f.load());
         if (changed) {
-            setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("Upraven"));
-            MarkChanged(f.state);
+            setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("Upraven"));
+            f.session.markChanged();
         }
         for (MsgAnswer a : answers)
             f.env.dialogs.plan(a);
-        QCOMPARE(RestoreBackup(f.state), restored);
+        QCOMPARE(f.session.restoreBackup(), restored);
         QCOMPARE(f.env.dialogs.requests.size(), questions);
         QCOMPARE(f.env.dialogs.unplanned, 0);
         if (changed) {
@@ -403,13 +399,13 @@ private Q_SLOTS:
             QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
         }
         if (restored) {
-            QCOMPARE(f.state.table.count(), 2);
-            QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Záloha"));
-            QVERIFY(f.state.DatabaseChanged);
-            QVERIFY(f.state.saveCommandsEnabled);
-            QCOMPARE(f.state.table.letterIndex()['z' - 'a'], 1);
+            QCOMPARE(f.table.count(), 2);
+            QCOMPARE(f.table.at(1).Name, QStringLiteral("Záloha"));
+            QVERIFY(f.session.unsaved());
+            QVERIFY(f.session.saveCommandsEnabled());
+            QCOMPARE(f.table.letterIndex()['z' - 'a'], 1);
         } else {
-            QCOMPARE(f.state.table.count(), 3);
+            QCOMPARE(f.table.count(), 3);
         }
         if (changed && answers[0] == MsgAnswer::Yes)
             QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons[0].Name,
@@ -423,10 +419,10 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.load());
         for (int i = 4; i <= 10; ++i)
-            QCOMPARE(f.state.table.add(member(QStringLiteral("Osoba %1").arg(i))), i);
-        QCOMPARE(f.state.table.count(), 10);
-        QCOMPARE(f.state.table.at(2).Name, QStringLiteral("Beneš"));
-        QVERIFY(f.state.table.at(15).Name.isEmpty());
+            QCOMPARE(f.table.add(member(QStringLiteral("Osoba %1").arg(i))), i);
+        QCOMPARE(f.table.count(), 10);
+        QCOMPARE(f.table.at(2).Name, QStringLiteral("Beneš"));
+        QVERIFY(f.table.at(15).Name.isEmpty());
     }
 
     // The list of recent persons: newest first, ten for each database,
@@ -434,24 +430,24 @@ private Q_SLOTS:
     void recentPersons()
     {
         Fixture f;
-        QVERIFY(!QFile::exists(f.state.memoryFilePath()));
-        QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), QStringList(20));
+        QVERIFY(!QFile::exists(f.folder.memoryFilePath()));
+        QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), QStringList(20));
         for (const char* name : {"Adam", "Beneš", "adam", "Adam"})
-            QVERIFY(PushRecentPerson(f.state, QString::fromUtf8(name)));
+            QVERIFY(f.recent.push(QString::fromUtf8(name)));
         // The same name on top (any case) changes nothing: A, B, A.
-        QCOMPARE(f.state.RecentPersons.mid(0, 4), (QStringList{"adam", "Beneš", "Adam", ""}));
-        f.state.setActiveDatabase(PersonDatabase::svet);
+        QCOMPARE(f.recent.entries().mid(0, 4), (QStringList{"adam", "Beneš", "Adam", ""}));
+        f.session.setActiveDatabase(PersonDatabase::svet);
         for (int i = 1; i <= 11; ++i)
-            PushRecentPerson(f.state, QStringLiteral("Svět %1").arg(i));
-        QCOMPARE(f.state.RecentPersons[10], QStringLiteral("Svět 11"));
-        QCOMPARE(f.state.RecentPersons[19], QStringLiteral("Svět 2"));
-        QCOMPARE(f.state.RecentPersons.mid(0, 3), (QStringList{"adam", "Beneš", "Adam"}));
+            f.recent.push(QStringLiteral("Svět %1").arg(i));
+        QCOMPARE(f.recent.entries()[10], QStringLiteral("Svět 11"));
+        QCOMPARE(f.recent.entries()[19], QStringLiteral("Svět 2"));
+        QCOMPARE(f.recent.entries().mid(0, 3), (QStringList{"adam", "Beneš", "Adam"}));
         // The file: 20 records of 100 bytes, blanks after a name, zeros when empty.
         const QByteArray bytes = f.env.readFile(QStringLiteral("memory.dat"));
         QCOMPARE(bytes.size(), 2000);
         QCOMPARE(bytes.mid(100, 100), QByteArray("Bene\x9A") + QByteArray(95, ' '));
         QCOMPARE(bytes.mid(300, 100), QByteArray(100, '\0'));
-        QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()), f.state.RecentPersons);
+        QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), f.recent.entries());
         QCOMPARE(recentMenuCaption(1, QStringLiteral(" Čapek ")), QStringLiteral("1] Čapek"));
         QVERIFY(!recentEntryShown(QStringLiteral("0 Nula")));
         QVERIFY(!recentEntryShown(QStringLiteral("   ")));

@@ -13,12 +13,11 @@
 #include "common/personfile.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
-#include "database/store.h"
+#include "common/windowrunner.h"
 #include "editing/recordeditor.h"
 #include "search/navigation.h"
 #include "tests/support/person.h"
-#include "tests/support/testenv.h"
+#include "tests/support/programfixture.h"
 
 // What the main window shows around the editor: the record view's photo as
 // the editor opens, and after a store what the view shows of the person
@@ -47,10 +46,9 @@ inline QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct EditorFixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
+struct EditorFixture : ServicesFixture {
     ShownView host;
+    WindowRunner runner; // the editor window's modal windows
 
     // persons of the Czech and Slovak database (loaded), of the world database (a file only)
     explicit EditorFixture(const QList<PersonRecord>& persons = {}, const QList<PersonRecord>& world = {})
@@ -58,13 +56,13 @@ struct EditorFixture {
         env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(persons));
         if (!world.isEmpty())
             env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(world));
-        state.settings.load(*env.store);
-        LoadDatabase(state, state.ActiveFilePath);
-        QObject::connect(&state, &AppState::recentPersonsChanged, &state,
+        settings.load(*env.store);
+        session.load(session.activeFilePath());
+        QObject::connect(&recent, &RecentPersons::changed, &recent,
                          [this] { host.calls << QStringLiteral("recent persons"); });
     }
 
-    QString pictures() const { return state.picturesFolder(); }
+    QString pictures() const { return folder.picturesFolder(); }
     QString picture(const QString& name) const { return QDir(pictures()).filePath(name); }
     bool hasPicture(const QString& name) const { return QFile::exists(picture(name)); }
     // A photo in Pictures; the record view shows it when shown is true.
@@ -84,9 +82,9 @@ struct EditorFixture {
     // file can be read) and is the current person.
     void show(int pos)
     {
-        Navigation::of(state).setCurrent(pos);
-        const PersonRecord& p = state.table.at(pos);
-        Navigation::of(state).setShownFields(trimBlanks(p.Name), trimBlanks(p.BirthDate));
+        navigation.setCurrent(pos);
+        const PersonRecord& p = table.at(pos);
+        navigation.setShownFields(trimBlanks(p.Name), trimBlanks(p.BirthDate));
         const QString file = trimBlanks(p.PhotoFile);
         host.viewPhoto = file.isEmpty() ? QImage() : QImage(picture(file));
         host.viewPhotoShown = !host.viewPhoto.isNull();
@@ -94,7 +92,7 @@ struct EditorFixture {
     // The record view after a store shows the person at pos.
     void stored(int pos, bool asNew)
     {
-        const PersonRecord& p = state.table.at(pos);
+        const PersonRecord& p = table.at(pos);
         host.calls << (asNew ? QStringLiteral("stored as new") : QStringLiteral("stored"));
         host.shownName = trimBlanks(p.Name);
         host.shownAge = AgeText(p);
@@ -102,12 +100,12 @@ struct EditorFixture {
         host.shownPhotoFile = trimBlanks(p.PhotoFile);
         host.viewPhoto = host.shownPhotoFile.isEmpty() ? QImage() : QImage(picture(host.shownPhotoFile));
         host.viewPhotoShown = !host.viewPhoto.isNull();
-        Navigation::of(state).setShownFields(host.shownName, trimBlanks(p.BirthDate));
+        navigation.setShownFields(host.shownName, trimBlanks(p.BirthDate));
     }
     std::unique_ptr<RecordEditor> editor(EditorMode mode)
     {
-        auto e = std::make_unique<RecordEditor>(state, mode, host.viewPhotoShown ? host.viewPhoto : QImage());
-        QObject::connect(e.get(), &RecordEditor::personStored, &state,
+        auto e = std::make_unique<RecordEditor>(app.editing(), mode, host.viewPhotoShown ? host.viewPhoto : QImage());
+        QObject::connect(e.get(), &RecordEditor::personStored, e.get(),
                          [this](int pos, bool asNew) { stored(pos, asNew); });
         e->AskDuplicate = [this](int pos) {
             asked << pos;
@@ -119,14 +117,14 @@ struct EditorFixture {
     QStringList names() const
     {
         QStringList out;
-        for (int i = 1; i <= state.table.count(); ++i)
-            out << state.table.at(i).Name;
+        for (int i = 1; i <= table.count(); ++i)
+            out << table.at(i).Name;
         return out;
     }
     int find(const QString& name) const
     {
-        for (int i = 1; i <= state.table.count(); ++i)
-            if (state.table.at(i).Name == name)
+        for (int i = 1; i <= table.count(); ++i)
+            if (table.at(i).Name == name)
                 return i;
         return 0;
     }

@@ -46,7 +46,7 @@ struct Deletion {
         PersonDeletion::Hooks hooks;
         hooks.cisty = [this] { ++cistyCalls; };
         hooks.hidePhoto = [this] { ++photoHidden; };
-        return PersonDeletion(f.state, hooks);
+        return PersonDeletion(f.app.editing(), hooks);
     }
     // The person at pos shown as the only entry of the result list.
     void showAlone(int pos)
@@ -60,12 +60,12 @@ struct Deletion {
     {
         QStringList out;
         for (int k = 1; k <= navigation().resultCount(); ++k)
-            out << f.state.table.at(navigation().resultAt(k)).Name;
+            out << f.table.at(navigation().resultAt(k)).Name;
         return out;
     }
-    Navigation& navigation() { return Navigation::of(f.state); }
+    Navigation& navigation() { return f.navigation; }
     // The persons the navigation showed, in order.
-    QSignalSpy shown{&Navigation::of(f.state), &Navigation::personShown};
+    QSignalSpy shown{&f.navigation, &Navigation::personShown};
     int lastShown() const { return shown.isEmpty() ? 0 : shown.last().at(0).toInt(); }
 };
 
@@ -103,13 +103,13 @@ void TestDeletePerson::questionAndNo()
     QCOMPARE(q.buttons, MsgButtons::YesNo);
     QCOMPARE(q.icon, MsgIcon::Critical);
     QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
-    QCOMPARE(d.f.state.table.count(), 5);
+    QCOMPARE(d.f.table.count(), 5);
     QVERIFY(d.f.hasPicture(QStringLiteral("capek.jpg")));
     QCOMPARE(d.f.env.readFile(QStringLiteral("csr230.dat")), before);
-    QVERIFY(!d.f.state.DatabaseChanged);
+    QVERIFY(!d.f.session.unsaved());
 
     // Without a current person nothing is asked.
-    Navigation::of(d.f.state).setCurrent(0);
+    d.f.navigation.setCurrent(0);
     d.f.env.dialogs.clear();
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::NoPerson);
     QVERIFY(d.f.env.dialogs.requests.isEmpty());
@@ -132,46 +132,46 @@ void TestDeletePerson::deletes()
     persons[4].PhotoFile = QStringLiteral("erben.jpg"); // the last one has a photo too
     Deletion d(persons);
     d.showAlone(pos);
-    const QString name = d.f.state.table.at(pos).Name;
-    const QString file = trimBlanks(d.f.state.table.at(pos).PhotoFile);
-    d.f.state.settings.Auto = false; // saved whatever the setting says
+    const QString name = d.f.table.at(pos).Name;
+    const QString file = trimBlanks(d.f.table.at(pos).PhotoFile);
+    d.f.settings.Auto = false; // saved whatever the setting says
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
 
-    QCOMPARE(d.f.state.table.count(), 4);
+    QCOMPARE(d.f.table.count(), 4);
     QVERIFY(!d.f.names().contains(name));
-    QCOMPARE(d.f.state.table.photoCount(), photos);
+    QCOMPARE(d.f.table.photoCount(), photos);
     // The file holds the four others, the change is saved.
     QCOMPARE(d.f.saved().size(), 4);
-    QVERIFY(!d.f.state.DatabaseChanged);
-    QVERIFY(!d.f.state.saveCommandsEnabled);
+    QVERIFY(!d.f.session.unsaved());
+    QVERIFY(!d.f.session.saveCommandsEnabled());
     // The photo is gone; a person without a photo deletes no file.
     if (!file.isEmpty())
         QVERIFY(!d.f.hasPicture(file));
     QCOMPARE(QDir(d.f.pictures()).entryList(QDir::Files).size(), photos);
     QCOMPARE(d.photoHidden, 1);
-    QVERIFY(Navigation::of(d.f.state).current() <= d.f.state.table.count());
+    QVERIFY(d.f.navigation.current() <= d.f.table.count());
     // A position past the last person reads as empty.
-    QVERIFY(d.f.state.table.at(5).Name.isEmpty());
+    QVERIFY(d.f.table.at(5).Name.isEmpty());
     QCOMPARE(d.f.env.dialogs.unplanned, 0);
 }
 
 void TestDeletePerson::onlyResultEmptiesTheView()
 {
     Deletion d;
-    Navigation::of(d.f.state).setMode(SearchMode::LetterPanel);
+    d.f.navigation.setMode(SearchMode::LetterPanel);
     d.showAlone(4);
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
     QCOMPARE(d.cistyCalls, 1);
-    QCOMPARE(Navigation::of(d.f.state).current(), 0);
-    QCOMPARE(Navigation::of(d.f.state).resultCount(), 0);
+    QCOMPARE(d.f.navigation.current(), 0);
+    QCOMPARE(d.f.navigation.resultCount(), 0);
     QCOMPARE(d.shown.size(), 0); // nobody else shown
     // The same after a name search that found one person: its search
     // finds nothing any more, so nothing is searched and the view empties.
     Deletion e;
-    searchName(SearchEngine::of(e.f.state), e.navigation(), QStringLiteral("DVOŘÁK"));
-    QCOMPARE(Navigation::of(e.f.state).resultCount(), 1);
+    searchName(e.f.engine, e.navigation(), QStringLiteral("DVOŘÁK"));
+    QCOMPARE(e.f.navigation.resultCount(), 1);
     e.f.show(4);
     e.f.env.dialogs.clear();
     e.f.env.dialogs.plan(MsgAnswer::Yes);
@@ -204,7 +204,7 @@ void TestDeletePerson::sharedPhotoStays()
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
     QCOMPARE(d.f.hasPicture(QStringLiteral("capek.jpg")), stays);
-    QCOMPARE(d.f.state.table.photoCount(), sameDatabase ? 2 : 1);
+    QCOMPARE(d.f.table.photoCount(), sameDatabase ? 2 : 1);
 }
 
 void TestDeletePerson::failedSaveDeletesNothing()
@@ -220,14 +220,14 @@ void TestDeletePerson::failedSaveDeletesNothing()
 
     QCOMPARE(d.f.names(),
              (QStringList{"Adámek Jan", "Beneš Edvard", "Čapek Karel", "Dvořák Antonín", "Erben Karel Jaromír"}));
-    QCOMPARE(d.f.state.table.count(), 5);
-    QCOMPARE(d.f.state.table.photoCount(), 2);
-    QCOMPARE(Navigation::of(d.f.state).current(), 3);
-    QCOMPARE(d.f.state.table.letterIndex()['d' - 'a'], 4);
+    QCOMPARE(d.f.table.count(), 5);
+    QCOMPARE(d.f.table.photoCount(), 2);
+    QCOMPARE(d.f.navigation.current(), 3);
+    QCOMPARE(d.f.table.letterIndex()['d' - 'a'], 4);
     QVERIFY(d.f.hasPicture(QStringLiteral("capek.jpg")));
     QCOMPARE(d.f.env.readFile(QStringLiteral("csr230.dat")), before);
-    QVERIFY(!d.f.state.DatabaseChanged); // the table is the file again
-    QCOMPARE(Navigation::of(d.f.state).resultCount(), 2);
+    QVERIFY(!d.f.session.unsaved()); // the table is the file again
+    QCOMPARE(d.f.navigation.resultCount(), 2);
     QCOMPARE(d.results(), (QStringList{"Čapek Karel", "Dvořák Antonín"}));
     QCOMPARE(d.cistyCalls, 0);
     // The save's own message, then the one that says nothing was deleted.
@@ -237,7 +237,7 @@ void TestDeletePerson::failedSaveDeletesNothing()
              QStringLiteral("Databázi se nepodařilo uložit, a proto osoba „Čapek Karel“ vymazána nebyla. Nic nebylo "
                             "smazáno."));
     // The search engine still finds the person.
-    searchName(SearchEngine::of(d.f.state), d.navigation(), QStringLiteral("ČAPEK"));
+    searchName(d.f.engine, d.navigation(), QStringLiteral("ČAPEK"));
     QCOMPARE(d.navigation().resultCount(), 1);
 }
 
@@ -247,10 +247,10 @@ void TestDeletePerson::letterIndexIsCurrent()
     d.showAlone(2); // Beneš, the only B
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     d.deletion().ask();
-    QCOMPARE(d.f.state.table.letterIndex()['b' - 'a'], 0);
-    QCOMPARE(d.f.state.table.letterIndex()['c' - 'a'], 2);
-    QCOMPARE(d.f.state.table.letterIndex()['e' - 'a'], 4);
-    QCOMPARE(d.f.state.table.at(d.f.state.table.letterIndex()['d' - 'a']).Name, QStringLiteral("Dvořák Antonín"));
+    QCOMPARE(d.f.table.letterIndex()['b' - 'a'], 0);
+    QCOMPARE(d.f.table.letterIndex()['c' - 'a'], 2);
+    QCOMPARE(d.f.table.letterIndex()['e' - 'a'], 4);
+    QCOMPARE(d.f.table.at(d.f.table.letterIndex()['d' - 'a']).Name, QStringLiteral("Dvořák Antonín"));
 }
 
 void TestDeletePerson::letterListMovesOn_data()
@@ -275,22 +275,21 @@ void TestDeletePerson::letterListMovesOn()
     QFETCH(QStringList, after);
     QFETCH(QString, shown);
     Deletion d;
-    AppState& s = d.f.state;
-    Navigation::of(s).setMode(SearchMode::LetterPanel);
+    d.f.navigation.setMode(SearchMode::LetterPanel);
     setResults(d.navigation(), list);
-    Navigation::of(s).setPosition(position);
+    d.f.navigation.setPosition(position);
     d.f.show(list[position - 1]);
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
     QCOMPARE(d.results(), after);
-    QCOMPARE(s.table.at(Navigation::of(s).current()).Name, shown);
-    QCOMPARE(Navigation::of(s).resultAt(Navigation::of(s).position()), Navigation::of(s).current());
-    QCOMPARE(d.lastShown(), Navigation::of(s).current());
+    QCOMPARE(d.f.table.at(d.f.navigation.current()).Name, shown);
+    QCOMPARE(d.f.navigation.resultAt(d.f.navigation.position()), d.f.navigation.current());
+    QCOMPARE(d.lastShown(), d.f.navigation.current());
     QCOMPARE(d.navigation().countText(), QStringLiteral("2"));
-    QCOMPARE(d.navigation().positionText(), QString::number(Navigation::of(s).position()));
+    QCOMPARE(d.navigation().positionText(), QString::number(d.f.navigation.position()));
     // The buttons follow the new position.
-    QCOMPARE(d.navigation().buttons()[NavButton::Com_vpred], Navigation::of(s).position() < 2);
-    QCOMPARE(d.navigation().buttons()[NavButton::Com_vzad], Navigation::of(s).position() > 1);
+    QCOMPARE(d.navigation().buttons()[NavButton::Com_vpred], d.f.navigation.position() < 2);
+    QCOMPARE(d.navigation().buttons()[NavButton::Com_vzad], d.f.navigation.position() > 1);
     QCOMPARE(d.cistyCalls, 0);
 }
 
@@ -315,49 +314,47 @@ void TestDeletePerson::lastSearchRunsAgain()
     QList<PersonRecord> persons = five();
     persons.insert(4, p("Ebert Friedrich", "", "Spisovatel")); // two names beginning with E
     Deletion d(persons);
-    AppState& s = d.f.state;
-    SearchEngine& engine = SearchEngine::of(s);
-    Navigation::of(s).setMode(static_cast<SearchMode>(mode));
-    Navigation::of(s).setQuery(query);
-    Navigation::of(s).setParameter(QStringLiteral("5"));
-    QCOMPARE(runSearch(engine, Navigation::of(s)).end, SearchOutcome::End::Found);
-    QVERIFY(Navigation::of(s).resultCount() >= 2);
+    SearchEngine& engine = d.f.engine;
+    d.f.navigation.setMode(static_cast<SearchMode>(mode));
+    d.f.navigation.setQuery(query);
+    d.f.navigation.setParameter(QStringLiteral("5"));
+    QCOMPARE(runSearch(engine, d.f.navigation).end, SearchOutcome::End::Found);
+    QVERIFY(d.f.navigation.resultCount() >= 2);
     // The first person found is shown and deleted.
-    const QString first = s.table.at(Navigation::of(s).current()).Name;
-    d.f.show(Navigation::of(s).current());
+    const QString first = d.f.table.at(d.f.navigation.current()).Name;
+    d.f.show(d.f.navigation.current());
     d.f.env.dialogs.clear();
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
     QVERIFY(!d.results().contains(first));
     QCOMPARE(d.results(), found);
-    QCOMPARE(Navigation::of(s).query(), query);
-    QCOMPARE(s.table.at(Navigation::of(s).current()).Name, found.first());
+    QCOMPARE(d.f.navigation.query(), query);
+    QCOMPARE(d.f.table.at(d.f.navigation.current()).Name, found.first());
     QCOMPARE(d.f.env.dialogs.messages().size(), 1); // the question alone
 }
 
 void TestDeletePerson::resultListNeverReachesASpareSlot()
 {
     Deletion d;
-    AppState& s = d.f.state;
-    Navigation::of(s).setMode(SearchMode::LetterPanel);
+    d.f.navigation.setMode(SearchMode::LetterPanel);
     // A list that still names a position past the persons.
     setResults(d.navigation(), {5, 4, 7});
-    Navigation::of(s).setPosition(1);
+    d.f.navigation.setPosition(1);
     d.f.show(5);
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
-    QCOMPARE(Navigation::of(s).resultCount(), 1);
+    QCOMPARE(d.f.navigation.resultCount(), 1);
     QCOMPARE(d.results(), QStringList{"Dvořák Antonín"});
-    QCOMPARE(Navigation::of(s).current(), 4);
+    QCOMPARE(d.f.navigation.current(), 4);
     // Once more: nothing left, the view empties and the count stays at 0.
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
-    QCOMPARE(Navigation::of(s).resultCount(), 0);
-    QCOMPARE(Navigation::of(s).position(), 0);
-    QCOMPARE(Navigation::of(s).current(), 0);
+    QCOMPARE(d.f.navigation.resultCount(), 0);
+    QCOMPARE(d.f.navigation.position(), 0);
+    QCOMPARE(d.f.navigation.current(), 0);
     QCOMPARE(d.cistyCalls, 1);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::NoPerson);
-    QCOMPARE(s.table.count(), 3);
+    QCOMPARE(d.f.table.count(), 3);
 }
 
 QTEST_MAIN(TestDeletePerson)

@@ -27,6 +27,7 @@
 #include "mainwindow/recordview.h"
 #include "search/navigation.h"
 #include "tests/editing/editorfixture.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/tableedit.h"
 
 namespace {
@@ -48,16 +49,16 @@ struct WindowFixture : EditorFixture {
     }
     EditorWindow& open(EditorMode mode)
     {
-        window = std::make_unique<EditorWindow>(
-            state, mode, EditorOpening{host.viewPhotoShown ? host.viewPhoto : QImage(), QPixmap()});
-        QObject::connect(&window->editor(), &RecordEditor::personStored, &state,
-                         [this](int pos, bool asNew) { stored(pos, asNew); });
-        window->modalRunner = [this](QDialog& d) {
+        runner.setModalHandler([this](QDialog& d) {
             if (auto* dup = qobject_cast<DuplicateDialog*>(&d)) {
                 shownDuplicates << dup->foundText();
                 dup->button(dialogAnswers.isEmpty() ? DuplicateAnswer::Back : dialogAnswers.takeFirst())->click();
             }
-        };
+        });
+        window = std::make_unique<EditorWindow>(
+            app.editing(), runner, mode, EditorOpening{host.viewPhotoShown ? host.viewPhoto : QImage(), QPixmap()});
+        QObject::connect(&window->editor(), &RecordEditor::personStored, window.get(),
+                         [this](int pos, bool asNew) { stored(pos, asNew); });
         window->show();
         return *window;
     }
@@ -169,7 +170,7 @@ void TestEditorWindow::controlsOfBothModes()
     QCOMPARE(f.item("miNovaData")->isEnabled(), edit); // the filling in Edit mode is a change
     QVERIFY(!f.item("miZrusitFoto")->isEnabled());
     QVERIFY(!f.item("miVybratSchranku")->isEnabled());
-    QVERIFY(!f.state.DatabaseChanged);
+    QVERIFY(!f.session.unsaved());
 }
 
 void TestEditorWindow::menuItemsFollowTheInput()
@@ -188,7 +189,7 @@ void TestEditorWindow::menuItemsFollowTheInput()
     QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOdkaz"))->isEnabled());
     f.text()->setPlainText(QStringLiteral("Něco."));
     QVERIFY(f.get<QPushButton>(QStringLiteral("ComOdkaz"))->isEnabled());
-    QVERIFY(!f.state.DatabaseChanged);
+    QVERIFY(!f.session.unsaved());
 }
 
 void TestEditorWindow::typingANameListsDuplicates()
@@ -239,7 +240,7 @@ void TestEditorWindow::femaleEndingChoosesZena()
     QVERIFY(!f.get<QRadioButton>(QStringLiteral("Option2"))->isChecked());
     f.window->ComOk_Click();
     QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Zvolte prosím pohlaví. "));
-    QCOMPARE(f.state.table.count(), 4);
+    QCOMPARE(f.table.count(), 4);
 }
 
 void TestEditorWindow::linkFromASelection()
@@ -323,7 +324,7 @@ void TestEditorWindow::boldFromASelection()
     f.window->ComTucnePismo_Click();
     QCOMPARE(f.text()->toPlainText(), QStringLiteral("Syn Václava a Marie.\n¶Druhý¶ řádek."));
     // A link target holding markup is refused at the double click.
-    setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("Havel ¶Ivan"));
+    setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("Havel ¶Ivan"));
     f.select(0, 3);
     f.window->Command1_Click();
     f.window->List1_DblClick(0);
@@ -356,7 +357,7 @@ void TestEditorWindow::newDataClearsAfterTheQuestion()
     QCOMPARE(f.text()->toPlainText(), QString());
     QVERIFY(f.get<QRadioButton>(QStringLiteral("Option3"))->isChecked());
     QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOk"))->isEnabled());
-    QVERIFY(!f.state.DatabaseChanged);
+    QVERIFY(!f.session.unsaved());
 }
 
 void TestEditorWindow::leavingADateField()
@@ -377,7 +378,7 @@ void TestEditorWindow::leavingADateField()
     f.env.dialogs.clear();
     f.window->ComOk_Click();
     QVERIFY(f.env.dialogs.messages().isEmpty());
-    QCOMPARE(f.state.table.count(), 5);
+    QCOMPARE(f.table.count(), 5);
 }
 
 void TestEditorWindow::photoFrame()
@@ -413,7 +414,7 @@ void TestEditorWindow::photoFrame()
 
     // With AutoJmenoFoto off the chosen file's own name is proposed.
     WindowFixture g;
-    g.state.settings.AutoJmenoFoto = false;
+    g.settings.AutoJmenoFoto = false;
     g.open(EditorMode::New);
     g.field(1)->setText(QStringLiteral("Zeman Jan"));
     g.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
@@ -503,17 +504,17 @@ void TestEditorWindow::okThroughTheWindow()
     f.window->ComOk_Click();
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.window->result(), int(QDialog::Rejected));
-    QCOMPARE(f.state.table.count(), 4);
-    QVERIFY(!f.state.DatabaseChanged);
+    QCOMPARE(f.table.count(), 4);
+    QVERIFY(!f.session.unsaved());
 }
 
 void TestEditorWindow::transferBox()
 {
     WindowFixture f;
     f.photo(QStringLiteral("havel.jpg"));
-    PersonRecord held = f.state.table.at(2); // Havel Václav in the box
+    PersonRecord held = f.table.at(2); // Havel Václav in the box
     held.Text = QStringLiteral("Prezident.\r\nDramatik.");
-    f.state.table.putInTransferBox(held);
+    f.table.putInTransferBox(held);
     f.open(EditorMode::New);
     QVERIFY(f.item("miVybratSchranku")->isEnabled());
     f.field(1)->setText(QStringLiteral("Něco"));
@@ -531,13 +532,13 @@ void TestEditorWindow::transferBox()
     // Stored as a new person (after Add) the photo stays the one file.
     f.dialogAnswers = {DuplicateAnswer::Add};
     f.window->ComOk_Click();
-    QCOMPARE(f.state.table.count(), 5);
+    QCOMPARE(f.table.count(), 5);
     QCOMPARE(f.env.dialogs.messages().size(), 2); // no overwrite question
     QStringList photos;
     for (int i = 1; i <= 5; ++i)
-        photos << f.state.table.at(i).PhotoFile;
+        photos << f.table.at(i).PhotoFile;
     QCOMPARE(photos.count(QStringLiteral("havel.jpg")), 2);
-    QCOMPARE(f.state.table.photoCount(), 2);
+    QCOMPARE(f.table.photoCount(), 2);
 }
 
 void TestEditorWindow::longStoredDateStaysWhole_data()
@@ -557,7 +558,7 @@ void TestEditorWindow::longStoredDateStaysWhole()
     stored[2].BirthDate = vague; // Novák Jan
     WindowFixture f(stored);
     if (fromBox) {
-        f.state.table.putInTransferBox(f.state.table.at(3));
+        f.table.putInTransferBox(f.table.at(3));
     } else {
         f.show(3);
     }
@@ -579,40 +580,42 @@ void TestEditorWindow::longStoredDateStaysWhole()
     QCOMPARE(f.window->result(), int(QDialog::Accepted));
     const int at = f.find(fromBox ? QStringLiteral("Novák Josef") : QStringLiteral("Novák Jan"));
     QVERIFY(at > 0);
-    QCOMPARE(f.state.table.at(at).BirthDate, vague);
-    QCOMPARE(f.state.table.at(at).DeathDate, QStringLiteral("25.12.1938"));
+    QCOMPARE(f.table.at(at).BirthDate, vague);
+    QCOMPARE(f.table.at(at).DeathDate, QStringLiteral("25.12.1938"));
     QCOMPARE(f.saved().at(at - 1).BirthDate, vague);
 }
 
 void TestEditorWindow::mainWindowOpensTheEditor()
 {
-    EditorFixture f(persons());
-    MainWindow window(f.state);
+    MainWindowFixture f;
+    f.writeDatabase(PersonDatabase::csr, persons());
+    MainWindow& window = f.open();
     QStringList opened;
-    window.modalRunner = [&opened](QDialog& d) { opened << d.objectName() + u' ' + d.windowTitle(); };
+    f.onModal = [&opened](QDialog& d) { opened << d.objectName() + u' ' + d.windowTitle(); };
     window.action(QStringLiteral("mi_novy"))->trigger();
     window.toolbarAction(QStringLiteral("novy"))->trigger();
     QCOMPARE(window.action(QStringLiteral("mi_novy"))->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(window.action(QStringLiteral("mi_edit"))->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(!window.action(QStringLiteral("mi_edit"))->isEnabled());
-    Navigation::of(window.state()).showPerson(3);
+    f.navigation.showPerson(3);
     window.action(QStringLiteral("mi_edit"))->trigger();
     window.toolbarAction(QStringLiteral("edit"))->trigger();
     QCOMPARE(opened,
              (QStringList{QStringLiteral("Form4 Nový záznam"), QStringLiteral("Form4 Nový záznam"),
                           QStringLiteral("Form4 Editace dat"), QStringLiteral("Form4 Editace dat")}));
-    QCOMPARE(f.state.editorMode, EditorMode::None);
-    QVERIFY(!f.state.DatabaseChanged);
+    QCOMPARE(f.editorRun.mode(), EditorMode::None);
+    QVERIFY(!f.session.unsaved());
 }
 
 void TestEditorWindow::mainWindowEditStoresIntoTheRecordView()
 {
-    EditorFixture f(persons());
-    f.photo(QStringLiteral("havel.jpg"));
-    MainWindow window(f.state);
-    Navigation::of(window.state()).showPerson(2);
+    MainWindowFixture f;
+    f.writeDatabase(PersonDatabase::csr, persons());
+    writeJpeg(QDir(f.folder.picturesFolder()).filePath(QStringLiteral("havel.jpg")), {220, 290});
+    MainWindow& window = f.open();
+    f.navigation.showPerson(2);
     QVERIFY(window.photoShown());
-    window.modalRunner = [](QDialog& d) {
+    f.onModal = [](QDialog& d) {
         auto* editor = qobject_cast<EditorWindow*>(&d);
         if (!editor)
             return;
@@ -622,18 +625,19 @@ void TestEditorWindow::mainWindowEditStoresIntoTheRecordView()
         editor->ComOk_Click();
     };
     window.Toolbar1_ButtonClick(QStringLiteral("edit"));
-    QCOMPARE(f.state.table.at(4).Name, QStringLiteral("Zeman Václav"));
-    QCOMPARE(Navigation::of(f.state).current(), 4);
+    QCOMPARE(f.table.at(4).Name, QStringLiteral("Zeman Václav"));
+    QCOMPARE(f.navigation.current(), 4);
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Zeman Václav"));
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(1)"))->text(), QStringLiteral("dramatik"));
     QVERIFY(window.photoShown());
     QCOMPARE(window.recordView().photoFileName(), QStringLiteral("zeman_vaclav.jpg"));
-    QVERIFY(f.hasPicture(QStringLiteral("zeman_vaclav.jpg")));
-    QVERIFY(!f.hasPicture(QStringLiteral("havel.jpg")));
+    QVERIFY(QFile::exists(QDir(f.folder.picturesFolder()).filePath(QStringLiteral("zeman_vaclav.jpg"))));
+    QVERIFY(!QFile::exists(QDir(f.folder.picturesFolder()).filePath(QStringLiteral("havel.jpg"))));
     QCOMPARE(window.action(QStringLiteral("miHledej(1)"))->text(), QStringLiteral("1] Zeman Václav"));
     QVERIFY(window.action(QStringLiteral("miHledej(1)"))->isVisible());
-    QCOMPARE(f.saved().at(3).Name, QStringLiteral("Zeman Václav"));
-    QCOMPARE(f.state.EditedThisRun, 1);
+    QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.at(3).Name,
+             QStringLiteral("Zeman Václav"));
+    QCOMPARE(f.editorRun.edited(), 1);
 }
 
 QTEST_MAIN(TestEditorWindow)

@@ -120,22 +120,22 @@ void TestFindReplace::eachField()
     QFETCH(QList<int>, changed);
     QFETCH(QString, value);
     EditorFixture f(persons());
-    const ReplacePlan plan = FindReplace::plan(f.state, r);
+    const ReplacePlan plan = FindReplace::plan(f.table, r);
     QCOMPARE(plan.outcome, ReplacePlan::Outcome::Ready);
     QCOMPARE(plan.positions, changed);
     // Nothing changes while planning.
     QCOMPARE(f.names(), (QStringList{"Čapek Karel", "Havel  Václav", "Němcová Božena"}));
-    const PersonRecord untouched = f.state.table.at(changed.first());
-    QCOMPARE(FindReplace::apply(f.state, r.field, plan), int(changed.size()));
-    QVERIFY(f.state.DatabaseChanged);
-    QVERIFY(f.state.saveCommandsEnabled);
+    const PersonRecord untouched = f.table.at(changed.first());
+    QCOMPARE(FindReplace::apply(f.app.editing(), r.field, plan), int(changed.size()));
+    QVERIFY(f.session.unsaved());
+    QVERIFY(f.session.saveCommandsEnabled());
     const int at = r.field == ReplaceField::Name ? f.find(value) : changed.first();
     QVERIFY(at > 0);
-    QCOMPARE(field(f.state.table.at(at), r.field), value);
+    QCOMPARE(field(f.table.at(at), r.field), value);
     // The other fields stay as they were.
     PersonRecord expected = untouched;
     FindReplace::fieldOf(expected, r.field) = value;
-    QCOMPARE(f.state.table.at(at), expected);
+    QCOMPARE(f.table.at(at), expected);
 }
 
 void TestFindReplace::refusals_data()
@@ -187,14 +187,14 @@ void TestFindReplace::refusals()
     QFETCH(int, outcome);
     QFETCH(QString, message);
     EditorFixture f(persons());
-    const QList<PersonRecord> before = f.state.table.records();
-    const ReplacePlan plan = FindReplace::plan(f.state, r);
+    const QList<PersonRecord> before = f.table.records();
+    const ReplacePlan plan = FindReplace::plan(f.table, r);
     QCOMPARE(int(plan.outcome), outcome);
     QCOMPARE(plan.message, message);
     QVERIFY(plan.positions.isEmpty());
-    QCOMPARE(FindReplace::apply(f.state, r.field, plan), 0);
-    QCOMPARE(f.state.table.records(), before);
-    QVERIFY(!f.state.DatabaseChanged);
+    QCOMPARE(FindReplace::apply(f.app.editing(), r.field, plan), 0);
+    QCOMPARE(f.table.records(), before);
+    QVERIFY(!f.session.unsaved());
 
     // The window's run shows the same message and changes nothing either.
     const bool asks =
@@ -202,13 +202,13 @@ void TestFindReplace::refusals()
     if (asks)
         f.env.dialogs.plan(MsgAnswer::Yes);
     f.env.dialogs.plan(MsgAnswer::Ok);
-    FindReplace run(f.state);
+    FindReplace run(f.app.editing());
     QCOMPARE(run.run(r),
              outcome == int(ReplacePlan::Outcome::NothingFound) ? FindReplace::End::NothingFound
                                                                 : FindReplace::End::Refused);
     QCOMPARE(f.env.dialogs.messages().last(), message);
     QCOMPARE(f.env.dialogs.messages().size(), asks ? 2 : 1);
-    QCOMPARE(f.state.table.records(), before);
+    QCOMPARE(f.table.records(), before);
     QCOMPARE(f.env.dialogs.unplanned, 0);
 }
 
@@ -228,14 +228,14 @@ void TestFindReplace::runAsksAndSaves()
     const ReplaceRequest r = request(ReplaceField::Text, QStringLiteral("v Praze"), QStringLiteral("v Brně"), remove);
     // No to the first question changes nothing.
     f.env.dialogs.plan(MsgAnswer::No);
-    FindReplace run(f.state);
+    FindReplace run(f.app.editing());
     QCOMPARE(run.run(r), FindReplace::End::Declined);
     const auto& q = f.env.dialogs.last();
     QCOMPARE(q.text, question);
     QCOMPARE(q.buttons, MsgButtons::YesNo);
     QCOMPARE(q.icon, MsgIcon::Information);
     QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
-    QVERIFY(!f.state.DatabaseChanged);
+    QVERIFY(!f.session.unsaved());
 
     // Yes, and Yes to the save.
     f.env.dialogs.clear();
@@ -246,7 +246,7 @@ void TestFindReplace::runAsksAndSaves()
     QCOMPARE(f.env.dialogs.messages().last(),
              QStringLiteral("Všechna data byla změněna podle zadaného klíče.\n"
                             "Bylo přepsáno: 2 položek.\n\nMám uložit databázi?"));
-    QVERIFY(!f.state.DatabaseChanged);
+    QVERIFY(!f.session.unsaved());
     const QString expected = remove ? QStringLiteral("Zemřela .") : QStringLiteral("Zemřela v Brně.");
     QCOMPARE(f.saved()[2].Text, expected);
     QCOMPARE(f.env.dialogs.unplanned, 0);
@@ -258,29 +258,28 @@ void TestFindReplace::noToTheSaveQuestionKeepsTheChangesInMemory()
     const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
     f.env.dialogs.plan(MsgAnswer::Yes);
     f.env.dialogs.plan(MsgAnswer::No);
-    FindReplace run(f.state);
+    FindReplace run(f.app.editing());
     QCOMPARE(run.run(request(ReplaceField::Activity, QStringLiteral("spisovatel"), QStringLiteral("autor"))),
              FindReplace::End::Replaced);
     QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
-    QVERIFY(f.state.DatabaseChanged);
-    QCOMPARE(f.state.table.at(3).Activity, QStringLiteral("autorka"));
+    QVERIFY(f.session.unsaved());
+    QCOMPARE(f.table.at(3).Activity, QStringLiteral("autorka"));
     // The search finds the new value at once.
-    Navigation::of(f.state).setMode(SearchMode::InActivity);
-    Navigation::of(f.state).setQuery(QStringLiteral("autorka"));
-    QCOMPARE(SearchEngine::of(f.state).search(Navigation::of(f.state).request()).count(), 1);
+    f.navigation.setMode(SearchMode::InActivity);
+    f.navigation.setQuery(QStringLiteral("autorka"));
+    QCOMPARE(f.engine.search(f.navigation.request()).count(), 1);
     // Leaving the program asks to save.
     f.env.dialogs.clear();
     f.env.dialogs.plan(MsgAnswer::Cancel);
-    QVERIFY(!DatabaseSession::of(f.state).settleBeforeClose());
+    QVERIFY(!f.session.settleBeforeClose());
     QCOMPARE(f.env.dialogs.messages(), QStringList{QStringLiteral("Obsah databáze byl změněn. \nMám ji uložit ?")});
 }
 
 void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
 {
     EditorFixture f(persons());
-    AppState& s = f.state;
-    SearchEngine& engine = SearchEngine::of(s);
-    Navigation& navigation = Navigation::of(s);
+    SearchEngine& engine = f.engine;
+    Navigation& navigation = f.navigation;
     searchName(engine, navigation, QStringLiteral("Č"));
     QCOMPARE(navigation.resultCount(), 1);
     f.show(1); // Čapek Karel, shown
@@ -288,14 +287,14 @@ void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
     setResults(navigation, {navigation.resultAt(1), 3});
     // Čapek becomes Zapek and moves to the end of the table.
     const ReplaceRequest r = request(ReplaceField::Name, QStringLiteral("Čapek"), QStringLiteral("Zapek"));
-    FindReplace::apply(s, r.field, FindReplace::plan(s, r));
+    FindReplace::apply(f.app.editing(), r.field, FindReplace::plan(f.table, r));
     QCOMPARE(f.names(), (QStringList{"Havel  Václav", "Němcová Božena", "Zapek Karel"}));
-    QCOMPARE(Navigation::of(s).current(), 3);
-    QCOMPARE(Navigation::of(s).resultCount(), 1);
-    QCOMPARE(Navigation::of(s).resultAt(1), 3);
-    QCOMPARE(Navigation::of(s).position(), 1);
-    QCOMPARE(s.table.letterIndex()['z' - 'a'], 3);
-    QCOMPARE(s.table.letterIndex()['c' - 'a'], 0);
+    QCOMPARE(f.navigation.current(), 3);
+    QCOMPARE(f.navigation.resultCount(), 1);
+    QCOMPARE(f.navigation.resultAt(1), 3);
+    QCOMPARE(f.navigation.position(), 1);
+    QCOMPARE(f.table.letterIndex()['z' - 'a'], 3);
+    QCOMPARE(f.table.letterIndex()['c' - 'a'], 0);
     QCOMPARE(navigation.countText(), QString());
     // The search engine knows the new names.
     searchName(engine, navigation, QStringLiteral("ZAPEK"));
@@ -303,19 +302,19 @@ void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
 
     // Nobody shown: nobody to find again.
     EditorFixture g(persons());
-    Navigation::of(g.state).setCurrent(2);
-    Navigation::of(g.state).setShownFields(QString(), QString());
-    FindReplace::apply(g.state, r.field, FindReplace::plan(g.state, r));
-    QCOMPARE(Navigation::of(g.state).current(), 0);
-    QCOMPARE(Navigation::of(g.state).resultCount(), 0);
+    g.navigation.setCurrent(2);
+    g.navigation.setShownFields(QString(), QString());
+    FindReplace::apply(g.app.editing(), r.field, FindReplace::plan(g.table, r));
+    QCOMPARE(g.navigation.current(), 0);
+    QCOMPARE(g.navigation.resultCount(), 0);
 }
 
 void TestFindReplace::window()
 {
     EditorFixture f(persons());
-    f.state.settings.Pozadi = 0x00C0FFC0;
-    f.state.settings.Pismo = 0x00800000;
-    ReplaceWindow w(f.state);
+    f.settings.Pozadi = 0x00C0FFC0;
+    f.settings.Pismo = 0x00800000;
+    ReplaceWindow w(f.app.editing());
     QCOMPARE(w.objectName(), QStringLiteral("Form25"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Nahradit v databázi"));
     const auto get = [&w]<typename T>(T*, const char* name) {
@@ -377,7 +376,7 @@ void TestFindReplace::window()
     f.env.dialogs.plan(MsgAnswer::Yes);
     f.env.dialogs.plan(MsgAnswer::No);
     ok->click();
-    QCOMPARE(f.state.table.at(3).Text, QStringLiteral("Zemřela v Brně."));
+    QCOMPARE(f.table.at(3).Text, QStringLiteral("Zemřela v Brně."));
     QVERIFY(w.isVisible());
     get(static_cast<QRadioButton*>(nullptr), "Option1(1)")->click();
     remove->click();

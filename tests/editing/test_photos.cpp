@@ -85,7 +85,7 @@ void TestPhotos::chooseChecksTheSize()
     QFETCH(bool, sizeCheck);
     QFETCH(bool, asked);
     EditorFixture f;
-    f.state.settings.VelikostFotek = sizeCheck;
+    f.settings.VelikostFotek = sizeCheck;
     auto editor = withAcceptedPhoto(f, EditorMode::New, QStringLiteral("prvni.jpg"));
     QVERIFY(editor->newPhotoAccepted());
     const QImage first = editor->thumbnail();
@@ -181,16 +181,16 @@ void TestPhotos::newPersonWithPhoto()
 {
     EditorFixture f({person(QStringLiteral("Adam Jan"), {.photo = "adam.jpg", .sex = "muz"})});
     f.photo(QStringLiteral("adam.jpg"));
-    QCOMPARE(f.state.table.photoCount(), 1);
+    QCOMPARE(f.table.photoCount(), 1);
     auto editor = withAcceptedPhoto(f, EditorMode::New, QStringLiteral("Foto.JPG"));
     EditorFields in = typed(QStringLiteral("Šťastný Jiří"), QStringLiteral("1.1.1950"));
     in.photoName = QStringLiteral("stastny_jiri"); // as "Vložit jmeno " proposes it
     QCOMPARE(editor->ok(in), OkEnd::Stored);
     const int pos = f.find(QStringLiteral("Šťastný Jiří"));
-    QCOMPARE(f.state.table.at(pos).PhotoFile, QStringLiteral("stastny_jiri.jpg"));
+    QCOMPARE(f.table.at(pos).PhotoFile, QStringLiteral("stastny_jiri.jpg"));
     QCOMPARE(fileBytes(f.picture(QStringLiteral("stastny_jiri.jpg"))),
              fileBytes(f.env.path(QStringLiteral("elsewhere/Foto.JPG"))));
-    QCOMPARE(f.state.table.photoCount(), 2);
+    QCOMPARE(f.table.photoCount(), 2);
     QCOMPARE(f.saved().at(pos - 1).PhotoFile, QStringLiteral("stastny_jiri.jpg"));
     // The record view shows the stored photo; the editor keeps it as its own.
     QVERIFY(f.host.viewPhotoShown);
@@ -228,7 +228,7 @@ void TestPhotos::overwriteQuestion()
                  fileBytes(f.env.path(QStringLiteral("elsewhere/novy.jpg"))));
     } else {
         QCOMPARE(end, OkEnd::Refused);
-        QCOMPARE(f.state.table.count(), 1);
+        QCOMPARE(f.table.count(), 1);
         QCOMPARE(fileBytes(f.picture(QStringLiteral("jiny.jpg"))), before);
     }
 }
@@ -250,7 +250,7 @@ void TestPhotos::fileInsidePictures()
         QCOMPARE(editor->ok(in), OkEnd::Stored);
         QVERIFY(f.env.dialogs.messages().isEmpty());
         QCOMPARE(QFileInfo(f.picture(QStringLiteral("volny.jpg"))).lastModified(), written);
-        QCOMPARE(f.state.table.at(f.find(QStringLiteral("Volný Petr"))).PhotoFile, QStringLiteral("volny.jpg"));
+        QCOMPARE(f.table.at(f.find(QStringLiteral("Volný Petr"))).PhotoFile, QStringLiteral("volny.jpg"));
     }
     // A file of the folder under another person's name: asked.
     {
@@ -291,12 +291,12 @@ void TestPhotos::keptPhotoRenamedOnlyWhenTheNameChanged()
     QCOMPARE(in.photoName, QStringLiteral("karel.jpg"));
     in.photoName = field;
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.table.at(1).PhotoFile, stored);
+    QCOMPARE(f.table.at(1).PhotoFile, stored);
     QCOMPARE(picturesIn(f.pictures()), QStringList{stored});
     QCOMPARE(fileBytes(f.picture(stored)), bytes);
     if (stored == QStringLiteral("karel.jpg"))
         QCOMPARE(QFileInfo(f.picture(stored)).lastModified(), written);
-    QCOMPARE(f.state.table.photoCount(), 1);
+    QCOMPARE(f.table.photoCount(), 1);
 }
 
 void TestPhotos::newPhotoReplacesTheOldOneOnlyOnceInPlace()
@@ -311,9 +311,9 @@ void TestPhotos::newPhotoReplacesTheOldOneOnlyOnceInPlace()
     EditorFields in = editor->openingFields();
     in.photoName = QStringLiteral("capek_karel");
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.table.at(1).PhotoFile, QStringLiteral("capek_karel.jpg"));
+    QCOMPARE(f.table.at(1).PhotoFile, QStringLiteral("capek_karel.jpg"));
     QCOMPARE(picturesIn(f.pictures()), QStringList{QStringLiteral("capek_karel.jpg")});
-    QCOMPARE(f.state.table.photoCount(), 1);
+    QCOMPARE(f.table.photoCount(), 1);
 }
 
 void TestPhotos::removeThenBackDeletesNothing()
@@ -334,8 +334,8 @@ void TestPhotos::removeThenBackDeletesNothing()
         QVERIFY(!editor->canRemovePhoto());
     } // "&Zpět"
     QVERIFY(f.hasPicture(QStringLiteral("karel.jpg")));
-    QCOMPARE(f.state.table.at(1).PhotoFile, QStringLiteral("karel.jpg"));
-    QVERIFY(!f.state.DatabaseChanged);
+    QCOMPARE(f.table.at(1).PhotoFile, QStringLiteral("karel.jpg"));
+    QVERIFY(!f.session.unsaved());
 }
 
 void TestPhotos::removeDeletesOnlyWhatNobodyNames_data()
@@ -367,7 +367,7 @@ void TestPhotos::removeDeletesOnlyWhatNobodyNames()
     persons.prepend(person(QStringLiteral("Čapek Karel"), {.photo = "karel.jpg", .sex = "muz"}));
     EditorFixture f(persons, world);
     f.photo(QStringLiteral("karel.jpg"));
-    const int photos = f.state.table.photoCount();
+    const int photos = f.table.photoCount();
     f.show(1);
     auto editor = f.editor(EditorMode::Edit);
     f.env.dialogs.plan(MsgAnswer::Yes);
@@ -375,8 +375,8 @@ void TestPhotos::removeDeletesOnlyWhatNobodyNames()
     EditorFields in = editor->openingFields();
     in.photoName.clear();
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.table.at(f.find(QStringLiteral("Čapek Karel"))).PhotoFile, QString());
-    QCOMPARE(f.state.table.photoCount(), photos - 1);
+    QCOMPARE(f.table.at(f.find(QStringLiteral("Čapek Karel"))).PhotoFile, QString());
+    QCOMPARE(f.table.photoCount(), photos - 1);
     QCOMPARE(f.hasPicture(QStringLiteral("karel.jpg")), !deleted);
     QVERIFY(!f.host.viewPhotoShown);
 }
@@ -384,7 +384,7 @@ void TestPhotos::removeDeletesOnlyWhatNobodyNames()
 void TestPhotos::removalWaitsForTheSave()
 {
     EditorFixture f({person(QStringLiteral("Čapek Karel"), {.photo = "karel.jpg", .sex = "muz"})});
-    f.state.settings.Auto = false;
+    f.settings.Auto = false;
     f.photo(QStringLiteral("karel.jpg"));
     f.show(1);
     auto editor = f.editor(EditorMode::Edit);
@@ -395,10 +395,10 @@ void TestPhotos::removalWaitsForTheSave()
     QCOMPARE(editor->ok(in), OkEnd::Stored);
     // The file on disk still names the photo: it stays until the save.
     QVERIFY(f.hasPicture(QStringLiteral("karel.jpg")));
-    QCOMPARE(PhotoStore::of(f.state).pendingRemovals(), QStringList{QStringLiteral("karel.jpg")});
-    QVERIFY(DatabaseSession::of(f.state).save());
+    QCOMPARE(f.photos.pendingRemovals(), QStringList{QStringLiteral("karel.jpg")});
+    QVERIFY(f.session.save());
     QVERIFY(!f.hasPicture(QStringLiteral("karel.jpg")));
-    QVERIFY(PhotoStore::of(f.state).pendingRemovals().isEmpty());
+    QVERIFY(f.photos.pendingRemovals().isEmpty());
 }
 
 void TestPhotos::failedCopyKeepsTheOldPhoto()
@@ -420,9 +420,9 @@ void TestPhotos::failedCopyKeepsTheOldPhoto()
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0], kOverwrite);
     QVERIFY2(messages[1].endsWith(QStringLiteral("Osoba si ponechává dosavadní fotografii.")), qPrintable(messages[1]));
-    QCOMPARE(f.state.table.at(1).PhotoFile, QStringLiteral("karel.jpg"));
+    QCOMPARE(f.table.at(1).PhotoFile, QStringLiteral("karel.jpg"));
     QVERIFY(f.hasPicture(QStringLiteral("karel.jpg")));
-    QCOMPARE(f.state.table.photoCount(), 1);
+    QCOMPARE(f.table.photoCount(), 1);
     QVERIFY(!f.hasPicture(QStringLiteral(".almanor-foto.tmp")));
 }
 
@@ -450,8 +450,8 @@ void TestPhotos::missingPhotoKeepsItsName()
     in.photoName = field;
     in.activity = QStringLiteral("zpěvačka");
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.table.at(1).PhotoFile, stored);
-    QCOMPARE(f.state.table.photoCount(), stored.isEmpty() ? 0 : 1);
+    QCOMPARE(f.table.at(1).PhotoFile, stored);
+    QCOMPARE(f.table.photoCount(), stored.isEmpty() ? 0 : 1);
     QVERIFY(f.env.dialogs.messages().isEmpty());
 }
 
@@ -473,7 +473,7 @@ void TestPhotos::overwrittenPersonLosesItsPhoto()
         persons << person(QStringLiteral("Novák Josef"), {.photo = "novak.jpg"});
     EditorFixture f(persons);
     f.photo(QStringLiteral("novak.jpg"));
-    const int photos = f.state.table.photoCount();
+    const int photos = f.table.photoCount();
     auto editor =
         newPhoto ? withAcceptedPhoto(f, EditorMode::New, QStringLiteral("jan.jpg")) : f.editor(EditorMode::New);
     f.answers = {DuplicateAnswer::Overwrite};
@@ -481,9 +481,9 @@ void TestPhotos::overwrittenPersonLosesItsPhoto()
     if (newPhoto)
         in.photoName = QStringLiteral("novak_jan");
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.table.count(), persons.size());
-    QCOMPARE(f.state.table.at(1).PhotoFile, newPhoto ? QStringLiteral("novak_jan.jpg") : QString());
-    QCOMPARE(f.state.table.photoCount(), newPhoto ? photos : photos - 1);
+    QCOMPARE(f.table.count(), persons.size());
+    QCOMPARE(f.table.at(1).PhotoFile, newPhoto ? QStringLiteral("novak_jan.jpg") : QString());
+    QCOMPARE(f.table.photoCount(), newPhoto ? photos : photos - 1);
     QCOMPARE(f.hasPicture(QStringLiteral("novak.jpg")), sharedWithAnother);
 }
 
@@ -501,12 +501,12 @@ void TestPhotos::overwriteInEditModeMovesThePhoto()
     EditorFields in = editor->openingFields();
     in.name = QStringLiteral("Bureš Jan");
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Adam Jan"));
-    QCOMPARE(f.state.table.at(1).PhotoFile, QStringLiteral("adam.jpg"));
-    QCOMPARE(f.state.table.at(2).PhotoFile, QStringLiteral("adam.jpg"));
-    QCOMPARE(Navigation::of(f.state).current(), 2);
+    QCOMPARE(f.table.at(1).Name, QStringLiteral("Adam Jan"));
+    QCOMPARE(f.table.at(1).PhotoFile, QStringLiteral("adam.jpg"));
+    QCOMPARE(f.table.at(2).PhotoFile, QStringLiteral("adam.jpg"));
+    QCOMPARE(f.navigation.current(), 2);
     QCOMPARE(picturesIn(f.pictures()), QStringList{QStringLiteral("adam.jpg")});
-    QCOMPARE(f.state.table.photoCount(), 2);
+    QCOMPARE(f.table.photoCount(), 2);
 }
 
 void TestPhotos::unsafePhotoNameIsRefused()
@@ -520,13 +520,13 @@ void TestPhotos::unsafePhotoNameIsRefused()
              QStringLiteral("Jméno obrázku „../csr230.jpg“ nelze použít: obsahuje lomítko.\n"
                             "Opravte je prosím."));
     QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr230.jpg"))));
-    QCOMPARE(f.state.table.count(), 0);
+    QCOMPARE(f.table.count(), 0);
 }
 
 void TestPhotos::storeWritesThroughATemporaryFile()
 {
     EditorFixture f;
-    PhotoStore& store = PhotoStore::of(f.state);
+    PhotoStore& store = f.photos;
     f.photo(QStringLiteral("a.jpg"), {220, 290}, Qt::black);
     const QByteArray before = fileBytes(f.picture(QStringLiteral("a.jpg")));
     QVERIFY(!store.put(QStringLiteral("a.jpg"), QByteArray("new"), false)); // never replaced unasked
@@ -571,13 +571,13 @@ void TestPhotos::rightAfterARestart()
         QCOMPARE(editor->ok(in), OkEnd::Stored);
     }
     RecordingDialogs quiet;
-    AppState restarted(f.env.folder(), quiet, *f.env.store);
-    QVERIFY(LoadDatabase(restarted, restarted.ActiveFilePath));
-    QCOMPARE(restarted.table.count(), 3);
-    QCOMPARE(restarted.table.photoCount(), 2);
+    Services restarted(f.env.folder(), quiet, *f.env.store);
+    QVERIFY(restarted.session().load(restarted.session().activeFilePath()));
+    QCOMPARE(restarted.table().count(), 3);
+    QCOMPARE(restarted.table().photoCount(), 2);
     QStringList photos;
-    for (int i = 1; i <= restarted.table.count(); ++i)
-        photos << restarted.table.at(i).Name + u'=' + restarted.table.at(i).PhotoFile;
+    for (int i = 1; i <= restarted.table().count(); ++i)
+        photos << restarted.table().at(i).Name + u'=' + restarted.table().at(i).PhotoFile;
     QCOMPARE(photos,
              (QStringList{QStringLiteral("Čapek Karel=capek_karel.jpg"),
                           QStringLiteral("Dvořák Antonín=dvorak_antonin.jpg"), QStringLiteral("Havel Václav=")}));

@@ -97,8 +97,8 @@ void TestRecordEditor::okChecks()
     auto editor = f.editor(EditorMode::New);
     const OkEnd end = editor->ok(input);
     QCOMPARE(f.env.dialogs.messages(), messages);
-    QCOMPARE(f.state.table.count(), stored ? 4 : 3);
-    QCOMPARE(f.state.DatabaseChanged, false); // Auto saved it, or nothing was stored
+    QCOMPARE(f.table.count(), stored ? 4 : 3);
+    QCOMPARE(f.session.unsaved(), false); // Auto saved it, or nothing was stored
     if (stored)
         QCOMPARE(end, OkEnd::Stored);
     else
@@ -175,7 +175,7 @@ void TestRecordEditor::newModeDuplicate()
     QFETCH(int, persons);
     QFETCH(int, typedOnes);
     EditorFixture f(threePersons());
-    f.state.settings.Auto = false; // DatabaseChanged tells what was stored
+    f.settings.Auto = false; // DatabaseChanged tells what was stored
     const QByteArray fileBefore = f.env.readFile(QStringLiteral("csr230.dat"));
     f.answers = {answer};
     auto editor = f.editor(EditorMode::New);
@@ -183,15 +183,15 @@ void TestRecordEditor::newModeDuplicate()
     in.activity = QStringLiteral("prezident");
     QCOMPARE(editor->ok(in), end);
     QCOMPARE(f.asked, QList<int>{2});
-    QCOMPARE(f.state.table.count(), persons);
+    QCOMPARE(f.table.count(), persons);
     int holding = 0;
-    for (int i = 1; i <= f.state.table.count(); ++i)
-        holding += f.state.table.at(i).Activity == QStringLiteral("prezident");
+    for (int i = 1; i <= f.table.count(); ++i)
+        holding += f.table.at(i).Activity == QStringLiteral("prezident");
     QCOMPARE(holding, typedOnes);
     const bool stored = end == OkEnd::Stored;
-    QCOMPARE(f.state.AddedThisRun, stored ? 1 : 0);
-    QCOMPARE(f.state.DatabaseChanged, stored);
-    QCOMPARE(f.state.RecentPersons[0], stored ? QStringLiteral("Havel Václav") : QString());
+    QCOMPARE(f.editorRun.added(), stored ? 1 : 0);
+    QCOMPARE(f.session.unsaved(), stored);
+    QCOMPARE(f.recent.entries()[0], stored ? QStringLiteral("Havel Václav") : QString());
     QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), fileBefore);
 }
 
@@ -201,7 +201,7 @@ void TestRecordEditor::newModeSameNameOtherBirthIsAdded()
     auto editor = f.editor(EditorMode::New);
     QCOMPARE(editor->ok(typed(QStringLiteral("Havel Václav"), QStringLiteral("1.1.1900"))), OkEnd::Stored);
     QVERIFY(f.asked.isEmpty());
-    QCOMPARE(f.state.table.count(), 4);
+    QCOMPARE(f.table.count(), 4);
 }
 
 void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName_data()
@@ -247,23 +247,23 @@ void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName()
     QCOMPARE(f.asked.size(), dialogs);
     QCOMPARE(f.asked.first(), 1);
     QStringList janBirths;
-    for (int i = 1; i <= f.state.table.count(); ++i)
-        if (f.state.table.at(i).Name == QStringLiteral("Novák Jan"))
-            janBirths << f.state.table.at(i).BirthDate;
+    for (int i = 1; i <= f.table.count(); ++i)
+        if (f.table.at(i).Name == QStringLiteral("Novák Jan"))
+            janBirths << f.table.at(i).BirthDate;
     janBirths.sort();
     births.sort();
     QCOMPARE(janBirths, births);
     QCOMPARE(f.find(QStringLiteral("Novák Josef")) != 0, josefStays);
-    QCOMPARE(f.state.table.count(), 3);
-    QCOMPARE(f.state.EditedThisRun, end == OkEnd::Stored ? 1 : 0);
+    QCOMPARE(f.table.count(), 3);
+    QCOMPARE(f.editorRun.edited(), end == OkEnd::Stored ? 1 : 0);
     if (end == OkEnd::Stored) // the editor and the view are on the person stored
-        QCOMPARE(f.state.table.at(Navigation::of(f.state).current()).BirthDate, josef);
+        QCOMPARE(f.table.at(f.navigation.current()).BirthDate, josef);
 }
 
 void TestRecordEditor::addSortsSavesAndCounts()
 {
     EditorFixture f(threePersons());
-    QSignalSpy counts(&f.state.table, &PersonTable::changed);
+    QSignalSpy counts(&f.table, &PersonTable::changed);
     auto editor = f.editor(EditorMode::New);
     EditorFields in =
         typed(QStringLiteral("  Dvořák Antonín "), QStringLiteral("8.9.1841"), QStringLiteral("1.5.1904"));
@@ -272,28 +272,28 @@ void TestRecordEditor::addSortsSavesAndCounts()
     QCOMPARE(f.names(),
              (QStringList{QStringLiteral("Čapek Karel"), QStringLiteral("Dvořák Antonín"),
                           QStringLiteral("Havel Václav"), QStringLiteral("Němcová Božena")}));
-    QCOMPARE(Navigation::of(f.state).current(), 2);
-    QCOMPARE(Navigation::of(f.state).resultCount(), 1);
-    QCOMPARE(Navigation::of(f.state).resultAt(1), 2);
-    QCOMPARE(f.state.table.letterIndex()['d' - 'a'], 2);
-    QCOMPARE(f.state.table.letterIndex()['h' - 'a'], 3);
-    const PersonRecord& p = f.state.table.at(2);
+    QCOMPARE(f.navigation.current(), 2);
+    QCOMPARE(f.navigation.resultCount(), 1);
+    QCOMPARE(f.navigation.resultAt(1), 2);
+    QCOMPARE(f.table.letterIndex()['d' - 'a'], 2);
+    QCOMPARE(f.table.letterIndex()['h' - 'a'], 3);
+    const PersonRecord& p = f.table.at(2);
     QCOMPARE(p.Text, QStringLiteral("Skladatel.\r\n¶Novosvětská¶ symfonie."));
     QCOMPARE(p.Sex, QStringLiteral("muz"));
     // Saved at once (Auto is on by default), the recent person written.
     QCOMPARE(f.saved().at(1), p);
-    QVERIFY(!f.state.DatabaseChanged);
-    QCOMPARE(ReadRecentPersons(f.state.memoryFilePath()).first(), QStringLiteral("Dvořák Antonín"));
-    QCOMPARE(f.state.AddedThisRun, 1);
+    QVERIFY(!f.session.unsaved());
+    QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()).first(), QStringLiteral("Dvořák Antonín"));
+    QCOMPARE(f.editorRun.added(), 1);
     QVERIFY(!counts.isEmpty());
-    QCOMPARE(f.state.table.count(), 4);
+    QCOMPARE(f.table.count(), 4);
     // The main window is told: a new person stored (record commands on,
     // the toolbar's Edit button off, the view cleared and filled with the
     // person, its age); then the recent list.
     QCOMPARE(f.host.calls, (QStringList{QStringLiteral("stored as new"), QStringLiteral("recent persons")}));
     QCOMPARE(f.host.shownAge, QStringLiteral(" 62 let"));
     QCOMPARE(f.host.shownSex, QStringLiteral("muz"));
-    QCOMPARE(f.state.editorMode, EditorMode::Edit); // it works on the stored person now
+    QCOMPARE(f.editorRun.mode(), EditorMode::Edit); // it works on the stored person now
 }
 
 void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
@@ -303,7 +303,7 @@ void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
                      person(QStringLiteral("Cibulka Jan"), {.birth = "1.1.1901", .sex = "muz"}),
                      person(QStringLiteral("Dub Petr"), {.birth = "1.1.1902", .sex = "muz"})});
     // A result list of three persons, the second shown.
-    setResults(Navigation::of(f.state), {2, 1, 4});
+    setResults(f.navigation, {2, 1, 4});
     f.show(1);
     auto editor = f.editor(EditorMode::Edit);
     EditorFields in = editor->openingFields();
@@ -312,29 +312,28 @@ void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
     QCOMPARE(f.names(),
              (QStringList{QStringLiteral("Beneš Edvard"), QStringLiteral("Cibulka Jan"), QStringLiteral("Dub Petr"),
                           QStringLiteral("Zeman Jan")}));
-    QCOMPARE(Navigation::of(f.state).current(), 4);
-    QCOMPARE(Navigation::of(f.state).resultCount(), 3);
-    QCOMPARE(Navigation::of(f.state).resultAt(1), 1); // Beneš
-    QCOMPARE(Navigation::of(f.state).resultAt(2), 4); // the edited person
-    QCOMPARE(Navigation::of(f.state).resultAt(3), 3); // Dub
-    QCOMPARE(f.state.table.letterIndex()['a' - 'a'], 0);
-    QCOMPARE(f.state.table.letterIndex()['z' - 'a'], 4);
-    QCOMPARE(f.state.EditedThisRun, 1);
+    QCOMPARE(f.navigation.current(), 4);
+    QCOMPARE(f.navigation.resultCount(), 3);
+    QCOMPARE(f.navigation.resultAt(1), 1); // Beneš
+    QCOMPARE(f.navigation.resultAt(2), 4); // the edited person
+    QCOMPARE(f.navigation.resultAt(3), 3); // Dub
+    QCOMPARE(f.table.letterIndex()['a' - 'a'], 0);
+    QCOMPARE(f.table.letterIndex()['z' - 'a'], 4);
+    QCOMPARE(f.editorRun.edited(), 1);
     QCOMPARE(f.host.calls, (QStringList{QStringLiteral("stored"), QStringLiteral("recent persons")}));
     // The name box search finds the new name (the folded copy followed).
-    QCOMPARE(SearchEngine::of(f.state).NameSuggestions(QStringLiteral("ZEMAN")).value(),
-             QStringList{QStringLiteral(" Zeman Jan")});
+    QCOMPARE(f.engine.NameSuggestions(QStringLiteral("ZEMAN")).value(), QStringList{QStringLiteral(" Zeman Jan")});
 }
 
 void TestRecordEditor::withoutAutoTheChangeStaysUnsaved()
 {
     EditorFixture f(threePersons());
-    f.state.settings.Auto = false;
+    f.settings.Auto = false;
     const QByteArray fileBefore = f.env.readFile(QStringLiteral("csr230.dat"));
-    QSignalSpy saveCommands(&f.state, &AppState::saveCommandsEnabledChanged);
+    QSignalSpy saveCommands(&f.session, &DatabaseSession::saveCommandsEnabledChanged);
     auto editor = f.editor(EditorMode::New);
     QCOMPARE(editor->ok(typed(QStringLiteral("Beneš Edvard"), QStringLiteral("28.5.1884"))), OkEnd::Stored);
-    QVERIFY(f.state.DatabaseChanged);
+    QVERIFY(f.session.unsaved());
     QCOMPARE(saveCommands.last().at(0).toBool(), true);
     QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), fileBefore);
 }
@@ -343,10 +342,10 @@ void TestRecordEditor::openingChangesNothing()
 {
     EditorFixture f(threePersons());
     f.show(2);
-    const QList<PersonRecord> before = f.state.table.records();
+    const QList<PersonRecord> before = f.table.records();
     for (EditorMode mode : {EditorMode::New, EditorMode::Edit}) {
         auto editor = f.editor(mode);
-        QCOMPARE(f.state.editorMode, mode);
+        QCOMPARE(f.editorRun.mode(), mode);
         if (mode == EditorMode::Edit) {
             const EditorFields o = editor->openingFields();
             QCOMPARE(o.name, QStringLiteral("Havel Václav"));
@@ -354,9 +353,9 @@ void TestRecordEditor::openingChangesNothing()
             QCOMPARE(o.sex, EditorSex::Male);
         }
     }
-    QCOMPARE(f.state.editorMode, EditorMode::None);
-    QVERIFY(!f.state.DatabaseChanged);
-    QCOMPARE(f.state.table.records(), before);
+    QCOMPARE(f.editorRun.mode(), EditorMode::None);
+    QVERIFY(!f.session.unsaved());
+    QCOMPARE(f.table.records(), before);
     QVERIFY(f.env.dialogs.requests.isEmpty());
 }
 
@@ -372,24 +371,24 @@ void TestRecordEditor::ageQuestionThenCorrectingStoresTheSamePerson()
     in.text = QStringLiteral("nový");
     QCOMPARE(editor->ok(in), OkEnd::StoredStayOpen);
     QCOMPARE(f.env.dialogs.last().text, kAgeQuestion);
-    QCOMPARE(f.state.table.count(), 2);
+    QCOMPARE(f.table.count(), 2);
     QCOMPARE(editor->mode(), EditorMode::Edit);
 
     in.death = QStringLiteral("1.1.2020");
     f.answers = {DuplicateAnswer::Add}; // Edit mode asks about the other Novák Jan
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.state.table.count(), 2);
-    QCOMPARE(f.state.AddedThisRun, 1);
-    QCOMPARE(f.state.EditedThisRun, 1);
+    QCOMPARE(f.table.count(), 2);
+    QCOMPARE(f.editorRun.added(), 1);
+    QCOMPARE(f.editorRun.edited(), 1);
     int older = 0, corrected = 0;
     for (int i = 1; i <= 2; ++i) {
-        older += f.state.table.at(i).Text == QStringLiteral("starší") && f.state.table.at(i).DeathDate.isEmpty();
-        corrected += f.state.table.at(i).Text == QStringLiteral("nový")
-            && f.state.table.at(i).DeathDate == QStringLiteral("1.1.2020");
+        older += f.table.at(i).Text == QStringLiteral("starší") && f.table.at(i).DeathDate.isEmpty();
+        corrected +=
+            f.table.at(i).Text == QStringLiteral("nový") && f.table.at(i).DeathDate == QStringLiteral("1.1.2020");
     }
     QCOMPARE(older, 1);
     QCOMPARE(corrected, 1);
-    QCOMPARE(f.state.table.at(Navigation::of(f.state).current()).Text, QStringLiteral("nový"));
+    QCOMPARE(f.table.at(f.navigation.current()).Text, QStringLiteral("nový"));
 }
 
 void TestRecordEditor::unwritableValueIsRefusedNamingTheField_data()
@@ -412,41 +411,41 @@ void TestRecordEditor::unwritableValueIsRefusedNamingTheField()
     QFETCH(EditorFields, input);
     QFETCH(QString, words);
     EditorFixture f(threePersons());
-    const QList<PersonRecord> before = f.state.table.records();
+    const QList<PersonRecord> before = f.table.records();
     auto editor = f.editor(EditorMode::New);
     QCOMPARE(editor->ok(input), OkEnd::Refused);
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY2(f.env.dialogs.last().text.contains(words), qPrintable(f.env.dialogs.last().text));
     QVERIFY(f.env.dialogs.last().text.startsWith(QStringLiteral("Údaje nelze uložit: ")));
-    QCOMPARE(f.state.table.records(), before);
-    QVERIFY(!f.state.DatabaseChanged);
+    QCOMPARE(f.table.records(), before);
+    QVERIFY(!f.session.unsaved());
 }
 
 void TestRecordEditor::fullTableRefusesAdding()
 {
     EditorFixture f;
-    f.state.table.load(QList<PersonRecord>(kMaxPersons, person(QStringLiteral("Osoba"))));
+    f.table.load(QList<PersonRecord>(kMaxPersons, person(QStringLiteral("Osoba"))));
     auto editor = f.editor(EditorMode::New);
     QCOMPARE(editor->ok(typed(QStringLiteral("Zeman Jan"))), OkEnd::Refused);
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("Databáze je plná: pojme nejvýše 32 762 osob. Novou osobu nelze přidat."));
-    QCOMPARE(f.state.table.count(), kMaxPersons);
+    QCOMPARE(f.table.count(), kMaxPersons);
     // Overwriting a person is still possible.
-    setPersonField(f.state.table, 5, &PersonRecord::Name, QStringLiteral("Zeman Jan"));
+    setPersonField(f.table, 5, &PersonRecord::Name, QStringLiteral("Zeman Jan"));
     f.answers = {DuplicateAnswer::Overwrite};
     QCOMPARE(editor->ok(typed(QStringLiteral("Zeman Jan"))), OkEnd::Stored);
-    QCOMPARE(f.state.table.count(), kMaxPersons);
+    QCOMPARE(f.table.count(), kMaxPersons);
 }
 
 void TestRecordEditor::goToResultEndsTheEditorMode()
 {
     EditorFixture f(threePersons());
     auto editor = f.editor(EditorMode::Edit);
-    QCOMPARE(f.state.editorMode, EditorMode::Edit);
-    setResults(Navigation::of(f.state), {1});
-    Navigation::of(f.state).setPosition(1);
-    Navigation::of(f.state).goToResult();
-    QCOMPARE(f.state.editorMode, EditorMode::None);
+    QCOMPARE(f.editorRun.mode(), EditorMode::Edit);
+    setResults(f.navigation, {1});
+    f.navigation.setPosition(1);
+    f.navigation.goToResult();
+    QCOMPARE(f.editorRun.mode(), EditorMode::None);
 }
 
 QTEST_MAIN(TestRecordEditor)

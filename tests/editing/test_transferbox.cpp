@@ -38,7 +38,7 @@ struct Box {
         f.photo(QStringLiteral("capek.jpg"), {220, 290}, QColor(0x20, 0x40, 0x60));
         f.photo(QStringLiteral("curie.jpg"), {220, 290}, QColor(0xC0, 0x30, 0x30));
     }
-    const PersonRecord& box() const { return f.state.table.transferBox(); }
+    const PersonRecord& box() const { return f.table.transferBox(); }
     // A new person takes the box: its photo comes along when the file is there.
     void takeIntoNewPerson(const QByteArray& photo)
     {
@@ -48,7 +48,7 @@ struct Box {
         QCOMPARE(fields.photoName, QStringLiteral("capek.jpg"));
         QVERIFY(editor->thumbnailShown());
         QCOMPARE(editor->ok(fields), OkEnd::Stored);
-        QCOMPARE(f.state.table.at(f.find(QStringLiteral("Čapek Karel"))).PhotoFile, QStringLiteral("capek.jpg"));
+        QCOMPARE(f.table.at(f.find(QStringLiteral("Čapek Karel"))).PhotoFile, QStringLiteral("capek.jpg"));
         QCOMPARE(fileBytes(f.picture(QStringLiteral("capek.jpg"))), photo);
     }
 };
@@ -74,22 +74,21 @@ private slots:
 void TestTransferBox::storeAndOverwriteQuestion()
 {
     Box b;
-    AppState& s = b.f.state;
-    Navigation::of(s).setCurrent(0);
-    QVERIFY(!UlozDoTrezoru(s)); // nobody shown
-    QVERIFY(!s.table.transferBoxFilled());
+    b.f.navigation.setCurrent(0);
+    QVERIFY(!UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs)); // nobody shown
+    QVERIFY(!b.f.table.transferBoxFilled());
 
     // An empty box takes the person without a question, all seven fields as they stand.
-    Navigation::of(s).setCurrent(1);
-    QVERIFY(UlozDoTrezoru(s));
+    b.f.navigation.setCurrent(1);
+    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
     QVERIFY(b.f.env.dialogs.requests.isEmpty());
-    QCOMPARE(b.box(), s.table.at(1));
-    QVERIFY(s.table.transferBoxFilled());
+    QCOMPARE(b.box(), b.f.table.at(1));
+    QVERIFY(b.f.table.transferBoxFilled());
 
     // A full box asks; No keeps the person it holds.
-    Navigation::of(s).setCurrent(2);
+    b.f.navigation.setCurrent(2);
     b.f.env.dialogs.plan(MsgAnswer::No);
-    QVERIFY(!UlozDoTrezoru(s));
+    QVERIFY(!UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
     const auto& q = b.f.env.dialogs.last();
     QCOMPARE(q.text, QStringLiteral("V přenosné schránce je již uložena osoba: Čapek Karel\nChcete ji přepsat?"));
     QCOMPARE(q.buttons, MsgButtons::YesNo);
@@ -97,24 +96,23 @@ void TestTransferBox::storeAndOverwriteQuestion()
     QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
     QCOMPARE(b.box().Name, QStringLiteral("Čapek Karel"));
     b.f.env.dialogs.plan(MsgAnswer::Yes);
-    QVERIFY(UlozDoTrezoru(s));
-    QCOMPARE(b.box(), s.table.at(2));
+    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
+    QCOMPARE(b.box(), b.f.table.at(2));
     // The box is no person of the database and never reaches its file.
-    QVERIFY(!s.DatabaseChanged);
-    QCOMPARE(s.table.count(), 2);
+    QVERIFY(!b.f.session.unsaved());
+    QCOMPARE(b.f.table.count(), 2);
 }
 
 void TestTransferBox::carriedIntoTheOtherDatabase()
 {
     Box b;
-    AppState& s = b.f.state;
-    Navigation::of(s).setCurrent(1);
-    QVERIFY(UlozDoTrezoru(s));
+    b.f.navigation.setCurrent(1);
+    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
-    QVERIFY(DatabaseSession::of(s).switchTo(PersonDatabase::svet));
-    QCOMPARE(s.table.count(), 1);
+    QVERIFY(b.f.session.switchTo(PersonDatabase::svet));
+    QCOMPARE(b.f.table.count(), 1);
     QCOMPARE(b.box().Name, QStringLiteral("Čapek Karel"));
-    QVERIFY(s.table.transferBoxFilled());
+    QVERIFY(b.f.table.transferBoxFilled());
 
     // A new person takes the box without a question (name and field empty).
     auto editor = b.f.editor(EditorMode::New);
@@ -134,7 +132,7 @@ void TestTransferBox::carriedIntoTheOtherDatabase()
     // In the world database now, with the very same photo file.
     const int at = b.f.find(QStringLiteral("Čapek Karel"));
     QVERIFY(at > 0);
-    QCOMPARE(s.table.at(at).PhotoFile, QStringLiteral("capek.jpg"));
+    QCOMPARE(b.f.table.at(at).PhotoFile, QStringLiteral("capek.jpg"));
     QCOMPARE(fileBytes(b.f.picture(QStringLiteral("capek.jpg"))), photo);
     const QList<PersonRecord> saved = readPersonFile(b.f.env.readFile(QStringLiteral("svet230.dat"))).persons;
     QCOMPARE(saved.size(), 2);
@@ -153,10 +151,9 @@ void TestTransferBox::carriedIntoTheOtherDatabase()
 void TestTransferBox::photoNeverReplacesAnotherPersonsPhoto()
 {
     Box b;
-    AppState& s = b.f.state;
-    Navigation::of(s).setCurrent(1);
-    QVERIFY(UlozDoTrezoru(s));
-    QVERIFY(DatabaseSession::of(s).switchTo(PersonDatabase::svet));
+    b.f.navigation.setCurrent(1);
+    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
+    QVERIFY(b.f.session.switchTo(PersonDatabase::svet));
     const QByteArray curie = fileBytes(b.f.picture(QStringLiteral("curie.jpg")));
 
     // The box's photo under the name of Marie Curie's photo: refused, asked nothing.
@@ -170,7 +167,7 @@ void TestTransferBox::photoNeverReplacesAnotherPersonsPhoto()
                                         "schránky jej nepřepíše.\nPonechte prosím jméno obrázku ze schránky, nebo "
                                         "zadejte jiné.")});
     QCOMPARE(fileBytes(b.f.picture(QStringLiteral("curie.jpg"))), curie);
-    QCOMPARE(s.table.count(), 1);
+    QCOMPARE(b.f.table.count(), 1);
 
     // A file that nobody names may be replaced after the usual question.
     b.f.photo(QStringLiteral("nikdo.jpg"));
@@ -199,15 +196,14 @@ void TestTransferBox::photoNeverReplacesAnotherPersonsPhoto()
 void TestTransferBox::photoOfADeletedPersonTravelsInTheBox()
 {
     Box b;
-    AppState& s = b.f.state;
     b.f.show(1);
-    QVERIFY(UlozDoTrezoru(s));
+    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
-    QCOMPARE(PersonDeletion(s, {}).vymazat(), PersonDeletion::End::Deleted);
+    QCOMPARE(PersonDeletion(b.f.app.editing(), {}).vymazat(), PersonDeletion::End::Deleted);
     QCOMPARE(b.f.find(QStringLiteral("Čapek Karel")), 0);
     QVERIFY(b.f.hasPicture(QStringLiteral("capek.jpg")));
 
-    QVERIFY(DatabaseSession::of(s).switchTo(PersonDatabase::svet));
+    QVERIFY(b.f.session.switchTo(PersonDatabase::svet));
     b.takeIntoNewPerson(photo);
 }
 
@@ -228,10 +224,9 @@ void TestTransferBox::photoHeldByTheBoxStays()
     QFETCH(Fate, fate);
     QFETCH(bool, autoSave);
     Box b;
-    AppState& s = b.f.state;
-    s.settings.Auto = autoSave;
+    b.f.settings.Auto = autoSave;
     b.f.show(1);
-    QVERIFY(UlozDoTrezoru(s));
+    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
     {
         auto editor = b.f.editor(fate == Fate::Overwritten ? EditorMode::New : EditorMode::Edit);
@@ -256,13 +251,13 @@ void TestTransferBox::photoHeldByTheBoxStays()
         }
         QCOMPARE(editor->ok(in), OkEnd::Stored);
     }
-    QVERIFY(trimBlanks(s.table.at(b.f.find(QStringLiteral("Čapek Karel"))).PhotoFile) != QStringLiteral("capek.jpg"));
+    QVERIFY(trimBlanks(b.f.table.at(b.f.find(QStringLiteral("Čapek Karel"))).PhotoFile) != QStringLiteral("capek.jpg"));
     if (!autoSave)
-        QVERIFY(DatabaseSession::of(s).save());
-    QVERIFY(PhotoStore::of(s).pendingRemovals().isEmpty());
+        QVERIFY(b.f.session.save());
+    QVERIFY(b.f.photos.pendingRemovals().isEmpty());
     QCOMPARE(fileBytes(b.f.picture(QStringLiteral("capek.jpg"))), photo);
 
-    QVERIFY(DatabaseSession::of(s).switchTo(PersonDatabase::svet));
+    QVERIFY(b.f.session.switchTo(PersonDatabase::svet));
     b.takeIntoNewPerson(photo);
 }
 

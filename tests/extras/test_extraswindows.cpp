@@ -10,34 +10,30 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "database/appstate.h"
 #include "database/collation.h"
-#include "database/store.h"
 #include "extras/statisticswindow.h"
 #include "extras/timelineview.h"
 #include "extras/timelinewindow.h"
 #include "search/navigation.h"
 #include "tests/support/person.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/results.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
 const CzechDate kToday{15, 6, 2024};
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
+struct Fixture : ServicesFixture {
 
     // The persons at 1..n, every one of them found.
     void load(const QList<PersonRecord>& persons)
     {
-        state.table.load(persons);
+        table.load(persons);
         QList<int> all;
-        for (int k = 1; k <= state.table.count(); ++k)
+        for (int k = 1; k <= table.count(); ++k)
             all << k;
-        setResults(Navigation::of(state), all);
-        Navigation::of(state).setPosition(1);
+        setResults(navigation, all);
+        navigation.setPosition(1);
     }
 };
 
@@ -65,7 +61,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load(many(2000));
-        TimelineWindow w(f.state, Navigation::of(f.state), nullptr, kToday);
+        TimelineWindow w(f.table, f.navigation, f.settings, nullptr, kToday);
         QCOMPARE(w.objectName(), QStringLiteral("FormCasovaOsa"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Časová osa"));
         QCOMPARE(w.layout().bars.size(), 2000);
@@ -108,12 +104,12 @@ private Q_SLOTS:
                 person(QStringLiteral("Němcová Božena"),
                        {.birth = QStringLiteral("4.2.1820"), .death = QStringLiteral("21.1.1862")})});
         // What the navigation shows after each click: the person, the entry.
-        Navigation& navigation = Navigation::of(f.state);
+        Navigation& navigation = f.navigation;
         QList<std::pair<int, int>> shown;
         connect(&navigation, &Navigation::personShown, this, [&](int position) {
             shown.append({position, navigation.position()});
         });
-        TimelineWindow w(f.state, navigation, nullptr, kToday);
+        TimelineWindow w(f.table, navigation, f.settings, nullptr, kToday);
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Osob na časové ose: 3   (bez dat, která lze zakreslit: 1)"));
         w.resize(800, 400);
@@ -152,7 +148,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load({person(QStringLiteral("Bez Data"))});
-        TimelineWindow w(f.state, Navigation::of(f.state), nullptr, kToday);
+        TimelineWindow w(f.table, f.navigation, f.settings, nullptr, kToday);
         QVERIFY(w.layout().isEmpty());
         QVERIFY(w.infoText().startsWith(QStringLiteral("Žádná z nalezených osob")));
         w.resize(600, 300);
@@ -173,7 +169,7 @@ private Q_SLOTS:
                         .death = QStringLiteral("2000"),
                         .activity = QStringLiteral("malíř, herec"),
                         .sex = QStringLiteral("muz")})});
-        StatisticsWindow w(f.state);
+        StatisticsWindow w(f.table, f.session.active(), f.settings, f.env.dialogs);
         QCOMPARE(w.objectName(), QStringLiteral("FormStatistika"));
         QCOMPARE(w.statistics().persons, 2);
         QCOMPARE(w.charts().size(), 5);
@@ -203,7 +199,7 @@ private Q_SLOTS:
         QFETCH(QString, written);
         Fixture f;
         f.load({person(QStringLiteral("A"), {.birth = QStringLiteral("1.1.1890")})});
-        StatisticsWindow w(f.state);
+        StatisticsWindow w(f.table, f.session.active(), f.settings, f.env.dialogs);
         w.resize(900, 600);
         if (existing)
             f.env.writeFile(QStringLiteral("graf.png"), "old");
@@ -232,7 +228,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load({person(QStringLiteral("A"))});
-        StatisticsWindow w(f.state);
+        StatisticsWindow w(f.table, f.session.active(), f.settings, f.env.dialogs);
         // A folder that does not exist stands for any write that fails.
         f.env.dialogs.planText(f.env.path(QStringLiteral("není/graf.png")));
         QVERIFY(!w.savePicture());

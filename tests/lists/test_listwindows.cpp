@@ -16,7 +16,7 @@
 #include "lists/nobelwindow.h"
 #include "lists/officewindows.h"
 #include "lists/referencelists.h"
-#include "tests/support/testenv.h"
+#include "tests/support/programfixture.h"
 
 namespace {
 
@@ -59,14 +59,15 @@ Step laureateEntry(const QString& year, const QString& name, int discipline)
     };
 }
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
+struct Fixture : ServicesFixture {
     Script script;
+
+    // What the lists' windows work with, as the program hands it to them.
+    ListContext lists() { return ListContext{settings, env.dialogs, folder.dataFolder()}; }
 
     template <typename W> std::unique_ptr<W> open()
     {
-        auto w = std::make_unique<W>(state);
+        auto w = std::make_unique<W>(lists());
         w->setModalRunner([this](QDialog& d) { script(d); });
         return w;
     }
@@ -155,7 +156,7 @@ void TestListWindows::entryPointCreatesEachWindow()
                                                              {ReferenceListWindow::Leaders, QStringLiteral("Form9")},
                                                              {ReferenceListWindow::Popes, QStringLiteral("Form19")}};
     for (const auto& [which, name] : windows) {
-        const std::unique_ptr<QDialog> w = createReferenceListWindow(which, f.state, nullptr);
+        const std::unique_ptr<QDialog> w = createReferenceListWindow(which, f.lists(), nullptr);
         QCOMPARE(w->objectName(), name);
         QVERIFY(w->findChild<QListWidget*>(QStringLiteral("List1")));
         for (const char* button : {"ComNovy", "ComEdit", "ComDel", "ComHelp", "ComZpet"})
@@ -418,7 +419,7 @@ void TestListWindows::officeDialogChecks()
     Fixture f;
     ReferenceListState list;
     list.ListKind = 0;
-    OfficeEntryDialog d(f.state, list);
+    OfficeEntryDialog d(f.lists(), list);
     d.Text1->setText(from);
     d.Text2->setText(to);
     d.Text3->setText(name);
@@ -466,7 +467,7 @@ void TestListWindows::officeDialogCaptions()
     Fixture f;
     ReferenceListState list;
     list.ListKind = listKind;
-    OfficeEntryDialog d(f.state, list);
+    OfficeEntryDialog d(f.lists(), list);
     QCOMPARE(d.objectName(), QStringLiteral("Form12"));
     QCOMPARE(d.windowTitle(), caption);
     QCOMPARE(d.Picture2->isVisibleTo(&d), republicChoice);
@@ -485,7 +486,7 @@ void TestListWindows::yearBoxesTakeDigitsOnly()
 {
     Fixture f;
     ReferenceListState list;
-    OfficeEntryDialog office(f.state, list);
+    OfficeEntryDialog office(f.lists(), list);
     QTest::keyClicks(office.Text1, QStringLiteral("1a9 9-3x5"));
     QCOMPARE(office.Text1->text(), QStringLiteral("1993"));
     QTest::keyClick(office.Text1, Qt::Key_Backspace);
@@ -495,7 +496,7 @@ void TestListWindows::yearBoxesTakeDigitsOnly()
     QTest::keyClicks(office.Text3, QStringLiteral("Jan 2."));
     QCOMPARE(office.Text3->text(), QStringLiteral("Jan 2."));
 
-    LaureateEntryDialog laureate(f.state, list);
+    LaureateEntryDialog laureate(f.lists(), list);
     QTest::keyClicks(laureate.Text1, QStringLiteral("x2y0 0z45"));
     QCOMPARE(laureate.Text1->text(), QStringLiteral("2004"));
     QCOMPARE(laureate.Text3->maxLength(), 100);
@@ -551,7 +552,7 @@ void TestListWindows::laureateDialogChecks()
     QFETCH(QString, message);
     Fixture f;
     ReferenceListState list;
-    LaureateEntryDialog d(f.state, list);
+    LaureateEntryDialog d(f.lists(), list);
     QCOMPARE(d.objectName(), QStringLiteral("Form14"));
     QCOMPARE(d.windowTitle(), QStringLiteral(" Přidat - editovat nositle Nobelovy ceny"));
     QCOMPARE(d.IndexOption, 1);
@@ -906,7 +907,7 @@ void TestListWindows::helpTexts()
     QFETCH(int, tab);
     QFETCH(QString, text);
     Fixture f;
-    std::unique_ptr<QDialog> d = createReferenceListWindow(window, f.state, nullptr);
+    std::unique_ptr<QDialog> d = createReferenceListWindow(window, f.lists(), nullptr);
     auto* w = static_cast<ReferenceListWindowBase*>(d.get());
     QString shownText;
     QString shownName;
@@ -925,13 +926,13 @@ void TestListWindows::helpTexts()
 void TestListWindows::colourScheme()
 {
     Fixture f;
-    f.state.settings.Pozadi = 0x000000FF; // red
-    f.state.settings.Pismo = 0x0000FF00;  // green
+    f.settings.Pozadi = 0x000000FF; // red
+    f.settings.Pismo = 0x0000FF00;  // green
     const QColor red(255, 0, 0), green(0, 255, 0);
 
     for (ReferenceListWindow which : {ReferenceListWindow::Rulers, ReferenceListWindow::Nobel,
                                       ReferenceListWindow::Leaders, ReferenceListWindow::Popes}) {
-        std::unique_ptr<QDialog> w = createReferenceListWindow(which, f.state, nullptr);
+        std::unique_ptr<QDialog> w = createReferenceListWindow(which, f.lists(), nullptr);
         QCOMPARE(w->palette().color(QPalette::Window), red);
         auto* list = w->findChild<QListWidget*>(QStringLiteral("List1"));
         QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 0, 0x80));
@@ -940,7 +941,7 @@ void TestListWindows::colourScheme()
 
     ReferenceListState list;
     list.ListKind = 0;
-    OfficeEntryDialog office(f.state, list);
+    OfficeEntryDialog office(f.lists(), list);
     QCOMPARE(office.palette().color(QPalette::Window), red);
     QCOMPARE(office.Picture2->palette().color(QPalette::Window), red);
     QCOMPARE(office.Option2->palette().color(QPalette::Window), red);
@@ -951,12 +952,12 @@ void TestListWindows::colourScheme()
     QCOMPARE(office.Option1->backgroundRole(), QPalette::Window);
     QCOMPARE(office.Option1->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
 
-    LaureateEntryDialog laureate(f.state, list);
+    LaureateEntryDialog laureate(f.lists(), list);
     QCOMPARE(laureate.palette().color(QPalette::Window), red);
     QCOMPARE(laureate.Option1[6]->palette().color(QPalette::WindowText), green);
     QCOMPARE(laureate.Label1[1]->palette().color(QPalette::WindowText), green);
 
-    ListHelpWindow help(f.state);
+    ListHelpWindow help(f.lists());
     QCOMPARE(help.palette().color(QPalette::Window), red);
     QCOMPARE(help.Label1->palette().color(QPalette::Window), QColor(Qt::white));
 }

@@ -24,8 +24,8 @@
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "editing/editorwindow.h"
+#include "mainwindow/almanorapp.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
@@ -42,10 +42,10 @@ void settle(int ms = 150)
     }
 }
 
-int find(const AppState& state, const QString& name)
+int find(const PersonTable& table, const QString& name)
 {
-    for (int i = 1; i <= state.table.count(); ++i)
-        if (trimBlanks(state.table.at(i).Name) == name)
+    for (int i = 1; i <= table.count(); ++i)
+        if (trimBlanks(table.at(i).Name) == name)
             return i;
     return 0;
 }
@@ -77,10 +77,11 @@ int main(int argc, char* argv[])
     QTemporaryDir settingsDir;
     SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
     QtDialogs dialogs(QStringLiteral("Almanor"));
-    AppState state(folder, dialogs, store);
-    state.settings.load(store);
-    state.settings.StartPanel = false;
-    state.settings.Panel = false;
+    AlmanorApp program(folder, dialogs, store);
+    Settings& settings = program.settings();
+    settings.load(store);
+    settings.StartPanel = false;
+    settings.Panel = false;
 
     bool ok = true;
     {
@@ -90,7 +91,7 @@ int main(int argc, char* argv[])
         ok &= save(&splash, out, QStringLiteral("splash.png"));
     }
 
-    MainWindow w(state);
+    MainWindow w(program);
     w.applyLoadState();
     w.LoadStartDatabase();
     w.show();
@@ -117,23 +118,23 @@ int main(int argc, char* argv[])
         }
     }
     if (shown->text() != csrName) {
-        Navigation::of(w.state()).showPerson(qMax(1, find(state, csrName)));
+        program.navigation().showPerson(qMax(1, find(program.table(), csrName)));
     }
     settle();
     ok &= save(&w, out, QStringLiteral("main-person.png"));
 
-    w.modalRunner = [&](QDialog& dialog) {
+    program.runner().setModalHandler([&](QDialog& dialog) {
         dialog.show();
         settle(300);
         ok &= save(&dialog, out, QStringLiteral("magnifier.png"));
         dialog.hide();
-    };
+    });
     w.Ukaz_Lupu();
 
     // The record editor on the person shown, its list of duplicate names
     // while the name is typed, the photo frame, and the duplicate question;
     // left with "&Zpět", so nothing is stored.
-    w.modalRunner = [&](QDialog& dialog) {
+    program.runner().setModalHandler([&](QDialog& dialog) {
         auto* editor = qobject_cast<EditorWindow*>(&dialog);
         if (!editor) {
             dialog.show();
@@ -154,12 +155,12 @@ int main(int argc, char* argv[])
         settle();
         ok &= save(editor, out, QStringLiteral("editor-photo.png"));
         editor->ComZpet_obrazky_Click();
-        editor->AskDuplicate(Navigation::of(state).current());
+        editor->AskDuplicate(program.navigation().current());
         editor->ComZpet_Click();
-    };
+    });
     w.Toolbar1_ButtonClick(QStringLiteral("edit"));
     // A new person being typed.
-    w.modalRunner = [&](QDialog& dialog) {
+    program.runner().setModalHandler([&](QDialog& dialog) {
         dialog.show();
         dialog.findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("Nováková Jana"));
         dialog.findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->setText(QStringLiteral("herečka"));
@@ -167,10 +168,10 @@ int main(int argc, char* argv[])
         settle(300);
         ok &= save(&dialog, out, QStringLiteral("editor-new.png"));
         dialog.reject();
-    };
+    });
     w.Toolbar1_ButtonClick(QStringLiteral("novy"));
     // The photo mosaic of the same database, once every tile is drawn.
-    w.modalRunner = [&](QDialog& dialog) {
+    program.runner().setModalHandler([&](QDialog& dialog) {
         dialog.show();
         auto* mosaic = qobject_cast<MosaicWindow*>(&dialog);
         for (int i = 0; i < 250 && mosaic && !mosaic->pageComplete(); ++i)
@@ -178,26 +179,26 @@ int main(int argc, char* argv[])
         settle(200);
         ok &= save(&dialog, out, QStringLiteral("mosaic.png"));
         dialog.hide();
-    };
+    });
     w.Toolbar1_ButtonClick(QStringLiteral("sachy"));
 
     w.Word();
-    int index = find(state, svetName);
+    int index = find(program.table(), svetName);
     if (index == 0)
-        index = qMin(1, state.table.count());
-    Navigation::of(w.state()).showPerson(index);
+        index = qMin(1, program.table().count());
+    program.navigation().showPerson(index);
     settle();
     ok &= save(&w, out, QStringLiteral("main-world.png"));
 
     // The statistics of the database, the find-and-replace window and the
     // timeline of a search's persons, each picture taken once it is drawn.
     const auto picture = [&](const char* item, const char* file) {
-        w.modalRunner = [&, file](QDialog& dialog) {
+        program.runner().setModalHandler([&, file](QDialog& dialog) {
             dialog.show();
             settle(400);
             ok &= save(&dialog, out, QString::fromUtf8(file));
             dialog.hide();
-        };
+        });
         if (QAction* a = w.action(QString::fromUtf8(item)); a && a->isEnabled())
             a->trigger();
     };

@@ -9,14 +9,13 @@
 #include <QTest>
 
 #include "common/personfile.h"
-#include "database/appstate.h"
 #include "database/databasesession.h"
 #include "database/recentpersons.h"
 #include "mainwindow/mainwindow.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -28,30 +27,12 @@ QList<PersonRecord> czech()
             person(QStringLiteral("Němcová Božena"), {.birth = "4.2.1820", .sex = "zena"})};
 }
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    std::unique_ptr<MainWindow> window;
-    QStringList modals; // the windows shown modally
-
+struct Fixture : MainWindowFixture {
     Fixture()
     {
-        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(czech()));
-        env.writeFile(QStringLiteral("svet230.dat"),
-                      writePersonFile(QList<PersonRecord>{person(QStringLiteral("Curie Marie"))}));
+        writeDatabase(PersonDatabase::csr, czech());
+        writeDatabase(PersonDatabase::svet, {person(QStringLiteral("Curie Marie"))});
     }
-    MainWindow& open()
-    {
-        state.settings.load(state.settingsStore);
-        state.RecentPersons = ReadRecentPersons(state.memoryFilePath());
-        window = std::make_unique<MainWindow>(state);
-        window->modalRunner = [this](QDialog& d) { modals << d.objectName(); };
-        window->LoadStartDatabase();
-        return *window;
-    }
-    QString text4(int i) const { return window->findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))->text(); }
-    QString label3(int i) const { return window->findChild<QLabel*>(QStringLiteral("Label3(%1)").arg(i))->text(); }
-    QAction* act(const char* name) const { return window->action(QString::fromLatin1(name)); }
 };
 
 } // namespace
@@ -70,18 +51,18 @@ void TestEditCommands::deleteFromTheMenu()
 {
     Fixture f;
     MainWindow& w = f.open();
-    Navigation::of(w.state()).showPerson(4);
+    w.app().navigation().showPerson(4);
     QCOMPARE(f.text4(0), QStringLiteral("Němcová Božena"));
     QVERIFY(f.act("mi_vymazat")->isEnabled());
 
     f.env.dialogs.plan(MsgAnswer::No);
     f.act("mi_vymazat")->trigger();
-    QCOMPARE(f.state.table.count(), 4);
+    QCOMPARE(f.table.count(), 4);
     QCOMPARE(f.text4(0), QStringLiteral("Němcová Božena"));
 
     f.env.dialogs.plan(MsgAnswer::Yes);
     f.act("mi_vymazat")->trigger();
-    QCOMPARE(f.state.table.count(), 3);
+    QCOMPARE(f.table.count(), 3);
     QCOMPARE(f.label3(2), QStringLiteral("3"));
     // The only person of the result list: the view is empty, Edit and
     // Delete are disabled.
@@ -89,7 +70,7 @@ void TestEditCommands::deleteFromTheMenu()
     QVERIFY(!f.act("mi_edit")->isEnabled());
     QVERIFY(!f.act("mi_vymazat")->isEnabled());
     QVERIFY(!w.toolbarAction(QStringLiteral("edit"))->isEnabled());
-    QCOMPARE(Navigation::of(f.state).current(), 0);
+    QCOMPARE(f.navigation.current(), 0);
     QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.size(), 3);
     QCOMPARE(f.env.dialogs.unplanned, 0);
 }
@@ -98,16 +79,16 @@ void TestEditCommands::deleteMovesThroughANameSearch()
 {
     Fixture f;
     MainWindow& w = f.open();
-    searchName(SearchEngine::of(f.state), Navigation::of(f.state), QStringLiteral("HA")); // Hašek, Havel
-    QCOMPARE(Navigation::of(f.state).resultCount(), 2);
+    searchName(f.engine, f.navigation, QStringLiteral("HA")); // Hašek, Havel
+    QCOMPARE(f.navigation.resultCount(), 2);
     QCOMPARE(f.text4(0), QStringLiteral("Hašek Jaroslav"));
     f.env.dialogs.plan(MsgAnswer::Yes);
     f.act("mi_vymazat")->trigger();
     // The search ran again and shows what is left of it.
-    QCOMPARE(Navigation::of(f.state).resultCount(), 1);
+    QCOMPARE(f.navigation.resultCount(), 1);
     QCOMPARE(f.text4(0), QStringLiteral("Havel Václav"));
     QCOMPARE(f.label3(1), QStringLiteral("1"));
-    QCOMPARE(f.state.table.at(Navigation::of(f.state).current()).Name, QStringLiteral("Havel Václav"));
+    QCOMPARE(f.table.at(f.navigation.current()).Name, QStringLiteral("Havel Václav"));
     QVERIFY(f.act("mi_vymazat")->isEnabled());
     Q_UNUSED(w);
 }
@@ -116,24 +97,24 @@ void TestEditCommands::transferBoxFromMenuAndToolbar()
 {
     Fixture f;
     MainWindow& w = f.open();
-    Navigation::of(w.state()).showPerson(1);
+    w.app().navigation().showPerson(1);
     QVERIFY(f.act("miTrezor")->isEnabled());
     f.act("miTrezor")->trigger();
-    QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("Čapek Karel"));
-    QVERIFY(f.state.table.transferBoxFilled());
+    QCOMPARE(f.table.transferBox().Name, QStringLiteral("Čapek Karel"));
+    QVERIFY(f.table.transferBoxFilled());
 
-    Navigation::of(w.state()).showPerson(3);
+    w.app().navigation().showPerson(3);
     f.env.dialogs.plan(MsgAnswer::Yes);
     w.Toolbar1_ButtonClick(QStringLiteral("taska"));
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("V přenosné schránce je již uložena osoba: Čapek Karel\nChcete ji přepsat?"));
-    QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("Havel Václav"));
+    QCOMPARE(f.table.transferBox().Name, QStringLiteral("Havel Václav"));
 
     // The box survives the switch to the other database.
     w.Word();
-    QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
-    QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("Havel Václav"));
-    QVERIFY(f.state.table.transferBoxFilled());
+    QCOMPARE(f.session.active(), PersonDatabase::svet);
+    QCOMPARE(f.table.transferBox().Name, QStringLiteral("Havel Václav"));
+    QVERIFY(f.table.transferBoxFilled());
 }
 
 void TestEditCommands::replaceOpensItsWindow()
@@ -149,11 +130,11 @@ void TestEditCommands::recentPersonsInTheFileMenu()
     // After a restart the list of the file is in the menu.
     {
         Fixture first;
-        PushRecentPerson(first.state, QStringLiteral("Procházka & syn"));
-        PushRecentPerson(first.state, QStringLiteral("Čapek Karel"));
-        first.state.setActiveDatabase(PersonDatabase::svet);
+        first.recent.push(QStringLiteral("Procházka & syn"));
+        first.recent.push(QStringLiteral("Čapek Karel"));
+        first.session.setActiveDatabase(PersonDatabase::svet);
         for (int i = 1; i <= 11; ++i)
-            PushRecentPerson(first.state, QStringLiteral("Svět %1").arg(i));
+            first.recent.push(QStringLiteral("Svět %1").arg(i));
         first.env.dialogs.clear();
 
         Fixture f;
@@ -176,8 +157,8 @@ void TestEditCommands::recentPersonsInTheFileMenu()
         // Choosing an item searches the name as a name beginning.
         w.Cesko();
         f.act("miHledej(1)")->trigger();
-        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::NameBeginning);
-        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("ČAPEK KAREL"));
+        QCOMPARE(f.navigation.mode(), SearchMode::NameBeginning);
+        QCOMPARE(f.navigation.query(), QStringLiteral("ČAPEK KAREL"));
         QCOMPARE(f.text4(0), QStringLiteral("Čapek Karel"));
     }
     // Without memory.dat: no entries and no separator, and no file made.
@@ -185,7 +166,7 @@ void TestEditCommands::recentPersonsInTheFileMenu()
     empty.open();
     QVERIFY(!empty.act("miHledej(1)")->isVisible());
     QVERIFY(!empty.act("mi_sepHledej")->isVisible());
-    QVERIFY(!QFile::exists(empty.state.memoryFilePath()));
+    QVERIFY(!QFile::exists(empty.folder.memoryFilePath()));
 }
 
 QTEST_MAIN(TestEditCommands)

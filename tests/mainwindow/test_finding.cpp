@@ -20,16 +20,14 @@
 
 #include "common/personfile.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
-#include "database/store.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordview.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -89,31 +87,17 @@ void typeText(QWidget* w, const QString& text)
     }
 }
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    std::unique_ptr<MainWindow> window;
-
+struct Fixture : MainWindowFixture {
     explicit Fixture(const QList<PersonRecord>& csr, const QList<PersonRecord>& svet = {})
     {
-        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(csr));
-        env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(svet));
+        writeDatabase(PersonDatabase::csr, csr);
+        writeDatabase(PersonDatabase::svet, svet);
         QImage img(40, 50, QImage::Format_RGB32);
         img.fill(Qt::darkCyan);
         img.save(env.path(QStringLiteral("Pictures/babicka.jpg")), "JPG");
-        window = std::make_unique<MainWindow>(state);
-        window->LoadStartDatabase();
-        window->modalRunner = [](QDialog&) {};
+        open();
     }
-    MainWindow& w() const { return *window; }
     Finding& finding() const { return *window->finding(); }
-    template <typename T = QWidget> T* get(const QString& name) const
-    {
-        T* widget = window->findChild<T*>(name);
-        if (!widget)
-            qWarning("no control %s", qPrintable(name));
-        return widget;
-    }
     QString label(const QString& name) const { return get<QLabel>(name)->text(); }
     QString shownName() const { return get<QLineEdit>(QStringLiteral("Text4(0)"))->text(); }
     bool shown(const char* name) const { return !get(QString::fromLatin1(name))->isHidden(); }
@@ -265,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(f.buttons(), enabled);
         QCOMPARE(f.shown("Picture16"), bar);
         QCOMPARE(f.shown("Picture11"), goTo);
-        QCOMPARE(Navigation::of(f.state).current(), position.toInt());
+        QCOMPARE(f.navigation.current(), position.toInt());
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
@@ -312,7 +296,7 @@ private Q_SLOTS:
         f.search(QStringLiteral("Novák"));
         QStringList seen;
         QString magnifierButtons;
-        f.w().modalRunner = [&](QDialog& d) {
+        f.onModal = [&](QDialog& d) {
             auto* m = qobject_cast<MagnifierWindow*>(&d);
             QVERIFY(m);
             auto state = [m] {
@@ -368,8 +352,8 @@ private Q_SLOTS:
         QCOMPARE(f.panelLines(), lines);
         QVERIFY(f.shown("Picture13"));
         QCOMPARE(f.label(QStringLiteral("Label1(0)")), QString::number(lines.size()));
-        QCOMPARE(Navigation::of(f.state).panel().size(), lines.size());
-        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::LetterPanel);
+        QCOMPARE(f.navigation.panel().size(), lines.size());
+        QCOMPARE(f.navigation.mode(), SearchMode::LetterPanel);
         QCOMPARE(f.panel()->currentRow(), 0);
         QCOMPARE(f.label(QStringLiteral("Label3(4)")), QStringLiteral("1"));
         QVERIFY(!f.menusEnabled());
@@ -427,8 +411,8 @@ private Q_SLOTS:
         f.click(QStringLiteral("ComUkazat"));
         QCOMPARE(f.shownName(), QStringLiteral("Cyril Metoděj"));
         QCOMPARE(f.finding().LastPanelIndex, 1);
-        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
-        QCOMPARE(Navigation::of(f.state).resultAt(1), Navigation::of(f.state).current());
+        QCOMPARE(f.navigation.resultCount(), 1);
+        QCOMPARE(f.navigation.resultAt(1), f.navigation.current());
         QCOMPARE(f.label(QStringLiteral("Label3(0)")), QString());
         QCOMPARE(f.label(QStringLiteral("Label3(1)")), QString());
         QVERIFY(!f.shown("Picture16") && !f.shown("Picture13"));
@@ -457,7 +441,7 @@ private Q_SLOTS:
         f.click(QStringLiteral("Com_vpred"));
         f.click(QStringLiteral("znakx"));
         f.click(QStringLiteral("ComVse"));
-        QCOMPARE(Navigation::of(f.state).resultCount(), 121);
+        QCOMPARE(f.navigation.resultCount(), 121);
         QCOMPARE(f.label(QStringLiteral("Label3(1)")), QStringLiteral("121"));
         QCOMPARE(f.label(QStringLiteral("Label3(0)")), QStringLiteral("1"));
         QCOMPARE(f.shownName(), QStringLiteral("Novák 001"));
@@ -549,11 +533,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QLineEdit* box = f.get<QLineEdit>(QStringLiteral("Text1"));
         box->setText(QStringLiteral("zbytek"));
-        Navigation::of(f.state).setMode(SearchMode::InName);
+        f.navigation.setMode(SearchMode::InName);
         box->setFocus(Qt::MouseFocusReason);
         QCOMPARE(box->text(), QString());
         QCOMPARE(box->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF));
-        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::NameBeginning);
+        QCOMPARE(f.navigation.mode(), SearchMode::NameBeginning);
         f.get(QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
     }
@@ -630,7 +614,7 @@ private Q_SLOTS:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
         QCOMPARE(f.shownName(), QStringLiteral("Bureš Petr"));
         QVERIFY(!f.shown("List2"));
-        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("BUREŠ PETR"));
+        QCOMPARE(f.navigation.query(), QStringLiteral("BUREŠ PETR"));
         QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text1"))->text(), QString());
         QVERIFY(!f.finding().engine().SuppressNextSuggest);
         // The next keystroke suggests again.
@@ -784,7 +768,7 @@ private Q_SLOTS:
         f.w().Toolbar1_ButtonClick(QStringLiteral("ZPET"));
         QCOMPARE(f.shownName(), QStringLiteral("Bedřich B"));
         QVERIFY(!back->isEnabled());
-        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Bedřich B"));
+        QCOMPARE(f.navigation.query(), QStringLiteral("Bedřich B"));
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
@@ -798,7 +782,7 @@ private Q_SLOTS:
         auto* edit = f.get<QTextEdit>(QStringLiteral("RichTextBox1"));
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointOfCharacter(edit, 10));
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound});
-        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("XAV")); // shortened by the retry
+        QCOMPARE(f.navigation.query(), QStringLiteral("XAV")); // shortened by the retry
         QCOMPARE(f.finding().ReturnName, QStringLiteral("Adam A"));
         QVERIFY(f.w().toolbarAction(QStringLiteral("zpet"))->isEnabled());
         QCOMPARE(f.shownName(), QStringLiteral("Adam A"));
@@ -817,7 +801,7 @@ private Q_SLOTS:
         QSignalSpy world(w.action(QStringLiteral("mi_svet")), &QAction::triggered);
         QTest::keyClick(&w, Qt::Key_F6);
         QCOMPARE(world.size(), 0);
-        QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
+        QCOMPARE(f.session.active(), PersonDatabase::csr);
         f.click(QStringLiteral("ComZpet"));
         QTest::keyClick(&w, Qt::Key_F6);
         QCOMPARE(world.size(), 1);

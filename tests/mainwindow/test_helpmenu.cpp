@@ -14,36 +14,28 @@
 #include "common/helplauncher.h"
 #include "common/helpwindow.h"
 #include "common/personfile.h"
-#include "database/appstate.h"
 #include "mainwindow/maincommands.h"
 #include "mainwindow/mainwindow.h"
 #include "search/navigation.h"
 #include "settings/weblinks.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 #include "tests/support/recordingurlopener.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
+struct Fixture : MainWindowFixture {
     RecordingUrlOpener opener;
-    std::unique_ptr<MainWindow> window;
 
     Fixture()
     {
         PersonFields man;
         man.birth = QStringLiteral("1.1.1900");
         man.sex = QStringLiteral("muz");
-        env.writeFile(
-            QStringLiteral("csr230.dat"),
-            writePersonFile({person(QStringLiteral("Čapek Karel"), man), person(QStringLiteral("Havel Václav"), man)}));
-        state.settings.load(state.settingsStore);
-        window = std::make_unique<MainWindow>(state);
-        window->modalRunner = [](QDialog&) {};
+        writeDatabase(PersonDatabase::csr,
+                      {person(QStringLiteral("Čapek Karel"), man), person(QStringLiteral("Havel Václav"), man)});
+        open();
         commands().setUrlOpener(opener);
-        window->LoadStartDatabase();
     }
     MainCommands& commands() const { return *window->findChild<MainCommands*>(QStringLiteral("MainCommands")); }
     QAction* act(const QString& name) const { return window->action(name); }
@@ -121,7 +113,7 @@ private Q_SLOTS:
         Fixture f;
         QString shown;
         QWidget* over = nullptr;
-        f.window->modalRunner = [&](QDialog& d) {
+        f.onModal = [&](QDialog& d) {
             d.show();
             QTest::keyClick(&d, Qt::Key_F1);
             shown = f.help() ? f.help()->currentPage() : QString();
@@ -138,7 +130,7 @@ private Q_SLOTS:
     {
         Fixture f;
         QStringList opened;
-        f.window->modalRunner = [&](QDialog& d) { opened << d.objectName() + u' ' + d.windowTitle(); };
+        f.onModal = [&](QDialog& d) { opened << d.objectName() + u' ' + d.windowTitle(); };
         f.act("mi_info")->trigger();
         f.act("mi_oprogramu")->trigger();
         QCOMPARE(opened, QStringList({"Form6 Informace o databázích", "Form11 O programu Almanor "}));
@@ -150,12 +142,12 @@ private Q_SLOTS:
     void settingsShowAtOnce()
     {
         Fixture f;
-        Navigation::of(f.window->state()).showPerson(1);
+        f.navigation.showPerson(1);
         QLabel* male = f.label("Picture10");
         QVERIFY(!male->isHidden());
         QCOMPARE(male->pixmap().cacheKey(), f.window->sexIconPixmap(1, true).cacheKey());
         f.env.dialogs.planColor(QColor(10, 20, 30));
-        f.window->modalRunner = [](QDialog& d) {
+        f.onModal = [](QDialog& d) {
             d.findChild<QPushButton*>("ComPozadi")->click();
             d.findChild<QRadioButton*>("Option3(3)")->click();
             d.findChild<QPushButton*>("CommOK")->click();
@@ -166,13 +158,13 @@ private Q_SLOTS:
         QCOMPARE(f.env.store->readText(kAlmanorSection, "Pozadi", {}), QString::number(0x1E140A));
 
         // The sex icon switched off goes at once; Zpět still keeps a new pair.
-        f.window->modalRunner = [](QDialog& d) {
+        f.onModal = [](QDialog& d) {
             d.findChild<QCheckBox*>("Check1")->click();
             d.findChild<QPushButton*>("CommOK")->click();
         };
         f.act("mi_nastaveni")->trigger();
         QVERIFY(male->isHidden());
-        f.window->modalRunner = [](QDialog& d) {
+        f.onModal = [](QDialog& d) {
             d.findChild<QCheckBox*>("Check1")->click();
             d.findChild<QRadioButton*>("Option3(6)")->click();
             d.findChild<QPushButton*>("ComZpet")->click();

@@ -21,17 +21,15 @@
 #include "common/colors.h"
 #include "common/personfile.h"
 #include "common/settingsstore.h"
-#include "database/appstate.h"
 #include "database/recentpersons.h"
-#include "database/store.h"
 #include "mainwindow/commandtable.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
 #include "mainwindow/startup.h"
 #include "search/navigation.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 #include "tests/support/tableedit.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -51,34 +49,14 @@ const QStringList kCzech = {QStringLiteral("Čapek Karel"), QStringLiteral("Have
 const QStringList kWorld = {QStringLiteral("Curie Marie"), QStringLiteral("Dante Alighieri"),
                             QStringLiteral("Einstein Albert"), QStringLiteral("Goethe Johann Wolfgang")};
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    std::unique_ptr<MainWindow> window;
-
+struct Fixture : MainWindowFixture {
     explicit Fixture(bool czechFile = true, bool worldFile = true)
     {
         if (czechFile)
-            env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(persons(kCzech, 1)));
+            writeDatabase(PersonDatabase::csr, persons(kCzech, 1));
         if (worldFile)
-            env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(persons(kWorld, 2)));
+            writeDatabase(PersonDatabase::svet, persons(kWorld, 2));
     }
-    MainWindow& open()
-    {
-        state.settings.load(state.settingsStore);
-        window = std::make_unique<MainWindow>(state);
-        window->modalRunner = [](QDialog&) {}; // no test waits on a modal window
-        window->LoadStartDatabase();
-        return *window;
-    }
-    template <typename T> T* get(const QString& name) const
-    {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qWarning("no control %s", qPrintable(name));
-        return w;
-    }
-    QString label3(int i) const { return get<QLabel>(QStringLiteral("Label3(%1)").arg(i))->text(); }
     QTimer* timer() const { return window->findChild<QTimer*>(QStringLiteral("Timer1")); }
     QAction* act(const char* name) const { return window->action(QString::fromUtf8(name)); }
     bool closeWindow()
@@ -430,7 +408,7 @@ void TestMainWindow::deleteKeyInATextBoxDeletesText()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    Navigation::of(w.state()).showPerson(1);
+    w.app().navigation().showPerson(1);
     QVERIFY(f.act("mi_vymazat")->isEnabled());
     QSignalSpy deletes(f.act("mi_vymazat"), &QAction::triggered);
     QLineEdit* box = f.get<QLineEdit>(QStringLiteral("Text1"));
@@ -504,7 +482,7 @@ void TestMainWindow::referenceListsOpenModally()
     MainWindow& w = f.open();
     QStringList opened;
     bool busyWhileShown = true;
-    w.modalRunner = [&](QDialog& dialog) {
+    f.onModal = [&](QDialog& dialog) {
         opened << dialog.objectName();
         busyWhileShown = QApplication::overrideCursor() != nullptr;
     };
@@ -552,9 +530,9 @@ void TestMainWindow::startDatabase()
         if (!value.isEmpty())
             f.env.store->writeText(kAlmanorSection, key, value);
     MainWindow& w = f.open();
-    QCOMPARE(f.state.ActiveDatabase, czech ? PersonDatabase::csr : PersonDatabase::svet);
-    QCOMPARE(f.state.ActiveFilePath, f.env.path(czech ? "csr230.dat" : "svet230.dat"));
-    QCOMPARE(f.state.table.count(), czech ? 3 : 4);
+    QCOMPARE(f.session.active(), czech ? PersonDatabase::csr : PersonDatabase::svet);
+    QCOMPARE(f.session.activeFilePath(), f.env.path(czech ? "csr230.dat" : "svet230.dat"));
+    QCOMPARE(f.table.count(), czech ? 3 : 4);
     QCOMPARE(f.label3(2), czech ? QStringLiteral("3") : QStringLiteral("4"));
     QCOMPARE(f.label3(3), czech ? QStringLiteral("1") : QStringLiteral("2"));
     QCOMPARE(w.windowTitle(),
@@ -575,7 +553,7 @@ void TestMainWindow::missingStartDatabaseIsReported()
     MainWindow& w = f.open();
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY(f.env.dialogs.messages().first().startsWith(QStringLiteral("Databaze ")));
-    QCOMPARE(f.state.table.count(), 0);
+    QCOMPARE(f.table.count(), 0);
     QCOMPARE(f.label3(2), QStringLiteral("0"));
     QVERIFY(!f.act("mi_zaloha")->isEnabled());
     QCOMPARE(w.windowTitle(), QStringLiteral("Almanor v Česku a Slovensku"));
@@ -601,12 +579,12 @@ void TestMainWindow::switchDatabase()
     QFETCH(bool, saved);
     Fixture f;
     MainWindow& w = f.open();
-    Navigation::of(w.state()).showPerson(2);
+    w.app().navigation().showPerson(2);
     f.get<QLabel>(QStringLiteral("Label3(0)"))->setText(QStringLiteral("1"));
     f.get<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("Hav"));
     if (changed) {
-        setPersonField(f.state.table, 2, &PersonRecord::Activity, QStringLiteral("dramatik"));
-        MarkChanged(f.state);
+        setPersonField(f.table, 2, &PersonRecord::Activity, QStringLiteral("dramatik"));
+        f.session.markChanged();
     }
     if (answer >= 0)
         f.env.dialogs.plan(MsgAnswer(answer));
@@ -620,11 +598,11 @@ void TestMainWindow::switchDatabase()
         QCOMPARE(f.env.dialogs.last().buttons, MsgButtons::YesNoCancel);
     }
     QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")) != before, saved);
-    QCOMPARE(f.state.ActiveDatabase, switched ? PersonDatabase::svet : PersonDatabase::csr);
+    QCOMPARE(f.session.active(), switched ? PersonDatabase::svet : PersonDatabase::csr);
     if (switched) {
-        QCOMPARE(f.state.table.count(), 4);
-        QCOMPARE(f.state.ActiveFilePath, f.env.path(QStringLiteral("svet230.dat")));
-        QVERIFY(!f.state.DatabaseChanged);
+        QCOMPARE(f.table.count(), 4);
+        QCOMPARE(f.session.activeFilePath(), f.env.path(QStringLiteral("svet230.dat")));
+        QVERIFY(!f.session.unsaved());
         QCOMPARE(w.windowTitle(), QStringLiteral("Almanor ve světe"));
         QVERIFY(f.get<QPushButton>(QStringLiteral("CommCesko"))->isEnabled()
                 && !f.get<QPushButton>(QStringLiteral("CommSvet"))->isEnabled());
@@ -642,8 +620,8 @@ void TestMainWindow::switchDatabase()
                  f.get<QLabel>(QStringLiteral("Picture3"))->pixmap().toImage());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     } else {
-        QCOMPARE(f.state.table.count(), 3);
-        QVERIFY(f.state.DatabaseChanged);
+        QCOMPARE(f.table.count(), 3);
+        QVERIFY(f.session.unsaved());
         QCOMPARE(w.windowTitle(), QStringLiteral("Almanor v Česku a Slovensku"));
         QVERIFY(f.get<QPushButton>(QStringLiteral("CommSvet"))->isEnabled() && f.act("mi_svet")->isEnabled());
         QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Havel Václav"));
@@ -664,30 +642,30 @@ void TestMainWindow::switchButtonsMoveFocusToTheNameBox()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setFocus();
     f.get<QPushButton>(QStringLiteral("CommSvet"))->click();
-    QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
+    QCOMPARE(f.session.active(), PersonDatabase::svet);
     QCOMPARE(QApplication::focusWidget(), f.get<QLineEdit>(QStringLiteral("Text1")));
     f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setFocus();
     f.act("mi_cesko")->trigger();
-    QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
+    QCOMPARE(f.session.active(), PersonDatabase::csr);
     QCOMPARE(QApplication::focusWidget(), f.get<QLineEdit>(QStringLiteral("Text4(0)")));
     f.get<QPushButton>(QStringLiteral("CommCesko"))->click(); // disabled: nothing happens
-    QCOMPARE(f.state.ActiveDatabase, PersonDatabase::csr);
+    QCOMPARE(f.session.active(), PersonDatabase::csr);
 }
 
 void TestMainWindow::switchToMissingDatabaseEmptiesTheTable()
 {
     Fixture f(true, false);
     MainWindow& w = f.open();
-    QCOMPARE(f.state.table.count(), 3);
-    f.state.table.putInTransferBox(person(QStringLiteral("Schránka")));
+    QCOMPARE(f.table.count(), 3);
+    f.table.putInTransferBox(person(QStringLiteral("Schránka")));
     w.Word();
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY(f.env.dialogs.messages().first().startsWith(QStringLiteral("Databaze ")));
-    QCOMPARE(f.state.ActiveDatabase, PersonDatabase::svet);
+    QCOMPARE(f.session.active(), PersonDatabase::svet);
     // The Czech persons must not be saved under the world's file name.
-    QCOMPARE(f.state.table.count(), 0);
-    QCOMPARE(f.state.table.at(1).Name, QString());
-    QCOMPARE(f.state.table.transferBox().Name, QStringLiteral("Schránka"));
+    QCOMPARE(f.table.count(), 0);
+    QCOMPARE(f.table.at(1).Name, QString());
+    QCOMPARE(f.table.transferBox().Name, QStringLiteral("Schránka"));
     QCOMPARE(f.label3(2), QStringLiteral("0"));
     QVERIFY(!f.act("mi_zaloha")->isEnabled());
 }
@@ -744,8 +722,8 @@ void TestMainWindow::closingAsksWhenChanged()
     Fixture f;
     MainWindow& w = f.open();
     w.show();
-    setPersonField(f.state.table, 1, &PersonRecord::Activity, QStringLiteral("spisovatel"));
-    MarkChanged(f.state);
+    setPersonField(f.table, 1, &PersonRecord::Activity, QStringLiteral("spisovatel"));
+    f.session.markChanged();
     f.env.dialogs.plan(MsgAnswer(answer));
     QCOMPARE(f.closeWindow(), closes);
     QCOMPARE(f.env.dialogs.messages(), QStringList{QStringLiteral("Obsah databáze byl změněn. \nMám ji uložit ?")});
@@ -761,21 +739,21 @@ void TestMainWindow::saveCommands()
 {
     Fixture f;
     MainWindow& w = f.open();
-    setPersonField(f.state.table, 3, &PersonRecord::Activity, QStringLiteral("spisovatelka"));
-    MarkChanged(f.state);
+    setPersonField(f.table, 3, &PersonRecord::Activity, QStringLiteral("spisovatelka"));
+    f.session.markChanged();
     QVERIFY(f.act("mi_ulozit")->isEnabled() && w.toolbarAction(QStringLiteral("uloz"))->isEnabled());
     f.act("mi_ulozit")->trigger();
     QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.at(2).Activity,
              QStringLiteral("spisovatelka"));
-    QVERIFY(!f.state.DatabaseChanged);
+    QVERIFY(!f.session.unsaved());
     QVERIFY(!f.act("mi_ulozit")->isEnabled() && !w.toolbarAction(QStringLiteral("uloz"))->isEnabled());
 
-    setPersonField(f.state.table, 3, &PersonRecord::Activity, QStringLiteral("autorka"));
-    MarkChanged(f.state);
+    setPersonField(f.table, 3, &PersonRecord::Activity, QStringLiteral("autorka"));
+    f.session.markChanged();
     w.Toolbar1_ButtonClick(QStringLiteral("uloz"));
     QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.at(2).Activity,
              QStringLiteral("autorka"));
-    QVERIFY(!f.state.DatabaseChanged);
+    QVERIFY(!f.session.unsaved());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(f.env.dialogs.requests.size(), 0);
 }
@@ -784,12 +762,12 @@ void TestMainWindow::backupCommand()
 {
     Fixture f;
     MainWindow& w = f.open();
-    MarkChanged(f.state);
+    f.session.markChanged();
     f.env.dialogs.plan(MsgAnswer::Ok);
     f.act("mi_zaloha")->trigger();
     QCOMPARE(f.env.dialogs.messages(), QStringList{QStringLiteral("Záloha bude uložena do souboru csr230.bak")});
     QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.bak"))).persons.size(), 3);
-    QVERIFY(f.state.DatabaseChanged);
+    QVERIFY(f.session.unsaved());
     QVERIFY(f.act("mi_ulozit")->isEnabled());
 
     w.Word();
@@ -816,7 +794,7 @@ void TestMainWindow::restoreCommand()
     f.env.writeFile(QStringLiteral("csr230.bak"),
                     writePersonFile(persons({"Adam A", "Beneš B", "Cyril C", "Dvořák D", "Eva E"}, 2)));
     MainWindow& w = f.open();
-    Navigation::of(w.state()).showPerson(1);
+    w.app().navigation().showPerson(1);
     f.get<QLabel>(QStringLiteral("Label3(1)"))->setText(QStringLiteral("7"));
     f.env.dialogs.plan(MsgAnswer(answer));
     Q_EMIT w.menu(QStringLiteral("menu_soubor"))->aboutToShow(); // the item is enabled while the backup exists
@@ -829,10 +807,10 @@ void TestMainWindow::restoreCommand()
     QVERIFY(!f.act("mi_edit")->isEnabled());
     QCOMPARE(f.label3(0), QString());
     QCOMPARE(f.label3(1), QString());
-    QCOMPARE(f.state.table.count(), restored ? 5 : 3);
+    QCOMPARE(f.table.count(), restored ? 5 : 3);
     QCOMPARE(f.label3(2), restored ? QStringLiteral("5") : QStringLiteral("3"));
     QCOMPARE(f.label3(3), restored ? QStringLiteral("2") : QStringLiteral("1"));
-    QCOMPARE(f.state.DatabaseChanged, restored);
+    QCOMPARE(f.session.unsaved(), restored);
     QCOMPARE(f.act("mi_ulozit")->isEnabled(), restored);
     QCOMPARE(w.toolbarAction(QStringLiteral("uloz"))->isEnabled(), restored);
 }
@@ -883,7 +861,7 @@ void TestMainWindow::progressPanelFollowsTheLoad()
     w.show();
     QList<int> seen;
     bool shownWhileLoading = false;
-    connect(&f.state, &AppState::progressMoved, this, [&](int v) {
+    connect(&f.progress, &Progress::moved, this, [&](int v) {
         seen << f.get<QProgressBar>(QStringLiteral("ProgressBar1"))->value();
         shownWhileLoading = f.get<QWidget>(QStringLiteral("Picture6"))->isVisible();
         Q_UNUSED(v);
@@ -917,7 +895,7 @@ void TestMainWindow::colourScheme()
     QVERIFY(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->palette().color(QPalette::Base) != back);
 
     // A change of the settings shows at the next activation.
-    f.state.settings.Pozadi = 0x00FF00;
+    f.settings.Pozadi = 0x00FF00;
     w.onActivated();
     QCOMPARE(f.get<QWidget>(QStringLiteral("Frame1"))->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
 }
@@ -984,7 +962,7 @@ void TestMainWindow::activation()
     QVERIFY(!f.timer()->isActive());
 
     // Later activations never start the timer again.
-    Navigation::of(w.state()).showPerson(1);
+    w.app().navigation().showPerson(1);
     w.onActivated();
     QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Čapek Karel"));
     QVERIFY(!f.timer()->isActive());
@@ -1000,13 +978,13 @@ void TestMainWindow::activation()
 
 void TestMainWindow::startup()
 {
-    TestEnv env;
+    ProgramFixture<AlmanorApp> p;
+    TestEnv& env = p.env;
     env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(persons(kWorld)));
     env.store->writeText(kAlmanorSection, QStringLiteral("StartCssr"), QStringLiteral("False"));
     env.store->writeText(kAlmanorSection, QStringLiteral("StartPanel"), QStringLiteral("False"));
     env.store->writeText(kAlmanorSection, QStringLiteral("Panel"), QStringLiteral("False"));
-    AppState state(env.folder(), env.dialogs, *env.store);
-    Startup start(state);
+    Startup start(p.app);
     start.splashInterval = 50;
     QStringList recent(20);
     recent[0] = QStringLiteral("Čapek Karel");
@@ -1017,9 +995,9 @@ void TestMainWindow::startup()
     start.run();
     QVERIFY(start.splash() && start.splash()->isVisible());
     QVERIFY(start.mainWindow() && !start.mainWindow()->isVisible());
-    QCOMPARE(state.settings.StartCssr, false); // settings were read
-    QCOMPARE(state.ActiveDatabase, PersonDatabase::svet);
-    QCOMPARE(state.table.count(), 4);
+    QCOMPARE(p.settings.StartCssr, false); // settings were read
+    QCOMPARE(p.session.active(), PersonDatabase::svet);
+    QCOMPARE(p.table.count(), 4);
     // The entries of recent persons belong to the database that was loaded.
     QAction* first = start.mainWindow()->action(QStringLiteral("miHledej(1)"));
     QVERIFY(first->isVisible());

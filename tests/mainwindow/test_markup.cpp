@@ -5,12 +5,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "database/appstate.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/markup.h"
 #include "mainwindow/recordview.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/tableedit.h"
-#include "tests/support/testenv.h"
 
 using Spans = QList<MarkupSpan>;
 Q_DECLARE_METATYPE(MarkupSpan)
@@ -172,9 +171,8 @@ void TestMarkup::formatting()
 
 void TestMarkup::renderMarkupFillsTablesAndPutsCaretAtStart()
 {
-    TestEnv env;
-    AppState state(env.folder(), env.dialogs, *env.store);
-    MainWindow w(state);
+    MainWindowFixture f;
+    MainWindow w(f.app);
     w.recordView().showText(QStringLiteral("Narodil se v rodině {Josefa|novák josef} a ¶Marie¶."));
     auto* box = w.findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
     QVERIFY(box);
@@ -193,15 +191,14 @@ void TestMarkup::renderMarkupFillsTablesAndPutsCaretAtStart()
 
 void TestMarkup::renderPersonClearsLinksOfThePersonBefore()
 {
-    TestEnv env;
-    AppState state(env.folder(), env.dialogs, *env.store);
+    MainWindowFixture f;
     PersonRecord alfa;
     alfa.Name = QStringLiteral("Alfa");
     alfa.Text = QStringLiteral("{Beta|beta}");
     PersonRecord beta;
     beta.Name = QStringLiteral("Beta");
-    state.table.load({alfa, beta});
-    MainWindow w(state);
+    f.table.load({alfa, beta});
+    MainWindow w(f.app);
     w.RenderPerson(1);
     QCOMPARE(w.recordView().links().size(), 1);
     w.RenderPerson(2);

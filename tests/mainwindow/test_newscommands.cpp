@@ -11,34 +11,26 @@
 #include <QTest>
 
 #include "common/personfile.h"
-#include "database/appstate.h"
-#include "database/store.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    std::unique_ptr<MainWindow> window;
-    QStringList shown; // object names of the windows shown, in turn
+struct Fixture : MainWindowFixture {
     QString summaryButton = QStringLiteral("Command1");
     QStringList mergeButtons; // pressed in turn in the merge dialogs (">>>" is Command2)
     bool busyWhileShown = false;
 
     Fixture()
     {
-        env.writeFile(QStringLiteral("csr230.dat"),
-                      writePersonFile({person("Čapek Karel", {.birth = "9.1.1890", .photo = "capek.jpg"}),
-                                       person("Havel Václav", {.birth = "5.10.1936", .activity = "dramatik"}),
-                                       person("Havel Václav", {.birth = "1.1.1800", .activity = "sládek"})}));
-        env.writeFile(QStringLiteral("svet230.dat"), writePersonFile({person("Curie Marie")}));
-        window = std::make_unique<MainWindow>(state);
-        window->modalRunner = [this](QDialog& d) {
-            shown << d.objectName();
+        writeDatabase(PersonDatabase::csr,
+                      {person("Čapek Karel", {.birth = "9.1.1890", .photo = "capek.jpg"}),
+                       person("Havel Václav", {.birth = "5.10.1936", .activity = "dramatik"}),
+                       person("Havel Václav", {.birth = "1.1.1800", .activity = "sládek"})});
+        writeDatabase(PersonDatabase::svet, {person("Curie Marie")});
+        onModal = [this](QDialog& d) {
             busyWhileShown = busyWhileShown
                 || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
             const QString button = d.objectName() == u"Form7" ? summaryButton
@@ -49,9 +41,8 @@ struct Fixture {
             for (const QString& b : button.split(u'+'))
                 d.findChild<QPushButton*>(b)->click();
         };
-        window->LoadStartDatabase();
+        open();
     }
-    QAction* act(const char* name) const { return window->action(QString::fromLatin1(name)); }
     void openMenus()
     {
         Q_EMIT window->menu(QStringLiteral("menu_soubor"))->aboutToShow();
@@ -79,7 +70,7 @@ private Q_SLOTS:
 
         f.act("mi_novinky")->trigger();
 
-        QCOMPARE(f.shown, (QStringList{"Form7", "Form23"}));
+        QCOMPARE(f.modals, (QStringList{"Form7", "Form23"}));
         QVERIFY(!f.busyWhileShown);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Aktualizace databází byla provedena"));
@@ -105,7 +96,7 @@ private Q_SLOTS:
         const QByteArray csr = f.env.readFile(QStringLiteral("csr230.dat"));
         f.openMenus();
         f.act("mi_novinky")->trigger();
-        QCOMPARE(f.shown, QStringList{"Form7"});
+        QCOMPARE(f.modals, QStringList{"Form7"});
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), csr);
         QVERIFY(QFile::exists(f.env.path(QStringLiteral("novinky230.dat"))));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Almanor v Česku a Slovensku"));
@@ -123,7 +114,7 @@ private Q_SLOTS:
         f.act("mi_prevod")->trigger();
         QCOMPARE(f.env.dialogs.requests.size(), 1);
         QCOMPARE(f.count(), QStringLiteral("2"));
-        QCOMPARE(f.state.table.at(1).Name, QStringLiteral("Adam Jan"));
+        QCOMPARE(f.table.at(1).Name, QStringLiteral("Adam Jan"));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         f.openMenus();
         QVERIFY(!f.act("mi_prevod")->isEnabled());

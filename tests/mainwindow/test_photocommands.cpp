@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include "common/personfile.h"
-#include "database/appstate.h"
 #include "mainwindow/mainwindow.h"
 #include "photos/mosaictile.h"
 #include "photos/mosaicwindow.h"
@@ -20,6 +19,7 @@
 #include "photos/photolistwindow.h"
 #include "search/navigation.h"
 #include "tests/photos/photofixture.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/tableedit.h"
 
 namespace {
@@ -40,23 +40,15 @@ QList<PersonRecord> persons()
     };
 }
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    std::unique_ptr<MainWindow> window;
-    QStringList opened;
-
+struct Fixture : MainWindowFixture {
     Fixture()
     {
-        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(persons()));
+        writeDatabase(PersonDatabase::csr, persons());
         for (const char* name : {"a.jpg", "n1.jpg", "n2.jpg"})
             writeJpeg(env.path(QStringLiteral("Pictures/") + QString::fromUtf8(name)), QSize(220, 290));
-        window = std::make_unique<MainWindow>(state);
-        window->LoadStartDatabase();
-        window->modalRunner = [this](QDialog& d) { opened << d.objectName(); };
+        open();
     }
     QString field(int i) const { return window->findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))->text(); }
-    QAction* act(const char* name) const { return window->action(QString::fromUtf8(name)); }
 };
 
 } // namespace
@@ -69,8 +61,7 @@ private Q_SLOTS:
         Fixture f;
         bool busyWhileShown = false;
         int lines = 0;
-        f.window->modalRunner = [&](QDialog& d) {
-            f.opened << d.objectName();
+        f.onModal = [&](QDialog& d) {
             busyWhileShown |= QApplication::overrideCursor() != nullptr;
             if (auto* list = qobject_cast<PhotoListWindow*>(&d))
                 lines = list->list().count();
@@ -79,11 +70,11 @@ private Q_SLOTS:
         f.window->Toolbar1_ButtonClick(QStringLiteral("foto"));
         f.act("mi_mozaika")->trigger();
         f.window->Toolbar1_ButtonClick(QStringLiteral("sachy"));
-        QCOMPARE(f.opened, (QStringList{"Form13", "Form13", "Form24", "Form24"}));
+        QCOMPARE(f.modals, (QStringList{"Form13", "Form13", "Form24", "Form24"}));
         QCOMPARE(lines, 3);
         QVERIFY(!busyWhileShown);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(Navigation::of(f.state).current(), 0);
+        QCOMPARE(f.navigation.current(), 0);
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
@@ -94,31 +85,31 @@ private Q_SLOTS:
         Fixture f;
         f.window->findChild<QAbstractButton*>(QStringLiteral("znak(110)"))->click();
         QVERIFY(!f.window->menu(QStringLiteral("menu_obrazky"))->menuAction()->isEnabled());
-        f.window->modalRunner = [&](QDialog& d) {
+        f.onModal = [&](QDialog& d) {
             auto& mosaic = static_cast<MosaicWindow&>(d);
             mosaic.Form_Activate();
             QCOMPARE(mosaic.shownPositions(), (QList<int>{1, 3, 4}));
             mosaic.tile(3)->click();
         };
         f.window->Toolbar1_ButtonClick(QStringLiteral("sachy"));
-        QCOMPARE(Navigation::of(f.state).current(), 4);
+        QCOMPARE(f.navigation.current(), 4);
         QCOMPARE(f.field(0), QStringLiteral("Novák Jan"));
         QCOMPARE(f.field(2), QStringLiteral("2.2.1950"));
-        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::NameBeginning);
-        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Novák Jan"));
-        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
+        QCOMPARE(f.navigation.mode(), SearchMode::NameBeginning);
+        QCOMPARE(f.navigation.query(), QStringLiteral("Novák Jan"));
+        QCOMPARE(f.navigation.resultCount(), 1);
         QVERIFY(!f.window->findChild<QWidget*>(QStringLiteral("Picture13"))->isVisible());
         QVERIFY(f.window->menu(QStringLiteral("menu_obrazky"))->menuAction()->isEnabled());
         QVERIFY(f.env.dialogs.requests.isEmpty());
 
         // "&Zpět": nobody is shown, the person stays.
-        f.window->modalRunner = [](QDialog& d) {
+        f.onModal = [](QDialog& d) {
             static_cast<MosaicWindow&>(d).Form_Activate();
             d.findChild<QAbstractButton*>(QStringLiteral("ComZpet"))->click();
         };
         f.act("mi_mozaika")->trigger();
-        QCOMPARE(Navigation::of(f.state).current(), 4);
-        QCOMPARE(Navigation::of(f.state).query(), QString());
+        QCOMPARE(f.navigation.current(), 4);
+        QCOMPARE(f.navigation.query(), QString());
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
@@ -127,14 +118,14 @@ private Q_SLOTS:
     void namelessPerson()
     {
         Fixture f;
-        setPersonField(f.state.table, 1, &PersonRecord::Name, QStringLiteral("   "));
-        f.window->modalRunner = [&](QDialog& d) {
+        setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("   "));
+        f.onModal = [&](QDialog& d) {
             auto& mosaic = static_cast<MosaicWindow&>(d);
             mosaic.Form_Activate();
             mosaic.tile(1)->click();
         };
         f.window->Toolbar1_ButtonClick(QStringLiteral("sachy"));
-        QCOMPARE(Navigation::of(f.state).current(), 0);
+        QCOMPARE(f.navigation.current(), 0);
         QCOMPARE(f.env.dialogs.requests.size(), 1);
         QCOMPARE(f.env.dialogs.requests[0].text, QStringLiteral("Není zadána žádná položka"));
         QCOMPARE(f.env.dialogs.requests[0].icon, MsgIcon::Information);
@@ -145,7 +136,7 @@ private Q_SLOTS:
     {
         Fixture f;
         bool maximised = true;
-        f.window->modalRunner = [&](QDialog& d) { maximised = d.isMaximized(); };
+        f.onModal = [&](QDialog& d) { maximised = d.isMaximized(); };
         f.act("mi_mozaika")->trigger();
         QVERIFY(!maximised);
         f.window->setWindowState(Qt::WindowMaximized);

@@ -12,14 +12,12 @@
 #include "common/fitphoto.h"
 #include "common/personfile.h"
 #include "common/recordrules.h"
-#include "database/appstate.h"
-#include "database/store.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordview.h"
 #include "search/navigation.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -38,11 +36,7 @@ void writePhoto(const TestEnv& env, const QString& name, int w, int h)
 }
 
 // A program folder with a small Czech and Slovak database and its photos.
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    std::unique_ptr<MainWindow> window;
-
+struct Fixture : MainWindowFixture {
     Fixture()
     {
         const QList<PersonRecord> persons = {
@@ -60,7 +54,7 @@ struct Fixture {
             shown(QStringLiteral("Kolář Jiří"), QStringLiteral("1914"), QStringLiteral("2002"),
                   QStringLiteral("siroka.jpg"), QStringLiteral("Zena")),
         };
-        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(persons));
+        writeDatabase(PersonDatabase::csr, persons);
         writePhoto(env, QStringLiteral("capek.jpg"), 400, 600);
         writePhoto(env, QStringLiteral("siroka.jpg"), 600, 300);
         env.writeFile(QStringLiteral("Pictures/rozbita.jpg"), QByteArray("not a picture"));
@@ -68,19 +62,15 @@ struct Fixture {
         QImage outside(50, 50, QImage::Format_RGB32);
         outside.fill(Qt::red);
         outside.save(env.path(QStringLiteral("venku.jpg")), "JPG");
-        window = std::make_unique<MainWindow>(state);
-        window->modalRunner = [](QDialog&) {}; // no test waits on a modal window
-        window->LoadStartDatabase();
+        open();
     }
     int indexOf(const QString& name) const
     {
-        for (int i = 1; i <= state.table.count(); ++i)
-            if (state.table.at(i).Name.trimmed() == name)
+        for (int i = 1; i <= table.count(); ++i)
+            if (table.at(i).Name.trimmed() == name)
                 return i;
         return 0;
     }
-    template <typename T> T* get(const QString& name) const { return window->findChild<T*>(name); }
-    QString text4(int i) const { return get<QLineEdit>(QStringLiteral("Text4(%1)").arg(i))->text(); }
 };
 
 // The controls of an open magnifier, found by their names.
@@ -281,9 +271,9 @@ void TestRecordView::sexIcon()
 void TestRecordView::renderPersonFields()
 {
     Fixture f;
-    QCOMPARE(f.state.table.count(), 6);
+    QCOMPARE(f.table.count(), 6);
     const int i = f.indexOf(QStringLiteral("Čapek Karel"));
-    Navigation::of(f.state).setCurrent(0);
+    f.navigation.setCurrent(0);
     f.window->RenderPerson(i);
     QCOMPARE(f.text4(0), QStringLiteral("Čapek Karel"));
     QCOMPARE(f.text4(1), QStringLiteral("spisovatel"));
@@ -296,7 +286,7 @@ void TestRecordView::renderPersonFields()
     QCOMPARE(f.window->recordView().bolds().size(), 1);
     QCOMPARE(f.window->recordView().shownName(), QStringLiteral("Čapek Karel"));
     QCOMPARE(f.window->recordView().photoFileName(), QStringLiteral("capek.jpg"));
-    QCOMPARE(Navigation::of(f.state).current(), 0); // RenderPerson leaves it
+    QCOMPARE(f.navigation.current(), 0); // RenderPerson leaves it
     QVERIFY(!f.get<QWidget>(QStringLiteral("List2"))->isVisible());
     QVERIFY(f.get<QLineEdit>(QStringLiteral("Text1"))->text().isEmpty());
 
@@ -353,7 +343,7 @@ void TestRecordView::sexIconsFollowTheSettings()
         {"Čapek Karel", false, false, false},  {"Destinnová Ema", false, false, false},
     };
     for (const Case& c : cases) {
-        f.state.settings.Sex = c.setting;
+        f.settings.Sex = c.setting;
         f.window->RenderPerson(f.indexOf(QString::fromUtf8(c.name)));
         QCOMPARE(male->isVisible(), c.male);
         QCOMPARE(female->isVisible(), c.female);
@@ -366,7 +356,7 @@ void TestRecordView::iconPairChosenByIkony()
     auto* male = f.get<QLabel>(QStringLiteral("Picture10"));
     auto* female = f.get<QLabel>(QStringLiteral("Picture12"));
     for (int k = 1; k <= 6; ++k) {
-        f.state.settings.Ikony = k;
+        f.settings.Ikony = k;
         f.window->onActivated();
         const QImage m = male->pixmap().toImage();
         const QImage w = female->pixmap().toImage();
@@ -393,7 +383,7 @@ void TestRecordView::recordCommandsFollowTheView()
     QVERIFY(!enabled("mi_edit") && !enabled("mi_vymazat") && !tool("edit"));
     QVERIFY(!tool("lupa") && !tool("taska") && !enabled("miTrezor"));
 
-    Navigation::of(w.state()).showPerson(f.indexOf(QStringLiteral("Kafka Franz")));
+    w.app().navigation().showPerson(f.indexOf(QStringLiteral("Kafka Franz")));
     QVERIFY(enabled("mi_edit") && enabled("mi_vymazat") && tool("edit"));
     QVERIFY(tool("lupa") && tool("taska") && enabled("miTrezor"));
 
@@ -411,10 +401,10 @@ void TestRecordView::showPersonSetsCurrentAndResultEntry()
     Fixture f;
     const int i = f.indexOf(QStringLiteral("Kolář Jiří"));
     f.window->findChild<QLabel*>(QStringLiteral("Label3(0)"))->setText(QStringLiteral("3"));
-    Navigation::of(f.window->state()).showPerson(i);
-    QCOMPARE(Navigation::of(f.state).current(), i);
-    QCOMPARE(Navigation::of(f.state).resultCount(), 1);
-    QCOMPARE(Navigation::of(f.state).resultAt(1), i);
+    f.navigation.showPerson(i);
+    QCOMPARE(f.navigation.current(), i);
+    QCOMPARE(f.navigation.resultCount(), 1);
+    QCOMPARE(f.navigation.resultAt(1), i);
     QCOMPARE(f.text4(0), QStringLiteral("Kolář Jiří"));
     QCOMPARE(f.get<QLabel>(QStringLiteral("Label3(0)"))->text(), QString()); // ClearView ran first
 }
@@ -423,7 +413,7 @@ void TestRecordView::cistyEmptiesEverything()
 {
     Fixture f;
     f.window->show();
-    Navigation::of(f.window->state()).showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    f.navigation.showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
     f.get<QLabel>(QStringLiteral("Label3(1)"))->setText(QStringLiteral("1"));
     f.get<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("12"));
     f.get<QWidget>(QStringLiteral("Picture16"))->show();
@@ -442,8 +432,8 @@ void TestRecordView::cistyEmptiesEverything()
 void TestRecordView::indexOutsideTheTableShowsNothing()
 {
     Fixture f;
-    Navigation::of(f.window->state()).showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
-    Navigation::of(f.window->state()).showPerson(30000);
+    f.navigation.showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    f.navigation.showPerson(30000);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(f.text4(i), QString());
     f.window->RenderPerson(-1);
@@ -459,13 +449,13 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
     SearchOutcome two;
     two.end = SearchOutcome::End::Found;
     two.found = {f.indexOf(QStringLiteral("Destinnová Ema")), f.indexOf(QStringLiteral("Kolář Jiří"))};
-    Navigation::of(w.state()).show(two);
-    Navigation::of(w.state()).showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    w.app().navigation().show(two);
+    w.app().navigation().showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
     QVERIFY(w.findChild<QToolButton*>(QStringLiteral("Com_vpred"))->isEnabled());
     QVERIFY(w.findChild<QToolButton*>(QStringLiteral("ComPosledni"))->isEnabled());
 
     int runs = 0;
-    w.modalRunner = [&](QDialog& dialog) {
+    f.onModal = [&](QDialog& dialog) {
         ++runs;
         auto* m = qobject_cast<MagnifierWindow*>(&dialog);
         QVERIFY(m);
@@ -511,7 +501,7 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
 void TestRecordView::magnifierWithAnEmptyView()
 {
     Fixture f;
-    f.window->modalRunner = [](QDialog& dialog) {
+    f.onModal = [](QDialog& dialog) {
         auto* m = qobject_cast<MagnifierWindow*>(&dialog);
         QVERIFY(m);
         const Magnified c(*m);

@@ -12,7 +12,6 @@
 
 #include "common/personfile.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "mainwindow/mainwindow.h"
 #include "search/anniversarieswindow.h"
 #include "search/calendar.h"
@@ -21,8 +20,8 @@
 #include "search/samedaywindow.h"
 #include "search/searchcommands.h"
 #include "search/searchengine.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -50,22 +49,14 @@ QList<PersonRecord> persons()
     };
 }
 
-struct Fixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    std::unique_ptr<MainWindow> window;
-    QStringList opened; // object names of the modal windows shown
-
+struct Fixture : MainWindowFixture {
     Fixture()
     {
-        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(persons()));
-        SearchEngine::of(state).setToday(CzechDate{14, 12, 2026});
-        window = std::make_unique<MainWindow>(state);
-        window->LoadStartDatabase();
-        window->modalRunner = [this](QDialog& d) { opened << d.objectName(); };
+        writeDatabase(PersonDatabase::csr, persons());
+        engine.setToday(CzechDate{14, 12, 2026});
+        open();
     }
     QString field(int i) const { return window->findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))->text(); }
-    QAction* act(const char* name) const { return window->action(QString::fromUtf8(name)); }
 };
 
 } // namespace
@@ -129,12 +120,12 @@ private Q_SLOTS:
         if (typed != u"-")
             f.env.dialogs.planText(typed);
         f.window->action(item)->trigger();
-        QCOMPARE(modeNumber(Navigation::of(f.state).mode()), mode);
-        QCOMPARE(Navigation::of(f.state).resultCount(), count);
+        QCOMPARE(modeNumber(f.navigation.mode()), mode);
+        QCOMPARE(f.navigation.resultCount(), count);
         const QList<RecordingDialogs::Request>& asked = f.env.dialogs.requests;
         QCOMPARE(!asked.isEmpty() && asked.first().kind == RecordingDialogs::Kind::Input, typed != u"-");
         if (count > 0)
-            QCOMPARE(Navigation::of(f.state).current(), Navigation::of(f.state).resultAt(1));
+            QCOMPARE(f.navigation.current(), f.navigation.resultAt(1));
         else
             QVERIFY(!f.env.dialogs.messages().isEmpty()); // nothing found was told
         // The hourglass never outlives the command.
@@ -148,10 +139,10 @@ private Q_SLOTS:
         f.window->toolbarAction(QStringLiteral("tip"))->trigger();
         QCOMPARE(f.field(0), QStringLiteral("Bílá Eva"));
         QVERIFY(f.env.dialogs.requests.isEmpty());
-        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
+        QCOMPARE(f.navigation.resultCount(), 1);
 
         // Nobody born on 15 December: told, nothing shown from another day.
-        SearchEngine::of(f.state).setToday(CzechDate{15, 12, 2026});
+        f.engine.setToday(CzechDate{15, 12, 2026});
         f.window->Cisty();
         f.window->toolbarAction(QStringLiteral("tip"))->trigger();
         QCOMPARE(f.env.dialogs.messages(), QStringList{CalendarTexts::NoBirthday});
@@ -164,46 +155,45 @@ private Q_SLOTS:
     {
         Fixture f;
         int picked = 0;
-        f.window->modalRunner = [&](QDialog& d) {
-            f.opened << d.objectName();
+        f.onModal = [&](QDialog& d) {
             auto& w = static_cast<AnniversariesWindow&>(d);
             const int row = 2; // Bílá Eva, Novák Jan, Novák Jan
             picked = w.list(0).positionAt(row);
             w.List1_DblClick(0, row);
         };
         f.act("mi_vyroci")->trigger();
-        QCOMPARE(f.opened, QStringList{"Form8"});
+        QCOMPARE(f.modals, QStringList{"Form8"});
         QCOMPARE(picked, 4);
-        QCOMPARE(Navigation::of(f.state).current(), 4);
+        QCOMPARE(f.navigation.current(), 4);
         QCOMPARE(f.field(0), QStringLiteral("Novák Jan"));
         QCOMPARE(f.field(2), QStringLiteral("14.12.1950"));
-        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
+        QCOMPARE(f.navigation.resultCount(), 1);
 
-        f.window->modalRunner = [&](QDialog& d) { f.opened << d.objectName(); };
+        f.onModal = nullptr;
         f.window->toolbarAction(QStringLiteral("vyroci"))->trigger();
-        QCOMPARE(f.opened.size(), 2);
+        QCOMPARE(f.modals.size(), 2);
         // The start-up timer opens them as the menu item does.
-        f.state.settings.Panel = true;
+        f.settings.Panel = true;
         f.window->onActivated();
-        QTRY_COMPARE(f.opened.size(), 3);
-        QCOMPARE(f.opened.last(), QStringLiteral("Form8"));
+        QTRY_COMPARE(f.modals.size(), 3);
+        QCOMPARE(f.modals.last(), QStringLiteral("Form8"));
     }
 
     // A position a window hands back is shown as it is, never a namesake.
     void pickedPositionIsShown()
     {
         Fixture f;
-        Navigation::of(f.state).showPerson(4);
-        QCOMPARE(Navigation::of(f.state).current(), 4);
+        f.navigation.showPerson(4);
+        QCOMPARE(f.navigation.current(), 4);
         QCOMPARE(f.field(2), QStringLiteral("14.12.1950"));
-        QCOMPARE(Navigation::of(f.state).resultCount(), 1);
+        QCOMPARE(f.navigation.resultCount(), 1);
     }
 
     void jubileesOpenModally()
     {
         Fixture f;
         f.act("miJubilanti")->trigger();
-        QCOMPARE(f.opened, QStringList{"Form15"});
+        QCOMPARE(f.modals, QStringList{"Form15"});
     }
 
     // Same dates: the choice is shown by position; "&Zpět" searches nothing.
@@ -211,7 +201,7 @@ private Q_SLOTS:
     {
         Fixture f;
         int picked = 0;
-        f.window->modalRunner = [&](QDialog& d) {
+        f.onModal = [&](QDialog& d) {
             auto& w = static_cast<SameDayWindow&>(d);
             QCOMPARE(w.windowTitle(), QStringLiteral("Shodné datum narození a úmrtí"));
             QCOMPARE(w.list().rowCount(), 2);
@@ -219,17 +209,17 @@ private Q_SLOTS:
             w.List1_DblClick(1);
         };
         f.act("miShoda")->trigger();
-        QCOMPARE(Navigation::of(f.state).current(), picked);
+        QCOMPARE(f.navigation.current(), picked);
         QCOMPARE(f.field(2), QStringLiteral("14.12.1950"));
-        QCOMPARE(Navigation::of(f.state).mode(), SearchMode::NameBeginning);
+        QCOMPARE(f.navigation.mode(), SearchMode::NameBeginning);
         QVERIFY(f.env.dialogs.requests.isEmpty());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
-        f.window->modalRunner = [](QDialog& d) { d.reject(); };
+        f.onModal = [](QDialog& d) { d.reject(); };
         f.act("miShoda")->trigger();
-        QCOMPARE(Navigation::of(f.state).query(), QString());
+        QCOMPARE(f.navigation.query(), QString());
         QVERIFY(f.env.dialogs.requests.isEmpty());
-        QCOMPARE(Navigation::of(f.state).current(), picked);
+        QCOMPARE(f.navigation.current(), picked);
     }
 };
 

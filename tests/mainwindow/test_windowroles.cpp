@@ -17,7 +17,6 @@
 #include "common/helpwindow.h"
 #include "common/personfile.h"
 #include "common/windowhelpers.h"
-#include "database/appstate.h"
 #include "database/newsmergedialog.h"
 #include "database/newssummarywindow.h"
 #include "editing/duplicatedialog.h"
@@ -32,9 +31,9 @@
 #include "mainwindow/splash.h"
 #include "search/navigation.h"
 #include "settings/almanorhelp.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 #include "tests/support/recordingurlopener.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -88,8 +87,8 @@ private Q_SLOTS:
 
     void almanorWindows()
     {
-        TestEnv env;
-        AppState state{env.folder(), env.dialogs, *env.store};
+        MainWindowFixture f;
+        TestEnv& env = f.env;
         RecordingUrlOpener opener;
         PersonFields man;
         man.birth = QStringLiteral("1.1.1900");
@@ -98,13 +97,10 @@ private Q_SLOTS:
         env.writeFile(
             QStringLiteral("csr230.dat"),
             writePersonFile({person(QStringLiteral("Čapek Karel"), man), person(QStringLiteral("Havel Václav"), man)}));
-        state.settings.load(state.settingsStore);
-
         QStringList seen, problems;
         const SplashWindow splash;
-        MainWindow window(state);
-        window.LoadStartDatabase();
-        Navigation::of(window.state()).showPerson(1);
+        MainWindow& window = f.open();
+        f.navigation.showPerson(1);
         // Each modal window as it opens; the lists' entry and help windows
         // from within theirs.
         std::function<void(QDialog&)> walk = [&](QDialog& d) {
@@ -115,7 +111,7 @@ private Q_SLOTS:
                 list->ComHelp->click();
             }
         };
-        window.modalRunner = walk;
+        f.onModal = walk;
         for (const char* item :
              {"mi_novy", "mi_nastaveni", "mi_info", "mi_oprogramu", "miPanovnici", "miNobel", "miTajemník", "miPapež",
               "mi_fotky", "mi_mozaika", "mi_vyroci", "miJubilanti", "miShoda", "mi_nahradit",
@@ -132,13 +128,13 @@ private Q_SLOTS:
         window.toolbarAction(QStringLiteral("lupa"))->trigger(); // the magnifier
 
         HelpWindow help(almanorHelpBook(), env.dialogs, opener);
-        const DuplicateDialog duplicate(state.table.at(1));
-        const NewsSummaryWindow summary(NewsSummary{}, state.settings);
+        const DuplicateDialog duplicate(f.table.at(1));
+        const NewsSummaryWindow summary(NewsSummary{}, f.settings);
         MergeState merge;
         merge.comparePerson = 1;
         NewsRecord news;
-        news.person = state.table.at(1);
-        const NewsMergeDialog mergeDialog(state, merge, news);
+        news.person = f.table.at(1);
+        const NewsMergeDialog mergeDialog(f.table, f.settings, merge, news);
         walkWindows(seen, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         // Each window of the main program was reached.

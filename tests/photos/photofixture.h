@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include "photos/mosaicmemory.h"
+#include "photos/thumbnailloader.h"
 #include "tests/search/searchfixture.h"
 
 // A JPEG of size in the colour given, with a dark band at its top so that
@@ -35,7 +37,11 @@ inline void writeDamaged(const QString& path)
 }
 
 struct PhotoFixture : SearchFixture {
-    QString picture(const QString& name) const { return QDir(state.picturesFolder()).filePath(name); }
+    // What the program keeps for its photo windows beside its services.
+    MosaicMemory mosaicMemory;
+    ThumbnailLoader thumbnails;
+
+    QString picture(const QString& name) const { return QDir(folder.picturesFolder()).filePath(name); }
     void photo(const QString& name, QSize size = {220, 290}, const QColor& color = QColor(200, 160, 120))
     {
         writeJpeg(picture(name), size, color);

@@ -3,7 +3,6 @@
 // that belong to one table, one filter and one page size.
 #include <QtTest>
 
-#include "database/store.h"
 #include "photos/mosaiclayout.h"
 #include "photos/mosaicmemory.h"
 #include "photos/mosaicpages.h"
@@ -35,11 +34,11 @@ QList<PersonRecord> table()
     };
 }
 
-QStringList names(const AppState& s, const QList<int>& positions)
+QStringList names(const PersonTable& table, const QList<int>& positions)
 {
     QStringList out;
     for (int p : positions)
-        out << trimBlanks(s.table.at(p).Name);
+        out << trimBlanks(table.at(p).Name);
     return out;
 }
 
@@ -94,36 +93,36 @@ private Q_SLOTS:
         f.load(table());
         MosaicPages pages;
         const MosaicFilter all;
-        MosaicPages::Page p = pages.page(f.state, 1, 3, all);
-        QCOMPARE(names(f.state, p.positions), (QStringList{"Adámek Jiří", "Cibulka Jan", "Čapek Karel"}));
+        MosaicPages::Page p = pages.page(f.table, 1, 3, all);
+        QCOMPARE(names(f.table, p.positions), (QStringList{"Adámek Jiří", "Cibulka Jan", "Čapek Karel"}));
         QVERIFY(p.more);
-        p = pages.page(f.state, 2, 3, all);
+        p = pages.page(f.table, 2, 3, all);
         QCOMPARE(p.number, 2);
-        QCOMPARE(names(f.state, p.positions), (QStringList{"Dvořák Antonín", "Horák Jiří", "Ibsen Henrik"}));
+        QCOMPARE(names(f.table, p.positions), (QStringList{"Dvořák Antonín", "Horák Jiří", "Ibsen Henrik"}));
         QVERIFY(p.more);
-        p = pages.page(f.state, 3, 3, all);
-        QCOMPARE(names(f.state, p.positions), QStringList{"Žižka Jan"});
+        p = pages.page(f.table, 3, 3, all);
+        QCOMPARE(names(f.table, p.positions), QStringList{"Žižka Jan"});
         QVERIFY(!p.more);
         // Past the last page: the last page; back: the same pages again.
-        QCOMPARE(pages.page(f.state, 9, 3, all).number, 3);
-        QCOMPARE(names(f.state, pages.page(f.state, 2, 3, all).positions).first(), QStringLiteral("Dvořák Antonín"));
-        QCOMPARE(pages.page(f.state, 0, 3, all).number, 1);
+        QCOMPARE(pages.page(f.table, 9, 3, all).number, 3);
+        QCOMPARE(names(f.table, pages.page(f.table, 2, 3, all).positions).first(), QStringLiteral("Dvořák Antonín"));
+        QCOMPARE(pages.page(f.table, 0, 3, all).number, 1);
 
         // Exactly full last page: no empty page after it.
         MosaicPages four;
-        QVERIFY(four.page(f.state, 1, 4, all).more);
-        p = four.page(f.state, 2, 4, all);
+        QVERIFY(four.page(f.table, 1, 4, all).more);
+        p = four.page(f.table, 2, 4, all);
         QCOMPARE(p.positions.size(), 3);
         QVERIFY(!p.more);
         MosaicPages seven;
-        p = seven.page(f.state, 1, 7, all);
+        p = seven.page(f.table, 1, 7, all);
         QCOMPARE(p.positions.size(), 7);
         QVERIFY(!p.more);
-        QCOMPARE(seven.page(f.state, 2, 7, all).number, 1);
+        QCOMPARE(seven.page(f.table, 2, 7, all).number, 1);
 
         // Fewer photos than a page: one page.
         MosaicPages big;
-        p = big.page(f.state, 1, 72, all);
+        p = big.page(f.table, 1, 72, all);
         QCOMPARE(p.positions.size(), 7);
         QVERIFY(!p.more);
     }
@@ -135,11 +134,11 @@ private Q_SLOTS:
         f.load(table());
         MosaicPages pages;
         const MosaicFilter herec{true, QStringLiteral("herec")};
-        MosaicPages::Page p = pages.page(f.state, 1, 2, herec);
-        QCOMPARE(names(f.state, p.positions), (QStringList{"Adámek Jiří", "Horák Jiří"}));
+        MosaicPages::Page p = pages.page(f.table, 1, 2, herec);
+        QCOMPARE(names(f.table, p.positions), (QStringList{"Adámek Jiří", "Horák Jiří"}));
         QVERIFY(p.more);
-        p = pages.page(f.state, 2, 2, herec);
-        QCOMPARE(names(f.state, p.positions), QStringList{"Žižka Jan"});
+        p = pages.page(f.table, 2, 2, herec);
+        QCOMPARE(names(f.table, p.positions), QStringList{"Žižka Jan"});
         QVERIFY(!p.more);
     }
 
@@ -149,12 +148,12 @@ private Q_SLOTS:
     {
         PhotoFixture f;
         f.load(table());
-        MosaicMemory& memory = MosaicMemory::of(f.state);
+        MosaicMemory& memory = f.mosaicMemory;
         const MosaicFilter herec{true, QStringLiteral("herec")};
-        QCOMPARE(memory.pages(true).page(f.state, 2, 2, herec).positions, QList<int>{10});
-        const MosaicPages::Page p = memory.pages(false).page(f.state, 2, 2, {});
-        QCOMPARE(names(f.state, p.positions), (QStringList{"Čapek Karel", "Dvořák Antonín"}));
-        QCOMPARE(&MosaicMemory::of(f.state), &memory);
+        QCOMPARE(memory.pages(true).page(f.table, 2, 2, herec).positions, QList<int>{10});
+        const MosaicPages::Page p = memory.pages(false).page(f.table, 2, 2, {});
+        QCOMPARE(names(f.table, p.positions), (QStringList{"Čapek Karel", "Dvořák Antonín"}));
+        QCOMPARE(&f.mosaicMemory, &memory);
         QCOMPARE(memory.pageNumber, 1);
     }
 
@@ -166,33 +165,33 @@ private Q_SLOTS:
         PhotoFixture f;
         f.load(table());
         MosaicPages pages;
-        QCOMPARE(pages.page(f.state, 2, 3, {}).positions.first(), 5); // Dvořák
+        QCOMPARE(pages.page(f.table, 2, 3, {}).positions.first(), 5); // Dvořák
         QCOMPARE(pages.startOf(2), 5);
 
         // An edit: Bílá gets a photo; page 2 now begins with Čapek.
-        setPersonField(f.state.table, 2, &PersonRecord::PhotoFile, QStringLiteral("bila.jpg"));
-        MarkChanged(f.state);
-        QCOMPARE(names(f.state, pages.page(f.state, 2, 3, {}).positions),
+        setPersonField(f.table, 2, &PersonRecord::PhotoFile, QStringLiteral("bila.jpg"));
+        f.session.markChanged();
+        QCOMPARE(names(f.table, pages.page(f.table, 2, 3, {}).positions),
                  (QStringList{"Čapek Karel", "Dvořák Antonín", "Horák Jiří"}));
 
         // A capacity of another window size: the same.
-        QCOMPARE(names(f.state, pages.page(f.state, 2, 4, {}).positions).first(), QStringLiteral("Dvořák Antonín"));
+        QCOMPARE(names(f.table, pages.page(f.table, 2, 4, {}).positions).first(), QStringLiteral("Dvořák Antonín"));
 
         // Another database with the same number of persons, loaded.
         QList<PersonRecord> other = table();
         for (PersonRecord& r : other)
             r.PhotoFile = QStringLiteral("p.jpg");
         f.load(other);
-        QCOMPARE(pages.page(f.state, 2, 3, {}).positions, (QList<int>{4, 5, 6}));
-        QCOMPARE(pages.page(f.state, 4, 3, {}).positions, (QList<int>{10}));
+        QCOMPARE(pages.page(f.table, 2, 3, {}).positions, (QList<int>{4, 5, 6}));
+        QCOMPARE(pages.page(f.table, 4, 3, {}).positions, (QList<int>{10}));
 
         // A smaller one: the page number is held to its last page.
         f.load({withPhoto(QStringLiteral("Jediný Jan"))});
-        const MosaicPages::Page p = pages.page(f.state, 4, 3, {});
+        const MosaicPages::Page p = pages.page(f.table, 4, 3, {});
         QCOMPARE(p.number, 1);
         QCOMPARE(p.positions, QList<int>{1});
         f.load({});
-        QCOMPARE(pages.page(f.state, 4, 3, {}).positions, QList<int>{});
+        QCOMPARE(pages.page(f.table, 4, 3, {}).positions, QList<int>{});
     }
 };
 

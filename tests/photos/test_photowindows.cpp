@@ -12,7 +12,6 @@
 #include <QtTest>
 
 #include "common/twips.h"
-#include "database/store.h"
 #include "photos/mosaicmemory.h"
 #include "photos/mosaictile.h"
 #include "photos/mosaicwindow.h"
@@ -66,7 +65,8 @@ struct MosaicFixture : PhotoFixture {
     // A mosaic of three tiles to a page: 3 columns, one row.
     std::unique_ptr<MosaicWindow> mosaic()
     {
-        auto w = std::make_unique<MosaicWindow>(state);
+        auto w =
+            std::make_unique<MosaicWindow>(table, folder, mosaicMemory, thumbnails, navigation, settings, env.dialogs);
         w->setMinimumSize(0, 0);
         w->resize(twipsToPixels(150 + 3 * 980 + 980), twipsToPixels(50 + 1240 + 700));
         return w;
@@ -102,7 +102,7 @@ private Q_SLOTS:
         f.photo(QStringLiteral("bila_eva.jpg"), {400, 200});
         writeDamaged(f.picture(QStringLiteral("zeman.jpg")));
         f.env.writeFile(QStringLiteral("Pictures/notes.txt"), "x");
-        PhotoListWindow w(f.state);
+        PhotoListWindow w(f.folder, f.thumbnails, f.settings);
         QCOMPARE(w.objectName(), QStringLiteral("Form13"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Seznam obrázků"));
         QCOMPARE(child<QGroupBox>(w, "Frame1")->title(), QStringLiteral(" Seznam všech fotografií"));
@@ -169,7 +169,7 @@ private Q_SLOTS:
         PhotoFixture f;
         for (int i = 0; i < 4; ++i)
             f.photo(QStringLiteral("p%1.jpg").arg(i), {20, 30});
-        PhotoListWindow w(f.state);
+        PhotoListWindow w(f.folder, f.thumbnails, f.settings);
         w.show(); // Enter reaches the default button of a window shown
         auto* box = child<QLineEdit>(w, "Text1");
         QTest::keyClicks(box, QStringLiteral("a3x"));
@@ -194,7 +194,7 @@ private Q_SLOTS:
     void emptyFolder()
     {
         PhotoFixture f;
-        PhotoListWindow w(f.state);
+        PhotoListWindow w(f.folder, f.thumbnails, f.settings);
         w.Form_Activate();
         QCOMPARE(w.currentRow(), -1);
         QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("0"));
@@ -209,12 +209,12 @@ private Q_SLOTS:
     void mosaicControls()
     {
         MosaicFixture f;
-        Navigation::of(f.state).setQuery(QStringLiteral("earlier"));
-        MosaicWindow w(f.state);
+        f.navigation.setQuery(QStringLiteral("earlier"));
+        MosaicWindow w(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.settings, f.env.dialogs);
         QCOMPARE(w.objectName(), QStringLiteral("Form24"));
         QCOMPARE(w.windowTitle(),
                  QStringLiteral("Mozaika obrázků - kliknutím na fotku získáte plné informace o osobnosti"));
-        QCOMPARE(Navigation::of(f.state).query(), QString());
+        QCOMPARE(f.navigation.query(), QString());
         QCOMPARE(child<QToolButton>(w, "ComPrvni")->toolTip(), QStringLiteral("První položka"));
         QCOMPARE(child<QToolButton>(w, "Com_vzad")->toolTip(), QStringLiteral("Vzad"));
         QCOMPARE(child<QToolButton>(w, "Com_vpred")->toolTip(), QStringLiteral("Vpřed"));
@@ -249,7 +249,7 @@ private Q_SLOTS:
     void tilesFillIn()
     {
         MosaicFixture f;
-        MosaicWindow w(f.state);
+        MosaicWindow w(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.settings, f.env.dialogs);
         QSignalSpy completed(&w, &MosaicWindow::pageCompleted);
         w.Form_Activate();
         QVERIFY(!w.pageComplete());
@@ -270,7 +270,7 @@ private Q_SLOTS:
         const QImage shot = w.tile(3)->grab().toImage();
         QVERIFY(qBlue(shot.pixel(30, 60)) > 150 && qRed(shot.pixel(30, 60)) < 100);
 
-        MosaicWindow again(f.state);
+        MosaicWindow again(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.settings, f.env.dialogs);
         again.Form_Activate();
         QVERIFY(again.pageComplete());
         QCOMPARE(again.tile(1)->look(), MosaicTile::Look::Photo);
@@ -368,12 +368,12 @@ private Q_SLOTS:
             w->tile(1)->click();
             QCOMPARE(w->result(), int(QDialog::Accepted));
             QCOMPARE(w->chosenPosition(), 5);
-            QCOMPARE(f.state.table.at(5).BirthDate, QStringLiteral("2.2.1950"));
-            QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Novák Jan"));
+            QCOMPARE(f.table.at(5).BirthDate, QStringLiteral("2.2.1950"));
+            QCOMPARE(f.navigation.query(), QStringLiteral("Novák Jan"));
         }
         {
             auto w = f.mosaic();
-            QCOMPARE(Navigation::of(f.state).query(), QString());
+            QCOMPARE(f.navigation.query(), QString());
             w->Form_Activate();
             QCOMPARE(w->pageNumber(), 2);
             QCOMPARE(child<QLabel>(*w, "Label1")->text(), QStringLiteral("Strana číslo: 2"));
@@ -388,7 +388,7 @@ private Q_SLOTS:
             child<QPushButton>(*w, "ComZpet")->click();
             QCOMPARE(w->result(), int(QDialog::Rejected));
             QCOMPARE(w->chosenPosition(), 0);
-            QCOMPARE(Navigation::of(f.state).query(), QString());
+            QCOMPARE(f.navigation.query(), QString());
         }
         auto w = f.mosaic();
         w->Form_Activate();
@@ -407,8 +407,8 @@ private Q_SLOTS:
             w->tile(3)->click(); // Roh Adam, page 2 kept
         }
         // An edit: Cibulka gets a photo, page 2 begins one person earlier.
-        setPersonField(f.state.table, 3, &PersonRecord::PhotoFile, QStringLiteral("bila.jpg"));
-        MarkChanged(f.state);
+        setPersonField(f.table, 3, &PersonRecord::PhotoFile, QStringLiteral("bila.jpg"));
+        f.session.markChanged();
         {
             auto w = f.mosaic();
             w->Form_Activate();

@@ -13,11 +13,9 @@
 
 #include "common/cp1250.h"
 #include "common/personfile.h"
-#include "database/appstate.h"
 #include "database/collation.h"
 #include "database/databasesession.h"
 #include "database/newsimport.h"
-#include "database/store.h"
 #include "editing/findreplace.h"
 #include "editing/persondeletion.h"
 #include "editing/recordeditor.h"
@@ -25,8 +23,8 @@
 #include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/support/person.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/results.h"
-#include "tests/support/testenv.h"
 
 namespace {
 
@@ -45,10 +43,7 @@ QStringList sortedKeys(const QList<PersonRecord>& persons)
     return keys;
 }
 
-struct Session {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    DatabaseSession& session = DatabaseSession::of(state);
+struct Session : ServicesFixture {
     QRandomGenerator random;
     int serial = 0; // names are never repeated: no duplicate question
     // The model: what each database holds in memory, and what its file holds.
@@ -70,13 +65,13 @@ struct Session {
             env.writeFile(db == 0 ? QStringLiteral("csr230.dat") : QStringLiteral("svet230.dat"),
                           writePersonFile(sorted));
         }
-        state.settings.Chyba = false;
-        state.setActiveDatabase(PersonDatabase::csr);
-        QVERIFY(LoadDatabase(state, state.ActiveFilePath));
-        state.activeFileStamp = fileStampOf(state.ActiveFilePath);
+        settings.Chyba = false;
+        session.setActiveDatabase(PersonDatabase::csr);
+        QVERIFY(session.load(session.activeFilePath()));
+        session.setActiveFileStamp(fileStampOf(session.activeFilePath()));
     }
 
-    int active() const { return state.ActiveDatabase == PersonDatabase::csr ? 0 : 1; }
+    int active() const { return session.active() == PersonDatabase::csr ? 0 : 1; }
 
     QString name()
     {
@@ -116,8 +111,8 @@ struct Session {
     void add()
     {
         const PersonRecord p = freshPerson();
-        state.settings.Auto = random.bounded(2);
-        RecordEditor editor(state, EditorMode::New);
+        settings.Auto = random.bounded(2);
+        RecordEditor editor(app.editing(), EditorMode::New);
         QCOMPARE(editor.ok(fieldsOf(p)), OkEnd::Stored);
         memory[active()] << p;
         stored();
@@ -125,11 +120,10 @@ struct Session {
 
     void edit()
     {
-        if (state.table.count() == 0)
+        if (table.count() == 0)
             return;
-        Navigation::of(state).setCurrent(1
-                                         + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count()))));
-        const PersonRecord before = state.table.at(Navigation::of(state).current());
+        navigation.setCurrent(1 + static_cast<int>(random.bounded(static_cast<quint32>(table.count()))));
+        const PersonRecord before = table.at(navigation.current());
         PersonRecord after = before;
         after.Activity = QStringLiteral("upraveno %1").arg(++serial);
         // Replacements and the transfer box can give two persons one name;
@@ -138,8 +132,8 @@ struct Session {
                                          [&](const PersonRecord& p) { return p.Name == before.Name; });
         if (random.bounded(3) == 0 || named > 1)
             after.Name = name();
-        state.settings.Auto = random.bounded(2);
-        RecordEditor editor(state, EditorMode::Edit);
+        settings.Auto = random.bounded(2);
+        RecordEditor editor(app.editing(), EditorMode::Edit);
         QCOMPARE(editor.ok(fieldsOf(after)), OkEnd::Stored);
         QList<PersonRecord>& m = memory[active()];
         const auto it = std::find_if(m.begin(), m.end(), [&](const PersonRecord& p) { return key(p) == key(before); });
@@ -150,13 +144,12 @@ struct Session {
 
     void remove()
     {
-        if (state.table.count() == 0)
+        if (table.count() == 0)
             return;
-        Navigation::of(state).setCurrent(1
-                                         + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count()))));
-        const PersonRecord gone = state.table.at(Navigation::of(state).current());
-        setResults(Navigation::of(state), {});
-        QCOMPARE(PersonDeletion(state, {}).vymazat(), PersonDeletion::End::Deleted);
+        navigation.setCurrent(1 + static_cast<int>(random.bounded(static_cast<quint32>(table.count()))));
+        const PersonRecord gone = table.at(navigation.current());
+        setResults(navigation, {});
+        QCOMPARE(PersonDeletion(app.editing(), {}).vymazat(), PersonDeletion::End::Deleted);
         // The deletion saves the whole table at once.
         QList<PersonRecord>& m = memory[active()];
         const auto it = std::find_if(m.begin(), m.end(), [&](const PersonRecord& p) { return key(p) == key(gone); });
@@ -177,7 +170,7 @@ struct Session {
         const bool back = random.bounded(2);
         r.find = back ? other : one;
         r.with = back ? one : other;
-        const ReplacePlan plan = FindReplace::plan(state, r);
+        const ReplacePlan plan = FindReplace::plan(table, r);
         QList<PersonRecord>& m = memory[active()];
         QString& (*field)(PersonRecord&, ReplaceField) = &FindReplace::fieldOf;
         const bool found =
@@ -185,7 +178,7 @@ struct Session {
         QCOMPARE(plan.outcome == ReplacePlan::Outcome::Ready, found);
         if (!found)
             return;
-        QCOMPARE(FindReplace::apply(state, r.field, plan), static_cast<int>(plan.positions.size()));
+        QCOMPARE(FindReplace::apply(app.editing(), r.field, plan), static_cast<int>(plan.positions.size()));
         for (PersonRecord& p : m)
             field(p, r.field).replace(r.find, r.with);
         changed = true;
@@ -195,20 +188,19 @@ struct Session {
     // database and stored there as a new person from the box.
     void transfer()
     {
-        if (state.table.count() == 0)
+        if (table.count() == 0)
             return;
-        Navigation::of(state).setCurrent(1
-                                         + static_cast<int>(random.bounded(static_cast<quint32>(state.table.count()))));
-        const PersonRecord carried = state.table.at(Navigation::of(state).current());
-        if (state.table.transferBoxFilled())
+        navigation.setCurrent(1 + static_cast<int>(random.bounded(static_cast<quint32>(table.count()))));
+        const PersonRecord carried = table.at(navigation.current());
+        if (table.transferBoxFilled())
             env.dialogs.plan(MsgAnswer::Yes); // the box is overwritten
-        QVERIFY(UlozDoTrezoru(state));
+        QVERIFY(UlozDoTrezoru(table, navigation, env.dialogs));
         switchDatabase();
         if (std::any_of(memory[active()].begin(), memory[active()].end(),
                         [&](const PersonRecord& p) { return p.Name == carried.Name; }))
             return; // carried there before: the duplicate question is the editor's test
-        state.settings.Auto = random.bounded(2);
-        RecordEditor editor(state, EditorMode::New);
+        settings.Auto = random.bounded(2);
+        RecordEditor editor(app.editing(), EditorMode::New);
         EditorFields fields;
         QVERIFY(editor.VybratSchranku(fields));
         QCOMPARE(editor.ok(fields), OkEnd::Stored);
@@ -219,7 +211,7 @@ struct Session {
     // After a store: a save under Auto wrote the file.
     void stored()
     {
-        if (state.settings.Auto) {
+        if (settings.Auto) {
             file[active()] = memory[active()];
             changed = false;
         } else {
@@ -229,7 +221,7 @@ struct Session {
 
     void save()
     {
-        if (!changed && !state.DatabaseChanged)
+        if (!changed && !session.unsaved())
             return;
         QVERIFY(session.save());
         file[active()] = memory[active()];
@@ -239,7 +231,7 @@ struct Session {
     void switchDatabase()
     {
         const bool saveFirst = random.bounded(2);
-        if (state.DatabaseChanged)
+        if (session.unsaved())
             env.dialogs.plan(saveFirst ? MsgAnswer::Yes : MsgAnswer::No);
         const int from = active();
         QVERIFY(session.switchTo(from == 0 ? PersonDatabase::svet : PersonDatabase::csr));
@@ -259,7 +251,7 @@ struct Session {
         const QList<PersonRecord> backedUp = memory[active()];
         if (random.bounded(2))
             add();
-        if (state.DatabaseChanged)
+        if (session.unsaved())
             env.dialogs.plan(MsgAnswer::No); // drop the changes
         env.dialogs.plan(MsgAnswer::Yes);    // restore
         QVERIFY(session.restoreBackup());
@@ -293,13 +285,13 @@ struct Session {
                                       .arg(newSvet)
                                       .toLatin1();
         env.writeFile(QStringLiteral("novinky230.dat"), header + body);
-        if (state.DatabaseChanged)
+        if (session.unsaved())
             env.dialogs.plan(MsgAnswer::Yes); // save before the import
         NewsImportWindows windows;
         windows.summary = [](const NewsSummary&) { return true; };
         windows.merge = [](MergeState&, const NewsRecord&) {};
         windows.busyPointer = [](bool) {};
-        QCOMPARE(ImportNews(state, windows), NewsImportResult::Imported);
+        QCOMPARE(ImportNews(app.news(), windows), NewsImportResult::Imported);
         if (changed)
             file[0 == active() ? 0 : 1] = memory[active()];
         for (int db = 0; db < 2; ++db) {
@@ -307,7 +299,7 @@ struct Session {
             file[db] = memory[db];
         }
         changed = false;
-        QCOMPARE(state.ActiveDatabase, PersonDatabase::svet);
+        QCOMPARE(session.active(), PersonDatabase::svet);
     }
 
     // --- the comparison
@@ -315,22 +307,22 @@ struct Session {
     void check(const QString& step)
     {
         const int db = active();
-        QList<PersonRecord> table;
-        for (int i = 1; i <= state.table.count(); ++i)
-            table << state.table.at(i);
-        QVERIFY2(sortedKeys(table) == sortedKeys(memory[db]), qPrintable(step));
-        for (int i = 2; i <= state.table.count(); ++i)
-            QVERIFY2(NameOrder(state.table.at(i - 1).Name, state.table.at(i).Name) <= 0, qPrintable(step));
-        QVERIFY2(state.table.letterIndex() == BuildLetterIndex(state.table), qPrintable(step));
+        QList<PersonRecord> persons;
+        for (int i = 1; i <= table.count(); ++i)
+            persons << table.at(i);
+        QVERIFY2(sortedKeys(persons) == sortedKeys(memory[db]), qPrintable(step));
+        for (int i = 2; i <= table.count(); ++i)
+            QVERIFY2(NameOrder(table.at(i - 1).Name, table.at(i).Name) <= 0, qPrintable(step));
+        QVERIFY2(table.letterIndex() == BuildLetterIndex(table), qPrintable(step));
         const int photos = static_cast<int>(
-            std::count_if(table.begin(), table.end(), [](const PersonRecord& p) { return p.hasPhoto(); }));
-        QCOMPARE(state.table.photoCount(), photos);
+            std::count_if(persons.begin(), persons.end(), [](const PersonRecord& p) { return p.hasPhoto(); }));
+        QCOMPARE(table.photoCount(), photos);
         for (int d = 0; d < 2; ++d) {
             const QByteArray bytes =
                 env.readFile(d == 0 ? QStringLiteral("csr230.dat") : QStringLiteral("svet230.dat"));
             QVERIFY2(sortedKeys(readPersonFile(bytes).persons) == sortedKeys(file[d]), qPrintable(step));
         }
-        QVERIFY2(!QFile::exists(state.tempFilePath()), qPrintable(step));
+        QVERIFY2(!QFile::exists(folder.tempFilePath()), qPrintable(step));
     }
 };
 

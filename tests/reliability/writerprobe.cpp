@@ -17,11 +17,8 @@
 
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "database/appstate.h"
+#include "core/services.h"
 #include "database/oldversion.h"
-#include "database/recentpersons.h"
-#include "database/store.h"
-#include "editing/photostore.h"
 #include "lists/listrecords.h"
 #include "lists/recordtable.h"
 
@@ -42,56 +39,58 @@ int main(int argc, char* argv[])
     if (args.size() != 3)
         return 2;
     const QString kind = args[1];
-    const QString folder = args[2];
     RecordingDialogs dialogs;
-    SettingsStore store(kAlmanorApplication, QDir(folder).filePath(QStringLiteral("settings.ini")));
-    AppState state(folder, dialogs, store);
-    state.setActiveDatabase(PersonDatabase::csr);
+    SettingsStore store(kAlmanorApplication, QDir(args[2]).filePath(QStringLiteral("settings.ini")));
+    Services services(args[2], dialogs, store);
+    const ProgramFolder& folder = services.folder();
+    DatabaseSession& session = services.session();
+    PersonTable& table = services.table();
+    session.setActiveDatabase(PersonDatabase::csr);
     bool ok = false;
     if (kind == u"save" || kind == u"backup") {
-        if (!LoadDatabase(state, state.ActiveFilePath))
+        if (!session.load(session.activeFilePath()))
             return 3;
         if (kind == u"save") {
             QList<int> positions;
             QStringList texts;
-            for (int i = 1; i <= state.table.count(); ++i) {
+            for (int i = 1; i <= table.count(); ++i) {
                 positions << i;
-                texts << state.table.at(i).Text + QStringLiteral(" (upraveno)");
+                texts << table.at(i).Text + QStringLiteral(" (upraveno)");
             }
-            state.table.replaceField(&PersonRecord::Text, positions, texts);
-            MarkChanged(state);
+            table.replaceField(&PersonRecord::Text, positions, texts);
+            session.markChanged();
             ready();
-            ok = SaveDatabase(state);
+            ok = session.save();
         } else {
             ready();
-            ok = WriteDatabaseFile(state, state.backupPath());
+            ok = session.writeFile(folder.backupPath(session.active()));
         }
     } else if (kind == u"list") {
-        RecordTable<OfficeRecord> table(state.dataFolder(), QStringLiteral("panovnici.dat"));
-        if (!table.Nacti())
+        RecordTable<OfficeRecord> list(folder.dataFolder(), QStringLiteral("panovnici.dat"));
+        if (!list.Nacti())
             return 3;
         OfficeRecord r;
         r.From = QStringLiteral("2026");
         r.HolderName = QStringLiteral("Nový záznam");
         r.Kind = 1;
         ready();
-        const ListFileResult written = table.Uloz(table.count() + 1, r);
+        const ListFileResult written = list.Uloz(list.count() + 1, r);
         ok = written.ok;
         if (!ok) // the list windows show it in a message box
             dialogs.message(written.message, MsgButtons::Ok, MsgIcon::Exclamation, {}, std::nullopt);
     } else if (kind == u"memory") {
-        state.RecentPersons = ReadRecentPersons(state.memoryFilePath());
+        services.recent().read();
         ready();
-        ok = PushRecentPerson(state, QStringLiteral("Nový Člověk"));
+        ok = services.recent().push(QStringLiteral("Nový Člověk"));
     } else if (kind == u"convert") {
         ready();
-        ok = ConvertOldData(state, state.oldVersionPath(PersonDatabase::csr), state.ActiveFilePath);
+        ok = ConvertOldData(session, dialogs, folder.oldVersionPath(PersonDatabase::csr), session.activeFilePath());
     } else if (kind == u"photo") {
         QByteArray photo(3 << 20, '\0');
         for (qsizetype i = 0; i < photo.size(); ++i)
             photo[i] = static_cast<char>(i * 7 % 251);
         ready();
-        ok = PhotoStore::of(state).put(QStringLiteral("foto.jpg"), photo, true);
+        ok = services.photos().put(QStringLiteral("foto.jpg"), photo, true);
     } else {
         return 2;
     }

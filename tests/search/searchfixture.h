@@ -1,19 +1,18 @@
 #pragma once
-// A loaded application state for search tests: persons put into the table
-// in name order, the engine and the navigation attached.
+// The program's services for search tests (the shared ServicesFixture):
+// persons put into the table in name order, searches made as the commands
+// make them.
 #include <QList>
 #include <QSignalSpy>
 #include <QStringList>
 
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/appstate.h"
 #include "database/collation.h"
-#include "database/store.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/support/person.h"
-#include "tests/support/testenv.h"
+#include "tests/support/programfixture.h"
 
 inline PersonRecord found(const QString& name, const QString& birth = {}, const QString& death = {},
                           const QString& photo = {}, const QString& text = {}, const QString& sex = {},
@@ -23,11 +22,7 @@ inline PersonRecord found(const QString& name, const QString& birth = {}, const 
                   {.birth = birth, .death = death, .activity = activity, .photo = photo, .text = text, .sex = sex});
 }
 
-struct SearchFixture {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    SearchEngine& engine = SearchEngine::of(state);
-    Navigation& navigation = Navigation::of(state);
+struct SearchFixture : ServicesFixture {
     // The persons the navigation showed (the main window's record view),
     // and the searches that found persons (the name box emptied).
     QSignalSpy shown{&navigation, &Navigation::personShown};
@@ -38,16 +33,16 @@ struct SearchFixture {
     // Loads the persons into the table, sorted unless told otherwise.
     void load(const QList<PersonRecord>& persons, bool sort = true)
     {
-        state.table.load(persons);
+        table.load(persons);
         if (sort)
-            state.table.sort();
+            table.sort();
     }
 
     // Appends one person at the end, out of order, as an unsaved change.
     void append(const PersonRecord& p)
     {
-        state.table.add(p);
-        state.DatabaseChanged = true;
+        table.add(p);
+        session.setUnsaved(true);
     }
 
     // Trimmed names of the result list.
@@ -55,7 +50,7 @@ struct SearchFixture {
     {
         QStringList names;
         for (int k = 1; k <= navigation.resultCount(); ++k)
-            names << trimBlanks(state.table.at(navigation.resultAt(k)).Name);
+            names << trimBlanks(table.at(navigation.resultAt(k)).Name);
         return names;
     }
     // The person the navigation showed last, 0 for none.
@@ -63,8 +58,8 @@ struct SearchFixture {
 
     int positionOf(const QString& name) const
     {
-        for (int i = 1; i <= state.table.count(); ++i)
-            if (trimBlanks(state.table.at(i).Name) == name)
+        for (int i = 1; i <= table.count(); ++i)
+            if (trimBlanks(table.at(i).Name) == name)
                 return i;
         return 0;
     }

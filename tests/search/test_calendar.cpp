@@ -4,7 +4,6 @@
 // and dead on the same day.
 #include <QtTest>
 
-#include "database/store.h"
 #include "search/calendar.h"
 #include "search/jubilees.h"
 #include "search/navigation.h"
@@ -13,11 +12,11 @@
 
 namespace {
 
-QString names(const AppState& s, const QList<int>& positions)
+QString names(const PersonTable& table, const QList<int>& positions)
 {
     QStringList out;
     for (int pos : positions)
-        out << trimBlanks(s.table.at(pos).Name);
+        out << trimBlanks(table.at(pos).Name);
     return out.join(u'|');
 }
 
@@ -99,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QString, births);
         QFETCH(QString, deaths);
         SearchFixture f;
-        f.state.settings.Chyba = true;
+        f.settings.Chyba = true;
         f.load({born(QStringLiteral("Adam 1901"), QStringLiteral("14.12.1901")),
                 born(QStringLiteral("Bára 1950"), QStringLiteral("14.12.1950")),
                 born(QStringLiteral("Cecil 4.12."), QStringLiteral("4.12.1950")),
@@ -107,12 +106,12 @@ private Q_SLOTS:
                 born(QStringLiteral("Emil"), QStringLiteral("1.10.1900"), QStringLiteral("14.12.1980")),
                 born(QStringLiteral("Filip"), QStringLiteral("1.1.1900"), QStringLiteral("1.11.1970")),
                 born(QStringLiteral("Gustav"), QStringLiteral("1.12.1900"), QStringLiteral("15.1.1970"))});
-        const DayAnniversaries found = AnniversariesOfDay(f.state, query);
-        QCOMPARE(names(f.state, found.births), births);
-        QCOMPARE(names(f.state, found.deaths), deaths);
+        const DayAnniversaries found = AnniversariesOfDay(f.engine, f.navigation, query);
+        QCOMPARE(names(f.table, found.births), births);
+        QCOMPARE(names(f.table, found.deaths), deaths);
         QVERIFY(f.env.dialogs.requests.isEmpty());
         QCOMPARE(f.shown.size(), 0);
-        QCOMPARE(Navigation::of(f.state).query(), query);
+        QCOMPARE(f.navigation.query(), query);
     }
 
     // The tip: the longest stored text, the first of equal ones; nobody
@@ -133,7 +132,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QString, person);
         SearchFixture f;
-        f.state.settings.Chyba = true;
+        f.settings.Chyba = true;
         QList<PersonRecord> all = {born(QStringLiteral("Adam"), QStringLiteral("14.12.1901")),
                                    born(QStringLiteral("Bára"), QStringLiteral("14.12.1950")),
                                    born(QStringLiteral("Cecil"), QStringLiteral("14.12.1930")),
@@ -143,8 +142,8 @@ private Q_SLOTS:
         all[2].Text = QString(800, u'c');
         all[3].Text = QString(5000, u'd');
         f.load(all);
-        const int pos = TipDnesniDen(f.state, query);
-        QCOMPARE(pos ? trimBlanks(f.state.table.at(pos).Name) : QString(), person);
+        const int pos = TipDnesniDen(f.engine, f.navigation, f.env.dialogs, query);
+        QCOMPARE(pos ? trimBlanks(f.table.at(pos).Name) : QString(), person);
         QCOMPARE(f.env.dialogs.messages(), person.isEmpty() ? QStringList{CalendarTexts::NoBirthday} : QStringList());
         if (person.isEmpty())
             QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
@@ -167,23 +166,23 @@ private Q_SLOTS:
                 born(QStringLiteral("Mrtvý"), QStringLiteral(" 1.1.1948 "), QStringLiteral("2.2.1950")),
                 born(QStringLiteral("Mladý"), QStringLiteral("1.1.1998")),
                 born(QStringLiteral("Starý"), QStringLiteral("1.1.1908"))});
-        JubileeIndex& index = JubileeIndex::of(f.state);
+        JubileeIndex& index = f.jubilees;
         JubileeIndex::Lists lists = index.lists(2018);
-        QCOMPARE(names(f.state, lists[0]), QStringLiteral("Třicet"));
-        QCOMPARE(names(f.state, lists[4]), QStringLiteral("Mrtvý"));
-        QCOMPARE(names(f.state, lists[7]), QStringLiteral("Sto"));
+        QCOMPARE(names(f.table, lists[0]), QStringLiteral("Třicet"));
+        QCOMPARE(names(f.table, lists[4]), QStringLiteral("Mrtvý"));
+        QCOMPARE(names(f.table, lists[7]), QStringLiteral("Sto"));
         int total = 0;
         for (const QList<int>& l : lists)
             total += static_cast<int>(l.size());
         QCOMPARE(total, 3);
-        QCOMPARE(names(f.state, index.lists(2019)[0]), QString());
-        QCOMPARE(names(f.state, index.lists(2008)[7]), QStringLiteral("Starý"));
+        QCOMPARE(names(f.table, index.lists(2019)[0]), QString());
+        QCOMPARE(names(f.table, index.lists(2008)[7]), QStringLiteral("Starý"));
 
         // A changed date counts at the next computation.
         const int pos = f.positionOf(QStringLiteral("Rok"));
-        setPersonField(f.state.table, pos, &PersonRecord::BirthDate, QStringLiteral("1.5.1958"));
-        MarkChanged(f.state);
-        QCOMPARE(names(f.state, index.lists(2018)[3]), QStringLiteral("Rok"));
+        setPersonField(f.table, pos, &PersonRecord::BirthDate, QStringLiteral("1.5.1958"));
+        f.session.markChanged();
+        QCOMPARE(names(f.table, index.lists(2018)[3]), QStringLiteral("Rok"));
     }
 
     // Same day and month of complete dates, read as dates; dates that are
@@ -200,9 +199,9 @@ private Q_SLOTS:
                 born(QStringLiteral("G blanks"), QStringLiteral(" 3.3.1900 "), QStringLiteral("03.03.1990")),
                 born(QStringLiteral("H same date"), QStringLiteral("4.4.1900"), QStringLiteral("4.4.1900")),
                 born(QStringLiteral("I unreadable"), QStringLiteral("asi 5.5.1900"), QStringLiteral("asi 5.5.1950"))});
-        QSignalSpy started(&f.state, &AppState::progressStarted);
-        QSignalSpy finished(&f.state, &AppState::progressFinished);
-        QCOMPARE(names(f.state, sameDayPositions(f.state)),
+        QSignalSpy started(&f.progress, &Progress::started);
+        QSignalSpy finished(&f.progress, &Progress::finished);
+        QCOMPARE(names(f.table, sameDayPositions(f.table, f.progress)),
                  QStringLiteral("A 12.5.|B 1.1.|G blanks|H same date|I unreadable"));
         QCOMPARE(started.size(), 1);
         QCOMPARE(finished.size(), 1);
@@ -241,7 +240,7 @@ private Q_SLOTS:
         QFETCH(bool, listed);
         SearchFixture f;
         f.load({born(QStringLiteral("Osoba"), birth, death)});
-        QCOMPARE(sameDayPositions(f.state), listed ? QList<int>{1} : QList<int>{});
+        QCOMPARE(sameDayPositions(f.table, f.progress), listed ? QList<int>{1} : QList<int>{});
     }
 };
 

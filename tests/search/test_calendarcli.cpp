@@ -17,6 +17,7 @@
 #include "search/samedaywindow.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/dbtoolrun.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tools/dbcommands.h"
 
 namespace {
@@ -40,7 +41,7 @@ QStringList persons(const QJsonValue& list)
 }
 
 // The same of a window's list, in table order as the tool gives them.
-QStringList persons(const AppState& s, const PersonLinesModel& m)
+QStringList persons(const PersonTable& table, const PersonLinesModel& m)
 {
     QList<int> positions;
     for (int r = 0; r < m.rowCount(); ++r)
@@ -48,25 +49,22 @@ QStringList persons(const AppState& s, const PersonLinesModel& m)
     std::sort(positions.begin(), positions.end());
     QStringList out;
     for (int pos : positions)
-        out << QStringLiteral("%1 %2").arg(pos).arg(trimBlanks(s.table.at(pos).Name));
+        out << QStringLiteral("%1 %2").arg(pos).arg(trimBlanks(table.at(pos).Name));
     return out;
 }
 
 // A main window on a copy of a sample database, today fixed.
-struct SampleWindow {
-    TestEnv env;
-    AppState state{env.folder(), env.dialogs, *env.store};
-    std::unique_ptr<MainWindow> window;
+struct SampleWindow : MainWindowFixture {
     QString file;
 
     SampleWindow(bool world, const CzechDate& today)
     {
         file = env.path(world ? QStringLiteral("svet230.dat") : QStringLiteral("csr230.dat"));
         QFile::copy(QStringLiteral(ALMANOR_SAMPLE_DIR "/") + QFileInfo(file).fileName(), file);
-        state.settings.StartCssr = !world;
-        state.settings.StartPodminka = false;
-        SearchEngine::of(state).setToday(today);
-        window = std::make_unique<MainWindow>(state);
+        settings.StartCssr = !world;
+        settings.StartPodminka = false;
+        engine.setToday(today);
+        window = std::make_unique<MainWindow>(app);
         window->LoadStartDatabase();
     }
 };
@@ -106,11 +104,11 @@ private Q_SLOTS:
         const QJsonObject tool = r.json();
         QCOMPARE(tool.value("date").toString(), date);
 
-        AnniversariesWindow w(s.state);
+        AnniversariesWindow w(s.engine, s.navigation, s.settings, *s.env.store, s.env.dialogs);
         s.env.dialogs.planText(date);
         w.ComDatum_Click();
-        QCOMPARE(persons(tool.value("births")), persons(s.state, w.list(0)));
-        QCOMPARE(persons(tool.value("deaths")), persons(s.state, w.list(1)));
+        QCOMPARE(persons(tool.value("births")), persons(s.table, w.list(0)));
+        QCOMPARE(persons(tool.value("deaths")), persons(s.table, w.list(1)));
         QVERIFY(w.list(0).rowCount() + w.list(1).rowCount() > 0);
     }
 
@@ -170,12 +168,12 @@ private Q_SLOTS:
         const QJsonObject lists = tool.value("lists").toObject();
         QCOMPARE(lists.keys().size(), 8);
 
-        JubileesWindow w(s.state);
+        JubileesWindow w(s.table, s.jubilees, s.engine, s.settings);
         w.JubileeYear = year;
         w.Vypocet();
         int total = 0;
         for (int k = 1; k <= 8; ++k) {
-            QCOMPARE(persons(lists.value(QString::number(20 + 10 * k))), persons(s.state, w.list(k)));
+            QCOMPARE(persons(lists.value(QString::number(20 + 10 * k))), persons(s.table, w.list(k)));
             total += w.list(k).rowCount();
         }
         QVERIFY(total > 0);
@@ -207,9 +205,9 @@ private Q_SLOTS:
         if (tool.value("person").isNull()) {
             QCOMPARE(tool.value("message").toString(), CalendarTexts::NoBirthday);
         } else {
-            QCOMPARE(tool.value("person")[QStringLiteral("position")].toInt(), Navigation::of(s.state).current());
+            QCOMPARE(tool.value("person")[QStringLiteral("position")].toInt(), s.navigation.current());
             QCOMPARE(tool.value("person")[QStringLiteral("name")].toString(),
-                     trimBlanks(s.state.table.at(Navigation::of(s.state).current()).Name));
+                     trimBlanks(s.table.at(s.navigation.current()).Name));
         }
     }
 
@@ -228,7 +226,7 @@ private Q_SLOTS:
         const Run r = run({"same-day", s.file});
         QCOMPARE(r.code, 0);
         QStringList shown;
-        s.window->modalRunner = [&](QDialog& d) { shown = persons(s.state, static_cast<SameDayWindow&>(d).list()); };
+        s.onModal = [&](QDialog& d) { shown = persons(s.table, static_cast<SameDayWindow&>(d).list()); };
         s.window->action(QStringLiteral("miShoda"))->trigger();
         QCOMPARE(persons(r.json().value("results")), shown);
     }

@@ -69,7 +69,7 @@ private Q_SLOTS:
     void anniversariesWindowControls()
     {
         Fixture f;
-        AnniversariesWindow w(f.state);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
         QCOMPARE(w.objectName(), QStringLiteral("Form8"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Výročí narození a úmrtí ke dni : 14. prosince 2026"));
         QCOMPARE(Fixture::child<QLabel>(w, "Label1")->text(), QStringLiteral(" Výročí narození"));
@@ -93,7 +93,7 @@ private Q_SLOTS:
     void dayButtons()
     {
         Fixture f(CzechDate{1, 1, 2026});
-        AnniversariesWindow w(f.state);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
         auto* today = Fixture::child<QPushButton>(w, "ComDnes");
         Fixture::child<QPushButton>(w, "ComLpusMinus(1)")->click();
         QCOMPARE(w.shownDate(), (CzechDate{31, 12, 2025}));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(bool, todayEnabled);
         Fixture f;
-        AnniversariesWindow w(f.state);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
         f.env.dialogs.planText(typed);
         Fixture::child<QPushButton>(w, "ComDatum")->click();
         const RecordingDialogs::Request& box = f.env.dialogs.requests.first();
@@ -171,17 +171,17 @@ private Q_SLOTS:
         QFETCH(int, list);
         QFETCH(int, row);
         Fixture f;
-        AnniversariesWindow w(f.state);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
         Fixture::child<QCheckBox>(w, "Check1")->setChecked(false);
         w.show();
         const int position = w.list(list).positionAt(row);
         QVERIFY(position > 0);
         w.List1_DblClick(list, row);
         QCOMPARE(w.chosenPosition(), position);
-        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Novák Jan"));
+        QCOMPARE(f.navigation.query(), QStringLiteral("Novák Jan"));
         QVERIFY(!w.isVisible());
         QVERIFY(!f.env.store->readFlag(kAlmanorSection, QStringLiteral("Panel"), true));
-        QVERIFY(!f.state.settings.Panel);
+        QVERIFY(!f.settings.Panel);
         // The two lines of namesakes are two different persons.
         QVERIFY(w.list(list).positionAt(0) != w.list(list).positionAt(1));
     }
@@ -189,7 +189,7 @@ private Q_SLOTS:
     void jubileesWindow()
     {
         Fixture f(CzechDate{1, 6, 2018});
-        JubileesWindow w(f.state);
+        JubileesWindow w(f.table, f.jubilees, f.engine, f.settings);
         QCOMPARE(w.objectName(), QStringLiteral("Form15"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Životní jubilea a výročí"));
         QCOMPARE(w.JubileeYear, 2018);
@@ -230,7 +230,7 @@ private Q_SLOTS:
     void jubileeClickShowsThatPerson()
     {
         Fixture f(CzechDate{1, 6, 2026});
-        JubileesWindow w(f.state);
+        JubileesWindow w(f.table, f.jubilees, f.engine, f.settings);
         w.JubileeYear = 2001;
         w.Vypocet();
         // 1901 -> 100 years; only the first namesake.
@@ -253,13 +253,13 @@ private Q_SLOTS:
     void sameDayWindow()
     {
         Fixture f;
-        const QList<int> found = sameDayPositions(f.state);
+        const QList<int> found = sameDayPositions(f.table, f.progress);
         QCOMPARE(found.size(), 2);
         {
-            SameDayWindow w(f.state, found);
+            SameDayWindow w(f.table, f.navigation, f.progress, f.settings, found);
             QCOMPARE(w.objectName(), QStringLiteral("Form10"));
             QCOMPARE(w.windowTitle(), QStringLiteral("Výsledek hledání v databázi"));
-            QCOMPARE(Navigation::of(f.state).query(), CancelMarker);
+            QCOMPARE(f.navigation.query(), CancelMarker);
             auto* ok = Fixture::child<QPushButton>(w, "ComOk");
             QCOMPARE(ok->text(), QStringLiteral("&OK"));
             QVERIFY(!ok->isEnabled());
@@ -269,18 +269,18 @@ private Q_SLOTS:
             QVERIFY(ok->isEnabled());
             ok->click();
             QCOMPARE(w.chosenPosition(), found[1]);
-            QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("Novák Jan"));
+            QCOMPARE(f.navigation.query(), QStringLiteral("Novák Jan"));
         }
         {
-            SameDayWindow w(f.state, found);
+            SameDayWindow w(f.table, f.navigation, f.progress, f.settings, found);
             w.show();
             Fixture::child<QPushButton>(w, "ComZpet")->click();
             QCOMPARE(w.chosenPosition(), 0);
-            QCOMPARE(Navigation::of(f.state).query(), CancelMarker);
+            QCOMPARE(f.navigation.query(), CancelMarker);
             QVERIFY(!w.isVisible());
         }
         {
-            SameDayWindow w(f.state, found);
+            SameDayWindow w(f.table, f.navigation, f.progress, f.settings, found);
             w.List1_DblClick(0);
             QCOMPARE(w.chosenPosition(), found[0]);
         }

@@ -31,8 +31,8 @@ QList<PersonRecord> alphabetPersons(bool withZ = true)
 QString listed(const SearchFixture& f, int index)
 {
     QStringList names;
-    for (int pos : letterGroupPositions(f.state, *letterGroupByIndex(index)))
-        names << f.state.table.at(pos).Name;
+    for (int pos : letterGroupPositions(f.table, *letterGroupByIndex(index), f.session.unsaved()))
+        names << f.table.at(pos).Name;
     return names.join(u'|');
 }
 
@@ -89,7 +89,7 @@ private Q_SLOTS:
         f.load(alphabetPersons());
         f.append(found(QStringLiteral("Cyril Out")));
         QCOMPARE(listed(f, 99), QStringLiteral("Cibulka Jan|Cyril Out"));
-        f.state.DatabaseChanged = false;
+        f.session.setUnsaved(false);
         QCOMPARE(listed(f, 99), QStringLiteral("Cibulka Jan"));
     }
 
@@ -124,9 +124,9 @@ private Q_SLOTS:
         QFETCH(QString, to);
         SearchFixture f;
         f.load(alphabetPersons());
-        const ScanRange r = letterStretch(f.state, text);
-        QCOMPARE(f.state.table.at(r.start).Name, from);
-        QCOMPARE(r.end, to.isEmpty() ? f.state.table.count() : f.positionOf(to));
+        const ScanRange r = letterStretch(f.table, text);
+        QCOMPARE(f.table.at(r.start).Name, from);
+        QCOMPARE(r.end, to.isEmpty() ? f.table.count() : f.positionOf(to));
     }
 
     void stretchOfNoLetterIsTheWholeTable_data()
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         SearchFixture f;
         f.load(alphabetPersons());
-        QCOMPARE(letterStretch(f.state, text), (ScanRange{1, f.state.table.count()}));
+        QCOMPARE(letterStretch(f.table, text), (ScanRange{1, f.table.count()}));
     }
 
     // The "1 / 2 " button of the result panel: banker's rounding.
@@ -175,8 +175,8 @@ private Q_SLOTS:
     {
         SearchFixture f;
         f.load(alphabetPersons());
-        f.state.table.putInTransferBox(found(QStringLiteral("Quido Schránka")));
-        QCOMPARE(letterStretch(f.state, u"Q").start, 1);
+        f.table.putInTransferBox(found(QStringLiteral("Quido Schránka")));
+        QCOMPARE(letterStretch(f.table, u"Q").start, 1);
         QCOMPARE(listed(f, 113), QString());
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("QUI"))->size(), 0);
     }
@@ -192,11 +192,11 @@ private Q_SLOTS:
                false);
         f.env.writeFile(QStringLiteral("Pictures/adam.jpg"), "x");
         f.env.writeFile(QStringLiteral("venku.jpg"), "x");
-        ResultPanelModel model(f.state, f.navigation);
+        ResultPanelModel model(f.engine, f.navigation, f.folder.picturesFolder());
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         model.fill({3, 1, 2}, ResultPanelModel::PhotoMark::FileExists);
         QCOMPARE(reset.size(), 1);
-        QCOMPARE(Navigation::of(f.state).panel().size(), 3);
+        QCOMPARE(f.navigation.panel().size(), 3);
         QCOMPARE(f.navigation.panel(), (QList<int>{3, 1, 2}));
         const auto lines = [&model] {
             QStringList out;

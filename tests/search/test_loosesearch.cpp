@@ -179,7 +179,7 @@ private Q_SLOTS:
     {
         SearchFixture f;
         f.load(looseNames());
-        QVERIFY(!f.state.settings.VolneHledani);
+        QVERIFY(!f.settings.VolneHledani);
         QCOMPARE(f.engine.typedNameRule(), NameRule::Beginning);
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("SILH"), f.engine.typedNameRule())->size(), 0);
         QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("ŠILH"), f.engine.typedNameRule())),
@@ -189,13 +189,13 @@ private Q_SLOTS:
         searchName(f.engine, f.navigation, QStringLiteral("ANT"), f.engine.typedNameRule());
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
         f.env.dialogs.clear();
-        f.state.settings.Chyba = false;
+        f.settings.Chyba = false;
         searchName(f.engine, f.navigation, QStringLiteral("DVORAK"), f.engine.typedNameRule());
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound}); // DVOR is not DVOŘ
         f.run(SearchMode::InActivity, QStringLiteral("hudebni"));
-        QCOMPARE(Navigation::of(f.state).resultCount(), 0);
+        QCOMPARE(f.navigation.resultCount(), 0);
         f.run(SearchMode::InName, QStringLiteral("ova"));
-        QCOMPARE(Navigation::of(f.state).resultCount(), 0);
+        QCOMPARE(f.navigation.resultCount(), 0);
         f.run(SearchMode::InName, QStringLiteral("ová"));
         QCOMPARE(f.found(), QStringList{"Nováková Jana"});
         QVERIFY(!f.engine.foldedCopy().looseReserved()); // nothing loose was even folded
@@ -204,7 +204,7 @@ private Q_SLOTS:
     void nameBoxWhenOn()
     {
         SearchFixture f;
-        f.state.settings.VolneHledani = true;
+        f.settings.VolneHledani = true;
         f.load(looseNames());
         const NameRule rule = f.engine.typedNameRule();
         QCOMPARE(rule, NameRule::Loose);
@@ -251,26 +251,26 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QStringList, expected);
         SearchFixture f;
-        f.state.settings.VolneHledani = true;
+        f.settings.VolneHledani = true;
         f.load(looseNames());
         f.run(mode, query);
         QCOMPARE(f.found(), expected);
-        QCOMPARE(Navigation::of(f.state).query(), query); // used as typed
+        QCOMPARE(f.navigation.query(), query); // used as typed
     }
 
     void findBoxWhenOn()
     {
         SearchFixture f;
         f.load(looseNames());
-        ResultPanelModel model(f.state, f.navigation);
+        ResultPanelModel model(f.engine, f.navigation, f.folder.picturesFolder());
         QList<int> all;
-        for (int i = 1; i <= f.state.table.count(); ++i)
+        for (int i = 1; i <= f.table.count(); ++i)
             all << i;
         model.fill(all, ResultPanelModel::PhotoMark::NameGiven);
         const int dvorak = f.positionOf(QStringLiteral("Dvořák Antonín")) - 1;
         QCOMPARE(model.findRow(QStringLiteral("dvorak")), 0); // off: DVORAK is not in Dvořák
         QCOMPARE(model.findRow(QStringLiteral("dvoř")), dvorak);
-        f.state.settings.VolneHledani = true;
+        f.settings.VolneHledani = true;
         QCOMPARE(model.findRow(QStringLiteral("dvorak")), dvorak);
         QCOMPARE(model.findRow(QStringLiteral(" antonin  dvo ")), dvorak);
         QCOMPARE(model.findRow(QStringLiteral("zzz")), 0);
@@ -281,11 +281,11 @@ private Q_SLOTS:
     void changedNamesAreFoldedAgain()
     {
         SearchFixture f;
-        f.state.settings.VolneHledani = true;
+        f.settings.VolneHledani = true;
         f.load(looseNames());
         const NameRule rule = f.engine.typedNameRule();
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("STASTNY"), rule)->size(), 0);
-        setPersonField(f.state.table, f.positionOf(QStringLiteral("Cibulka Jan")), &PersonRecord::Name,
+        setPersonField(f.table, f.positionOf(QStringLiteral("Cibulka Jan")), &PersonRecord::Name,
                        QStringLiteral("Šťastný Petr"));
         QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("STASTNY"), rule)), QStringList{"Šťastný Petr"});
         f.append(found(QStringLiteral("Žáček Ondřej")));
@@ -296,11 +296,11 @@ private Q_SLOTS:
     void foldedAheadWhenOn()
     {
         SearchFixture f;
-        f.state.settings.VolneHledani = true;
+        f.settings.VolneHledani = true;
         f.load(looseNames());
         QTRY_VERIFY(f.engine.foldedCopy().looseReserved());
-        QCOMPARE(f.engine.foldedCopy().field(f.state.table, 1, FoldedCopy::LooseText),
-                 FoldedCopy::looseFold(f.state.table.at(1).Text));
+        QCOMPARE(f.engine.foldedCopy().field(f.table, 1, FoldedCopy::LooseText),
+                 FoldedCopy::looseFold(f.table.at(1).Text));
     }
 };
 

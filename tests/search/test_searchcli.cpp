@@ -10,6 +10,7 @@
 #include "common/personfile.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/dbtoolrun.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tools/dbcommands.h"
 
 #include "mainwindow/mainwindow.h"
@@ -40,8 +41,8 @@ QByteArray database()
     SearchFixture f;
     f.load(persons); // sorted as a saved file is
     QList<PersonRecord> sorted;
-    for (int i = 1; i <= f.state.table.count(); ++i)
-        sorted << f.state.table.at(i);
+    for (int i = 1; i <= f.table.count(); ++i)
+        sorted << f.table.at(i);
     sorted[0].Text = QStringLiteral("odkaz na {Karla|čapek karel}");
     sorted[0].Name = QStringLiteral(" ") + sorted[0].Name + QStringLiteral("  ");
     return writePersonFile(sorted);
@@ -151,26 +152,26 @@ private Q_SLOTS:
         const QString sample = QStringLiteral(ALMANOR_SAMPLE_DIR "/") + file;
         if (!QFile::exists(sample))
             QSKIP("the sample databases are not built");
-        TestEnv env;
+        MainWindowFixture f;
+        TestEnv& env = f.env;
         QVERIFY(QFile::copy(sample, env.path(file)));
         const Run r = run({"search", env.path(file), "--mode", "1", "--query", typed.trimmed().toUpper()});
         QCOMPARE(r.code, 0);
         const QJsonObject tool = r.json();
 
-        AppState state(env.folder(), env.dialogs, *env.store);
-        state.settings.StartCssr = !world;
-        state.settings.StartPodminka = false;
-        MainWindow window(state);
+        f.settings.StartCssr = !world;
+        f.settings.StartPodminka = false;
+        MainWindow window(f.app);
         window.LoadStartDatabase();
         window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(typed);
         window.findChild<QPushButton*>(QStringLiteral("ComOk"))->click();
         QStringList found;
-        for (int k = 1; k <= Navigation::of(state).resultCount(); ++k)
+        for (int k = 1; k <= f.navigation.resultCount(); ++k)
             found << QStringLiteral("%1 %2")
-                         .arg(Navigation::of(state).resultAt(k))
-                         .arg(trimBlanks(state.table.at(Navigation::of(state).resultAt(k)).Name));
+                         .arg(f.navigation.resultAt(k))
+                         .arg(trimBlanks(f.table.at(f.navigation.resultAt(k)).Name));
         QCOMPARE(resultsText(tool), found.join(u'|'));
-        QCOMPARE(tool.value("query").toString(), Navigation::of(state).query());
+        QCOMPARE(tool.value("query").toString(), f.navigation.query());
         const QStringList shown = env.dialogs.messages();
         QCOMPARE(tool.value("message").toString(), shown.isEmpty() ? QString() : shown.last());
     }

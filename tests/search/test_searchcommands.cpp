@@ -32,7 +32,8 @@ QList<PersonRecord> persons()
 struct Fixture : SearchFixture {
     QList<bool> busy;
     int panelClosed = 0;
-    SearchCommands commands{state, {[this](bool on) { busy << on; }, [this] { ++panelClosed; }}};
+    SearchCommands commands{
+        engine, navigation, session, env.dialogs, {[this](bool on) { busy << on; }, [this] { ++panelClosed; }}};
 
     Fixture()
     {
@@ -156,11 +157,11 @@ private Q_SLOTS:
         Fixture f;
         const auto out = f.answer(mode, typed);
         QCOMPARE(f.env.dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(Navigation::of(f.state).parameter(), parameter);
+        QCOMPARE(f.navigation.parameter(), parameter);
         QCOMPARE(out.has_value(), !parameter.isEmpty());
         QCOMPARE(f.joinedFound(), found);
-        QCOMPARE(modeNumber(Navigation::of(f.state).mode()), mode);
-        QCOMPARE(Navigation::of(f.state).query(), PlaceholderQuery); // never shortened
+        QCOMPARE(modeNumber(f.navigation.mode()), mode);
+        QCOMPARE(f.navigation.query(), PlaceholderQuery); // never shortened
         const RecordingDialogs::Request& box = f.env.dialogs.requests.first();
         QCOMPARE(box.kind, RecordingDialogs::Kind::Input);
         QCOMPARE(box.title,
@@ -216,7 +217,7 @@ private Q_SLOTS:
         Fixture f;
         f.answer(mode, typed);
         QCOMPARE(f.env.dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(Navigation::of(f.state).parameter(), parameter);
+        QCOMPARE(f.navigation.parameter(), parameter);
         const RecordingDialogs::Request& box = f.env.dialogs.requests.first();
         QCOMPARE(box.title, mode == 15 ? QStringLiteral("Zadejte rok narození") : QStringLiteral("Zadejte rok úmrtí"));
         QCOMPARE(box.defaultText, QStringLiteral("2026"));
@@ -283,7 +284,7 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         for (const MsgAnswer a : {MsgAnswer::No, MsgAnswer::Yes}) {
             Fixture f;
-            f.state.ActiveDatabase = world ? PersonDatabase::svet : PersonDatabase::csr;
+            f.session.setActiveDatabase(world ? PersonDatabase::svet : PersonDatabase::csr);
             f.env.dialogs.planText(typed);
             if (asked)
                 f.env.dialogs.plan(a);
@@ -296,7 +297,7 @@ private Q_SLOTS:
             }
             // Searched unless the answer was No (nobody is found either way).
             QCOMPARE(out.has_value(), !asked || a == MsgAnswer::Yes);
-            QCOMPARE(Navigation::of(f.state).query(), typed);
+            QCOMPARE(f.navigation.query(), typed);
         }
     }
 
@@ -340,8 +341,8 @@ private Q_SLOTS:
         if (message == SearchCommandTexts::TooShort)
             QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
         QCOMPARE(f.joinedFound(), found);
-        QCOMPARE(Navigation::of(f.state).query(), typed);
-        QCOMPARE(modeNumber(Navigation::of(f.state).mode()), mode);
+        QCOMPARE(f.navigation.query(), typed);
+        QCOMPARE(modeNumber(f.navigation.mode()), mode);
         QCOMPARE(f.env.dialogs.requests.first().title, title);
         QCOMPARE(f.env.dialogs.requests.first().maxLength, limit);
         QVERIFY(
@@ -370,8 +371,8 @@ private Q_SLOTS:
         f.answer(mode, QString(1'000'000, u'1'));
         QCOMPARE(f.env.dialogs.requests.first().maxLength, limit);
         if (mode >= modeNumber(M::InName) && mode <= modeNumber(M::InText)) {
-            QCOMPARE(Navigation::of(f.state).query().size(), limit);
-            QCOMPARE(Navigation::of(f.state).similarName(), false);
+            QCOMPARE(f.navigation.query().size(), limit);
+            QCOMPARE(f.navigation.similarName(), false);
         }
     }
 
@@ -434,8 +435,8 @@ private Q_SLOTS:
         Fixture f;
         f.commands.run(static_cast<SearchMode>(mode));
         QCOMPARE(f.joinedFound(), found);
-        QCOMPARE(Navigation::of(f.state).query(), PlaceholderQuery);
-        QCOMPARE(modeNumber(Navigation::of(f.state).mode()), mode);
+        QCOMPARE(f.navigation.query(), PlaceholderQuery);
+        QCOMPARE(modeNumber(f.navigation.mode()), mode);
         QCOMPARE(f.busy, (busy ? QList<bool>{true, false} : QList<bool>{}));
         QVERIFY(f.env.dialogs.requests.isEmpty());
     }
@@ -445,14 +446,14 @@ private Q_SLOTS:
     void photoKeepsTheQuery()
     {
         Fixture f;
-        Navigation::of(f.state).setQuery(QStringLiteral("NOVÁK"));
+        f.navigation.setQuery(QStringLiteral("NOVÁK"));
         f.commands.run(M::Photo);
         QCOMPARE(f.joinedFound(), QStringLiteral("Adam A"));
-        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("NOVÁK"));
-        setPersonField(f.state.table, 1, &PersonRecord::PhotoFile, QString());
+        QCOMPARE(f.navigation.query(), QStringLiteral("NOVÁK"));
+        setPersonField(f.table, 1, &PersonRecord::PhotoFile, QString());
         f.commands.run(M::Photo);
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound});
-        QCOMPARE(Navigation::of(f.state).query(), QStringLiteral("NOVÁK"));
+        QCOMPARE(f.navigation.query(), QStringLiteral("NOVÁK"));
     }
 };
 

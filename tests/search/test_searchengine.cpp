@@ -112,21 +112,21 @@ private Q_SLOTS:
 
         SearchFixture f;
         f.load(namesForSearch());
-        f.state.settings.Chyba = retry;
+        f.settings.Chyba = retry;
         const SearchOutcome out = f.run(M::NameBeginning, query);
         QCOMPARE(joined(f.found()), found);
-        QCOMPARE(Navigation::of(f.state).query(), finalQuery);
+        QCOMPARE(f.navigation.query(), finalQuery);
         QCOMPARE(out.similar, similar);
         QCOMPARE(f.env.dialogs.messages(), messages);
-        QVERIFY(!Navigation::of(f.state).similarName()); // reported and cleared, or never set
+        QVERIFY(!f.navigation.similarName()); // reported and cleared, or never set
         for (const auto& r : f.env.dialogs.requests) {
             QCOMPARE(r.icon, MsgIcon::Information);
             QCOMPARE(r.buttons, MsgButtons::Ok);
         }
         if (!found.isEmpty()) {
             QCOMPARE(out.end, End::Found);
-            QCOMPARE(Navigation::of(f.state).current(), f.positionOf(f.found().first()));
-            QCOMPARE(f.lastShown(), Navigation::of(f.state).resultAt(1));
+            QCOMPARE(f.navigation.current(), f.positionOf(f.found().first()));
+            QCOMPARE(f.lastShown(), f.navigation.resultAt(1));
             QCOMPARE(f.nameBoxClears.size(), 1);
         } else {
             QCOMPARE(f.shown.size(), 0);
@@ -143,11 +143,11 @@ private Q_SLOTS:
         f.env.dialogs.clear();
         const SearchOutcome out = f.run(M::NameBeginning, CancelMarker);
         QCOMPARE(out.end, End::Cancelled);
-        QCOMPARE(Navigation::of(f.state).query(), QString());
+        QCOMPARE(f.navigation.query(), QString());
         QVERIFY(f.env.dialogs.requests.isEmpty());
         QCOMPARE(f.shown.size(), shown);
         QCOMPARE(f.navigation.countText(), count);
-        QCOMPARE(Navigation::of(f.state).resultCount(), 2);
+        QCOMPARE(f.navigation.resultCount(), 2);
     }
 
     void emptyQueryResetsNothing()
@@ -158,7 +158,7 @@ private Q_SLOTS:
         f.run(M::BirthDate, QString());
         QCOMPARE(f.env.dialogs.messages().last(), SearchMessages::NothingEntered);
         QCOMPARE(f.navigation.countText(), QStringLiteral("2"));
-        QCOMPARE(Navigation::of(f.state).resultCount(), 2);
+        QCOMPARE(f.navigation.resultCount(), 2);
     }
 
     // After unsaved changes a name search scans the whole table and finds a
@@ -177,7 +177,7 @@ private Q_SLOTS:
         SearchFixture f;
         f.load(namesForSearch());
         f.append(found(QStringLiteral("Adam Out")));
-        f.state.DatabaseChanged = changed;
+        f.session.setUnsaved(changed);
         f.run(M::NameBeginning, QStringLiteral("AD"));
         QCOMPARE(joined(f.found()), names);
     }
@@ -278,7 +278,7 @@ private Q_SLOTS:
         f.load(personsForModes());
         f.run(mode, query, parameter);
         QCOMPARE(joined(f.found()), found);
-        QCOMPARE(Navigation::of(f.state).query(), finalQuery);
+        QCOMPARE(f.navigation.query(), finalQuery);
         QCOMPARE(f.env.dialogs.messages().isEmpty(), !found.isEmpty() && finalQuery == query);
     }
 
@@ -326,11 +326,11 @@ private Q_SLOTS:
         f.silent = true;
         const SearchOutcome out = f.run(M::BirthDate, query);
         QCOMPARE(out.end, End::Silent);
-        QCOMPARE(Navigation::of(f.state).resultCount(), count);
-        QCOMPARE(Navigation::of(f.state).query(), query);
+        QCOMPARE(f.navigation.resultCount(), count);
+        QCOMPARE(f.navigation.query(), query);
         QVERIFY(f.env.dialogs.requests.isEmpty());
         QCOMPARE(f.shown.size(), 0);
-        QVERIFY(!Navigation::of(f.state).similarName());
+        QVERIFY(!f.navigation.similarName());
         // A later navigation does not report a similar name from the silent run.
         f.silent = false;
         setResults(f.navigation, {1});
@@ -383,7 +383,7 @@ private Q_SLOTS:
         f.load(persons);
         const SearchOutcome out = f.run(mode, query);
         QCOMPARE(joined(f.found()), found);
-        QCOMPARE(Navigation::of(f.state).query(), query); // never shortened
+        QCOMPARE(f.navigation.query(), query); // never shortened
         if (found.isEmpty()) {
             QCOMPARE(out.end, End::NotFound);
             QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotInList});
@@ -422,10 +422,10 @@ private Q_SLOTS:
         f.load(persons);
         f.run(M::NameBeginning, QStringLiteral("NOVÁK"));
         const Navigation& m = f.navigation;
-        QCOMPARE(Navigation::of(f.state).resultCount(), count);
+        QCOMPARE(f.navigation.resultCount(), count);
         QCOMPARE(m.countText(), QString::number(count));
         QCOMPARE(m.positionText(), QStringLiteral("1"));
-        QCOMPARE(Navigation::of(f.state).position(), 1);
+        QCOMPARE(f.navigation.position(), 1);
         QCOMPARE(m.barShown(), bar);
         QCOMPARE(m.goToShown(), goTo);
         QCOMPARE(m.buttons()[NavButton::Com_vpred], count > 1);
@@ -439,7 +439,7 @@ private Q_SLOTS:
         QVERIFY(!m.barShown() && !m.goToShown());
         QCOMPARE(m.countText(), QString());
         QCOMPARE(m.positionText(), QString());
-        QCOMPARE(Navigation::of(f.state).resultCount(), 0);
+        QCOMPARE(f.navigation.resultCount(), 0);
     }
 
     // Progress: maximum, every 200th position, hidden at the end.
@@ -466,9 +466,9 @@ private Q_SLOTS:
         for (int i = 0; i < 450; ++i)
             persons << found(QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0')));
         f.load(persons);
-        QSignalSpy start(&f.state, &AppState::progressStarted);
-        QSignalSpy move(&f.state, &AppState::progressMoved);
-        QSignalSpy finish(&f.state, &AppState::progressFinished);
+        QSignalSpy start(&f.progress, &Progress::started);
+        QSignalSpy move(&f.progress, &Progress::moved);
+        QSignalSpy finish(&f.progress, &Progress::finished);
         f.run(mode, query);
         QList<int> s, m;
         for (const auto& a : start)
@@ -487,17 +487,16 @@ private Q_SLOTS:
         f.load(namesForSearch());
         const int pos = f.positionOf(QStringLiteral("Horák Jiří"));
         // A field changed behind the engine's back is folded again on use.
-        setPersonField(f.state.table, pos, &PersonRecord::Text, QStringLiteral("Nový TEXT"));
+        setPersonField(f.table, pos, &PersonRecord::Text, QStringLiteral("Nový TEXT"));
         f.run(M::InText, QStringLiteral("nový text"));
         QCOMPARE(joined(f.found()), QStringLiteral("Horák Jiří"));
         // Changed as the editor changes a person.
-        setPersonField(f.state.table, pos, &PersonRecord::Activity,
-                       f.state.table.at(pos).Activity + QStringLiteral(" ŠACHISTA"));
+        setPersonField(f.table, pos, &PersonRecord::Activity, f.table.at(pos).Activity + QStringLiteral(" ŠACHISTA"));
         f.run(M::InActivity, QStringLiteral("šach"));
         QCOMPARE(joined(f.found()), QStringLiteral("Horák Jiří"));
         // Records exchanged by a sort.
-        setPersonField(f.state.table, pos, &PersonRecord::Name, QStringLiteral("Aaron Horák"));
-        f.state.table.sort();
+        setPersonField(f.table, pos, &PersonRecord::Name, QStringLiteral("Aaron Horák"));
+        f.table.sort();
         f.run(M::NameBeginning, QStringLiteral("AARON"));
         QCOMPARE(joined(f.found()), QStringLiteral("Aaron Horák"));
         f.run(M::InName, QStringLiteral("horák"));
@@ -515,7 +514,7 @@ private Q_SLOTS:
         f.load(namesForSearch());
         f.env.writeFile(QStringLiteral("csr230.dat"),
                         writePersonFile(QList<PersonRecord>{found(QStringLiteral("Úplně Jiný"))}));
-        QVERIFY(LoadDatabase(f.state, f.env.path(QStringLiteral("csr230.dat"))));
+        QVERIFY(f.session.load(f.env.path(QStringLiteral("csr230.dat"))));
         QCOMPARE(f.engine.foldedCopy().size(), 2);
         f.run(M::InName, QStringLiteral("jiný"));
         QCOMPARE(joined(f.found()), QStringLiteral("Úplně Jiný"));
@@ -524,12 +523,12 @@ private Q_SLOTS:
     void oneEnginePerState()
     {
         SearchFixture f;
-        QCOMPARE(&SearchEngine::of(f.state), &f.engine);
-        QCOMPARE(&Navigation::of(f.state), &f.navigation);
+        QCOMPARE(&f.engine, &f.engine);
+        QCOMPARE(&f.navigation, &f.navigation);
         f.load(namesForSearch());
-        Navigation::of(f.state).setMode(M::NameBeginning);
-        Navigation::of(f.state).setQuery(QStringLiteral("IBSEN"));
-        runSearch(SearchEngine::of(f.state), Navigation::of(f.state));
+        f.navigation.setMode(M::NameBeginning);
+        f.navigation.setQuery(QStringLiteral("IBSEN"));
+        runSearch(f.engine, f.navigation);
         QCOMPARE(f.lastShown(), f.positionOf(QStringLiteral("Ibsen Henrik")));
     }
 
@@ -584,26 +583,26 @@ private Q_SLOTS:
                 found(QStringLiteral("Cyril Metoděj"), {}, {}, {}, QStringLiteral("věrozvěst"))});
         f.run(M::InText, QStringLiteral("herec")); // folds the texts
         QCOMPARE(f.found(), QStringList{QStringLiteral("Beneš Petr")});
-        QCOMPARE(f.state.table.photoCount(), 1);
-        QSignalSpy counts(&f.state.table, &PersonTable::changed);
-        const quint64 before = f.state.table.version();
-        f.state.table.remove(1);
-        QVERIFY(f.state.table.version() != before);
-        QCOMPARE(f.state.table.count(), 2);
-        QCOMPARE(f.state.table.photoCount(), 0);
+        QCOMPARE(f.table.photoCount(), 1);
+        QSignalSpy counts(&f.table, &PersonTable::changed);
+        const quint64 before = f.table.version();
+        f.table.remove(1);
+        QVERIFY(f.table.version() != before);
+        QCOMPARE(f.table.count(), 2);
+        QCOMPARE(f.table.photoCount(), 0);
         QCOMPARE(counts.size(), 1);
-        QCOMPARE(f.state.table.letterIndex()['a' - 'a'], 0);
-        QCOMPARE(f.state.table.letterIndex()['b' - 'a'], 1);
-        QCOMPARE(f.state.table.letterIndex()['c' - 'a'], 2);
+        QCOMPARE(f.table.letterIndex()['a' - 'a'], 0);
+        QCOMPARE(f.table.letterIndex()['b' - 'a'], 1);
+        QCOMPARE(f.table.letterIndex()['c' - 'a'], 2);
         f.run(M::InText, QStringLiteral("věrozvěst"));
         QCOMPARE(f.found(), QStringList{QStringLiteral("Cyril Metoděj")});
-        QCOMPARE(Navigation::of(f.state).resultAt(1), 2);
+        QCOMPARE(f.navigation.resultAt(1), 2);
         f.run(M::NameBeginning, QStringLiteral("BEN"));
-        QCOMPARE(Navigation::of(f.state).resultAt(1), 1);
+        QCOMPARE(f.navigation.resultAt(1), 1);
         // Positions outside the persons are left alone.
-        f.state.table.remove(0);
-        f.state.table.remove(3);
-        QCOMPARE(f.state.table.count(), 2);
+        f.table.remove(0);
+        f.table.remove(3);
+        QCOMPARE(f.table.count(), 2);
     }
 };
 

@@ -3,9 +3,8 @@
 #include <QtTest>
 
 #include "common/personfile.h"
-#include "database/appstate.h"
+#include "core/services.h"
 #include "database/newsimport.h"
-#include "database/store.h"
 #include "tests/support/dbtoolrun.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
@@ -145,11 +144,11 @@ private Q_SLOTS:
         QCOMPARE(records[2].toObject().value("name").toString(), QStringLiteral("Adam Jan"));
 
         // The import, "&Další" at every similar person.
-        AppState state(env.folder(), env.dialogs, *env.store);
+        Services services(env.folder(), env.dialogs, *env.store);
         NewsImportWindows windows;
         windows.summary = [](const NewsSummary&) { return true; };
         windows.merge = [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Skip; };
-        QCOMPARE(ImportNews(state, windows), NewsImportResult::Imported);
+        QCOMPARE(ImportNews(services.news(), windows), NewsImportResult::Imported);
         const QByteArray csr = env.readFile(QStringLiteral("csr230.dat"));
         const QByteArray svet = env.readFile(QStringLiteral("svet230.dat"));
         QCOMPARE(readPersonFile(csr).persons.size(), 3 + 1);

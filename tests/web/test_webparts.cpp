@@ -66,17 +66,17 @@ private Q_SLOTS:
                 found(QStringLiteral("Novák Jan"), QStringLiteral("-")),
                 found(QStringLiteral("AC/DC "), QStringLiteral("1973"))},
                false);
-        const NameIndex names(f.state);
+        const NameIndex names(f.table);
         QStringList paths;
-        for (int pos = 1; pos <= f.state.table.count(); ++pos) {
-            const PersonAddress a = personAddressOf(f.state, names, pos);
-            QCOMPARE(findPerson(f.state, names, a), pos);
+        for (int pos = 1; pos <= f.table.count(); ++pos) {
+            const PersonAddress a = personAddressOf(f.table, names, pos);
+            QCOMPARE(findPerson(f.table, names, a), pos);
             const QString path = personPath(PersonDatabase::svet, a);
             paths << path;
             // The address read back from its path leads to the same person.
             const WebRequest r = WebRequest::fromTarget(path.toLatin1(), {});
             QCOMPARE(r.path.mid(0, 2), (QStringList{"svet", "osoba"}));
-            QCOMPARE(findPerson(f.state, names, *personAddressOfSegments(r.path.mid(2))), pos);
+            QCOMPARE(findPerson(f.table, names, *personAddressOfSegments(r.path.mid(2))), pos);
         }
         QCOMPARE(paths,
                  (QStringList{"/svet/osoba/Nov%C3%A1k%20Jan/1.1.1900", "/svet/osoba/Nov%C3%A1k%20Jan/-",

@@ -7,8 +7,7 @@
 
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "database/appstate.h"
-#include "database/store.h"
+#include "core/services.h"
 #include "tests/support/dbtoolrun.h"
 #include "tests/web/webfixture.h"
 
@@ -414,11 +413,11 @@ private Q_SLOTS:
         QTemporaryDir scratch;
         SettingsStore store(QStringLiteral("ALMANOR 230"), scratch.filePath(QStringLiteral("settings.ini")));
         RecordingDialogs dialogs;
-        AppState desktop(f.dir.path(), dialogs, store);
-        QVERIFY(LoadDatabase(desktop, desktop.ActiveFilePath));
-        desktop.table.add(person(QStringLiteral("Žák Nový"), {.birth = QStringLiteral("2.2.2000")}));
-        MarkChanged(desktop);
-        QVERIFY(SaveDatabase(desktop));
+        Services desktop(f.dir.path(), dialogs, store);
+        QVERIFY(desktop.session().load(desktop.session().activeFilePath()));
+        desktop.table().add(person(QStringLiteral("Žák Nový"), {.birth = QStringLiteral("2.2.2000")}));
+        desktop.session().markChanged();
+        QVERIFY(desktop.session().save());
 
         QCOMPARE(f.get(newcomer).status, 200);
         QVERIFY(f.get(QStringLiteral("/csr")).text().contains(QStringLiteral("Celkem osob: <strong>8</strong>")));

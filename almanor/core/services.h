@@ -1,0 +1,70 @@
+#pragma once
+// The services of the main program, built once: the program folder, the
+// settings, the progress of long work, the person table with its session,
+// the recent persons, the navigation, the search engine, the jubilees, the
+// photo store and the record editor's run. Each is the one owner of its
+// state; the program hands them to its windows and headless classes through
+// their constructors, and nothing finds them by look-up. almanor-db and
+// almanor-web build the same for a database they read; tests build them over
+// a temporary folder with scripted dialogs.
+#include <QString>
+
+#include "common/dialogs.h"
+#include "common/settingsstore.h"
+#include "database/databasesession.h"
+#include "database/newsimport.h"
+#include "database/persontable.h"
+#include "database/programfolder.h"
+#include "database/progress.h"
+#include "database/recentpersons.h"
+#include "editing/editorrun.h"
+#include "editing/editorservices.h"
+#include "editing/photostore.h"
+#include "search/jubilees.h"
+#include "search/navigation.h"
+#include "search/searchengine.h"
+#include "settings/settings.h"
+
+class Services {
+public:
+    Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    const ProgramFolder& folder() const { return m_folder; }
+    Dialogs& dialogs() const { return m_dialogs; }
+    SettingsStore& settingsStore() const { return m_store; }
+    Settings& settings() { return m_settings; }
+    const Settings& settings() const { return m_settings; }
+    Progress& progress() { return m_progress; }
+    PersonTable& table() { return m_table; }
+    const PersonTable& table() const { return m_table; }
+    DatabaseSession& session() { return m_session; }
+    const DatabaseSession& session() const { return m_session; }
+    RecentPersons& recent() { return m_recent; }
+    Navigation& navigation() { return m_navigation; }
+    SearchEngine& engine() { return m_engine; }
+    JubileeIndex& jubilees() { return m_jubilees; }
+    PhotoStore& photos() { return m_photos; }
+    EditorRun& editorRun() { return m_editorRun; }
+
+    // What the record editor, the deletion and the find-and-replace work with.
+    EditorServices editing();
+    // What the news import works with.
+    NewsImportServices news();
+
+private:
+    ProgramFolder m_folder;
+    Dialogs& m_dialogs;
+    SettingsStore& m_store;
+    Settings m_settings;
+    Progress m_progress;
+    PersonTable m_table;
+    DatabaseSession m_session;
+    RecentPersons m_recent;
+    Navigation m_navigation;
+    SearchEngine m_engine;
+    JubileeIndex m_jubilees;
+    PhotoStore m_photos;
+    EditorRun m_editorRun;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// What the windows of the reference lists work with: the settings (their
+// colours), the dialogs, and the folder data the lists' files are in.
+#include <QString>
+
+class Dialogs;
+class Settings;
+
+struct ListContext {
+    const Settings& settings;
+    Dialogs& dialogs;
+    QString dataFolder;
+};

@@ -1,0 +1,11 @@
+#include "mainwindow/almanorapp.h"
+
+AlmanorApp::AlmanorApp(const QString& programFolder, Dialogs& dialogs, SettingsStore& store)
+    : Services(programFolder, dialogs, store)
+{
+}
+
+ListContext AlmanorApp::lists()
+{
+    return ListContext{settings(), dialogs(), folder().dataFolder()};
+}
