@@ -18,7 +18,7 @@
 
 class PersonTable;
 class Progress;
-class Settings;
+struct Settings;
 class SettingsStore;
 struct PersonRecord;
 

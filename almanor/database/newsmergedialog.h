@@ -11,7 +11,7 @@
 #include "database/newsmerge.h"
 
 class PersonTable;
-class Settings;
+struct Settings;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;

@@ -13,7 +13,7 @@ class PhotoStore;
 class ProgramFolder;
 class RecentPersons;
 class SearchEngine;
-class Settings;
+struct Settings;
 
 struct EditorServices {
     PersonTable& table;

@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class Settings;
+struct Settings;
 
 class ReplaceWindow : public QDialog {
     Q_OBJECT

@@ -10,7 +10,7 @@
 
 class Dialogs;
 class PersonTable;
-class Settings;
+struct Settings;
 enum class PersonDatabase;
 class QChart;
 class QChartView;

@@ -11,7 +11,7 @@
 #include "extras/timelinelayout.h"
 
 class PersonTable;
-class Settings;
+struct Settings;
 class Navigation;
 class QLabel;
 class QPushButton;

@@ -4,7 +4,7 @@
 #include <QString>
 
 class Dialogs;
-class Settings;
+struct Settings;
 
 struct ListContext {
     const Settings& settings;

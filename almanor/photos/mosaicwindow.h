@@ -18,7 +18,7 @@ class Dialogs;
 class Navigation;
 class PersonTable;
 class ProgramFolder;
-class Settings;
+struct Settings;
 class MosaicMemory;
 class MosaicTile;
 class QFrame;

@@ -9,7 +9,7 @@
 #include "photos/thumbnailloader.h"
 
 class ProgramFolder;
-class Settings;
+struct Settings;
 class PhotoListModel;
 class QGroupBox;
 class QLabel;

@@ -12,7 +12,7 @@
 class Dialogs;
 class Navigation;
 class SearchEngine;
-class Settings;
+struct Settings;
 class SettingsStore;
 class PersonLinesModel;
 class QCheckBox;

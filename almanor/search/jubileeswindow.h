@@ -10,7 +10,7 @@
 class JubileeIndex;
 class PersonTable;
 class SearchEngine;
-class Settings;
+struct Settings;
 class PersonLinesModel;
 class QLabel;
 class QListView;

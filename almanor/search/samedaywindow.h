@@ -8,7 +8,7 @@
 class Navigation;
 class PersonTable;
 class Progress;
-class Settings;
+struct Settings;
 class PersonLinesModel;
 class QListView;
 class QPushButton;

@@ -27,7 +27,7 @@
 
 class DatabaseSession;
 class Progress;
-class Settings;
+struct Settings;
 
 // The query of a choice window closed without a choice.
 inline const QString CancelMarker = QStringLiteral("##$$");
