@@ -3,6 +3,8 @@
 // start; each is written back where it changes.
 #include <QString>
 
+#include "common/colourscheme.h"
+
 class SettingsStore;
 
 inline const QString kAlmanorApplication = QStringLiteral("ALMANOR 230");
@@ -40,6 +42,9 @@ struct Settings {
     void save(SettingsStore& store, const QString& key) const;
     // The keys the settings window writes.
     void saveSettingsWindowKeys(SettingsStore& store) const;
+
+    // The colours of every window: Pozadi and Pismo.
+    ColourScheme colourScheme() const { return ColourScheme::fromStored(Pozadi, Pismo); }
 
     // The database to open at start: true = Czech and Slovak.
     bool startWithCzechDatabase() const { return StartPodminka ? Start : StartCssr; }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/windowcolours.h"
 #include "database/databasesession.h"
 #include "editing/findreplace.h"
 #include "editing/replacewindow.h"
@@ -309,6 +310,7 @@ void TestFindReplace::window()
     EditorFixture f(persons());
     f.state.settings.Pozadi = 0x00C0FFC0;
     f.state.settings.Pismo = 0x00800000;
+    WindowColours::setScheme(f.state.settings.colourScheme());
     ReplaceWindow w(f.state);
     QCOMPARE(w.objectName(), QStringLiteral("Form25"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Nahradit v databázi"));
