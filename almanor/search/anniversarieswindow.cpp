@@ -80,7 +80,7 @@ AnniversariesWindow::AnniversariesWindow(AppState& state, QWidget* parent)
     other->setGeometry(kMargin + 300, kButtonTop, 130, kButtonHeight);
     connect(other, &QPushButton::clicked, this, &AnniversariesWindow::ComDatum_Click);
 
-    // Disabled in the design; the opening command enables it.
+    // "&Zpět" closes the window, whichever day it shows.
     auto* back = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("Command1"));
     back->setGeometry(kWidth - kMargin - 130, kButtonTop, 130, kButtonHeight);
     back->setEnabled(true);

@@ -29,7 +29,8 @@ struct Settings {
     bool StartCssr = true;      // start database when StartPodminka is off
     // The name box, its suggestions, the result panel's find box and the
     // searches in the middle of the name, in the field and in the text
-    // compare without diacritics and word by word; off: as they always did.
+    // compare without diacritics and word by word; off: they ignore the
+    // letter case only, and the name box matches a name from its beginning.
     bool VolneHledani = false;
 
     // The address of the about box's link line; read, never written.

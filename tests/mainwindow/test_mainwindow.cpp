@@ -298,7 +298,7 @@ void TestMainWindow::menuItems_data()
     row("miNajdiSpec(43)", "Prázdná poznámka");
     row("miNajdiSpec(44)", "Krátká poznámka");
     row("mi_nahradit", "Přepsat - Nahradit ");
-    row("miCasovaOsa", "Č&asová osa...", "", false); // an addition: enabled while there is a result set
+    row("miCasovaOsa", "Č&asová osa...", "", false); // enabled while there is a result set
     row("menu_obrazky", "&Obrázky");
     row("miOsobnostiFoto", "&Osobnosti s fotem     ");
     row("miOsobnostiNoneFota", "Osobnosti bez fota");
@@ -318,7 +318,7 @@ void TestMainWindow::menuItems_data()
     row("mi_odkaz(4)", "České filmové nebe            ");
     row("mi_odkaz(5)", "Filmová databáze");
     row("mi_info", "Info panel...");
-    row("miStatistika", "&Statistika databáze..."); // an addition
+    row("miStatistika", "&Statistika databáze...");
     row("mi_oprogramu", "&O programu Almanor...");
 }
 
@@ -367,7 +367,7 @@ void TestMainWindow::menuOrderAndSeparators()
         "miNajdi(12)",   "miNajdi(13)",      "miNajdi(14)", "miNajdi(15)", "miNajdi(16)",  "-",
         "menu_special"};
     search << "-"
-           << "miCasovaOsa"; // the timeline, an addition
+           << "miCasovaOsa"; // the timeline
     QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))), search);
     QCOMPARE(layout(w.menu(QStringLiteral("menu_special"))),
              (QStringList{"miNajdiSpec(40)", "miNajdiSpec(41)", "miNajdiSpec(42)", "miNajdiSpec(43)", "miNajdiSpec(44)",
