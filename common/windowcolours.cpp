@@ -37,8 +37,9 @@ void paint(QWidget* control, ColourRole role, const ColourScheme& scheme)
                                        || !qobject_cast<QGroupBox*>(control->parentWidget()));
 }
 
-// Watches the whole application: a control declared before its window
-// had its scheme takes its colours when it is first shown.
+// Holds the program's scheme and watches the whole application: a control
+// takes its colours again when it is first shown, so one declared before it
+// went into its window shows the window's colours.
 class SchemeApplier final : public QObject {
 public:
     explicit SchemeApplier(const ColourScheme& scheme)
