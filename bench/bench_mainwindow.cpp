@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/recordingdialogs.h"
 #include "bench/synthetic.h"
+#include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "database/appstate.h"
 #include "database/store.h"

@@ -579,7 +579,8 @@ LoadedState::LoadedState(const QByteArray& csrBytes)
     , state(folder.path(), dialogs, store)
 {
     if (!LoadDatabase(state, folder.csrPath()))
-        qFatal("synthetic: the database did not load: %s", qPrintable(dialogs.requests.isEmpty() ? QString() : dialogs.last().text));
+        qFatal("synthetic: the database did not load: %s",
+               qPrintable(dialogs.requests.isEmpty() ? QString() : dialogs.last().text));
 }
 
 } // namespace synthetic

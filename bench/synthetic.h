@@ -23,9 +23,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "common/recordingdialogs.h"
 #include "common/personfile.h"
 #include "common/personrecord.h"
+#include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "database/appstate.h"
 

@@ -11,6 +11,7 @@
 
 #include "common/colors.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 
@@ -160,19 +161,10 @@ NewsMergeDialog::NewsMergeDialog(const AppState& state, MergeState& merge, const
     layout->addLayout(frames);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    NastavitBarvy(colorFromStored(state.settings.Pozadi), colorFromStored(state.settings.Pismo));
+    // The top text and, through the frames, their labels take the text colour.
+    for (QWidget* w : std::initializer_list<QWidget*>{this, personFrame, newsFrame})
+        WindowColours::setRole(w, ColourRole::Panel);
     NactiData();
-}
-
-void NewsMergeDialog::NastavitBarvy(const QColor& background, const QColor& text)
-{
-    applyBackground(this, background);
-    applyTextColor(this, text); // the top text and, through the frames, their labels
-    for (const char* name : {"Frame1", "Frame2"}) {
-        auto* frame = findChild<QGroupBox*>(QString::fromLatin1(name));
-        applyBackground(frame, background);
-        applyTextColor(frame, text);
-    }
 }
 
 void NewsMergeDialog::NactiData()

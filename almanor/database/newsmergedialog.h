@@ -26,8 +26,6 @@ public:
     // The position of the person shown in the first frame.
     int shownPosition() const { return m_shown; }
 
-    void NastavitBarvy(const QColor& background, const QColor& text);
-
     // Fills both frames: the person at the shown position, the news record.
     void NactiData();
     // Marks each value of the existing person that differs from the news

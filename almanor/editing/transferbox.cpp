@@ -11,8 +11,8 @@ bool UlozDoTrezoru(AppState& s)
         return false; // nobody shown
     const QString held = trimBlanks(s.Persons[0].Name);
     if (!held.isEmpty()) {
-        const MsgAnswer a = s.dialogs.message(QStringLiteral("V přenosné schránce je již uložena osoba: ") + held + u'\n'
-                                                  + QStringLiteral("Chcete ji přepsat?"),
+        const MsgAnswer a = s.dialogs.message(QStringLiteral("V přenosné schránce je již uložena osoba: ") + held
+                                                  + u'\n' + QStringLiteral("Chcete ji přepsat?"),
                                               MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
         if (a != MsgAnswer::Yes)
             return false;

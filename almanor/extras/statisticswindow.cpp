@@ -20,9 +20,9 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/safefile.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 
@@ -161,8 +161,8 @@ StatisticsWindow::StatisticsWindow(AppState& state, QWidget* parent)
     column->addWidget(m_charts, 1);
     column->addLayout(buttons);
 
-    applyBackground(this, colorFromStored(state.settings.Pozadi));
-    applyTextColor(m_title, colorFromStored(state.settings.Pismo));
+    WindowColours::setRole(this, ColourRole::Background);
+    WindowColours::setRole(m_title, ColourRole::Caption);
     applyBackground(m_charts, Qt::white);
     resize(1180, 780);
 }

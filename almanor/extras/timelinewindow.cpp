@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "extras/timelineview.h"
@@ -77,7 +77,9 @@ TimelineWindow::TimelineWindow(const AppState& state, ShowPerson showPerson, QWi
     connect(m_whole, &QPushButton::clicked, m_view, &TimelineView::fitWidth);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
-    applyColours(state);
+    WindowColours::setRole(this, ColourRole::Background);
+    for (QLabel* label : {m_count, m_info})
+        WindowColours::setRole(label, ColourRole::Caption);
     showInfo();
     resize(960, 640);
     // The bar of the person shown in the main window comes into view.
@@ -91,15 +93,6 @@ void TimelineWindow::showEvent(QShowEvent* event)
         m_view->showRow(m_firstRow);
         m_firstRow = -1;
     }
-}
-
-void TimelineWindow::applyColours(const AppState& state)
-{
-    const QColor background = colorFromStored(state.settings.Pozadi);
-    const QColor text = colorFromStored(state.settings.Pismo);
-    applyBackground(this, background);
-    for (QLabel* label : {m_count, m_info})
-        applyTextColor(label, text);
 }
 
 void TimelineWindow::clickBar(int row)

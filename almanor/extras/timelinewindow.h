@@ -36,7 +36,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void applyColours(const AppState& state);
     void showInfo();
 
     TimelineLayout m_layout;

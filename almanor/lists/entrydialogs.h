@@ -39,7 +39,6 @@ public:
     QPushButton* ComZpet;
 
 private:
-    void NastavitBarvy();
     void onOk();
 
     AppState& m_state;
@@ -66,7 +65,6 @@ public:
     QPushButton* ComZpet;
 
 private:
-    void NastavitBarvy();
     void onOk();
 
     AppState& m_state;

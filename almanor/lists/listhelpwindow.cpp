@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/colors.h"
-#include "database/appstate.h"
+#include "common/windowcolours.h"
+#include "common/windowhelpers.h"
 
-ListHelpWindow::ListHelpWindow(AppState& state, QWidget* parent)
+ListHelpWindow::ListHelpWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form16"));
@@ -40,7 +40,7 @@ ListHelpWindow::ListHelpWindow(AppState& state, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    applyBackground(this, colorFromStored(state.settings.Pozadi));
+    WindowColours::setRole(this, ColourRole::Background);
 }
 
 void ListHelpWindow::setText(const QString& text)

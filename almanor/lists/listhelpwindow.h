@@ -2,14 +2,13 @@
 // The small help window of the reference lists (Form16): one text and Zpět.
 #include <QDialog>
 
-class AppState;
 class QLabel;
 class QPushButton;
 
 class ListHelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ListHelpWindow(AppState& state, QWidget* parent = nullptr);
+    explicit ListHelpWindow(QWidget* parent = nullptr);
     void setText(const QString& text);
 
     QLabel* Label1;

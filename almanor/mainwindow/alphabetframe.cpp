@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "mainwindow/artwork.h"
 
@@ -12,6 +12,7 @@ AlphabetFrame::AlphabetFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("Frame1"));
     resize(300, 142);
+    WindowColours::setRole(this, ColourRole::Background);
 
     struct Letter {
         int index;
@@ -53,7 +54,7 @@ AlphabetFrame::AlphabetFrame(QWidget* parent)
         auto* label = named(new QLabel(text, this), indexedName("Label1", index));
         label->move(x, y);
         label->adjustSize();
-        m_captions << label;
+        WindowColours::setRole(label, ColourRole::Caption);
     };
     const auto counter = [this](int index, int x, int y, bool onBackground) {
         auto* label = named(new QLabel(this), indexedName("Label3", index));
@@ -62,7 +63,7 @@ AlphabetFrame::AlphabetFrame(QWidget* parent)
         label->setAlignment(Qt::AlignCenter);
         label->setFont(arialFont(13, true));
         if (onBackground) {
-            m_captions << label;
+            WindowColours::setRole(label, ColourRole::Caption);
         } else {
             label->setAutoFillBackground(true);
             QPalette pal = label->palette();
@@ -96,11 +97,4 @@ void AlphabetFrame::setTotals(int persons, int photos)
 {
     setCounter(Persons, QString::number(persons));
     setCounter(Photos, QString::number(photos));
-}
-
-void AlphabetFrame::applyColors(const QColor& background, const QColor& text)
-{
-    applyBackground(this, background);
-    for (QLabel* label : std::as_const(m_captions))
-        applyTextColor(label, text);
 }

@@ -4,7 +4,6 @@
 // and the four counters: Pořadí Label3(0), Vybráno Label3(1), Celkem osob
 // Label3(2), Celkem foto Label3(3).
 #include <QGroupBox>
-#include <QList>
 #include <array>
 
 class QLabel;
@@ -19,13 +18,10 @@ public:
     QString counter(Counter counter) const;
     void setTotals(int persons, int photos);
 
-    void applyColors(const QColor& background, const QColor& text);
-
 Q_SIGNALS:
     void letterClicked(int index); // znak(index): 97..122 a..z, 8 ch, 9 č, 10 š
     void wholeDatabaseClicked();   // znakx
 
 private:
     std::array<QLabel*, 4> m_counters{};
-    QList<QLabel*> m_captions; // the captions and the two counters on the background
 };

@@ -9,6 +9,7 @@
 #include "common/helplauncher.h"
 #include "common/textutil.h"
 #include "common/urlopener.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/databasesession.h"
 #include "database/newsimport.h"
@@ -16,11 +17,11 @@
 #include "database/newssummarywindow.h"
 #include "database/oldversion.h"
 #include "editing/editorwindow.h"
-#include "extras/statisticswindow.h"
-#include "extras/timelinewindow.h"
 #include "editing/persondeletion.h"
 #include "editing/replacewindow.h"
 #include "editing/transferbox.h"
+#include "extras/statisticswindow.h"
+#include "extras/timelinewindow.h"
 #include "lists/referencelists.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/maineditorhost.h"
@@ -154,7 +155,7 @@ void MainCommands::importNews(int)
     };
     NewsImportWindows windows;
     windows.summary = [this, modal](const NewsSummary& summary) {
-        NewsSummaryWindow window(summary, m_state.settings, &m_window);
+        NewsSummaryWindow window(summary, &m_window);
         modal(window);
         return !window.cancelled();
     };
@@ -203,7 +204,7 @@ void MainCommands::timeline(int)
         BusyPointer busy;
         window = std::make_unique<TimelineWindow>(m_state, show, &m_window);
     }
-    window->move(m_window.geometry().center() - window->rect().center());
+    centreOverParent(window.get());
     m_window.ShowModal(*window);
 }
 
@@ -238,7 +239,7 @@ void MainCommands::sameDay(int)
     }
     SameDayWindow window(m_state, found, &m_window);
     window.setWindowTitle(QStringLiteral("Shodné datum narození a úmrtí"));
-    window.move(m_window.geometry().center() - window.rect().center());
+    centreOverParent(&window);
     m_window.ShowModal(window);
     m_state.SearchMode = SearchModes::NameBeginning;
     // The person chosen is shown by its position; without a choice the
@@ -252,7 +253,7 @@ void MainCommands::sameDay(int)
 void MainCommands::findAndReplace(int)
 {
     ReplaceWindow window(m_state, &m_window);
-    window.move(m_window.geometry().center() - window.rect().center());
+    centreOverParent(&window);
     m_window.ShowModal(window);
 }
 
@@ -260,7 +261,7 @@ void MainCommands::anniversaries(int)
 {
     {
         AnniversariesWindow window(m_state, &m_window);
-        window.move(m_window.geometry().center() - window.rect().center());
+        centreOverParent(&window);
         m_window.ShowModal(window);
     }
     m_state.SilentSearch = false;
@@ -270,7 +271,7 @@ void MainCommands::anniversaries(int)
 void MainCommands::jubilees(int)
 {
     JubileesWindow window(m_state, &m_window);
-    window.move(m_window.geometry().center() - window.rect().center());
+    centreOverParent(&window);
     m_window.ShowModal(window);
 }
 
@@ -286,7 +287,7 @@ void MainCommands::photoList(int)
     {
         BusyPointer busy; // while the folder is read
         window = std::make_unique<PhotoListWindow>(m_state, &m_window);
-        window->move(m_window.geometry().center() - window->rect().center());
+        centreOverParent(window.get());
     }
     m_window.ShowModal(*window);
 }
@@ -300,7 +301,7 @@ void MainCommands::photoMosaic(int)
         if (m_window.isMaximized())
             window->setWindowState(window->windowState() | Qt::WindowMaximized);
         else
-            window->move(m_window.geometry().center() - window->rect().center());
+            centreOverParent(window.get());
     }
     m_window.ShowModal(*window);
     const int chosen = window->chosenPosition();
@@ -331,7 +332,7 @@ void MainCommands::settingsWindow(int)
     // loose search just turned on gets its folded fields ready.
     if (m_state.settings.VolneHledani)
         m_engine.prepareLooseSearch();
-    m_window.NastavitBarvy();
+    WindowColours::setScheme(m_state.settings.colourScheme());
     m_window.applySexIconPair();
     if (!trimBlanks(m_state.ViewName).isEmpty() && m_state.CurrentIndex >= 0
         && m_state.CurrentIndex < m_state.Persons.size())
@@ -383,7 +384,7 @@ void MainCommands::databaseInfo(int)
     std::unique_ptr<DatabaseInfoWindow> window;
     {
         BusyPointer busy; // while the files are read; the window shows the arrow again
-        window = std::make_unique<DatabaseInfoWindow>(m_state.programFolder, m_state.settings, &m_window);
+        window = std::make_unique<DatabaseInfoWindow>(m_state.programFolder, &m_window);
     }
     m_window.ShowModal(*window);
 }
@@ -395,7 +396,7 @@ void MainCommands::statistics(int)
         BusyPointer busy;
         window = std::make_unique<StatisticsWindow>(m_state, &m_window);
     }
-    window->move(m_window.geometry().center() - window->rect().center());
+    centreOverParent(window.get());
     m_window.ShowModal(*window);
 }
 

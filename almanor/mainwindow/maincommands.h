@@ -46,14 +46,14 @@ public:
     // The search command of the item that sets mode (30, 31, 32, 2, 3, 0, 5,
     // 12 to 18, 40 to 44).
     void search(int mode);
-    void sameDay(int);       // miShoda with its result window
+    void sameDay(int);        // miShoda with its result window
     void findAndReplace(int); // "Přepsat - Nahradit ": the window Form25
-    void anniversaries(int); // mi_vyroci, the toolbar "vyroci" and the start-up timer
-    void jubilees(int);      // miJubilanti
-    void tipOfDay(int);      // the toolbar "tip"
-    void photoList(int);     // mi_fotky and the toolbar "foto"
-    void photoMosaic(int);   // mi_mozaika and the toolbar "sachy"
-    void timeline(int);      // "Č&asová osa...": the lifespan timeline of the result set
+    void anniversaries(int);  // mi_vyroci, the toolbar "vyroci" and the start-up timer
+    void jubilees(int);       // miJubilanti
+    void tipOfDay(int);       // the toolbar "tip"
+    void photoList(int);      // mi_fotky and the toolbar "foto"
+    void photoMosaic(int);    // mi_mozaika and the toolbar "sachy"
+    void timeline(int);       // "Č&asová osa...": the lifespan timeline of the result set
 
     // --- the record view and finding
     void magnifier(int);

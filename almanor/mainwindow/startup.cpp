@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/windowcolours.h"
 #include "database/appstate.h"
 #include "database/recentpersons.h"
 #include "mainwindow/mainwindow.h"
@@ -38,6 +39,7 @@ void Startup::run()
     QApplication::processEvents();
 
     m_state.settings.load(m_state.settingsStore);
+    WindowColours::setScheme(m_state.settings.colourScheme());
     m_state.RecentPersons = ReadRecentPersons(m_state.memoryFilePath());
 
     m_main = std::make_unique<MainWindow>(m_state);

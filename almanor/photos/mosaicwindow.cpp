@@ -7,12 +7,12 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/recordrules.h"
 #include "common/svgpixmap.h"
 #include "common/textutil.h"
 #include "common/twips.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "photos/mosaiclayout.h"
@@ -56,7 +56,7 @@ MosaicWindow::MosaicWindow(AppState& state, QWidget* parent)
     setFont(arialFont(12));
     resize(kWidth, kHeight);
     setMinimumSize(kBarWidth + 16, 200);
-    applyBackground(this, colorFromStored(state.settings.Pozadi));
+    WindowColours::setRole(this, ColourRole::Background);
     buildBar();
     placeBar();
     // The mosaic hands the chosen person's name back; empty until a tile is clicked.
@@ -72,13 +72,13 @@ void MosaicWindow::buildBar()
 {
     m_bar = named(new QFrame(this), QStringLiteral("Picture1"));
     m_bar->resize(kBarWidth, twipsToPixels(MosaicLayout::kBarHeight));
-    applyBackground(m_bar, colorFromStored(m_state.settings.Pozadi));
+    WindowColours::setRole(m_bar, ColourRole::Background);
     const int h = m_bar->height();
 
     m_pageLabel = named(new QLabel(kPagePrefix + u'1', m_bar), QStringLiteral("Label1"));
     m_pageLabel->setFont(arialFont(13, true));
     m_pageLabel->setGeometry(8, 0, 128, h);
-    applyTextColor(m_pageLabel, colorFromStored(m_state.settings.Pismo));
+    WindowColours::setRole(m_pageLabel, ColourRole::Caption);
 
     struct Nav {
         QToolButton** button;

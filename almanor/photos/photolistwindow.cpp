@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "common/colors.h"
 #include "common/fitphoto.h"
 #include "common/recordrules.h"
 #include "common/twips.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "photos/photofolder.h"
@@ -58,14 +58,11 @@ PhotoListWindow::PhotoListWindow(AppState& state, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
     setFont(arialFont(12));
-    const QColor background = colorFromStored(state.settings.Pozadi);
-    const QColor text = colorFromStored(state.settings.Pismo);
-    applyBackground(this, background);
+    WindowColours::setRole(this, ColourRole::Background);
 
     m_frame = named(new QGroupBox(QStringLiteral(" Seznam všech fotografií"), this), QStringLiteral("Frame1"));
     m_frame->setGeometry(8, 6, kFrameWidth, kFrameHeight);
-    applyBackground(m_frame, background);
-    applyTextColor(m_frame, text);
+    WindowColours::setRole(m_frame, ColourRole::Panel);
 
     m_model = new PhotoListModel(this);
     m_model->readFolder(state.picturesFolder());

@@ -6,8 +6,8 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "common/colors.h"
 #include "common/dialogs.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "search/calendar.h"
@@ -80,7 +80,7 @@ AnniversariesWindow::AnniversariesWindow(AppState& state, QWidget* parent)
     other->setGeometry(kMargin + 300, kButtonTop, 130, kButtonHeight);
     connect(other, &QPushButton::clicked, this, &AnniversariesWindow::ComDatum_Click);
 
-    // Disabled in the design; the opening command enables it.
+    // "&Zpět" closes the window, whichever day it shows.
     auto* back = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("Command1"));
     back->setGeometry(kWidth - kMargin - 130, kButtonTop, 130, kButtonHeight);
     back->setEnabled(true);
@@ -88,7 +88,10 @@ AnniversariesWindow::AnniversariesWindow(AppState& state, QWidget* parent)
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
 
-    NastavitBarvy();
+    WindowColours::setRole(this, ColourRole::Background);
+    WindowColours::setRole(m_check, ColourRole::Panel);
+    for (QLabel* caption : m_captions)
+        WindowColours::setRole(caption, ColourRole::Caption);
     showDay(today());
     m_todayButton->setEnabled(false);
 }
@@ -96,18 +99,6 @@ AnniversariesWindow::AnniversariesWindow(AppState& state, QWidget* parent)
 CzechDate AnniversariesWindow::today() const
 {
     return SearchEngine::of(m_state).today();
-}
-
-void AnniversariesWindow::NastavitBarvy()
-{
-    const QColor back = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
-    applyBackground(this, back);
-    m_check->setBackgroundRole(QPalette::Window); // a button's role would fill it grey
-    applyBackground(m_check, back);
-    applyTextColor(m_check, text);
-    for (QLabel* caption : m_captions)
-        applyTextColor(caption, text);
 }
 
 void AnniversariesWindow::showDay(const CzechDate& day)

@@ -39,7 +39,6 @@ protected:
 private:
     void showDay(const CzechDate& day);
     CzechDate today() const;
-    void NastavitBarvy();
 
     AppState& m_state;
     CzechDate m_shownDate;

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "common/colors.h"
 #include "common/svgpixmap.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "search/jubilees.h"
@@ -119,7 +119,10 @@ JubileesWindow::JubileesWindow(AppState& state, QWidget* parent)
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
 
-    NastavitBarvy();
+    WindowColours::setRole(this, ColourRole::Background);
+    WindowColours::setRole(m_info, ColourRole::Panel);
+    for (QLabel* caption : m_listCaptions)
+        WindowColours::setRole(caption, ColourRole::Caption);
     JubileeYear = thisYear();
     Vypocet();
 }
@@ -127,17 +130,6 @@ JubileesWindow::JubileesWindow(AppState& state, QWidget* parent)
 int JubileesWindow::thisYear() const
 {
     return SearchEngine::of(m_state).today().year;
-}
-
-void JubileesWindow::NastavitBarvy()
-{
-    const QColor back = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
-    applyBackground(this, back);
-    applyBackground(m_info, back);
-    applyTextColor(m_info, text);
-    for (QLabel* caption : m_listCaptions)
-        applyTextColor(caption, text);
 }
 
 void JubileesWindow::Vypocet()

@@ -32,7 +32,6 @@ public:
 
 private:
     int thisYear() const;
-    void NastavitBarvy();
 
     AppState& m_state;
     std::array<PersonLinesModel*, 8> m_models{};

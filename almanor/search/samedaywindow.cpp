@@ -3,7 +3,7 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/appstate.h"
 #include "search/personlinesmodel.h"
@@ -26,7 +26,7 @@ SameDayWindow::SameDayWindow(AppState& state, const QList<int>& positions, QWidg
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
     setFont(arialFont(12));
-    applyBackground(this, colorFromStored(state.settings.Pozadi));
+    WindowColours::setRole(this, ColourRole::Background);
 
     m_model = new PersonLinesModel(this);
     m_model->fill(state, positions, PersonLinesModel::Order::Table);

@@ -38,9 +38,9 @@ inline constexpr int Photo = 0, NameBeginning = 1, BirthDate = 2, DeathDate = 3,
                      IncompleteDeath = 42, EmptyNote = 43, ShortNote = 44;
 }
 
-// How a typed name is compared: its exact beginning (every name search of the
-// original program), or loosely (LooseQuery: no diacritics, word beginnings
-// in any order) where the setting VolneHledani lets what the user types in.
+// How a typed name is compared: its exact beginning, or loosely (LooseQuery:
+// no diacritics, word beginnings in any order) where the setting
+// VolneHledani lets what the user types in.
 enum class NameRule { Beginning, Loose };
 
 // Whether the engines scan for a mode (4, the letter panel, is never scanned).

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "database/appstate.h"
 #include "database/newsmergedialog.h"
 #include "database/newssummarywindow.h"
@@ -67,8 +67,9 @@ private Q_SLOTS:
         ::Settings settings;
         settings.Pozadi = 0x0000FF; // red
         settings.Pismo = 0x00FF00;  // green
+        WindowColours::setScheme(settings.colourScheme());
         NewsSummary s{QStringLiteral("1. května 2024"), 12, 7, 3, 4, 5, 2, 3};
-        NewsSummaryWindow w(s, settings);
+        NewsSummaryWindow w(s);
         QCOMPARE(w.objectName(), QStringLiteral("Form7"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Aktualizace dat v databázích  "));
         QStringList captions;
@@ -110,7 +111,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(bool, cancelled);
-        NewsSummaryWindow w(NewsSummary{}, ::Settings{});
+        NewsSummaryWindow w(NewsSummary{});
         w.show();
         if (how.isEmpty())
             w.close();
@@ -125,6 +126,7 @@ private Q_SLOTS:
         MergeFixture f(1);
         f.state.settings.Pozadi = 0x0000FF;
         f.state.settings.Pismo = 0x00FF00;
+        WindowColours::setScheme(f.state.settings.colourScheme());
         NewsMergeDialog d(f.state, f.merge, f.news);
         QCOMPARE(d.objectName(), QStringLiteral("Form23"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Aktualizace novinek"));

@@ -14,8 +14,9 @@ namespace {
 
 PersonRecord p(const char* name, const char* photo = "", const char* text = "")
 {
-    return person(QString::fromUtf8(name), {.birth = "1.1.1900", .photo = QString::fromUtf8(photo),
-                                            .text = QString::fromUtf8(text), .sex = "muz"});
+    return person(
+        QString::fromUtf8(name),
+        {.birth = "1.1.1900", .photo = QString::fromUtf8(photo), .text = QString::fromUtf8(text), .sex = "muz"});
 }
 
 // Five persons, two of them with photos.
@@ -91,8 +92,9 @@ void TestDeletePerson::questionAndNo()
     d.f.env.dialogs.plan(MsgAnswer::No);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Declined);
     const auto& q = d.f.env.dialogs.last();
-    QCOMPARE(q.text, QStringLiteral("Opravdu chcete vymazat položku:  Čapek Karel,  narození : 1.1.1900        \n\n"
-                                    "P o z o r , tato akce je již nevratná! Mám pokračovat? "));
+    QCOMPARE(q.text,
+             QStringLiteral("Opravdu chcete vymazat položku:  Čapek Karel,  narození : 1.1.1900        \n\n"
+                            "P o z o r , tato akce je již nevratná! Mám pokračovat? "));
     QCOMPARE(q.buttons, MsgButtons::YesNo);
     QCOMPARE(q.icon, MsgIcon::Critical);
     QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
@@ -212,8 +214,8 @@ void TestDeletePerson::failedSaveDeletesNothing()
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::SaveFailed);
 
-    QCOMPARE(d.f.names(), (QStringList{"Adámek Jan", "Beneš Edvard", "Čapek Karel", "Dvořák Antonín",
-                                       "Erben Karel Jaromír"}));
+    QCOMPARE(d.f.names(),
+             (QStringList{"Adámek Jan", "Beneš Edvard", "Čapek Karel", "Dvořák Antonín", "Erben Karel Jaromír"}));
     QCOMPARE(d.f.state.PersonCount, 5);
     QCOMPARE(d.f.state.PhotoCount, 2);
     QCOMPARE(d.f.state.CurrentIndex, 3);
@@ -252,12 +254,11 @@ void TestDeletePerson::letterListMovesOn_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("in the middle: the next one") << QList<int>{2, 3, 4} << 2
-                                                 << QStringList{"Beneš Edvard", "Dvořák Antonín"}
-                                                 << QStringLiteral("Dvořák Antonín");
-    QTest::newRow("the last: the one before") << QList<int>{2, 3, 4} << 3
-                                              << QStringList{"Beneš Edvard", "Čapek Karel"}
-                                              << QStringLiteral("Čapek Karel");
+    QTest::newRow("in the middle: the next one")
+        << QList<int>{2, 3, 4} << 2 << QStringList{"Beneš Edvard", "Dvořák Antonín"}
+        << QStringLiteral("Dvořák Antonín");
+    QTest::newRow("the last: the one before")
+        << QList<int>{2, 3, 4} << 3 << QStringList{"Beneš Edvard", "Čapek Karel"} << QStringLiteral("Čapek Karel");
     QTest::newRow("the first") << QList<int>{1, 3, 5} << 1 << QStringList{"Čapek Karel", "Erben Karel Jaromír"}
                                << QStringLiteral("Čapek Karel");
 }
@@ -300,8 +301,7 @@ void TestDeletePerson::lastSearchRunsAgain_data()
     QTest::newRow("name beginning") << int(SearchModes::NameBeginning) << QStringLiteral("E")
                                     << QStringList{"Erben Karel Jaromír"};
     // A filter numbered above 30 is no text search: RunSearch runs it again.
-    QTest::newRow("short note (44)") << int(SearchModes::ShortNote) << PlaceholderQuery
-                                     << QStringList{"Beneš Edvard"};
+    QTest::newRow("short note (44)") << int(SearchModes::ShortNote) << PlaceholderQuery << QStringList{"Beneš Edvard"};
 }
 
 void TestDeletePerson::lastSearchRunsAgain()

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/windowcolours.h"
 #include "database/databasesession.h"
 #include "editing/findreplace.h"
 #include "editing/replacewindow.h"
@@ -20,22 +21,25 @@ namespace {
 QList<PersonRecord> persons()
 {
     return {
-        person(QStringLiteral("Čapek Karel"), {.birth = "9.1.1890",
-                                               .death = "25.12.1938",
-                                               .activity = "spisovatel",
-                                               .text = "Narozen v Malých Svatoňovicích, žil v Praze.\r\n"
-                                                       "Bratr {Josefa|čapek josef}, ¶R.U.R.¶",
-                                               .sex = "muz"}),
-        person(QStringLiteral("Havel  Václav"), {.birth = "5.10.1936",
-                                                 .death = "18.12.2011",
-                                                 .activity = "spisovatel, politik",
-                                                 .text = "Narodil se v Praha-Vinohrady (praha).",
-                                                 .sex = "muz"}),
-        person(QStringLiteral("Němcová Božena"), {.birth = "4.2.1820",
-                                                  .death = "21.1.1862",
-                                                  .activity = "spisovatelka",
-                                                  .text = "Zemřela v Praze.",
-                                                  .sex = "zena"}),
+        person(QStringLiteral("Čapek Karel"),
+               {.birth = "9.1.1890",
+                .death = "25.12.1938",
+                .activity = "spisovatel",
+                .text = "Narozen v Malých Svatoňovicích, žil v Praze.\r\n"
+                        "Bratr {Josefa|čapek josef}, ¶R.U.R.¶",
+                .sex = "muz"}),
+        person(QStringLiteral("Havel  Václav"),
+               {.birth = "5.10.1936",
+                .death = "18.12.2011",
+                .activity = "spisovatel, politik",
+                .text = "Narodil se v Praha-Vinohrady (praha).",
+                .sex = "muz"}),
+        person(QStringLiteral("Němcová Božena"),
+               {.birth = "4.2.1820",
+                .death = "21.1.1862",
+                .activity = "spisovatelka",
+                .text = "Zemřela v Praze.",
+                .sex = "zena"}),
     };
 }
 
@@ -94,18 +98,16 @@ void TestFindReplace::eachField_data()
         << request(F::DeathDate, QStringLiteral("21.1."), QString(), true) << QList<int>{3} << QStringLiteral("1862");
     // Case and accents as typed: "praha" stays, "Praze" is no "Praha".
     QTest::newRow("text: the case rule") << request(F::Text, QStringLiteral("Praha"), QStringLiteral("Brno"))
-                                         << QList<int>{2}
-                                         << QStringLiteral("Narodil se v Brno-Vinohrady (praha).");
-    QTest::newRow("text: link targets too") << request(F::Text, QStringLiteral("čapek josef"),
-                                                       QStringLiteral("čapek josef malíř"))
-                                            << QList<int>{1}
-                                            << QStringLiteral("Narozen v Malých Svatoňovicích, žil v Praze.\r\n"
-                                                              "Bratr {Josefa|čapek josef malíř}, ¶R.U.R.¶");
+                                         << QList<int>{2} << QStringLiteral("Narodil se v Brno-Vinohrady (praha).");
+    QTest::newRow("text: link targets too")
+        << request(F::Text, QStringLiteral("čapek josef"), QStringLiteral("čapek josef malíř")) << QList<int>{1}
+        << QStringLiteral("Narozen v Malých Svatoňovicích, žil v Praze.\r\n"
+                          "Bratr {Josefa|čapek josef malíř}, ¶R.U.R.¶");
     // One pass from left to right: "a" by "aa" ends, every "a" doubled once.
-    QTest::newRow("a by aa") << request(F::Activity, QStringLiteral("a"), QStringLiteral("aa"))
-                             << QList<int>{1, 2, 3} << QStringLiteral("spisovaatel");
-    QTest::newRow("two blanks by one") << request(F::Name, QStringLiteral("  "), QStringLiteral(" "))
-                                    << QList<int>{2} << QStringLiteral("Havel Václav");
+    QTest::newRow("a by aa") << request(F::Activity, QStringLiteral("a"), QStringLiteral("aa")) << QList<int>{1, 2, 3}
+                             << QStringLiteral("spisovaatel");
+    QTest::newRow("two blanks by one") << request(F::Name, QStringLiteral("  "), QStringLiteral(" ")) << QList<int>{2}
+                                       << QStringLiteral("Havel Václav");
     // A blank deleted from the names: the inner blanks go.
     QTest::newRow("blank deleted in names") << request(F::Name, QStringLiteral(" "), QString(), true)
                                             << QList<int>{1, 2, 3} << QStringLiteral("ČapekKarel");
@@ -148,8 +150,8 @@ void TestFindReplace::refusals_data()
     QTest::newRow("no replacement") << request(F::Text, QStringLiteral("Praze"), QString()) << int(O::NoReplacement)
                                     << QStringLiteral("Není zadán řetezec, kterým se bude nahrazovat hledaný výraz! "
                                                       "Není možno pokračovat.");
-    QTest::newRow("nothing in this case") << request(F::Text, QStringLiteral("PRAZE"), QStringLiteral("Brně"))
-                                          << int(O::NothingFound) << kNothingFound;
+    QTest::newRow("nothing in this case")
+        << request(F::Text, QStringLiteral("PRAZE"), QStringLiteral("Brně")) << int(O::NothingFound) << kNothingFound;
     QTest::newRow("only the outer blanks would change")
         << request(F::Activity, QStringLiteral("spisovatelka"), QStringLiteral("spisovatelka  "))
         << int(O::NothingFound) << kNothingFound;
@@ -194,14 +196,15 @@ void TestFindReplace::refusals()
     QVERIFY(!f.state.DatabaseChanged);
 
     // The window's run shows the same message and changes nothing either.
-    const bool asks = outcome != int(ReplacePlan::Outcome::NoSearchText)
-        && outcome != int(ReplacePlan::Outcome::NoReplacement);
+    const bool asks =
+        outcome != int(ReplacePlan::Outcome::NoSearchText) && outcome != int(ReplacePlan::Outcome::NoReplacement);
     if (asks)
         f.env.dialogs.plan(MsgAnswer::Yes);
     f.env.dialogs.plan(MsgAnswer::Ok);
     FindReplace run(f.state);
-    QCOMPARE(run.run(r), outcome == int(ReplacePlan::Outcome::NothingFound) ? FindReplace::End::NothingFound
-                                                                             : FindReplace::End::Refused);
+    QCOMPARE(run.run(r),
+             outcome == int(ReplacePlan::Outcome::NothingFound) ? FindReplace::End::NothingFound
+                                                                : FindReplace::End::Refused);
     QCOMPARE(f.env.dialogs.messages().last(), message);
     QCOMPARE(f.env.dialogs.messages().size(), asks ? 2 : 1);
     QCOMPARE(f.state.Persons.records(), before);
@@ -212,8 +215,7 @@ void TestFindReplace::runAsksAndSaves_data()
 {
     QTest::addColumn<bool>("remove");
     QTest::addColumn<QString>("question");
-    QTest::newRow("replace") << false
-                             << QStringLiteral("Chcete opravdu přepsat všechna slova podle zadaného klíče?");
+    QTest::newRow("replace") << false << QStringLiteral("Chcete opravdu přepsat všechna slova podle zadaného klíče?");
     QTest::newRow("delete") << true << QStringLiteral("Chcete opravdu smazat všechna slova podle zadaného klíče?");
 }
 
@@ -240,8 +242,9 @@ void TestFindReplace::runAsksAndSaves()
     f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(run.run(r), FindReplace::End::Replaced);
     QCOMPARE(run.replacedCount(), 2);
-    QCOMPARE(f.env.dialogs.messages().last(), QStringLiteral("Všechna data byla změněna podle zadaného klíče.\n"
-                                                              "Bylo přepsáno: 2 položek.\n\nMám uložit databázi?"));
+    QCOMPARE(f.env.dialogs.messages().last(),
+             QStringLiteral("Všechna data byla změněna podle zadaného klíče.\n"
+                            "Bylo přepsáno: 2 položek.\n\nMám uložit databázi?"));
     QVERIFY(!f.state.DatabaseChanged);
     const QString expected = remove ? QStringLiteral("Zemřela .") : QStringLiteral("Zemřela v Brně.");
     QCOMPARE(f.saved()[2].Text, expected);
@@ -309,6 +312,7 @@ void TestFindReplace::window()
     EditorFixture f(persons());
     f.state.settings.Pozadi = 0x00C0FFC0;
     f.state.settings.Pismo = 0x00800000;
+    WindowColours::setScheme(f.state.settings.colourScheme());
     ReplaceWindow w(f.state);
     QCOMPARE(w.objectName(), QStringLiteral("Form25"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Nahradit v databázi"));

@@ -10,7 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "lists/entrydialogs.h"
 #include "lists/listhelpwindow.h"
 #include "lists/nobelwindow.h"
@@ -927,6 +927,7 @@ void TestListWindows::colourScheme()
     Fixture f;
     f.state.settings.Pozadi = 0x000000FF; // red
     f.state.settings.Pismo = 0x0000FF00;  // green
+    WindowColours::setScheme(f.state.settings.colourScheme());
     const QColor red(255, 0, 0), green(0, 255, 0);
 
     for (ReferenceListWindow which : {ReferenceListWindow::Rulers, ReferenceListWindow::Nobel,
@@ -956,7 +957,7 @@ void TestListWindows::colourScheme()
     QCOMPARE(laureate.Option1[6]->palette().color(QPalette::WindowText), green);
     QCOMPARE(laureate.Label1[1]->palette().color(QPalette::WindowText), green);
 
-    ListHelpWindow help(f.state);
+    ListHelpWindow help;
     QCOMPARE(help.palette().color(QPalette::Window), red);
     QCOMPARE(help.Label1->palette().color(QPalette::Window), QColor(Qt::white));
 }

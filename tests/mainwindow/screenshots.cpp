@@ -24,6 +24,7 @@
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
 #include "database/appstate.h"
 #include "editing/editorwindow.h"
 #include "mainwindow/magnifier.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[])
     state.settings.load(store);
     state.settings.StartPanel = false;
     state.settings.Panel = false;
+    WindowColours::setScheme(state.settings.colourScheme());
 
     bool ok = true;
     {

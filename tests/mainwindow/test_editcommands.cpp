@@ -48,10 +48,7 @@ struct Fixture {
         window->LoadStartDatabase();
         return *window;
     }
-    QString text4(int i) const
-    {
-        return window->findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))->text();
-    }
+    QString text4(int i) const { return window->findChild<QLineEdit*>(QStringLiteral("Text4(%1)").arg(i))->text(); }
     QString label3(int i) const { return window->findChild<QLabel*>(QStringLiteral("Label3(%1)").arg(i))->text(); }
     QAction* act(const char* name) const { return window->action(QString::fromLatin1(name)); }
 };

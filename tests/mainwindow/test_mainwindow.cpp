@@ -18,9 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/colors.h"
 #include "common/personfile.h"
 #include "common/settingsstore.h"
+#include "common/windowcolours.h"
 #include "database/appstate.h"
 #include "database/recentpersons.h"
 #include "database/store.h"
@@ -64,6 +64,7 @@ struct Fixture {
     MainWindow& open()
     {
         state.settings.load(state.settingsStore);
+        WindowColours::setScheme(state.settings.colourScheme());
         window = std::make_unique<MainWindow>(state);
         window->modalRunner = [](QDialog&) {}; // no test waits on a modal window
         window->LoadStartDatabase();
@@ -297,7 +298,7 @@ void TestMainWindow::menuItems_data()
     row("miNajdiSpec(43)", "Prázdná poznámka");
     row("miNajdiSpec(44)", "Krátká poznámka");
     row("mi_nahradit", "Přepsat - Nahradit ");
-    row("miCasovaOsa", "Č&asová osa...", "", false); // an addition: enabled while there is a result set
+    row("miCasovaOsa", "Č&asová osa...", "", false); // enabled while there is a result set
     row("menu_obrazky", "&Obrázky");
     row("miOsobnostiFoto", "&Osobnosti s fotem     ");
     row("miOsobnostiNoneFota", "Osobnosti bez fota");
@@ -317,7 +318,7 @@ void TestMainWindow::menuItems_data()
     row("mi_odkaz(4)", "České filmové nebe            ");
     row("mi_odkaz(5)", "Filmová databáze");
     row("mi_info", "Info panel...");
-    row("miStatistika", "&Statistika databáze..."); // an addition
+    row("miStatistika", "&Statistika databáze...");
     row("mi_oprogramu", "&O programu Almanor...");
 }
 
@@ -366,7 +367,7 @@ void TestMainWindow::menuOrderAndSeparators()
         "miNajdi(12)",   "miNajdi(13)",      "miNajdi(14)", "miNajdi(15)", "miNajdi(16)",  "-",
         "menu_special"};
     search << "-"
-           << "miCasovaOsa"; // the timeline, an addition
+           << "miCasovaOsa"; // the timeline
     QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))), search);
     QCOMPARE(layout(w.menu(QStringLiteral("menu_special"))),
              (QStringList{"miNajdiSpec(40)", "miNajdiSpec(41)", "miNajdiSpec(42)", "miNajdiSpec(43)", "miNajdiSpec(44)",
@@ -917,9 +918,9 @@ void TestMainWindow::colourScheme()
     QCOMPARE(f.get<QLabel>(QStringLiteral("Label1(0)"))->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->palette().color(QPalette::Base) != back);
 
-    // A change of the settings shows at the next activation.
+    // A change of the settings shows once the scheme is set again.
     f.state.settings.Pozadi = 0x00FF00;
-    w.onActivated();
+    WindowColours::setScheme(f.state.settings.colourScheme());
     QCOMPARE(f.get<QWidget>(QStringLiteral("Frame1"))->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
 }
 
@@ -927,8 +928,7 @@ void TestMainWindow::systemColourReference()
 {
     Fixture f;
     f.env.store->writeText(kAlmanorSection, QStringLiteral("Pozadi"), QStringLiteral("-2147483633")); // &H8000000F
-    MainWindow& w = f.open();
-    w.NastavitBarvy();
+    f.open();
     QCOMPARE(f.get<QWidget>(QStringLiteral("Picture7"))->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Button));
     // A fresh user: &H808000 and white.

@@ -83,8 +83,8 @@ void TestMarkup::parse_data()
                                         << Spans{link(1, 0, QStringLiteral("t"))} << Spans{};
     // A "{" inside a target restarts the link at the end of the shown text:
     // the link keeps no visible character, never one past the text.
-    QTest::newRow("brace inside a target") << QStringLiteral("{abc|x{y}z") << QStringLiteral("abcz")
-                                           << Spans{link(3, 0, QStringLiteral("xy"))} << Spans{};
+    QTest::newRow("brace inside a target")
+        << QStringLiteral("{abc|x{y}z") << QStringLiteral("abcz") << Spans{link(3, 0, QStringLiteral("xy"))} << Spans{};
 }
 
 void TestMarkup::parse()

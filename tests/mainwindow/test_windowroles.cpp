@@ -132,7 +132,7 @@ private Q_SLOTS:
 
         HelpWindow help(almanorHelpBook(), env.dialogs, opener);
         const DuplicateDialog duplicate(state.Persons[1]);
-        const NewsSummaryWindow summary(NewsSummary{}, state.settings);
+        const NewsSummaryWindow summary(NewsSummary{});
         MergeState merge;
         merge.comparePerson = 1;
         NewsRecord news;
