@@ -1,5 +1,5 @@
-// The additions on the largest table: the timeline's layout of a large
-// result set and the statistics of the whole database.
+// The timeline and the statistics on the largest table: the timeline's
+// layout of a large result set and the statistics of the whole database.
 #include <benchmark/benchmark.h>
 
 #include "bench/loadedstate.h"

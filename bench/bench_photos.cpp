@@ -82,7 +82,7 @@ PhotoFolderState& photoFolder()
 std::unique_ptr<MosaicWindow> hundredTiles(AlmanorApp& app)
 {
     auto w = std::make_unique<MosaicWindow>(app.table(), app.folder(), app.mosaic(), app.thumbnails(), app.navigation(),
-                                            app.settings(), app.dialogs());
+                                            app.dialogs());
     w->resize(700, 920);
     return w;
 }

@@ -1,14 +1,13 @@
 #include "common/colors.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
-#include <QWidget>
 
 QColor colorFromStored(qint64 value)
 {
     const quint32 v = static_cast<quint32>(value);
     if (v & 0x80000000u) {
-        const QPalette pal = QApplication::palette();
+        const QPalette pal = QGuiApplication::palette();
         switch (v & 0xFFu) {
         case 5: return pal.color(QPalette::Base); // window background
         case 8: return pal.color(QPalette::Text); // window text
@@ -27,22 +26,4 @@ qint32 storedFromColor(const QColor& color)
 {
     return static_cast<qint32>(static_cast<quint32>(color.red()) | (static_cast<quint32>(color.green()) << 8)
                                | (static_cast<quint32>(color.blue()) << 16));
-}
-
-void applyBackground(QWidget* widget, const QColor& color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, color);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-
-void applyTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette pal = widget->palette();
-    // Captions only: labels, frame titles, check-box and option captions draw
-    // with WindowText. Text and ButtonText stay, so value boxes and buttons
-    // inside a frame keep their own colours.
-    pal.setColor(QPalette::WindowText, color);
-    widget->setPalette(pal);
 }

@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QPalette>
-#include <QRadioButton>
 #include <QWidget>
 #include <utility>
 
@@ -73,12 +72,26 @@ void setBaseColor(QWidget* widget, const QColor& color)
     widget->setPalette(pal);
 }
 
-void colourOption(QRadioButton* option, const QColor& back, const QColor& text)
+void centreOverParent(QWidget* window)
 {
-    QPalette pal = option->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    option->setPalette(pal);
-    option->setBackgroundRole(QPalette::Window);
-    option->setAutoFillBackground(true);
+    if (const QWidget* parent = window->parentWidget())
+        window->move(parent->geometry().center() - window->rect().center());
+}
+
+void applyBackground(QWidget* widget, const QColor& color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void applyTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette pal = widget->palette();
+    // Captions only: labels, frame titles, check-box and option captions draw
+    // with WindowText. Text and ButtonText stay, so value boxes and buttons
+    // inside a frame keep their own colours.
+    pal.setColor(QPalette::WindowText, color);
+    widget->setPalette(pal);
 }

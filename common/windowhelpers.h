@@ -1,11 +1,11 @@
 #pragma once
 // Small helpers every window of both programs uses: the busy pointer, control
-// names, fonts and base colours.
+// names, fonts, centring over the parent and the fixed colours of controls
+// (the colours of the scheme come from WindowColours).
 #include <QColor>
 #include <QFont>
 #include <QString>
 
-class QRadioButton;
 class QWidget;
 
 // The busy pointer (hourglass) for as long as the object lives, or until end().
@@ -45,10 +45,13 @@ QString indexedName(const char* array, int i);
 // 12 is 16 px at 96 dpi).
 QFont arialFont(int pixelSize, bool bold = false, bool italic = false);
 
+// Places a window over the middle of its parent window.
+void centreOverParent(QWidget* window);
+
 // The colour a text box is filled with (QPalette::Base).
 void setBaseColor(QWidget* widget, const QColor& color);
 
-// An option on a window's background: its area and caption take the
-// scheme's colours; the round indicator keeps its own, so the chosen dot
-// stays visible whatever the caption colour.
-void colourOption(QRadioButton* option, const QColor& back, const QColor& text);
+// Gives a widget a background colour (it fills its area), or its captions a
+// text colour (the colour passes on to child widgets without their own).
+void applyBackground(QWidget* widget, const QColor& color);
+void applyTextColor(QWidget* widget, const QColor& color);

@@ -1,31 +1,14 @@
 // libFuzzer target for the CSV reader of almanor-db import: any text reads
 // without a crash; a record written back as CSV reads as the same fields;
 // the write guard judges every value without a crash.
-#include <cstddef>
-#include <cstdio>
-#include <cstdint>
-#include <cstdlib>
+#include "fuzz/fuzzharness.h"
 
 #include "common/personfile.h"
 #include "tools/csv.h"
 
-namespace {
-
-// Stops at a broken promise, naming it.
-void requireThat(bool condition, const char* what, int line)
+void checkInput(const FuzzInput& input)
 {
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, line, what);
-    std::abort();
-}
-#define require(condition) requireThat((condition), #condition, __LINE__)
-
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = input.text();
     const CsvParseResult csv = parseCsv(text);
     require(csv.records.size() == csv.lineOfRecord.size());
     if (!csv.error.isEmpty())
@@ -43,5 +26,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             require(back.persons.size() == 1);
         }
     }
-    return 0;
 }

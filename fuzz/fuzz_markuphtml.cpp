@@ -2,31 +2,15 @@
 // the text holds, the HTML has no tag but the links and bold passages it
 // makes, properly nested, and no character of the text that could open a
 // tag, an entity or leave an attribute.
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include "fuzz/fuzzharness.h"
 
 #include <QRegularExpression>
 
 #include "web/markuphtml.h"
 
-namespace {
-
-void requireThat(bool condition, const char* what, int line)
+void checkInput(const FuzzInput& input)
 {
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, line, what);
-    std::abort();
-}
-#define require(condition) requireThat((condition), #condition, __LINE__)
-
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = input.text();
     const QString html = markupHtml(parseMarkup(text), [](const QString& target) { return u'#' + target; });
     // The tags it makes, one at a time: <a …>, </a>, <strong>, </strong>.
     static const QRegularExpression tag(
@@ -56,5 +40,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringView rest = QStringView(html).sliced(at);
     require(!rest.contains(u'<') && !rest.contains(u'>') && !rest.contains(u'"'));
     require(inLink == 0 && inBold == 0);
-    return 0;
 }

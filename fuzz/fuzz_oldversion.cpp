@@ -2,36 +2,19 @@
 // bytes convert without a crash; what may be written is sorted, no longer
 // than the file allows, passes the write guard and holds no empty line that
 // reading would drop.
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include "fuzz/fuzzharness.h"
 
 #include "common/personfile.h"
 #include "database/czechcollator.h"
 #include "database/oldversion.h"
 
-namespace {
-
-// Stops at a broken promise, naming it.
-void requireThat(bool condition, const char* what, int line)
+void checkInput(const FuzzInput& input)
 {
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, line, what);
-    std::abort();
-}
-#define require(condition) requireThat((condition), #condition, __LINE__)
-
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArrayView bytes = input.bytes();
     const OldConversion c = convertOldPersons(bytes);
-    require(c.read == static_cast<int>(size / 400));
+    require(c.read == static_cast<int>(input.size() / 400));
     if (!c.problem.isEmpty())
-        return 0;
+        return;
     require(c.persons.size() == c.read);
     // Sorted as the table sorts, on collation keys: names that differ only in
     // characters the collation ignores count as equal there.
@@ -43,5 +26,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const PersonFileContent back = readPersonFile(writePersonFile(c.persons));
     require(back.persons.size() == c.persons.size());
     require(back.damage.emptyLines == 0);
-    return 0;
 }

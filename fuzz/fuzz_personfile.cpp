@@ -1,10 +1,7 @@
 // libFuzzer target for the person database reader: any bytes must read
 // without a crash, a hang or undefined behaviour, and what is read must be
 // consistent and survive a write and a second read.
-#include <cstddef>
-#include <cstdio>
-#include <cstdint>
-#include <cstdlib>
+#include "fuzz/fuzzharness.h"
 
 #include "common/cp1250.h"
 #include "common/czechdate.h"
@@ -12,16 +9,6 @@
 #include "common/personrecord.h"
 
 namespace {
-
-// Stops at a broken promise, naming it.
-void requireThat(bool condition, const char* what, int line)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, line, what);
-    std::abort();
-}
-#define require(condition) requireThat((condition), #condition, __LINE__)
 
 // The reading rules written out plainly, one line after another: the
 // reader, which decodes each value straight from the file's bytes, must
@@ -65,9 +52,9 @@ QList<PersonRecord> readPlainly(const QByteArray& bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void checkInput(const FuzzInput& input)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = input.byteArray();
     int lastProgress = 0;
     PersonFileContent content = readPersonFile(bytes, [&](int position) {
         require(position % 200 == 0 && position > lastProgress);
@@ -112,5 +99,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const PersonFileContent again = readPersonFile(written);
     require(again.announced == count);
     require(again.persons.size() == count);
-    return 0;
 }

@@ -1,10 +1,7 @@
 // libFuzzer target for the stored settings: any text as the value of any key
 // reads as a value in its range (or the default), and the text forms read
 // back as what they were made from.
-#include <cstddef>
-#include <cstdio>
-#include <cstdint>
-#include <cstdlib>
+#include "fuzz/fuzzharness.h"
 
 #include <QTemporaryDir>
 
@@ -13,24 +10,14 @@
 
 namespace {
 
-// Stops at a broken promise, naming it.
-void requireThat(bool condition, const char* what, int line)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, line, what);
-    std::abort();
-}
-#define require(condition) requireThat((condition), #condition, __LINE__)
-
-const char* const kKeys[] = {"Panel",   "Auto", "Start", "StartPanel", "AutoJmenoFoto", "Pozadi",       "Pismo",
-                             "Sex",     "Ikony", "Chyba", "VelikostFotek", "StartPodminka", "StartCssr"};
+const char* const kKeys[] = {"Panel", "Auto",  "Start", "StartPanel",    "AutoJmenoFoto", "Pozadi",   "Pismo",
+                             "Sex",   "Ikony", "Chyba", "VelikostFotek", "StartPodminka", "StartCssr"};
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void checkInput(const FuzzInput& input)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = input.text();
     if (const auto flag = SettingsStore::parseFlag(text))
         require(SettingsStore::parseFlag(SettingsStore::flagText(*flag)) == flag);
     if (const auto number = SettingsStore::parseNumber(text))
@@ -38,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     static QTemporaryDir dir;
     SettingsStore store(kAlmanorApplication, dir.filePath(QStringLiteral("settings.ini")));
-    const QString key = QString::fromLatin1(kKeys[size % (sizeof kKeys / sizeof *kKeys)]);
+    const QString key = QString::fromLatin1(kKeys[static_cast<size_t>(input.size()) % (sizeof kKeys / sizeof *kKeys)]);
     store.writeText(kAlmanorSection, key, text);
     Settings s;
     s.load(store);
@@ -48,5 +35,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s.save(store, key);
     again.load(store);
     require(again.Ikony == s.Ikony && again.Pozadi == s.Pozadi && again.Pismo == s.Pismo && again.Panel == s.Panel);
-    return 0;
 }

@@ -8,6 +8,7 @@
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "common/toolkittranslation.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "hra/artwork.h"
 #include "hra/quizgame.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
         static_cast<Dialogs&>(dialogs).message(folder.problem, MsgButtons::Ok, MsgIcon::Exclamation);
     QuizState state(folder.folder, dialogs, store, random);
     state.readSettings();
+    WindowColours::setScheme(state.settings.colourScheme());
     state.LoadQuizTable();
 
     QuizWindow window(state);

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "hra/artwork.h"
 #include "hra/quizsettings.h"
 #include "hra/quizstate.h"
@@ -63,13 +63,9 @@ QuizAboutBox::QuizAboutBox(const QuizSettings& settings, QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::reject); // Esc ends the box the same way
 
-    const QColor background = colorFromStored(settings.Pozadi);
-    const QColor text = colorFromStored(settings.Pismo);
-    applyBackground(this, background);
-    for (QWidget* w : QList<QWidget*>{title, frame, version, m_link}) {
-        applyBackground(w, background);
-        applyTextColor(w, text);
-    }
+    WindowColours::setRole(this, ColourRole::Background);
+    for (QWidget* w : QList<QWidget*>{title, frame, version, m_link})
+        WindowColours::setRole(w, ColourRole::Panel);
     setFixedSize(454, 190);
 }
 

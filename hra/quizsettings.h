@@ -4,6 +4,8 @@
 // window writes the number of the game played last.
 #include <QString>
 
+#include "common/colourscheme.h"
+
 class SettingsStore;
 
 inline const QString kHadolinApplication = QStringLiteral("Hadolin");
@@ -22,6 +24,9 @@ struct QuizSettings {
     int CisloHry = 1;                       // the game played last, 1..3
     bool Obrazek = true;                    // games 1 and 2 use only persons with a photo
     QString Web = kQuizWebDefault;          // address behind the about box's link
+
+    // The colours of the quiz's windows: Pozadi and Pismo.
+    ColourScheme colourScheme() const { return ColourScheme::fromStored(Pozadi, Pismo); }
 
     // Reads every key; a missing or unreadable value gives its default, a
     // game number outside 1..3 reads as 1.

@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "common/colors.h"
 #include "common/dialogs.h"
+#include "common/windowcolours.h"
 
 namespace {
 
@@ -53,6 +53,7 @@ QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& st
     setObjectName(QStringLiteral("QuizSettingsDialog"));
     setWindowTitle(QStringLiteral("Nastavení programu "));
     setFont(arial9());
+    showPendingColours();
 
     m_Frame1 = new QGroupBox(QStringLiteral(" Nastavit barvy "), this);
     m_Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -91,7 +92,12 @@ QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& st
     m_Check1->setChecked(m_settings.Obrazek);
     m_Check3->setChecked(m_settings.StartHra);
     enableOptions();
-    paintPending();
+    // The dialog in its own colours; what lies on its background in the
+    // colours of a settings window.
+    WindowColours::setRole(this, ColourRole::Background);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_Frame1, m_Frame2, m_Check1, m_Check2, m_Check3, m_Option1, m_Option2})
+        WindowColours::setRole(w, ColourRole::Setting);
 
     connect(m_Check2, &QCheckBox::toggled, this, &QuizSettingsDialog::enableOptions);
     connect(m_ComPozadi, &QPushButton::clicked, this, &QuizSettingsDialog::choosePozadi);
@@ -111,29 +117,9 @@ void QuizSettingsDialog::enableOptions()
     m_Option2->setEnabled(single);
 }
 
-void QuizSettingsDialog::paintPending()
+void QuizSettingsDialog::showPendingColours()
 {
-    const QColor background = colorFromStored(m_pendingBackground);
-    const QColor text = colorFromStored(m_pendingText);
-    // Disabled options in a shade between the two colours.
-    const QColor dimmed((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
-                        (text.blue() + background.blue()) / 2);
-    applyBackground(this, background);
-    QList<QWidget*> painted{m_Frame1, m_Frame2, m_Check1, m_Check2, m_Check3, m_Option1, m_Option2};
-    for (QLabel* l : findChildren<QLabel*>())
-        painted << l;
-    for (QWidget* w : painted) {
-        // Check boxes and options fill with the button colour unless told otherwise.
-        w->setBackgroundRole(QPalette::Window);
-        applyBackground(w, background);
-        applyTextColor(w, text);
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
-        w->setPalette(pal);
-        // Inside a frame the frame's own panel shows through.
-        if (qobject_cast<QGroupBox*>(w->parentWidget()))
-            w->setAutoFillBackground(false);
-    }
+    WindowColours::setWindowScheme(this, ColourScheme::fromStored(m_pendingBackground, m_pendingText));
 }
 
 void QuizSettingsDialog::choosePozadi()
@@ -148,7 +134,7 @@ void QuizSettingsDialog::choosePozadi()
         return;
     }
     m_pendingBackground = value;
-    paintPending();
+    showPendingColours();
 }
 
 void QuizSettingsDialog::choosePismo()
@@ -163,21 +149,21 @@ void QuizSettingsDialog::choosePismo()
         return;
     }
     m_pendingText = value;
-    paintPending();
+    showPendingColours();
 }
 
 void QuizSettingsDialog::originalColours()
 {
     m_pendingBackground = kQuizBackgroundDefault;
     m_pendingText = kQuizTextDefault;
-    paintPending();
+    showPendingColours();
 }
 
 void QuizSettingsDialog::systemColours()
 {
     m_pendingBackground = kSystemButtonFace;
     m_pendingText = 0;
-    paintPending();
+    showPendingColours();
 }
 
 void QuizSettingsDialog::applyAndStore()

@@ -28,7 +28,7 @@ public:
     void applyAndStore();   // "&OK"
 
 private:
-    void paintPending();
+    void showPendingColours();
     void enableOptions();
 
     QuizSettings& m_settings;

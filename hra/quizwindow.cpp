@@ -10,12 +10,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "common/colors.h"
 #include "common/desktopurlopener.h"
 #include "common/dialogs.h"
 #include "common/fitphoto.h"
 #include "common/helplauncher.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
+#include "common/windowhelpers.h"
 #include "hra/artwork.h"
 #include "hra/quizaboutbox.h"
 #include "hra/quizhelp.h"
@@ -99,7 +100,6 @@ QuizWindow::QuizWindow(QuizState& state, QWidget* parent)
     if (!m_state.settings.StartHra)
         m_state.settings.CisloHry = 1;
     switchGame(m_state.settings.CisloHry);
-    NastavitBarvy();
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -190,6 +190,18 @@ void QuizWindow::buildControls()
     connect(m_Com_START, &QPushButton::clicked, this, &QuizWindow::nextQuestion);
     connect(m_Com_ANO, &QPushButton::clicked, this, [this] { answer(true); });
     connect(m_Com_NE, &QPushButton::clicked, this, [this] { answer(false); });
+
+    // The area, its frames and its labels on the background of the scheme;
+    // the photos keep their own colours, the right answer its black letters.
+    WindowColours::setRole(m_central, ColourRole::Background);
+    for (QLabel* l : m_central->findChildren<QLabel*>())
+        if (l != m_Picture1 && l != m_Picture2 && l != m_Picture6)
+            WindowColours::setRole(l, ColourRole::Panel);
+    WindowColours::setRole(m_Frame1, ColourRole::Panel);
+    WindowColours::setRole(m_Picture3, ColourRole::Background);
+    WindowColours::setRole(m_Picture5, ColourRole::Background);
+    WindowColours::setRole(m_Label8, ColourRole::Background);
+    applyTextColor(m_Label8, Qt::black);
     updateButtons();
 }
 
@@ -223,39 +235,22 @@ void QuizWindow::showQuizCount()
     m_Label13->setText(QString::number(m_state.QuizCount()));
 }
 
-void QuizWindow::NastavitBarvy()
-{
-    const QColor background = colorFromStored(m_state.settings.Pozadi);
-    const QColor text = colorFromStored(m_state.settings.Pismo);
-    applyBackground(m_central, background);
-    const auto labels = m_central->findChildren<QLabel*>();
-    for (QLabel* l : labels) {
-        if (l == m_Picture1 || l == m_Picture2 || l == m_Picture6)
-            continue;
-        applyBackground(l, background);
-        applyTextColor(l, text);
-    }
-    applyBackground(m_Frame1, background);
-    applyTextColor(m_Frame1, text);
-    applyBackground(m_Picture3, background);
-    applyBackground(m_Picture5, background);
-    applyTextColor(m_Label8, Qt::black);
-    applyResultColours();
-}
-
-// The colours that belong to the result shown stay over the scheme.
+// The colours that belong to the result shown stay over the scheme: the
+// answer in green or red, the revealed identity of game 3 in white.
 void QuizWindow::applyResultColours()
 {
-    if (m_flow.resultShown())
+    if (m_flow.resultShown()) {
+        WindowColours::setRole(m_Label8, ColourRole::None);
         applyBackground(m_Label8, m_answerRight ? kRightColour : kWrongColour);
-    if (m_flow.GameNumber == 3 && m_question) {
-        if (m_identityRevealed) {
-            applyBackground(m_Label16, Qt::white);
-            applyTextColor(m_Label16, Qt::black);
-        } else {
-            applyBackground(m_Label16, colorFromStored(m_state.settings.Pozadi));
-            applyTextColor(m_Label16, colorFromStored(m_state.settings.Pismo));
-        }
+    } else {
+        WindowColours::setRole(m_Label8, ColourRole::Background);
+    }
+    if (m_flow.GameNumber == 3 && m_question && m_identityRevealed) {
+        WindowColours::setRole(m_Label16, ColourRole::None);
+        applyBackground(m_Label16, Qt::white);
+        applyTextColor(m_Label16, Qt::black);
+    } else {
+        WindowColours::setRole(m_Label16, ColourRole::Panel);
     }
 }
 
@@ -413,7 +408,7 @@ void QuizWindow::openSettings()
     }
     m_state.LoadQuizTable();
     showQuizCount();
-    NastavitBarvy();
+    WindowColours::setScheme(m_state.settings.colourScheme());
 }
 
 void QuizWindow::openAbout()
@@ -424,10 +419,8 @@ void QuizWindow::openAbout()
 
 bool QuizWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) {
-        NastavitBarvy();
+    if (e->type() == QEvent::WindowActivate)
         Q_EMIT activated();
-    }
     return QMainWindow::event(e);
 }
 

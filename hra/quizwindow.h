@@ -33,7 +33,6 @@ public:
     const std::optional<QuizQuestion>& question() const { return m_question; }
 
     // The colours of the settings on the window, its labels, frames and panels.
-    void NastavitBarvy();
     // Counters to 0, question area empty, buttons Ready.
     void NovaHra();
     // NovaHra and the layout of game 1..3.

@@ -23,7 +23,8 @@ out=$root/docs/screenshots
 
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" -j2 --target almanor almanor-screenshots
-rm -f "$out"/*.png
+# Only the pictures this script takes; web-*.png come from scripts/web-screenshots.sh.
+find "$out" -maxdepth 1 -name "*.png" ! -name "web-*.png" -delete 2>/dev/null || true
 
 # A program folder of its own with the sample data, so nothing of sample/
 # or of an installed program is touched.

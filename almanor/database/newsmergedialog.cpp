@@ -11,9 +11,9 @@
 
 #include "common/colors.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/persontable.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -77,8 +77,7 @@ QColor NewsMergeDialog::differenceColor()
     return colorFromStored(0x8080FF);
 }
 
-NewsMergeDialog::NewsMergeDialog(const PersonTable& table, const Settings& settings, MergeState& merge,
-                                 const NewsRecord& news, QWidget* parent)
+NewsMergeDialog::NewsMergeDialog(const PersonTable& table, MergeState& merge, const NewsRecord& news, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_table(table)
     , m_merge(merge)
@@ -162,19 +161,10 @@ NewsMergeDialog::NewsMergeDialog(const PersonTable& table, const Settings& setti
     layout->addLayout(frames);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    NastavitBarvy(colorFromStored(settings.Pozadi), colorFromStored(settings.Pismo));
+    // The top text and, through the frames, their labels take the text colour.
+    for (QWidget* w : std::initializer_list<QWidget*>{this, personFrame, newsFrame})
+        WindowColours::setRole(w, ColourRole::Panel);
     NactiData();
-}
-
-void NewsMergeDialog::NastavitBarvy(const QColor& background, const QColor& text)
-{
-    applyBackground(this, background);
-    applyTextColor(this, text); // the top text and, through the frames, their labels
-    for (const char* name : {"Frame1", "Frame2"}) {
-        auto* frame = findChild<QGroupBox*>(QString::fromLatin1(name));
-        applyBackground(frame, background);
-        applyTextColor(frame, text);
-    }
 }
 
 void NewsMergeDialog::NactiData()

@@ -11,7 +11,6 @@
 #include "database/newsmerge.h"
 
 class PersonTable;
-struct Settings;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,13 +21,10 @@ class NewsMergeDialog : public QDialog {
 public:
     // The answer goes into merge when a button closes the dialog; closing
     // it otherwise leaves the choice as it was (Skip).
-    NewsMergeDialog(const PersonTable& table, const Settings& settings, MergeState& merge, const NewsRecord& news,
-                    QWidget* parent = nullptr);
+    NewsMergeDialog(const PersonTable& table, MergeState& merge, const NewsRecord& news, QWidget* parent = nullptr);
 
     // The position of the person shown in the first frame.
     int shownPosition() const { return m_shown; }
-
-    void NastavitBarvy(const QColor& background, const QColor& text);
 
     // Fills both frames: the person at the shown position, the news record.
     void NactiData();

@@ -8,9 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ QLineEdit* valueBox(QWidget* parent, int index, const QString& value)
 
 } // namespace
 
-NewsSummaryWindow::NewsSummaryWindow(const NewsSummary& summary, const ::Settings& settings, QWidget* parent)
+NewsSummaryWindow::NewsSummaryWindow(const NewsSummary& summary, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form7"));
@@ -38,6 +37,10 @@ NewsSummaryWindow::NewsSummaryWindow(const NewsSummary& summary, const ::Setting
     setFont(arialFont(12));
 
     auto* frame = named(new QGroupBox(this), QStringLiteral("Frame1"));
+    // The window and the frame on the background, the frame's labels in the
+    // text colour; the value boxes stay white.
+    WindowColours::setRole(this, ColourRole::Background);
+    WindowColours::setRole(frame, ColourRole::Panel);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
@@ -105,14 +108,4 @@ NewsSummaryWindow::NewsSummaryWindow(const NewsSummary& summary, const ::Setting
     layout->addWidget(frame);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    NastavitBarvy(colorFromStored(settings.Pozadi), colorFromStored(settings.Pismo));
-}
-
-void NewsSummaryWindow::NastavitBarvy(const QColor& background, const QColor& text)
-{
-    applyBackground(this, background);
-    auto* frame = findChild<QGroupBox*>(QStringLiteral("Frame1"));
-    applyBackground(frame, background);
-    applyTextColor(frame, text);
 }

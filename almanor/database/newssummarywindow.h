@@ -10,19 +10,14 @@
 
 class QLineEdit;
 class QPushButton;
-struct Settings;
 
 class NewsSummaryWindow : public QDialog {
     Q_OBJECT
 public:
-    NewsSummaryWindow(const NewsSummary& summary, const ::Settings& settings, QWidget* parent = nullptr);
+    NewsSummaryWindow(const NewsSummary& summary, QWidget* parent = nullptr);
 
     // True only when the user pressed "&Zpět ".
     bool cancelled() const { return m_cancelled; }
-
-    // The colour scheme: window and frame in the background colour, the
-    // frame's labels in the text colour; the value boxes stay white.
-    void NastavitBarvy(const QColor& background, const QColor& text);
 
 private:
     std::array<QLineEdit*, 8> m_values{}; // Text1(0..7)

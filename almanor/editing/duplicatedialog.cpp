@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/colors.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 
 namespace {
@@ -34,6 +34,7 @@ DuplicateDialog::DuplicateDialog(const PersonRecord& found, QWidget* parent)
     setWindowTitle(QStringLiteral(" Duplicitní záznam"));
     setFont(arialFont(12));
     setFixedSize(440, 176);
+    WindowColours::setRole(this, ColourRole::Background);
 
     m_intro =
         named(new QLabel(QStringLiteral("Program nalezl v databázi toto jmémo."), this), QStringLiteral("Label1"));
@@ -53,6 +54,8 @@ DuplicateDialog::DuplicateDialog(const PersonRecord& found, QWidget* parent)
               QStringLiteral("Label2"));
     m_question->setGeometry(16, 70, 408, 40);
     m_question->setWordWrap(true);
+    for (QLabel* l : {m_intro, m_question})
+        WindowColours::setRole(l, ColourRole::Caption);
 
     struct Button {
         const char* name;
@@ -93,11 +96,4 @@ void DuplicateDialog::answerWith(DuplicateAnswer answer)
         reject();
     else
         accept();
-}
-
-void DuplicateDialog::NastavitBarvy(const QColor& background, const QColor& text)
-{
-    applyBackground(this, background);
-    for (QLabel* l : {m_intro, m_question})
-        applyTextColor(l, text);
 }

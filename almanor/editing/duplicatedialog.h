@@ -22,8 +22,6 @@ public:
     // The found person as the white box shows it.
     QString foundText() const;
 
-    void NastavitBarvy(const QColor& background, const QColor& text);
-
 private:
     void answerWith(DuplicateAnswer answer);
 

@@ -19,12 +19,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/colors.h"
 #include "common/czechdate.h"
 #include "common/fitphoto.h"
 #include "common/svgpixmap.h"
 #include "common/textutil.h"
 #include "common/typinglimit.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowrunner.h"
 #include "database/persontable.h"
@@ -66,6 +66,7 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, QPoin
     auto* l = named(new QLabel(text, parent), name);
     l->move(at);
     l->adjustSize();
+    WindowColours::setRole(l, ColourRole::Caption);
     return l;
 }
 
@@ -142,7 +143,13 @@ EditorWindow::EditorWindow(const EditorServices& services, const WindowRunner& r
     };
 
     fillFromOpening();
-    NastavitBarvy();
+    for (QWidget* w : std::initializer_list<QWidget*>{this, content, m_fieldPanel})
+        WindowColours::setRole(w, ColourRole::Background);
+    // The list's title covers the thumbnail under it; the preview stays white
+    // inside the photo frame.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_photoFrame, m_added, m_edited, m_listTitle, m_male, m_female})
+        WindowColours::setRole(w, ColourRole::Panel);
+    WindowColours::setRole(m_number, ColourRole::Caption);
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -346,7 +353,7 @@ EditorFields EditorWindow::currentFields() const
     return f;
 }
 
-// ---------------------------------------------------------------- activation and colours
+// ---------------------------------------------------------------- activation
 
 bool EditorWindow::event(QEvent* e)
 {
@@ -379,29 +386,6 @@ void EditorWindow::activate()
     m_number->setVisible(m_editor.mode() == EditorMode::New);
     centreThumbnail();
     m_loading = false;
-}
-
-void EditorWindow::NastavitBarvy()
-{
-    const QColor back = colorFromStored(m_services.settings.Pozadi);
-    const QColor text = colorFromStored(m_services.settings.Pismo);
-    for (QWidget* w :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(findChild<QWidget*>(QStringLiteral("Form4Client"))),
-          static_cast<QWidget*>(m_photoFrame), static_cast<QWidget*>(m_fieldPanel), static_cast<QWidget*>(m_added),
-          static_cast<QWidget*>(m_edited), static_cast<QWidget*>(m_listTitle)})
-        applyBackground(w, back); // the list's title covers the thumbnail under it
-    for (QRadioButton* o : {m_male, m_female})
-        colourOption(o, back, text);
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_photoFrame), static_cast<QWidget*>(m_added), static_cast<QWidget*>(m_edited),
-          static_cast<QWidget*>(m_addedCaption), static_cast<QWidget*>(m_editedCaption),
-          static_cast<QWidget*>(m_listTitle), static_cast<QWidget*>(m_number)})
-        applyTextColor(w, text);
-    for (QLabel* l : m_labels)
-        if (l)
-            applyTextColor(l, text);
-    // The preview stays white inside the frame.
-    applyBackground(m_preview, Qt::white);
 }
 
 // ---------------------------------------------------------------- typing
@@ -719,7 +703,6 @@ void EditorWindow::runModal(QDialog& dialog)
 DuplicateAnswer EditorWindow::AskDuplicate(int position)
 {
     DuplicateDialog dialog(m_services.table.at(position), this);
-    dialog.NastavitBarvy(colorFromStored(m_services.settings.Pozadi), colorFromStored(m_services.settings.Pismo));
     runModal(dialog);
     activate(); // the editor is active again
     return dialog.answer();

@@ -72,7 +72,6 @@ public:
     void VybratSchranku();        // "&Vybrat data ze schránky        "
     // Leaving a date field (3 birth, 4 death): false puts the user back.
     bool dateFieldLeft(int index);
-    void NastavitBarvy();
     // The steps of each activation of the window.
     void activate();
 

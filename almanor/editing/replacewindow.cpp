@@ -5,11 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "settings/settings.h"
 
@@ -34,7 +33,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
 
 ReplaceWindow::ReplaceWindow(const EditorServices& services, QWidget* parent)
     : QDialog(parent, kFixedDialog)
-    , m_settings(services.settings)
     , m_replace(services)
 {
     setObjectName(QStringLiteral("Form25"));
@@ -108,7 +106,14 @@ ReplaceWindow::ReplaceWindow(const EditorServices& services, QWidget* parent)
         else
             QApplication::restoreOverrideCursor();
     };
-    NastavitBarvy();
+    WindowColours::setRole(this, ColourRole::Background);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_explanation, m_findLabel})
+        WindowColours::setRole(w, ColourRole::Caption);
+    WindowColours::setRole(m_frame, ColourRole::Panel);
+    for (QRadioButton* o : m_fields)
+        WindowColours::setRole(o, ColourRole::Panel);
+    for (QRadioButton* o : m_actions)
+        WindowColours::setRole(o, ColourRole::Panel);
     m_find->setFocus();
 }
 
@@ -142,19 +147,4 @@ void ReplaceWindow::Option2_Click(int index)
 {
     // The replacement box only while replacing.
     m_with->setVisible(index == 0);
-}
-
-void ReplaceWindow::NastavitBarvy()
-{
-    const QColor back = colorFromStored(m_settings.Pozadi);
-    const QColor text = colorFromStored(m_settings.Pismo);
-    applyBackground(this, back);
-    applyBackground(m_frame, back);
-    applyTextColor(m_frame, text);
-    applyTextColor(m_explanation, text);
-    applyTextColor(m_findLabel, text);
-    for (QRadioButton* o : m_fields)
-        colourOption(o, back, text);
-    for (QRadioButton* o : m_actions)
-        colourOption(o, back, text);
 }

@@ -29,10 +29,8 @@ public:
     void Command1_Click(); // "Čistý": both texts emptied
     void ComZpet_Click();  // "&Zpět"
     void Option2_Click(int index);
-    void NastavitBarvy();
 
 private:
-    const Settings& m_settings;
     FindReplace m_replace;
     QLabel* m_explanation = nullptr; // Label2
     QGroupBox* m_frame = nullptr;    // Frame1

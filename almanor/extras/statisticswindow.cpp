@@ -20,13 +20,12 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/safefile.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/persontable.h"
 #include "database/programfolder.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -95,8 +94,7 @@ QChart* pieChart(const QString& title, const QList<Share>& shares, int whole)
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(const PersonTable& table, PersonDatabase db, const Settings& settings,
-                                   Dialogs& dialogs, QWidget* parent)
+StatisticsWindow::StatisticsWindow(const PersonTable& table, PersonDatabase db, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
     , m_database(db)
     , m_dialogs(dialogs)
@@ -164,8 +162,8 @@ StatisticsWindow::StatisticsWindow(const PersonTable& table, PersonDatabase db, 
     column->addWidget(m_charts, 1);
     column->addLayout(buttons);
 
-    applyBackground(this, colorFromStored(settings.Pozadi));
-    applyTextColor(m_title, colorFromStored(settings.Pismo));
+    WindowColours::setRole(this, ColourRole::Background);
+    WindowColours::setRole(m_title, ColourRole::Caption);
     applyBackground(m_charts, Qt::white);
     resize(1180, 780);
 }

@@ -10,7 +10,6 @@
 
 class Dialogs;
 class PersonTable;
-struct Settings;
 enum class PersonDatabase;
 class QChart;
 class QChartView;
@@ -21,8 +20,7 @@ class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
     // The statistics of the table of the database db.
-    StatisticsWindow(const PersonTable& table, PersonDatabase db, const Settings& settings, Dialogs& dialogs,
-                     QWidget* parent = nullptr);
+    StatisticsWindow(const PersonTable& table, PersonDatabase db, Dialogs& dialogs, QWidget* parent = nullptr);
 
     const DatabaseStatistics& statistics() const { return m_statistics; }
     // The five charts in the order above (for tests and the picture).

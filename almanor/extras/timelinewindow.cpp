@@ -5,12 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/persontable.h"
 #include "extras/timelineview.h"
 #include "search/navigation.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -29,8 +28,8 @@ const QString kHint = QStringLiteral("Klepnutím na pruh zobrazíte osobu v hlav
 
 } // namespace
 
-TimelineWindow::TimelineWindow(const PersonTable& table, Navigation& navigation, const Settings& settings,
-                               QWidget* parent, const CzechDate& today)
+TimelineWindow::TimelineWindow(const PersonTable& table, Navigation& navigation, QWidget* parent,
+                               const CzechDate& today)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
     , m_navigation(navigation)
     , m_layout(layoutTimeline(table, QList<int>{0} + navigation.results(), navigation.resultCount(), today))
@@ -80,7 +79,9 @@ TimelineWindow::TimelineWindow(const PersonTable& table, Navigation& navigation,
     connect(m_whole, &QPushButton::clicked, m_view, &TimelineView::fitWidth);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
-    applyColours(settings);
+    WindowColours::setRole(this, ColourRole::Background);
+    for (QLabel* label : {m_count, m_info})
+        WindowColours::setRole(label, ColourRole::Caption);
     showInfo();
     resize(960, 640);
     // The bar of the person shown in the main window comes into view.
@@ -94,15 +95,6 @@ void TimelineWindow::showEvent(QShowEvent* event)
         m_view->showRow(m_firstRow);
         m_firstRow = -1;
     }
-}
-
-void TimelineWindow::applyColours(const Settings& settings)
-{
-    const QColor background = colorFromStored(settings.Pozadi);
-    const QColor text = colorFromStored(settings.Pismo);
-    applyBackground(this, background);
-    for (QLabel* label : {m_count, m_info})
-        applyTextColor(label, text);
 }
 
 void TimelineWindow::clickBar(int row)

@@ -11,7 +11,6 @@
 #include "extras/timelinelayout.h"
 
 class PersonTable;
-struct Settings;
 class Navigation;
 class QLabel;
 class QPushButton;
@@ -21,8 +20,8 @@ class TimelineWindow : public QDialog {
     Q_OBJECT
 public:
     // The bars of the navigation's result list.
-    TimelineWindow(const PersonTable& table, Navigation& navigation, const Settings& settings,
-                   QWidget* parent = nullptr, const CzechDate& today = CzechDate::today());
+    TimelineWindow(const PersonTable& table, Navigation& navigation, QWidget* parent = nullptr,
+                   const CzechDate& today = CzechDate::today());
 
     const TimelineLayout& layout() const { return m_layout; }
     TimelineView* view() const { return m_view; }
@@ -35,7 +34,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void applyColours(const Settings& settings);
     void showInfo();
 
     Navigation& m_navigation;

@@ -10,13 +10,12 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/typinglimit.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "lists/listimages.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -136,22 +135,15 @@ OfficeEntryDialog::OfficeEntryDialog(const ListContext& context, ReferenceListSt
     layout->addLayout(buttonRow(CommOK, ComZpet));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    NastavitBarvy();
+    WindowColours::setRole(this, ColourRole::Background);
+    WindowColours::setRole(Picture2, ColourRole::Background);
+    for (QRadioButton* o : {Option1, Option2})
+        WindowColours::setRole(o, ColourRole::Panel);
+    for (QLabel* l : Label1)
+        WindowColours::setRole(l, ColourRole::Caption);
     setWindowTitle(officeCaption(m_list.ListKind));
     if (m_list.ListKind > ListKinds::Rulers)
         Picture2->hide();
-}
-
-void OfficeEntryDialog::NastavitBarvy()
-{
-    const QColor back = colorFromStored(m_context.settings.Pozadi);
-    const QColor text = colorFromStored(m_context.settings.Pismo);
-    applyBackground(this, back);
-    applyBackground(Picture2, back);
-    colourOption(Option1, back, text);
-    colourOption(Option2, back, text);
-    for (QLabel* l : Label1)
-        applyTextColor(l, text);
 }
 
 void OfficeEntryDialog::fill(const OfficeRecord& r)
@@ -248,18 +240,11 @@ LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceLi
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     IndexOption = 1;
-    NastavitBarvy();
-}
-
-void LaureateEntryDialog::NastavitBarvy()
-{
-    const QColor back = colorFromStored(m_context.settings.Pozadi);
-    const QColor text = colorFromStored(m_context.settings.Pismo);
-    applyBackground(this, back);
+    WindowColours::setRole(this, ColourRole::Background);
     for (int i = 1; i < 7; ++i)
-        colourOption(Option1[i], back, text);
+        WindowColours::setRole(Option1[i], ColourRole::Panel);
     for (QLabel* l : Label1)
-        applyTextColor(l, text);
+        WindowColours::setRole(l, ColourRole::Caption);
 }
 
 void LaureateEntryDialog::fill(const LaureateRecord& r)

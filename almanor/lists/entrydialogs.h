@@ -39,7 +39,6 @@ public:
     QPushButton* ComZpet;
 
 private:
-    void NastavitBarvy();
     void onOk();
 
     ListContext m_context;
@@ -66,7 +65,6 @@ public:
     QPushButton* ComZpet;
 
 private:
-    void NastavitBarvy();
     void onOk();
 
     ListContext m_context;

@@ -5,11 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/colors.h"
-#include "lists/listcontext.h"
-#include "settings/settings.h"
+#include "common/windowcolours.h"
+#include "common/windowhelpers.h"
 
-ListHelpWindow::ListHelpWindow(const ListContext& context, QWidget* parent)
+ListHelpWindow::ListHelpWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form16"));
@@ -41,7 +40,7 @@ ListHelpWindow::ListHelpWindow(const ListContext& context, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    applyBackground(this, colorFromStored(context.settings.Pozadi));
+    WindowColours::setRole(this, ColourRole::Background);
 }
 
 void ListHelpWindow::setText(const QString& text)

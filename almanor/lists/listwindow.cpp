@@ -8,7 +8,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "lists/listhelpwindow.h"
 
 ReferenceListWindowBase::ReferenceListWindowBase(const ListContext& context, int lastPosition, QWidget* parent)
@@ -24,6 +24,7 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
 {
     setObjectName(formName);
     setWindowTitle(caption);
+    WindowColours::setRole(this, ColourRole::Background);
 
     auto makeButton = [this](const char* name, const QString& text) {
         auto* b = new QPushButton(text, this);
@@ -93,11 +94,6 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
     connect(ComDel, &QPushButton::clicked, this, [this] { deleteEntry(); });
     connect(ComHelp, &QPushButton::clicked, this, &ReferenceListWindowBase::showHelp);
     connect(ComZpet, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void ReferenceListWindowBase::NastavitBarvy()
-{
-    applyBackground(this, colorFromStored(m_context.settings.Pozadi));
 }
 
 int ReferenceListWindowBase::currentTab() const
@@ -177,7 +173,7 @@ QString ReferenceListWindowBase::listFullMessage()
 
 void ReferenceListWindowBase::showHelp()
 {
-    ListHelpWindow help(m_context, this);
+    ListHelpWindow help(this);
     help.setText(m_helpText);
     runModal(help);
 }

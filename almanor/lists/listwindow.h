@@ -1,7 +1,7 @@
 #pragma once
 // What the four reference list windows share: the list with its tab strip
 // and buttons, the map from list lines to records, the help button, the
-// colour scheme, and the flows that store and delete an entry.
+// background of the scheme, and the flows that store and delete an entry.
 #include <QDialog>
 #include <QListWidget>
 #include <functional>
@@ -12,7 +12,6 @@
 #include "lists/listcontext.h"
 #include "lists/listimages.h"
 #include "lists/recordtable.h"
-#include "settings/settings.h"
 
 class QLabel;
 class QPushButton;
@@ -47,7 +46,6 @@ protected:
 
     void buildWindow(const QString& formName, const QString& caption, const QStringList& tabCaptions, ListImage image,
                      QSize listSize);
-    void NastavitBarvy();
 
     void clearList();
     // Adds lines below the present ones, noting their records in the map.

@@ -13,7 +13,6 @@ NobelWindow::NobelWindow(const ListContext& context, QWidget* parent)
                  QStringLiteral("   Literatura   "), QStringLiteral("   Cena míru   "),
                  QStringLiteral("   Ekonomika   ")},
                 ListImage::Medal, QSize(640, 440));
-    NastavitBarvy();
     Nacti();
     ComNovy->setEnabled(true);
     chooseTab(0);

@@ -19,7 +19,6 @@ void OfficeListWindow::open(const QString& formName, const QString& caption, Lis
         for (const Tab& t : m_tabs)
             captions << t.caption;
     buildWindow(formName, caption, captions, image, listSize);
-    NastavitBarvy();
     Nacti();
     chooseTab(0);
 }

@@ -7,5 +7,5 @@ AlmanorApp::AlmanorApp(const QString& programFolder, Dialogs& dialogs, SettingsS
 
 ListContext AlmanorApp::lists()
 {
-    return ListContext{settings(), dialogs(), folder().dataFolder()};
+    return ListContext{dialogs(), folder().dataFolder()};
 }

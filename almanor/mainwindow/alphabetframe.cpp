@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "mainwindow/artwork.h"
 #include "search/navigation.h"
@@ -13,6 +13,7 @@ AlphabetFrame::AlphabetFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("Frame1"));
     resize(300, 142);
+    WindowColours::setRole(this, ColourRole::Background);
 
     struct Letter {
         int index;
@@ -54,7 +55,7 @@ AlphabetFrame::AlphabetFrame(QWidget* parent)
         auto* label = named(new QLabel(text, this), indexedName("Label1", index));
         label->move(x, y);
         label->adjustSize();
-        m_captions << label;
+        WindowColours::setRole(label, ColourRole::Caption);
     };
     const auto counter = [this](int index, int x, int y, bool onBackground) {
         auto* label = named(new QLabel(this), indexedName("Label3", index));
@@ -63,7 +64,7 @@ AlphabetFrame::AlphabetFrame(QWidget* parent)
         label->setAlignment(Qt::AlignCenter);
         label->setFont(arialFont(13, true));
         if (onBackground) {
-            m_captions << label;
+            WindowColours::setRole(label, ColourRole::Caption);
         } else {
             label->setAutoFillBackground(true);
             QPalette pal = label->palette();
@@ -107,11 +108,4 @@ void AlphabetFrame::follow(const Navigation& navigation)
     };
     connect(&navigation, &Navigation::changed, this, show);
     show();
-}
-
-void AlphabetFrame::applyColors(const QColor& background, const QColor& text)
-{
-    applyBackground(this, background);
-    for (QLabel* label : std::as_const(m_captions))
-        applyTextColor(label, text);
 }

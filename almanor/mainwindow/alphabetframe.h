@@ -4,7 +4,6 @@
 // and the four counters: Pořadí Label3(0), Vybráno Label3(1), Celkem osob
 // Label3(2), Celkem foto Label3(3).
 #include <QGroupBox>
-#include <QList>
 #include <array>
 
 class Navigation;
@@ -22,13 +21,10 @@ public:
     // The counters Pořadí and Vybráno show what the navigation shows.
     void follow(const Navigation& navigation);
 
-    void applyColors(const QColor& background, const QColor& text);
-
 Q_SIGNALS:
     void letterClicked(int index); // znak(index): 97..122 a..z, 8 ch, 9 č, 10 š
     void wholeDatabaseClicked();   // znakx
 
 private:
     std::array<QLabel*, 4> m_counters{};
-    QList<QLabel*> m_captions; // the captions and the two counters on the background
 };

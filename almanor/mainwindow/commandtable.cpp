@@ -217,7 +217,7 @@ const std::vector<MenuRow>& menuRows()
              .name = "mi_nahradit",
              .caption = "Přepsat - Nahradit ",
              .handler = &C::findAndReplace},
-            // The lifespan timeline of the last result set (an addition; enabled while there is one).
+            // The lifespan timeline of the last result set (enabled while there is one).
             separator("menu_vyhledat", "mi_sepOsa"),
             {.menu = "menu_vyhledat",
              .name = "miCasovaOsa",
@@ -297,7 +297,7 @@ const std::vector<MenuRow>& menuRows()
              .handler = &C::webLink,
              .arg = 5},
             {.menu = "menu_napoveda", .name = "mi_info", .caption = "Info panel...", .handler = &C::databaseInfo},
-            // An addition: the make-up of the active database as charts.
+            // The make-up of the active database as charts.
             {.menu = "menu_napoveda",
              .name = "miStatistika",
              .caption = "&Statistika databáze...",

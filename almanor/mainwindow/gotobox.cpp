@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "search/navbuttons.h"
 #include "search/navigation.h"
@@ -17,6 +18,8 @@ GoToBox::GoToBox(QWidget* parent)
     m_caption = named(new QLabel(QStringLiteral("Jdi na pořadí:"), this), indexedName("Label1", 11));
     m_caption->move(4, 10);
     m_caption->adjustSize();
+    WindowColours::setRole(this, ColourRole::Background);
+    WindowColours::setRole(m_caption, ColourRole::Caption);
     m_box = named(new QLineEdit(this), QStringLiteral("Text3"));
     m_box->setGeometry(88, 6, 48, 22);
     m_box->setMaxLength(5);

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "mainwindow/navigationbar.h"
 #include "mainwindow/recordview.h"
@@ -23,6 +23,7 @@ MagnifierWindow::MagnifierWindow(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
     setFont(arialFont(12));
+    WindowColours::setRole(this, ColourRole::Background);
 
     m_record = new RecordView(RecordView::Kind::Magnifier, this);
     m_record->move(0, 0);
@@ -35,10 +36,4 @@ MagnifierWindow::MagnifierWindow(QWidget* parent)
     back->setGeometry(kWidth - 16 - 150, kHeight - 58, 150, 44);
     back->setDefault(true);
     connect(back, &QPushButton::clicked, this, &QDialog::hide);
-}
-
-void MagnifierWindow::NastavitBarvy(const QColor& background, const QColor& text)
-{
-    applyBackground(this, background);
-    m_record->applyTextColor(text);
 }

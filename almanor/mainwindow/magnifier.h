@@ -16,9 +16,6 @@ public:
     RecordView& record() const { return *m_record; }
     NavigationBar& navigation() const { return *m_navigation; }
 
-    // Background to the window, text colour to its captions.
-    void NastavitBarvy(const QColor& background, const QColor& text);
-
 private:
     RecordView* m_record = nullptr;
     NavigationBar* m_navigation = nullptr;

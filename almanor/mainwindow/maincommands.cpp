@@ -9,6 +9,7 @@
 #include "common/helplauncher.h"
 #include "common/textutil.h"
 #include "common/urlopener.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/databasesession.h"
 #include "database/newsimport.h"
@@ -156,12 +157,12 @@ void MainCommands::importNews(int)
     };
     NewsImportWindows windows;
     windows.summary = [this, modal](const NewsSummary& summary) {
-        NewsSummaryWindow window(summary, m_app.settings(), &m_window);
+        NewsSummaryWindow window(summary, &m_window);
         modal(window);
         return !window.cancelled();
     };
     windows.merge = [this, modal](MergeState& merge, const NewsRecord& news) {
-        NewsMergeDialog dialog(m_app.table(), m_app.settings(), merge, news, &m_window);
+        NewsMergeDialog dialog(m_app.table(), merge, news, &m_window);
         modal(dialog);
     };
     windows.busyPointer = &WindowRunner::busyPointer;
@@ -189,9 +190,9 @@ void MainCommands::timeline(int)
     std::unique_ptr<TimelineWindow> window;
     {
         BusyPointer busy;
-        window = std::make_unique<TimelineWindow>(m_app.table(), m_navigation, m_app.settings(), &m_window);
+        window = std::make_unique<TimelineWindow>(m_app.table(), m_navigation, &m_window);
     }
-    window->move(m_window.geometry().center() - window->rect().center());
+    centreOverParent(window.get());
     m_window.ShowModal(*window);
 }
 
@@ -222,9 +223,9 @@ void MainCommands::sameDay(int)
         BusyPointer busy;
         found = sameDayPositions(m_app.table(), m_app.progress());
     }
-    SameDayWindow window(m_app.table(), m_navigation, m_app.progress(), m_app.settings(), found, &m_window);
+    SameDayWindow window(m_app.table(), m_navigation, m_app.progress(), found, &m_window);
     window.setWindowTitle(QStringLiteral("Shodné datum narození a úmrtí"));
-    window.move(m_window.geometry().center() - window.rect().center());
+    centreOverParent(&window);
     m_window.ShowModal(window);
     m_navigation.setMode(SearchMode::NameBeginning);
     // The person chosen is shown by its position; without a choice the
@@ -238,7 +239,7 @@ void MainCommands::sameDay(int)
 void MainCommands::findAndReplace(int)
 {
     ReplaceWindow window(m_app.editing(), &m_window);
-    window.move(m_window.geometry().center() - window.rect().center());
+    centreOverParent(&window);
     m_window.ShowModal(window);
 }
 
@@ -248,7 +249,7 @@ void MainCommands::anniversaries(int)
     {
         AnniversariesWindow window(m_engine, m_navigation, m_app.settings(), m_app.settingsStore(), m_app.dialogs(),
                                    &m_window);
-        window.move(m_window.geometry().center() - window.rect().center());
+        centreOverParent(&window);
         m_window.ShowModal(window);
         chosen = window.chosenPosition();
     }
@@ -259,8 +260,8 @@ void MainCommands::anniversaries(int)
 
 void MainCommands::jubilees(int)
 {
-    JubileesWindow window(m_app.table(), m_app.jubilees(), m_engine, m_app.settings(), &m_window);
-    window.move(m_window.geometry().center() - window.rect().center());
+    JubileesWindow window(m_app.table(), m_app.jubilees(), m_engine, &m_window);
+    centreOverParent(&window);
     m_window.ShowModal(window);
 }
 
@@ -275,8 +276,8 @@ void MainCommands::photoList(int)
     std::unique_ptr<PhotoListWindow> window;
     {
         BusyPointer busy; // while the folder is read
-        window = std::make_unique<PhotoListWindow>(m_app.folder(), m_app.thumbnails(), m_app.settings(), &m_window);
-        window->move(m_window.geometry().center() - window->rect().center());
+        window = std::make_unique<PhotoListWindow>(m_app.folder(), m_app.thumbnails(), &m_window);
+        centreOverParent(window.get());
     }
     m_window.ShowModal(*window);
 }
@@ -287,11 +288,11 @@ void MainCommands::photoMosaic(int)
     {
         BusyPointer busy;
         window = std::make_unique<MosaicWindow>(m_app.table(), m_app.folder(), m_app.mosaic(), m_app.thumbnails(),
-                                                m_navigation, m_app.settings(), m_app.dialogs(), &m_window);
+                                                m_navigation, m_app.dialogs(), &m_window);
         if (m_window.isMaximized())
             window->setWindowState(window->windowState() | Qt::WindowMaximized);
         else
-            window->move(m_window.geometry().center() - window->rect().center());
+            centreOverParent(window.get());
     }
     m_window.ShowModal(*window);
     const int chosen = window->chosenPosition();
@@ -322,7 +323,7 @@ void MainCommands::settingsWindow(int)
     // loose search just turned on gets its folded fields ready.
     if (m_app.settings().VolneHledani)
         m_engine.prepareLooseSearch();
-    m_window.NastavitBarvy();
+    WindowColours::setScheme(m_app.settings().colourScheme());
     m_window.applySexIconPair();
     if (!trimBlanks(m_navigation.shownName()).isEmpty() && m_navigation.current() >= 0
         && m_navigation.current() <= m_app.table().count())
@@ -374,7 +375,7 @@ void MainCommands::databaseInfo(int)
     std::unique_ptr<DatabaseInfoWindow> window;
     {
         BusyPointer busy; // while the files are read; the window shows the arrow again
-        window = std::make_unique<DatabaseInfoWindow>(m_app.folder().path(), m_app.settings(), &m_window);
+        window = std::make_unique<DatabaseInfoWindow>(m_app.folder().path(), &m_window);
     }
     m_window.ShowModal(*window);
 }
@@ -384,10 +385,9 @@ void MainCommands::statistics(int)
     std::unique_ptr<StatisticsWindow> window;
     {
         BusyPointer busy;
-        window = std::make_unique<StatisticsWindow>(m_app.table(), m_session.active(), m_app.settings(),
-                                                    m_app.dialogs(), &m_window);
+        window = std::make_unique<StatisticsWindow>(m_app.table(), m_session.active(), m_app.dialogs(), &m_window);
     }
-    window->move(m_window.geometry().center() - window->rect().center());
+    centreOverParent(window.get());
     m_window.ShowModal(*window);
 }
 

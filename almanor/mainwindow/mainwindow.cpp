@@ -18,8 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/colors.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/databasesession.h"
 #include "database/recentpersons.h"
@@ -116,7 +116,6 @@ MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     applySexIconPair();
     SetDatabaseCaptions();
     showEmblem();
-    NastavitBarvy();
 }
 
 MainWindow::~MainWindow() = default;
@@ -228,6 +227,13 @@ void MainWindow::buildContent()
     m_panelModel = new ResultPanelModel(m_app.engine(), m_navigation, m_app.folder().picturesFolder(), this);
     m_panel = new ResultPanel(*m_panelModel, centralWidget());
     m_panel->move(3, kToolbarHeight + 2);
+
+    // The panels the record, the alphabet and the name box lie on take the
+    // background colour, the name box's caption the text colour.
+    for (QWidget* w : std::initializer_list<QWidget*>{centralWidget(), m_content, m_recordPanel, m_emblem,
+                                                      m_recordFrame, m_navigationBar})
+        WindowColours::setRole(w, ColourRole::Background);
+    WindowColours::setRole(m_nameCaption, ColourRole::Caption);
 }
 
 void MainWindow::buildNameBox(QWidget* parent)
@@ -436,27 +442,9 @@ void MainWindow::onActivated()
     }
     if (m_app.settings().Panel && !m_activated)
         m_timer->start();
-    NastavitBarvy();
     m_activated = true;
     restoreNormalPointer();
     applySexIconPair();
-}
-
-// ---------------------------------------------------------------- colours
-
-void MainWindow::NastavitBarvy()
-{
-    const QColor back = colorFromStored(m_app.settings().Pozadi);
-    const QColor text = colorFromStored(m_app.settings().Pismo);
-    for (QWidget* w : {centralWidget(), static_cast<QWidget*>(m_content), static_cast<QWidget*>(m_recordPanel),
-                       static_cast<QWidget*>(m_emblem), static_cast<QWidget*>(m_recordFrame),
-                       static_cast<QWidget*>(m_navigationBar), static_cast<QWidget*>(m_goTo)})
-        applyBackground(w, back);
-    m_record->applyTextColor(text);
-    m_alphabet->applyColors(back, text);
-    m_panel->applyColors(back, text);
-    applyTextColor(m_nameCaption, text);
-    applyTextColor(m_goTo->caption(), text);
 }
 
 // ---------------------------------------------------------------- database
@@ -633,7 +621,6 @@ const QPixmap& MainWindow::databaseEmblem() const
 void MainWindow::Ukaz_Lupu()
 {
     MagnifierWindow window(this);
-    window.NastavitBarvy(colorFromStored(m_app.settings().Pozadi), colorFromStored(m_app.settings().Pismo));
     m_magnifier = &window;
 
     // The main view copied as it stands.
@@ -648,7 +635,7 @@ void MainWindow::Ukaz_Lupu()
     connect(&window.navigation(), &NavigationBar::pressed, m_finding,
             [this, &window](NavButton b) { m_finding->navigateMagnifier(window.navigation(), b); });
 
-    window.move(geometry().center() - window.rect().center());
+    centreOverParent(&window);
     ShowModal(window);
 
     m_magnifier = nullptr;

@@ -113,9 +113,6 @@ public:
     // --- finding persons: navigation, alphabet, name box, links and Back
     Finding* finding() const { return m_finding; }
 
-    // --- colours
-    void NastavitBarvy();
-
     // True while the window is maximized or minimized; stored as StartPanel.
     bool notNormalState() const { return m_notNormal; }
 

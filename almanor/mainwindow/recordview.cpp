@@ -11,10 +11,10 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-#include "common/colors.h"
 #include "common/fitphoto.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 
 namespace {
@@ -45,7 +45,7 @@ RecordView::RecordView(Kind kind, QWidget* parent)
         auto* label = named(new QLabel(text, this), indexedName("Label1", index));
         label->move(x, y);
         label->adjustSize();
-        m_captions << label;
+        WindowColours::setRole(label, ColourRole::Caption);
     };
     const auto box = [this, &g](int i, const QRect& r, bool bold) {
         auto* t = named(new QLineEdit(this), indexedName("Text4", i));
@@ -311,10 +311,4 @@ void RecordView::showSexIcon(SexIcon icon)
         return;
     m_male->setVisible(icon == SexIcon::Male);
     m_female->setVisible(icon == SexIcon::Female);
-}
-
-void RecordView::applyTextColor(const QColor& text)
-{
-    for (QLabel* caption : std::as_const(m_captions))
-        ::applyTextColor(caption, text);
 }

@@ -94,9 +94,6 @@ public:
     void setSexIcons(const QPixmap& male, const QPixmap& female);
     void showSexIcon(SexIcon icon);
 
-    // The text colour of its captions (the background is its parent's).
-    void applyTextColor(const QColor& text);
-
 Q_SIGNALS:
     // The text of one of the five boxes changed.
     void fieldChanged();
@@ -113,7 +110,6 @@ private:
     QLabel* m_photo = nullptr;
     QLabel* m_male = nullptr;
     QLabel* m_female = nullptr;
-    QList<QLabel*> m_captions;
     ParsedMarkup m_markup;
     QString m_shownName;
     QImage m_photoImage;

@@ -6,7 +6,7 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "search/lettergroups.h"
 #include "search/resultpanelmodel.h"
@@ -40,6 +40,7 @@ ResultPanel::ResultPanel(ResultPanelModel& model, QWidget* parent)
     resize(kWidth, kHeight);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
+    WindowColours::setRole(this, ColourRole::Background);
 
     m_list = named(new QListView(this), QStringLiteral("List1"));
     m_list->setGeometry(12, 12, 480, kHeight - 24);
@@ -52,7 +53,7 @@ ResultPanel::ResultPanel(ResultPanelModel& model, QWidget* parent)
         auto* label = named(new QLabel(text, this), indexedName("Label1", index));
         label->move(x, y);
         label->adjustSize();
-        m_captions << label;
+        WindowColours::setRole(label, ColourRole::Caption);
         return label;
     };
     const int x0 = 508;
@@ -140,11 +141,4 @@ void ResultPanel::findTextChanged()
     const int row = m_model.findRow(m_find->text());
     selectRow(row);
     m_list->scrollTo(m_model.index(row), QAbstractItemView::PositionAtTop);
-}
-
-void ResultPanel::applyColors(const QColor& background, const QColor& text)
-{
-    applyBackground(this, background);
-    for (QLabel* caption : std::as_const(m_captions))
-        applyTextColor(caption, text);
 }

@@ -4,7 +4,6 @@
 // the buttons První, 1 / 2, Posledni, Ukázat, Vybrat vše and Zpět. The lines
 // come from a ResultPanelModel; what the buttons do with them is reported.
 #include <QFrame>
-#include <QList>
 #include <array>
 
 class QLabel;
@@ -28,8 +27,6 @@ public:
     int selectedRow() const;
     void selectRow(int row);
 
-    void applyColors(const QColor& background, const QColor& text);
-
 Q_SIGNALS:
     void showRequested(int row); // Ukázat, or a double click on a line
     void selectAllRequested();   // Vybrat vše
@@ -45,5 +42,4 @@ private:
     QLabel* m_position = nullptr; // Label3(4)
     QLineEdit* m_find = nullptr;  // Text2
     std::array<QPushButton*, 3> m_moves{};
-    QList<QLabel*> m_captions;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/windowcolours.h"
 #include "mainwindow/almanorapp.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
@@ -37,6 +38,7 @@ void Startup::run()
     QApplication::processEvents();
 
     m_app.settings().load(m_app.settingsStore());
+    WindowColours::setScheme(m_app.settings().colourScheme());
     m_app.recent().read();
 
     m_main = std::make_unique<MainWindow>(m_app);

@@ -7,12 +7,12 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/recordrules.h"
 #include "common/svgpixmap.h"
 #include "common/textutil.h"
 #include "common/twips.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/persontable.h"
 #include "database/programfolder.h"
@@ -22,7 +22,6 @@
 #include "photos/tilesize.h"
 #include "search/navigation.h"
 #include "search/searchcommands.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -47,13 +46,11 @@ QIcon pageIcon(const QString& name, QSize size)
 } // namespace
 
 MosaicWindow::MosaicWindow(const PersonTable& table, const ProgramFolder& folder, MosaicMemory& memory,
-                           ThumbnailLoader& loader, Navigation& navigation, const Settings& settings, Dialogs& dialogs,
-                           QWidget* parent)
+                           ThumbnailLoader& loader, Navigation& navigation, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent)
     , m_table(table)
     , m_folder(folder)
     , m_navigation(navigation)
-    , m_settings(settings)
     , m_dialogs(dialogs)
     , m_memory(memory)
     , m_loader(loader)
@@ -65,7 +62,7 @@ MosaicWindow::MosaicWindow(const PersonTable& table, const ProgramFolder& folder
     setFont(arialFont(12));
     resize(kWidth, kHeight);
     setMinimumSize(kBarWidth + 16, 200);
-    applyBackground(this, colorFromStored(settings.Pozadi));
+    WindowColours::setRole(this, ColourRole::Background);
     buildBar();
     placeBar();
     // The mosaic hands the chosen person's name back; empty until a tile is clicked.
@@ -81,13 +78,13 @@ void MosaicWindow::buildBar()
 {
     m_bar = named(new QFrame(this), QStringLiteral("Picture1"));
     m_bar->resize(kBarWidth, twipsToPixels(MosaicLayout::kBarHeight));
-    applyBackground(m_bar, colorFromStored(m_settings.Pozadi));
+    WindowColours::setRole(m_bar, ColourRole::Background);
     const int h = m_bar->height();
 
     m_pageLabel = named(new QLabel(kPagePrefix + u'1', m_bar), QStringLiteral("Label1"));
     m_pageLabel->setFont(arialFont(13, true));
     m_pageLabel->setGeometry(8, 0, 128, h);
-    applyTextColor(m_pageLabel, colorFromStored(m_settings.Pismo));
+    WindowColours::setRole(m_pageLabel, ColourRole::Caption);
 
     struct Nav {
         QToolButton** button;

@@ -18,7 +18,6 @@ class Dialogs;
 class Navigation;
 class PersonTable;
 class ProgramFolder;
-struct Settings;
 class MosaicMemory;
 class MosaicTile;
 class QFrame;
@@ -32,7 +31,7 @@ public:
     // The chosen person's name becomes the navigation's query (empty until a
     // tile is clicked).
     MosaicWindow(const PersonTable& table, const ProgramFolder& folder, MosaicMemory& memory, ThumbnailLoader& loader,
-                 Navigation& navigation, const Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
+                 Navigation& navigation, Dialogs& dialogs, QWidget* parent = nullptr);
     ~MosaicWindow() override;
 
     // The table position of the person whose tile was clicked; 0 when the
@@ -80,7 +79,6 @@ private:
     const PersonTable& m_table;
     const ProgramFolder& m_folder;
     Navigation& m_navigation;
-    const Settings& m_settings;
     Dialogs& m_dialogs;
     MosaicMemory& m_memory;
     ThumbnailLoader& m_loader;

@@ -9,16 +9,15 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "common/colors.h"
 #include "common/fitphoto.h"
 #include "common/recordrules.h"
 #include "common/twips.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/programfolder.h"
 #include "photos/photofolder.h"
 #include "photos/photolistmodel.h"
 #include "photos/tilesize.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -49,8 +48,7 @@ int roomCentre()
 
 } // namespace
 
-PhotoListWindow::PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& loader, const Settings& settings,
-                                 QWidget* parent)
+PhotoListWindow::PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& loader, QWidget* parent)
     : QDialog(parent)
     , m_folder(folder)
     , m_loader(loader)
@@ -60,14 +58,11 @@ PhotoListWindow::PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& l
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
     setFont(arialFont(12));
-    const QColor background = colorFromStored(settings.Pozadi);
-    const QColor text = colorFromStored(settings.Pismo);
-    applyBackground(this, background);
+    WindowColours::setRole(this, ColourRole::Background);
 
     m_frame = named(new QGroupBox(QStringLiteral(" Seznam všech fotografií"), this), QStringLiteral("Frame1"));
     m_frame->setGeometry(8, 6, kFrameWidth, kFrameHeight);
-    applyBackground(m_frame, background);
-    applyTextColor(m_frame, text);
+    WindowColours::setRole(m_frame, ColourRole::Panel);
 
     m_model = new PhotoListModel(this);
     m_model->readFolder(folder.picturesFolder());

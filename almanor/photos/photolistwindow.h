@@ -9,7 +9,6 @@
 #include "photos/thumbnailloader.h"
 
 class ProgramFolder;
-struct Settings;
 class PhotoListModel;
 class QGroupBox;
 class QLabel;
@@ -20,8 +19,7 @@ class QPushButton;
 class PhotoListWindow : public QDialog {
     Q_OBJECT
 public:
-    PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& loader, const Settings& settings,
-                    QWidget* parent = nullptr);
+    PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& loader, QWidget* parent = nullptr);
     ~PhotoListWindow() override;
 
     PhotoListModel& list() const { return *m_model; }

@@ -22,7 +22,7 @@ QSizeF ObrazkyVelikost(QSizeF naturalTwips)
     const double h = naturalTwips.height();
     if (!(w > 0) || !(h > 0))
         return {};
-    // Whole numbers round halves to the even neighbour, as the rule always did.
+    // Whole numbers round halves to the even neighbour.
     const auto whole = [](double v) { return std::nearbyint(v); };
     double divisor = h / 1200;
     if (divisor < 1)

@@ -6,8 +6,8 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "common/colors.h"
 #include "common/dialogs.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "search/calendar.h"
 #include "search/navigation.h"
@@ -86,7 +86,7 @@ AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navig
     other->setGeometry(kMargin + 300, kButtonTop, 130, kButtonHeight);
     connect(other, &QPushButton::clicked, this, &AnniversariesWindow::ComDatum_Click);
 
-    // Disabled in the design; the opening command enables it.
+    // "&Zpět" closes the window, whichever day it shows.
     auto* back = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("Command1"));
     back->setGeometry(kWidth - kMargin - 130, kButtonTop, 130, kButtonHeight);
     back->setEnabled(true);
@@ -94,7 +94,10 @@ AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navig
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
 
-    NastavitBarvy();
+    WindowColours::setRole(this, ColourRole::Background);
+    WindowColours::setRole(m_check, ColourRole::Panel);
+    for (QLabel* caption : m_captions)
+        WindowColours::setRole(caption, ColourRole::Caption);
     showDay(today());
     m_todayButton->setEnabled(false);
 }
@@ -102,18 +105,6 @@ AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navig
 CzechDate AnniversariesWindow::today() const
 {
     return m_engine.today();
-}
-
-void AnniversariesWindow::NastavitBarvy()
-{
-    const QColor back = colorFromStored(m_settings.Pozadi);
-    const QColor text = colorFromStored(m_settings.Pismo);
-    applyBackground(this, back);
-    m_check->setBackgroundRole(QPalette::Window); // a button's role would fill it grey
-    applyBackground(m_check, back);
-    applyTextColor(m_check, text);
-    for (QLabel* caption : m_captions)
-        applyTextColor(caption, text);
 }
 
 void AnniversariesWindow::showDay(const CzechDate& day)

@@ -46,7 +46,6 @@ protected:
 private:
     void showDay(const CzechDate& day);
     CzechDate today() const;
-    void NastavitBarvy();
 
     SearchEngine& m_engine;
     Navigation& m_navigation;

@@ -6,15 +6,14 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "common/colors.h"
 #include "common/svgpixmap.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/persontable.h"
 #include "search/jubilees.h"
 #include "search/personlinesmodel.h"
 #include "search/searchengine.h"
-#include "settings/settings.h"
 
 static void initSearchResources()
 {
@@ -46,12 +45,11 @@ QIcon svgIcon(const QString& name, QSize size)
 } // namespace
 
 JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees, const SearchEngine& engine,
-                               const Settings& settings, QWidget* parent)
+                               QWidget* parent)
     : QDialog(parent)
     , m_table(table)
     , m_jubilees(jubilees)
     , m_engine(engine)
-    , m_settings(settings)
 {
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(kCaption);
@@ -124,7 +122,10 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
 
-    NastavitBarvy();
+    WindowColours::setRole(this, ColourRole::Background);
+    WindowColours::setRole(m_info, ColourRole::Panel);
+    for (QLabel* caption : m_listCaptions)
+        WindowColours::setRole(caption, ColourRole::Caption);
     JubileeYear = thisYear();
     Vypocet();
 }
@@ -132,17 +133,6 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
 int JubileesWindow::thisYear() const
 {
     return m_engine.today().year;
-}
-
-void JubileesWindow::NastavitBarvy()
-{
-    const QColor back = colorFromStored(m_settings.Pozadi);
-    const QColor text = colorFromStored(m_settings.Pismo);
-    applyBackground(this, back);
-    applyBackground(m_info, back);
-    applyTextColor(m_info, text);
-    for (QLabel* caption : m_listCaptions)
-        applyTextColor(caption, text);
 }
 
 void JubileesWindow::Vypocet()

@@ -10,7 +10,6 @@
 class JubileeIndex;
 class PersonTable;
 class SearchEngine;
-struct Settings;
 class PersonLinesModel;
 class QLabel;
 class QListView;
@@ -22,7 +21,7 @@ class JubileesWindow : public QDialog {
 public:
     // engine: the date the window opens at (its today).
     JubileesWindow(const PersonTable& table, JubileeIndex& jubilees, const SearchEngine& engine,
-                   const Settings& settings, QWidget* parent = nullptr);
+                   QWidget* parent = nullptr);
 
     int JubileeYear = 0;
     // List k of 1..8 (30 - let .. 100 - let).
@@ -37,12 +36,10 @@ public:
 
 private:
     int thisYear() const;
-    void NastavitBarvy();
 
     const PersonTable& m_table;
     JubileeIndex& m_jubilees;
     const SearchEngine& m_engine;
-    const Settings& m_settings;
     std::array<PersonLinesModel*, 8> m_models{};
     std::array<QListView*, 8> m_lists{};
     std::array<QLabel*, 8> m_listCaptions{};

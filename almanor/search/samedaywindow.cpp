@@ -3,13 +3,12 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/progress.h"
 #include "search/navigation.h"
 #include "search/personlinesmodel.h"
 #include "search/searchengine.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ constexpr int kHeight = 210;
 } // namespace
 
 SameDayWindow::SameDayWindow(const PersonTable& table, Navigation& navigation, Progress& progress,
-                             const Settings& settings, const QList<int>& positions, QWidget* parent)
+                             const QList<int>& positions, QWidget* parent)
     : QDialog(parent)
     , m_navigation(navigation)
     , m_progress(progress)
@@ -30,7 +29,7 @@ SameDayWindow::SameDayWindow(const PersonTable& table, Navigation& navigation, P
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
     setFont(arialFont(12));
-    applyBackground(this, colorFromStored(settings.Pozadi));
+    WindowColours::setRole(this, ColourRole::Background);
 
     m_model = new PersonLinesModel(this);
     m_model->fill(table, positions, PersonLinesModel::Order::Table);

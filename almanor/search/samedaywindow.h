@@ -8,7 +8,6 @@
 class Navigation;
 class PersonTable;
 class Progress;
-struct Settings;
 class PersonLinesModel;
 class QListView;
 class QPushButton;
@@ -16,8 +15,8 @@ class QPushButton;
 class SameDayWindow : public QDialog {
     Q_OBJECT
 public:
-    SameDayWindow(const PersonTable& table, Navigation& navigation, Progress& progress, const Settings& settings,
-                  const QList<int>& positions, QWidget* parent = nullptr);
+    SameDayWindow(const PersonTable& table, Navigation& navigation, Progress& progress, const QList<int>& positions,
+                  QWidget* parent = nullptr);
 
     PersonLinesModel& list() const { return *m_model; }
     // The position of the person chosen, 0 when the window closed without a choice.

@@ -34,10 +34,9 @@ inline const QString CancelMarker = QStringLiteral("##$$");
 // The placeholder query of the modes that compare no text.
 inline const QString PlaceholderQuery = QStringLiteral("najdi");
 
-// How a typed name is compared: its exact beginning (the name searches of
-// links, Back and the recent persons), or loosely (LooseQuery: no
-// diacritics, word beginnings in any order) where the setting VolneHledani
-// lets what the user types in.
+// How a typed name is compared: its exact beginning, or loosely (LooseQuery:
+// no diacritics, word beginnings in any order) where the setting
+// VolneHledani lets what the user types in.
 enum class NameRule { Beginning, Loose };
 
 // Messages of the engine and of the navigation.

@@ -10,8 +10,8 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "common/colors.h"
 #include "common/urlopener.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "settings/programversion.h"
 #include "settings/settings.h"
@@ -54,9 +54,7 @@ AboutWindow::AboutWindow(const Settings& settings, Dialogs& dialogs, UrlOpener& 
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("O programu Almanor "));
     setFont(arialFont(12));
-    const QColor background = colorFromStored(settings.Pozadi);
-    const QColor text = colorFromStored(settings.Pismo);
-    applyBackground(this, background);
+    WindowColours::setRole(this, ColourRole::Background);
 
     auto* picture = named(new QLabel(this), QStringLiteral("Picture1"));
     picture->setGeometry(14, 14, 120, 160);
@@ -68,7 +66,7 @@ AboutWindow::AboutWindow(const Settings& settings, Dialogs& dialogs, UrlOpener& 
     panel->setGeometry(148, 14, 560, 160);
     panel->setFrameShape(QFrame::Box);
     panel->setLineWidth(2);
-    applyBackground(panel, background);
+    WindowColours::setRole(panel, ColourRole::Background);
     QPalette framePalette = panel->palette();
     framePalette.setColor(QPalette::WindowText, kDarkRed);
     panel->setPalette(framePalette);
@@ -79,7 +77,7 @@ AboutWindow::AboutWindow(const Settings& settings, Dialogs& dialogs, UrlOpener& 
     auto addLine = [&](int n, const QString& caption) {
         auto* l = named(new QLabel(caption, panel), indexedName("Label1", n));
         l->setWordWrap(true);
-        applyTextColor(l, text);
+        WindowColours::setRole(l, ColourRole::Caption);
         lines->addWidget(l);
         return l;
     };
@@ -96,6 +94,8 @@ AboutWindow::AboutWindow(const Settings& settings, Dialogs& dialogs, UrlOpener& 
     QFont linkFont = bold;
     linkFont.setUnderline(true);
     m_link->setFont(linkFont);
+    // The link keeps its light blue whatever the scheme.
+    WindowColours::setRole(m_link, ColourRole::None);
     applyTextColor(m_link, kLightBlue);
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->setToolTip(m_url.toDisplayString());

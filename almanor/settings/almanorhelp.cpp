@@ -33,7 +33,7 @@ HelpBook almanorHelpBook()
         {QStringLiteral("Form24"), QStringLiteral("fotky.html#mozaika")},
         {QStringLiteral("Form25"), QStringLiteral("mazani.html#nahradit")},
         {QStringLiteral("HelpWindow"), QStringLiteral("index.html#napoveda")},
-        // Additions: the lifespan timeline and the statistics.
+        // The lifespan timeline and the statistics.
         {QStringLiteral("FormCasovaOsa"), QStringLiteral("doplnky.html#casova-osa")},
         {QStringLiteral("FormStatistika"), QStringLiteral("doplnky.html#statistika")},
     };

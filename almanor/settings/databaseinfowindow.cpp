@@ -5,9 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -19,15 +18,13 @@ constexpr int kRow = 28;
 
 } // namespace
 
-DatabaseInfoWindow::DatabaseInfoWindow(const QString& programFolder, const Settings& settings, QWidget* parent)
+DatabaseInfoWindow::DatabaseInfoWindow(const QString& programFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Informace o databázích"));
     setFont(arialFont(12));
-    const QColor background = colorFromStored(settings.Pozadi);
-    const QColor text = colorFromStored(settings.Pismo);
-    applyBackground(this, background);
+    WindowColours::setRole(this, ColourRole::Background);
 
     // The captions of the values, in the order of the value boxes.
     static const char* const captions[] = {
@@ -41,7 +38,7 @@ DatabaseInfoWindow::DatabaseInfoWindow(const QString& programFolder, const Setti
     auto addRow = [&](QWidget* parent, int i, int y) {
         auto* caption = named(new QLabel(QString::fromUtf8(captions[i]), parent), indexedName("Label1", i));
         caption->setGeometry(14, y, kCaptionWidth, 24);
-        applyTextColor(caption, text);
+        WindowColours::setRole(caption, ColourRole::Caption);
         auto* value = named(new QLabel(kNone, parent), indexedName("Text1", i));
         value->setGeometry(14 + kCaptionWidth + 8, y, kValueWidth, 24);
         value->setFrameShape(QFrame::Panel);
@@ -63,8 +60,7 @@ DatabaseInfoWindow::DatabaseInfoWindow(const QString& programFolder, const Setti
     for (int d = 0; d < 2; ++d) {
         auto* frame = named(new QGroupBox(headings[d], this), indexedName("Frame1", d));
         frame->setGeometry(12, top, 14 + kCaptionWidth + 8 + kValueWidth + 14, 26 + 6 * kRow + 14);
-        applyBackground(frame, background);
-        applyTextColor(frame, text);
+        WindowColours::setRole(frame, ColourRole::Panel);
         for (int r = 0; r < 6; ++r)
             addRow(frame, d * 6 + r, 26 + r * kRow + (r >= 3 ? 6 : 0));
         top += frame->height() + 10;

@@ -9,13 +9,12 @@
 
 class QLabel;
 class QPushButton;
-struct Settings;
 
 class DatabaseInfoWindow : public QDialog {
     Q_OBJECT
 public:
     // Reads the files of the program folder at once (NactiUdaje).
-    DatabaseInfoWindow(const QString& programFolder, const Settings& settings, QWidget* parent = nullptr);
+    DatabaseInfoWindow(const QString& programFolder, QWidget* parent = nullptr);
 
     const DatabaseInfo& info() const { return m_info; }
     // Value box i: 0..11 three for each file in the order of the window, 12 the photos.

@@ -4,6 +4,8 @@
 // the program's settings at once; OK stores everything.
 #include <QtGlobal>
 
+#include "common/colourscheme.h"
+
 class Dialogs;
 class SettingsStore;
 struct Settings;
@@ -16,6 +18,7 @@ public:
 
     qint32 background; // the window's own colours, 0x00BBGGRR or a system reference
     qint32 text;
+    ColourScheme colourScheme() const { return ColourScheme::fromStored(background, text); }
     bool Sex;
     bool StartPodminka;
     bool StartCssr;

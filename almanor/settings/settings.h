@@ -3,6 +3,8 @@
 // start; each is written back where it changes.
 #include <QString>
 
+#include "common/colourscheme.h"
+
 class SettingsStore;
 
 inline const QString kAlmanorApplication = QStringLiteral("ALMANOR 230");
@@ -27,7 +29,8 @@ struct Settings {
     bool StartCssr = true;      // start database when StartPodminka is off
     // The name box, its suggestions, the result panel's find box and the
     // searches in the middle of the name, in the field and in the text
-    // compare without diacritics and word by word; off: as they always did.
+    // compare without diacritics and word by word; off: they ignore the
+    // letter case only, and the name box matches a name from its beginning.
     bool VolneHledani = false;
 
     // The address of the about box's link line; read, never written.
@@ -40,6 +43,9 @@ struct Settings {
     void save(SettingsStore& store, const QString& key) const;
     // The keys the settings window writes.
     void saveSettingsWindowKeys(SettingsStore& store) const;
+
+    // The colours of every window: Pozadi and Pismo.
+    ColourScheme colourScheme() const { return ColourScheme::fromStored(Pozadi, Pismo); }
 
     // The database to open at start: true = Czech and Slovak.
     bool startWithCzechDatabase() const { return StartPodminka ? Start : StartCssr; }

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/colors.h"
 #include "common/twips.h"
+#include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "settings/settings.h"
 
@@ -40,10 +40,10 @@ SettingsWindow::SettingsWindow(Settings& settings, SettingsStore& store, Dialogs
     setObjectName(QStringLiteral("Form22"));
     setWindowTitle(QStringLiteral("Nastavení programu "));
     setFont(arialFont(12));
+    showPendingColours();
     buildControls(icons);
     showValues();
     applyRules();
-    paintPending();
     setFixedSize(twipsToPixels(11805), twipsToPixels(9465));
 }
 
@@ -127,6 +127,16 @@ void SettingsWindow::buildControls(const IconPicture& icons)
                                         "slov v libovolném pořadí, např. „dvorak ant“ najde Dvořáka Antonína."));
     m_Check7->setProperty("helpPage", QStringLiteral("doplnky.html#volne-hledani"));
 
+    // The window in its own colours; what lies on its background in the
+    // colours of a settings window.
+    WindowColours::setRole(this, ColourRole::Background);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_Frame1, m_Frame2, m_Frame3, m_Check1, m_Check2, m_Check3, m_Check4, m_Check5,
+                                         m_Check6, m_Check7, m_Option1, m_Option2, m_maleLabel, m_femaleLabel})
+        WindowColours::setRole(w, ColourRole::Setting);
+    for (int i = 1; i <= 6; ++i)
+        WindowColours::setRole(m_Option3[static_cast<size_t>(i)], ColourRole::Setting);
+
     m_CommOK = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"), QRect(528, 576, 115, 32));
     m_ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(658, 576, 115, 32));
     m_ComZpet->setDefault(false);
@@ -180,57 +190,33 @@ void SettingsWindow::applyRules()
     m_Option2->setEnabled(m_pending.startOptionsEnabled());
 }
 
-void SettingsWindow::paintPending()
+void SettingsWindow::showPendingColours()
 {
-    const QColor background = colorFromStored(m_pending.background);
-    const QColor text = colorFromStored(m_pending.text);
-    // Captions that cannot be chosen show in a shade between the two colours.
-    const QColor dimmed((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
-                        (text.blue() + background.blue()) / 2);
-    applyBackground(this, background);
-    const QList<QWidget*> onBackground{m_Frame1, m_Frame2, m_Frame3, m_Check1,  m_Check2,  m_Check3,    m_Check4,
-                                       m_Check5, m_Check6, m_Check7, m_Option1, m_Option2, m_maleLabel, m_femaleLabel};
-    for (QWidget* w : onBackground) {
-        w->setBackgroundRole(QPalette::Window); // check boxes and options fill with the button colour otherwise
-        applyBackground(w, background);
-        applyTextColor(w, text);
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
-        w->setPalette(pal);
-        // Inside a frame the frame's own panel shows through.
-        if (qobject_cast<QGroupBox*>(w->parentWidget()))
-            w->setAutoFillBackground(false);
-    }
-    for (int i = 1; i <= 6; ++i) {
-        QRadioButton* option = m_Option3[static_cast<size_t>(i)];
-        option->setBackgroundRole(QPalette::Window);
-        applyBackground(option, background);
-        option->setAutoFillBackground(false);
-    }
+    WindowColours::setWindowScheme(this, m_pending.colourScheme());
 }
 
 void SettingsWindow::choosePozadi()
 {
     if (m_pending.chooseBackground())
-        paintPending();
+        showPendingColours();
 }
 
 void SettingsWindow::choosePismo()
 {
     if (m_pending.chooseText())
-        paintPending();
+        showPendingColours();
 }
 
 void SettingsWindow::originalColours()
 {
     m_pending.originalColours();
-    paintPending();
+    showPendingColours();
 }
 
 void SettingsWindow::systemColours()
 {
     m_pending.systemColours();
-    paintPending();
+    showPendingColours();
 }
 
 void SettingsWindow::storeAndClose()

@@ -43,7 +43,7 @@ private:
     void buildControls(const IconPicture& icons);
     void showValues();
     void applyRules();
-    void paintPending();
+    void showPendingColours();
 
     PendingSettings m_pending;
 

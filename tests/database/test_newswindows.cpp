@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "database/newsmergedialog.h"
 #include "database/newssummarywindow.h"
 #include "tests/support/person.h"
@@ -60,8 +60,9 @@ private Q_SLOTS:
         ::Settings settings;
         settings.Pozadi = 0x0000FF; // red
         settings.Pismo = 0x00FF00;  // green
+        WindowColours::setScheme(settings.colourScheme());
         NewsSummary s{QStringLiteral("1. května 2024"), 12, 7, 3, 4, 5, 2, 3};
-        NewsSummaryWindow w(s, settings);
+        NewsSummaryWindow w(s);
         QCOMPARE(w.objectName(), QStringLiteral("Form7"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Aktualizace dat v databázích  "));
         QStringList captions;
@@ -103,7 +104,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(bool, cancelled);
-        NewsSummaryWindow w(NewsSummary{}, ::Settings{});
+        NewsSummaryWindow w(NewsSummary{});
         w.show();
         if (how.isEmpty())
             w.close();
@@ -118,7 +119,8 @@ private Q_SLOTS:
         MergeFixture f(1);
         f.settings.Pozadi = 0x0000FF;
         f.settings.Pismo = 0x00FF00;
-        NewsMergeDialog d(f.table, f.settings, f.merge, f.news);
+        WindowColours::setScheme(f.settings.colourScheme());
+        NewsMergeDialog d(f.table, f.merge, f.news);
         QCOMPARE(d.objectName(), QStringLiteral("Form23"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Aktualizace novinek"));
         QCOMPARE(child<QLabel>(d, QStringLiteral("Label1"))->text(),
@@ -163,7 +165,7 @@ private Q_SLOTS:
     void namesakesAndAnswers()
     {
         MergeFixture f(3);
-        NewsMergeDialog d(f.table, f.settings, f.merge, f.news);
+        NewsMergeDialog d(f.table, f.merge, f.news);
         d.show();
         auto* back = child<QPushButton>(d, QStringLiteral("Command1"));
         auto* forward = child<QPushButton>(d, QStringLiteral("Command2"));
@@ -207,7 +209,7 @@ private Q_SLOTS:
     {
         MergeFixture f(2);
         f.merge.namesakes = {2, 4};
-        NewsMergeDialog d(f.table, f.settings, f.merge, f.news);
+        NewsMergeDialog d(f.table, f.merge, f.news);
         d.show();
         auto* back = child<QPushButton>(d, QStringLiteral("Command1"));
         auto* forward = child<QPushButton>(d, QStringLiteral("Command2"));
@@ -239,7 +241,7 @@ private Q_SLOTS:
         QFETCH(MergeChoice, choice);
         MergeFixture f(3);
         f.merge.choice = MergeChoice::Skip;
-        NewsMergeDialog d(f.table, f.settings, f.merge, f.news);
+        NewsMergeDialog d(f.table, f.merge, f.news);
         d.show();
         child<QPushButton>(d, QStringLiteral("Command2"))->click();
         if (button.isEmpty())

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/windowcolours.h"
 #include "database/databasesession.h"
 #include "editing/findreplace.h"
 #include "editing/replacewindow.h"
@@ -314,6 +315,7 @@ void TestFindReplace::window()
     EditorFixture f(persons());
     f.settings.Pozadi = 0x00C0FFC0;
     f.settings.Pismo = 0x00800000;
+    WindowColours::setScheme(f.settings.colourScheme());
     ReplaceWindow w(f.app.editing());
     QCOMPARE(w.objectName(), QStringLiteral("Form25"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Nahradit v databázi"));

@@ -61,7 +61,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load(many(2000));
-        TimelineWindow w(f.table, f.navigation, f.settings, nullptr, kToday);
+        TimelineWindow w(f.table, f.navigation, nullptr, kToday);
         QCOMPARE(w.objectName(), QStringLiteral("FormCasovaOsa"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Časová osa"));
         QCOMPARE(w.layout().bars.size(), 2000);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         connect(&navigation, &Navigation::personShown, this, [&](int position) {
             shown.append({position, navigation.position()});
         });
-        TimelineWindow w(f.table, navigation, f.settings, nullptr, kToday);
+        TimelineWindow w(f.table, navigation, nullptr, kToday);
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Osob na časové ose: 3   (bez dat, která lze zakreslit: 1)"));
         w.resize(800, 400);
@@ -148,7 +148,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load({person(QStringLiteral("Bez Data"))});
-        TimelineWindow w(f.table, f.navigation, f.settings, nullptr, kToday);
+        TimelineWindow w(f.table, f.navigation, nullptr, kToday);
         QVERIFY(w.layout().isEmpty());
         QVERIFY(w.infoText().startsWith(QStringLiteral("Žádná z nalezených osob")));
         w.resize(600, 300);
@@ -169,7 +169,7 @@ private Q_SLOTS:
                         .death = QStringLiteral("2000"),
                         .activity = QStringLiteral("malíř, herec"),
                         .sex = QStringLiteral("muz")})});
-        StatisticsWindow w(f.table, f.session.active(), f.settings, f.env.dialogs);
+        StatisticsWindow w(f.table, f.session.active(), f.env.dialogs);
         QCOMPARE(w.objectName(), QStringLiteral("FormStatistika"));
         QCOMPARE(w.statistics().persons, 2);
         QCOMPARE(w.charts().size(), 5);
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QFETCH(QString, written);
         Fixture f;
         f.load({person(QStringLiteral("A"), {.birth = QStringLiteral("1.1.1890")})});
-        StatisticsWindow w(f.table, f.session.active(), f.settings, f.env.dialogs);
+        StatisticsWindow w(f.table, f.session.active(), f.env.dialogs);
         w.resize(900, 600);
         if (existing)
             f.env.writeFile(QStringLiteral("graf.png"), "old");
@@ -228,7 +228,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load({person(QStringLiteral("A"))});
-        StatisticsWindow w(f.table, f.session.active(), f.settings, f.env.dialogs);
+        StatisticsWindow w(f.table, f.session.active(), f.env.dialogs);
         // A folder that does not exist stands for any write that fails.
         f.env.dialogs.planText(f.env.path(QStringLiteral("není/graf.png")));
         QVERIFY(!w.savePicture());

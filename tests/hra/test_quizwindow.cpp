@@ -12,6 +12,7 @@
 #include "common/colors.h"
 #include "common/helplauncher.h"
 #include "common/helpwindow.h"
+#include "common/windowcolours.h"
 #include "hra/quizaboutbox.h"
 #include "hra/quizhelp.h"
 #include "hra/quizsettingsdialog.h"
@@ -37,6 +38,7 @@ struct Quiz {
     QuizWindow& open()
     {
         state.readSettings();
+        WindowColours::setScheme(state.settings.colourScheme());
         state.LoadQuizTable();
         window = std::make_unique<QuizWindow>(state);
         window->show();
@@ -259,8 +261,8 @@ private Q_SLOTS:
         QCOMPARE(background(quiz.label("Label16")),
                  mismatch ? QColor(Qt::white) : colorFromStored(kQuizBackgroundDefault));
         QCOMPARE(quiz.label(mismatch ? "Label7" : "Label6")->text(), QStringLiteral("1"));
-        // Repainting the scheme keeps the colours of the result.
-        quiz.window->NastavitBarvy();
+        // Setting the scheme again keeps the colours of the result.
+        WindowColours::setScheme(quiz.state.settings.colourScheme());
         QCOMPARE(background(quiz.label("Label8")), mismatch ? QColor(255, 0, 0) : QColor(0, 255, 0));
         if (mismatch)
             QCOMPARE(background(quiz.label("Label16")), QColor(Qt::white));

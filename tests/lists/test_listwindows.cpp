@@ -10,7 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "common/colors.h"
+#include "common/windowcolours.h"
 #include "lists/entrydialogs.h"
 #include "lists/listhelpwindow.h"
 #include "lists/nobelwindow.h"
@@ -63,7 +63,7 @@ struct Fixture : ServicesFixture {
     Script script;
 
     // What the lists' windows work with, as the program hands it to them.
-    ListContext lists() { return ListContext{settings, env.dialogs, folder.dataFolder()}; }
+    ListContext lists() { return ListContext{env.dialogs, folder.dataFolder()}; }
 
     template <typename W> std::unique_ptr<W> open()
     {
@@ -928,6 +928,7 @@ void TestListWindows::colourScheme()
     Fixture f;
     f.settings.Pozadi = 0x000000FF; // red
     f.settings.Pismo = 0x0000FF00;  // green
+    WindowColours::setScheme(f.settings.colourScheme());
     const QColor red(255, 0, 0), green(0, 255, 0);
 
     for (ReferenceListWindow which : {ReferenceListWindow::Rulers, ReferenceListWindow::Nobel,
@@ -957,7 +958,7 @@ void TestListWindows::colourScheme()
     QCOMPARE(laureate.Option1[6]->palette().color(QPalette::WindowText), green);
     QCOMPARE(laureate.Label1[1]->palette().color(QPalette::WindowText), green);
 
-    ListHelpWindow help(f.lists());
+    ListHelpWindow help;
     QCOMPARE(help.palette().color(QPalette::Window), red);
     QCOMPARE(help.Label1->palette().color(QPalette::Window), QColor(Qt::white));
 }

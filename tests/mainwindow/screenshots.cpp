@@ -24,6 +24,7 @@
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
+#include "common/windowcolours.h"
 #include "editing/editorwindow.h"
 #include "mainwindow/almanorapp.h"
 #include "mainwindow/magnifier.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
     settings.load(store);
     settings.StartPanel = false;
     settings.Panel = false;
+    WindowColours::setScheme(settings.colourScheme());
 
     bool ok = true;
     {

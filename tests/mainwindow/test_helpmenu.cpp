@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "common/colors.h"
 #include "common/helplauncher.h"
 #include "common/helpwindow.h"
 #include "common/personfile.h"

@@ -18,9 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/colors.h"
 #include "common/personfile.h"
 #include "common/settingsstore.h"
+#include "common/windowcolours.h"
 #include "database/recentpersons.h"
 #include "mainwindow/commandtable.h"
 #include "mainwindow/mainwindow.h"
@@ -277,7 +277,7 @@ void TestMainWindow::menuItems_data()
     row("miNajdiSpec(43)", "Prázdná poznámka");
     row("miNajdiSpec(44)", "Krátká poznámka");
     row("mi_nahradit", "Přepsat - Nahradit ");
-    row("miCasovaOsa", "Č&asová osa...", "", false); // an addition: enabled while there is a result set
+    row("miCasovaOsa", "Č&asová osa...", "", false); // enabled while there is a result set
     row("menu_obrazky", "&Obrázky");
     row("miOsobnostiFoto", "&Osobnosti s fotem     ");
     row("miOsobnostiNoneFota", "Osobnosti bez fota");
@@ -297,7 +297,7 @@ void TestMainWindow::menuItems_data()
     row("mi_odkaz(4)", "České filmové nebe            ");
     row("mi_odkaz(5)", "Filmová databáze");
     row("mi_info", "Info panel...");
-    row("miStatistika", "&Statistika databáze..."); // an addition
+    row("miStatistika", "&Statistika databáze...");
     row("mi_oprogramu", "&O programu Almanor...");
 }
 
@@ -346,7 +346,7 @@ void TestMainWindow::menuOrderAndSeparators()
         "miNajdi(12)",   "miNajdi(13)",      "miNajdi(14)", "miNajdi(15)", "miNajdi(16)",  "-",
         "menu_special"};
     search << "-"
-           << "miCasovaOsa"; // the timeline, an addition
+           << "miCasovaOsa"; // the timeline
     QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))), search);
     QCOMPARE(layout(w.menu(QStringLiteral("menu_special"))),
              (QStringList{"miNajdiSpec(40)", "miNajdiSpec(41)", "miNajdiSpec(42)", "miNajdiSpec(43)", "miNajdiSpec(44)",
@@ -894,9 +894,9 @@ void TestMainWindow::colourScheme()
     QCOMPARE(f.get<QLabel>(QStringLiteral("Label1(0)"))->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->palette().color(QPalette::Base) != back);
 
-    // A change of the settings shows at the next activation.
+    // A change of the settings shows once the scheme is set again.
     f.settings.Pozadi = 0x00FF00;
-    w.onActivated();
+    WindowColours::setScheme(f.settings.colourScheme());
     QCOMPARE(f.get<QWidget>(QStringLiteral("Frame1"))->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
 }
 
@@ -904,8 +904,7 @@ void TestMainWindow::systemColourReference()
 {
     Fixture f;
     f.env.store->writeText(kAlmanorSection, QStringLiteral("Pozadi"), QStringLiteral("-2147483633")); // &H8000000F
-    MainWindow& w = f.open();
-    w.NastavitBarvy();
+    f.open();
     QCOMPARE(f.get<QWidget>(QStringLiteral("Picture7"))->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Button));
     // A fresh user: &H808000 and white.

@@ -129,12 +129,12 @@ private Q_SLOTS:
 
         HelpWindow help(almanorHelpBook(), env.dialogs, opener);
         const DuplicateDialog duplicate(f.table.at(1));
-        const NewsSummaryWindow summary(NewsSummary{}, f.settings);
+        const NewsSummaryWindow summary(NewsSummary{});
         MergeState merge;
         merge.comparePerson = 1;
         NewsRecord news;
         news.person = f.table.at(1);
-        const NewsMergeDialog mergeDialog(f.table, f.settings, merge, news);
+        const NewsMergeDialog mergeDialog(f.table, merge, news);
         walkWindows(seen, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         // Each window of the main program was reached.

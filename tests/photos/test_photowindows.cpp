@@ -65,8 +65,7 @@ struct MosaicFixture : PhotoFixture {
     // A mosaic of three tiles to a page: 3 columns, one row.
     std::unique_ptr<MosaicWindow> mosaic()
     {
-        auto w =
-            std::make_unique<MosaicWindow>(table, folder, mosaicMemory, thumbnails, navigation, settings, env.dialogs);
+        auto w = std::make_unique<MosaicWindow>(table, folder, mosaicMemory, thumbnails, navigation, env.dialogs);
         w->setMinimumSize(0, 0);
         w->resize(twipsToPixels(150 + 3 * 980 + 980), twipsToPixels(50 + 1240 + 700));
         return w;
@@ -102,7 +101,7 @@ private Q_SLOTS:
         f.photo(QStringLiteral("bila_eva.jpg"), {400, 200});
         writeDamaged(f.picture(QStringLiteral("zeman.jpg")));
         f.env.writeFile(QStringLiteral("Pictures/notes.txt"), "x");
-        PhotoListWindow w(f.folder, f.thumbnails, f.settings);
+        PhotoListWindow w(f.folder, f.thumbnails);
         QCOMPARE(w.objectName(), QStringLiteral("Form13"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Seznam obrázků"));
         QCOMPARE(child<QGroupBox>(w, "Frame1")->title(), QStringLiteral(" Seznam všech fotografií"));
@@ -169,7 +168,7 @@ private Q_SLOTS:
         PhotoFixture f;
         for (int i = 0; i < 4; ++i)
             f.photo(QStringLiteral("p%1.jpg").arg(i), {20, 30});
-        PhotoListWindow w(f.folder, f.thumbnails, f.settings);
+        PhotoListWindow w(f.folder, f.thumbnails);
         w.show(); // Enter reaches the default button of a window shown
         auto* box = child<QLineEdit>(w, "Text1");
         QTest::keyClicks(box, QStringLiteral("a3x"));
@@ -194,7 +193,7 @@ private Q_SLOTS:
     void emptyFolder()
     {
         PhotoFixture f;
-        PhotoListWindow w(f.folder, f.thumbnails, f.settings);
+        PhotoListWindow w(f.folder, f.thumbnails);
         w.Form_Activate();
         QCOMPARE(w.currentRow(), -1);
         QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("0"));
@@ -210,7 +209,7 @@ private Q_SLOTS:
     {
         MosaicFixture f;
         f.navigation.setQuery(QStringLiteral("earlier"));
-        MosaicWindow w(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.settings, f.env.dialogs);
+        MosaicWindow w(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.env.dialogs);
         QCOMPARE(w.objectName(), QStringLiteral("Form24"));
         QCOMPARE(w.windowTitle(),
                  QStringLiteral("Mozaika obrázků - kliknutím na fotku získáte plné informace o osobnosti"));
@@ -249,7 +248,7 @@ private Q_SLOTS:
     void tilesFillIn()
     {
         MosaicFixture f;
-        MosaicWindow w(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.settings, f.env.dialogs);
+        MosaicWindow w(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.env.dialogs);
         QSignalSpy completed(&w, &MosaicWindow::pageCompleted);
         w.Form_Activate();
         QVERIFY(!w.pageComplete());
@@ -270,7 +269,7 @@ private Q_SLOTS:
         const QImage shot = w.tile(3)->grab().toImage();
         QVERIFY(qBlue(shot.pixel(30, 60)) > 150 && qRed(shot.pixel(30, 60)) < 100);
 
-        MosaicWindow again(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.settings, f.env.dialogs);
+        MosaicWindow again(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.env.dialogs);
         again.Form_Activate();
         QVERIFY(again.pageComplete());
         QCOMPARE(again.tile(1)->look(), MosaicTile::Look::Photo);

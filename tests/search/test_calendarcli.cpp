@@ -168,7 +168,7 @@ private Q_SLOTS:
         const QJsonObject lists = tool.value("lists").toObject();
         QCOMPARE(lists.keys().size(), 8);
 
-        JubileesWindow w(s.table, s.jubilees, s.engine, s.settings);
+        JubileesWindow w(s.table, s.jubilees, s.engine);
         w.JubileeYear = year;
         w.Vypocet();
         int total = 0;

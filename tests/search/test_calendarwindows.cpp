@@ -189,7 +189,7 @@ private Q_SLOTS:
     void jubileesWindow()
     {
         Fixture f(CzechDate{1, 6, 2018});
-        JubileesWindow w(f.table, f.jubilees, f.engine, f.settings);
+        JubileesWindow w(f.table, f.jubilees, f.engine);
         QCOMPARE(w.objectName(), QStringLiteral("Form15"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Životní jubilea a výročí"));
         QCOMPARE(w.JubileeYear, 2018);
@@ -230,7 +230,7 @@ private Q_SLOTS:
     void jubileeClickShowsThatPerson()
     {
         Fixture f(CzechDate{1, 6, 2026});
-        JubileesWindow w(f.table, f.jubilees, f.engine, f.settings);
+        JubileesWindow w(f.table, f.jubilees, f.engine);
         w.JubileeYear = 2001;
         w.Vypocet();
         // 1901 -> 100 years; only the first namesake.
@@ -256,7 +256,7 @@ private Q_SLOTS:
         const QList<int> found = sameDayPositions(f.table, f.progress);
         QCOMPARE(found.size(), 2);
         {
-            SameDayWindow w(f.table, f.navigation, f.progress, f.settings, found);
+            SameDayWindow w(f.table, f.navigation, f.progress, found);
             QCOMPARE(w.objectName(), QStringLiteral("Form10"));
             QCOMPARE(w.windowTitle(), QStringLiteral("Výsledek hledání v databázi"));
             QCOMPARE(f.navigation.query(), CancelMarker);
@@ -272,7 +272,7 @@ private Q_SLOTS:
             QCOMPARE(f.navigation.query(), QStringLiteral("Novák Jan"));
         }
         {
-            SameDayWindow w(f.table, f.navigation, f.progress, f.settings, found);
+            SameDayWindow w(f.table, f.navigation, f.progress, found);
             w.show();
             Fixture::child<QPushButton>(w, "ComZpet")->click();
             QCOMPARE(w.chosenPosition(), 0);
@@ -280,7 +280,7 @@ private Q_SLOTS:
             QVERIFY(!w.isVisible());
         }
         {
-            SameDayWindow w(f.table, f.navigation, f.progress, f.settings, found);
+            SameDayWindow w(f.table, f.navigation, f.progress, found);
             w.List1_DblClick(0);
             QCOMPARE(w.chosenPosition(), found[0]);
         }

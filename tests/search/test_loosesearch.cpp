@@ -174,7 +174,7 @@ private Q_SLOTS:
     }
 
     // Off by default: the name box, its suggestions and the substring searches
-    // find exactly what they always did.
+    // keep the diacritics and match a name from its beginning.
     void offByDefault()
     {
         SearchFixture f;

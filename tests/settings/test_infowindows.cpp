@@ -61,8 +61,7 @@ private Q_SLOTS:
         env.writeFile("Pictures/a.jpg", "x");
         env.writeFile("Pictures/B.JPG", "x");
         env.writeFile("Pictures/c.png", "x");
-        Settings settings;
-        DatabaseInfoWindow w(env.folder(), settings);
+        DatabaseInfoWindow w(env.folder());
         QCOMPARE(w.objectName(), QStringLiteral("Form6"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Informace o databázích"));
         const QString size = QLocale(QLocale::Czech).toString(csr.size()) + QStringLiteral(" B");
@@ -81,12 +80,11 @@ private Q_SLOTS:
     void nothingThere()
     {
         TestEnv env;
-        Settings settings;
         QStringList expected(12, QStringLiteral("není"));
         expected << "0";
-        QCOMPARE(values(DatabaseInfoWindow(env.folder(), settings)), expected);
+        QCOMPARE(values(DatabaseInfoWindow(env.folder())), expected);
         QVERIFY(QDir(env.path("Pictures")).removeRecursively());
-        QCOMPARE(values(DatabaseInfoWindow(env.folder(), settings)), expected);
+        QCOMPARE(values(DatabaseInfoWindow(env.folder())), expected);
     }
 
     // The count shown is the one line 1 announces, whatever follows it.
@@ -108,8 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         TestEnv env;
         env.writeFile("svet230.bak", bytes);
-        Settings settings;
-        DatabaseInfoWindow w(env.folder(), settings);
+        DatabaseInfoWindow w(env.folder());
         QCOMPARE(w.valueBox(9)->text(), shown);
         QCOMPARE(w.valueBox(10)->text(), czechByteSize(bytes.size()));
     }
@@ -137,8 +134,7 @@ private Q_SLOTS:
         QFile::setPermissions(env.path("csr230.dat"), QFileDevice::Permissions());
         if (QFile f(env.path("csr230.dat")); f.open(QIODevice::ReadOnly))
             QSKIP("this user reads every file");
-        Settings settings;
-        DatabaseInfoWindow w(env.folder(), settings);
+        DatabaseInfoWindow w(env.folder());
         QCOMPARE(w.valueBox(0)->text(), QStringLiteral("nelze přečíst"));
         QCOMPARE(w.valueBox(1)->text(), czechByteSize(database(1).size()));
     }

@@ -20,7 +20,7 @@ private Q_SLOTS:
         QCOMPARE(s.Ikony, 1);
         QVERIFY(s.Panel && s.Auto && s.Start && s.StartPanel && s.Sex && s.Chyba && s.StartCssr);
         QVERIFY(!s.StartPodminka);
-        QVERIFY(!s.VolneHledani); // the loose search is an addition, off until chosen
+        QVERIFY(!s.VolneHledani); // the loose search is off until chosen
         QVERIFY(s.startWithCzechDatabase());
     }
 

@@ -2,9 +2,9 @@
 // The main program over a fresh program folder (ProgramFixture with the
 // program's AlmanorApp) and its main window, as every test of the main
 // window builds them: no modal window blocks (the window runner records
-// their object names and lets a test act in them), the settings and the
-// recent persons read from the temporary store and folder, the start
-// database loaded.
+// their object names and lets a test act in them), the settings (with their
+// colour scheme) and the recent persons read from the temporary store and
+// folder, the start database loaded.
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/windowcolours.h"
 #include "mainwindow/almanorapp.h"
 #include "mainwindow/mainwindow.h"
 #include "tests/support/programfixture.h"
@@ -34,6 +35,7 @@ struct MainWindowFixture : ProgramFixture<AlmanorApp> {
     MainWindow& open()
     {
         settings.load(*env.store);
+        WindowColours::setScheme(settings.colourScheme());
         recent.read();
         window = std::make_unique<MainWindow>(app);
         window->LoadStartDatabase();
