@@ -4,8 +4,8 @@
 
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
-#include "extras/databasestatistics.h"
-#include "extras/timelinelayout.h"
+#include "overview/databasestatistics.h"
+#include "overview/timelinelayout.h"
 
 namespace {
 

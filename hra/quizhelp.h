@@ -1,6 +1,6 @@
 #pragma once
 // The quiz's help: its page (a resource under :/help/hra) and the section
 // F1 opens over each of its windows.
-#include "common/helpbook.h"
+#include "help/helpbook.h"
 
 HelpBook quizHelpBook();

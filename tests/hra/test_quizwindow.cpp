@@ -10,9 +10,9 @@
 #include <QRadioButton>
 
 #include "common/colors.h"
-#include "common/helplauncher.h"
-#include "common/helpwindow.h"
 #include "common/windowcolours.h"
+#include "help/helplauncher.h"
+#include "help/helpwindow.h"
 #include "hra/quizaboutbox.h"
 #include "hra/quizhelp.h"
 #include "hra/quizsettingsdialog.h"

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "common/helplauncher.h"
-#include "common/helpwindow.h"
 #include "common/personfile.h"
+#include "help/helplauncher.h"
+#include "help/helpwindow.h"
 #include "mainwindow/maincommands.h"
 #include "mainwindow/mainwindow.h"
 #include "search/navigation.h"

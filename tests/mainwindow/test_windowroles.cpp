@@ -14,12 +14,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "common/helpwindow.h"
 #include "common/personfile.h"
 #include "common/windowhelpers.h"
-#include "database/newsmergedialog.h"
-#include "database/newssummarywindow.h"
 #include "editing/duplicatedialog.h"
+#include "help/helpwindow.h"
 #include "hra/quizaboutbox.h"
 #include "hra/quizhelp.h"
 #include "hra/quizsettingsdialog.h"
@@ -29,6 +27,8 @@
 #include "lists/listwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
+#include "news/newsmergedialog.h"
+#include "news/newssummarywindow.h"
 #include "search/navigation.h"
 #include "settings/almanorhelp.h"
 #include "tests/support/mainwindowfixture.h"

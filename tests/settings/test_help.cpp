@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "common/helplauncher.h"
-#include "common/helpwindow.h"
+#include "help/helplauncher.h"
+#include "help/helpwindow.h"
 #include "settings/almanorhelp.h"
 #include "tests/support/helpbookcheck.h"
 #include "tests/support/recordingurlopener.h"

@@ -12,7 +12,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "common/helpbook.h"
+#include "help/helpbook.h"
 
 struct HelpPageFacts {
     QSet<QString> anchors; // section names ("zaznam")

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "database/persontable.h"
-#include "extras/lifespan.h"
-#include "extras/timelinelayout.h"
+#include "overview/lifespan.h"
+#include "overview/timelinelayout.h"
 #include "tests/support/person.h"
 
 namespace {

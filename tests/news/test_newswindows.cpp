@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "common/windowcolours.h"
-#include "database/newsmergedialog.h"
-#include "database/newssummarywindow.h"
+#include "news/newsmergedialog.h"
+#include "news/newssummarywindow.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include "extras/databasestatistics.h"
+#include "overview/databasestatistics.h"
 
 class Dialogs;
 class PersonTable;

@@ -1,10 +1,10 @@
-#include "common/helplauncher.h"
+#include "help/helplauncher.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "common/helpwindow.h"
+#include "help/helpwindow.h"
 
 HelpLauncher::HelpLauncher(HelpBook book, Dialogs& dialogs, UrlOpener& opener, QObject* parent)
     : QObject(parent)

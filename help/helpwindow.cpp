@@ -1,4 +1,4 @@
-#include "common/helpwindow.h"
+#include "help/helpwindow.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "common/helpbook.h"
+#include "help/helpbook.h"
 
 #include <QFile>
 #include <QVariant>

@@ -8,7 +8,7 @@
 #include <QDialog>
 
 #include "common/czechdate.h"
-#include "extras/timelinelayout.h"
+#include "overview/timelinelayout.h"
 
 class PersonTable;
 class Navigation;

@@ -1,4 +1,4 @@
-#include "database/newsmergedialog.h"
+#include "news/newsmergedialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

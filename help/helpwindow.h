@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "common/helpbook.h"
+#include "help/helpbook.h"
 
 class Dialogs;
 class QLabel;

@@ -8,7 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QList>
 
-#include "extras/timelinelayout.h"
+#include "overview/timelinelayout.h"
 
 class TimelineView : public QAbstractScrollArea {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "extras/timelineview.h"
+#include "overview/timelineview.h"
 
 #include <QHelpEvent>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "extras/statisticswindow.h"
+#include "overview/statisticswindow.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -11,9 +11,9 @@
 #include <QtTest>
 
 #include "database/collation.h"
-#include "extras/statisticswindow.h"
-#include "extras/timelineview.h"
-#include "extras/timelinewindow.h"
+#include "overview/statisticswindow.h"
+#include "overview/timelineview.h"
+#include "overview/timelinewindow.h"
 #include "search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
@@ -238,4 +238,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestExtrasWindows)
-#include "test_extraswindows.moc"
+#include "test_overviewwindows.moc"

@@ -1,4 +1,4 @@
-#include "extras/lifespan.h"
+#include "overview/lifespan.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "extras/timelinelayout.h"
+#include "overview/timelinelayout.h"
 
 #include <algorithm>
 #include <cmath>

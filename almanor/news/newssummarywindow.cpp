@@ -1,4 +1,4 @@
-#include "database/newssummarywindow.h"
+#include "news/newssummarywindow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "extras/databasestatistics.h"
+#include "overview/databasestatistics.h"
 
 #include <QHash>
 #include <QStringList>
@@ -9,7 +9,7 @@
 #include "common/textutil.h"
 #include "database/collation.h"
 #include "database/persontable.h"
-#include "extras/lifespan.h"
+#include "overview/lifespan.h"
 
 int centuryOf(int year)
 {

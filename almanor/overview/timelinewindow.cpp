@@ -1,4 +1,4 @@
-#include "extras/timelinewindow.h"
+#include "overview/timelinewindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "database/persontable.h"
-#include "extras/timelineview.h"
+#include "overview/timelineview.h"
 #include "search/navigation.h"
 
 namespace {

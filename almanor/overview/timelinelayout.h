@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/czechdate.h"
-#include "extras/lifespan.h"
+#include "overview/lifespan.h"
 
 class PersonTable;
 

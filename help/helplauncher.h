@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
-#include "common/helpbook.h"
-#include "common/helpwindow.h"
+#include "help/helpbook.h"
+#include "help/helpwindow.h"
 
 class Dialogs;
 class QWidget;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "database/persontable.h"
-#include "extras/databasestatistics.h"
+#include "overview/databasestatistics.h"
 #include "tests/support/person.h"
 
 namespace {
