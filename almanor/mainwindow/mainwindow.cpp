@@ -26,7 +26,6 @@
 #include "mainwindow/almanorapp.h"
 #include "mainwindow/alphabetframe.h"
 #include "mainwindow/artwork.h"
-#include "mainwindow/commandtable.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/gotobox.h"
 #include "mainwindow/magnifier.h"
@@ -48,13 +47,6 @@ constexpr int kRecordPanelHeight = 587;    // 8800
 constexpr int kCentreLift = 13;            // 200
 const QColor kLightGrey(0xE0, 0xE0, 0xE0); // &HE0E0E0
 
-// The command of a menu or toolbar row, bound to the commands object
-// (the handler and its argument copied, nothing of the window captured).
-template <typename Row> auto commandOf(MainCommands* commands, const Row& row)
-{
-    return [commands, handler = row.handler, arg = row.arg] { (commands->*handler)(arg); };
-}
-
 } // namespace
 
 MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
@@ -70,6 +62,16 @@ MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     auto* central = named(new QWidget(this), QStringLiteral("Form1Client"));
     setCentralWidget(central);
 
+    // The commands of every folder; they reach the finding when they run.
+    CommandWindow commandWindow;
+    commandWindow.window = this;
+    commandWindow.showModal = [this](QDialog& dialog) { ShowModal(dialog); };
+    commandWindow.maximized = [this] { return isMaximized(); };
+    commandWindow.closeResultPanel = [this] { m_finding->UkazNabidku(0); };
+    m_commands = new MainCommands(*this, commandWindow, [this] { m_finding->ZpatecniChod(); });
+    connect(&m_commands->registry(), &CommandRegistry::enabledChanged, this,
+            [this](const QString& name, bool on) { action(name)->setEnabled(on); });
+
     buildPictureStore();
     buildToolbar();
     buildContent();
@@ -77,12 +79,6 @@ MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     const Finding::Parts parts{m_record,     m_alphabet, m_navigationBar, m_goTo,   m_panel,
                                m_panelModel, m_nameBox,  m_suggestions,   m_search, m_escape};
     m_finding = new Finding(*this, parts);
-    m_commands = new MainCommands(*this, *m_finding);
-    // The toolbar's buttons get their commands now that there are commands.
-    for (const ToolbarRow& row : toolbarRows())
-        if (row.handler)
-            connect(toolbarAction(QString::fromUtf8(row.key)), &QAction::triggered, m_commands,
-                    commandOf(m_commands, row));
     buildMenus();
     connectSession();
 
@@ -148,9 +144,9 @@ void MainWindow::buildToolbar()
     m_toolbar->setFrameShape(QFrame::NoFrame);
 
     int x = 2;
-    for (const ToolbarRow& row : toolbarRows()) {
-        const QString key = QString::fromUtf8(row.key);
-        const QString tip = QString::fromUtf8(row.tip);
+    for (const ToolbarRow& row : m_commands->registry().toolbarRows()) {
+        const QString& key = row.key;
+        const QString& tip = row.tip;
         auto* act = named(new QAction(Artwork::icon(QStringLiteral("tb_") + key, QSize(20, 20)), tip, this), key);
         act->setToolTip(tip);
         act->setEnabled(row.enabled);
@@ -161,6 +157,8 @@ void MainWindow::buildToolbar()
         button->setAccessibleName(tip);
         button->setGeometry(x, 2, 24, 24);
         x += 24;
+        if (row.handler)
+            connect(act, &QAction::triggered, m_commands, row.handler);
         m_toolbarActions.insert(key, act);
     }
 
@@ -266,28 +264,28 @@ void MainWindow::buildNameBox(QWidget* parent)
 
 void MainWindow::buildMenus()
 {
-    for (const MenuRow& row : menuRows()) {
-        QMenu* parent = row.menu ? m_menus.value(QString::fromUtf8(row.menu)) : nullptr;
-        const QString name = QString::fromUtf8(row.name);
+    const CommandRegistry& registry = m_commands->registry();
+    for (const MenuRow& row : registry.menuRows()) {
+        QMenu* parent = row.menu.isEmpty() ? nullptr : m_menus.value(row.menu);
+        const QString& name = row.name;
         QAction* act = nullptr;
         switch (row.kind) {
         case MenuRow::Kind::Menu: {
-            QMenu* m = parent ? parent->addMenu(QString::fromUtf8(row.caption))
-                              : menuBar()->addMenu(QString::fromUtf8(row.caption));
+            QMenu* m = parent ? parent->addMenu(row.caption) : menuBar()->addMenu(row.caption);
             m->setObjectName(name);
             m_menus.insert(name, m);
             act = m->menuAction();
-            if (row.handler)
-                connect(m, &QMenu::aboutToShow, m_commands, commandOf(m_commands, row));
+            for (const Command& opening : registry.menuOpening(name))
+                connect(m, &QMenu::aboutToShow, m_commands, opening);
             break;
         }
         case MenuRow::Kind::Separator: act = parent->addSeparator(); break;
         case MenuRow::Kind::Item:
-            act = parent->addAction(QString::fromUtf8(row.caption));
+            act = parent->addAction(row.caption);
             if (row.key)
                 act->setShortcut(QKeySequence(row.key));
             if (row.handler)
-                connect(act, &QAction::triggered, m_commands, commandOf(m_commands, row));
+                connect(act, &QAction::triggered, m_commands, row.handler);
             break;
         }
         act->setObjectName(name);
@@ -352,6 +350,11 @@ QMenu* MainWindow::menu(const QString& objectName) const
 QAction* MainWindow::toolbarAction(const QString& key) const
 {
     return m_toolbarActions.value(key.toLower(), nullptr);
+}
+
+const CommandRegistry& MainWindow::commandRegistry() const
+{
+    return m_commands->registry();
 }
 
 void MainWindow::Toolbar1_ButtonClick(const QString& key)

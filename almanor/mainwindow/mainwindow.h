@@ -2,8 +2,9 @@
 // The main window (Form1): the toolbar with the database buttons, the record
 // view, the name box, the alphabet frame with the counters, the navigation
 // bar, the go-to box and the result panel; the menu bar. The window lays out
-// its parts and binds them: commands come from the rows of commandtable.cpp
-// and run in MainCommands over the program's services (AlmanorApp); the
+// its parts and binds them: commands come from the rows each folder adds to
+// the command registry (MainCommands has them registered) and run over the
+// program's services (AlmanorApp); the
 // person table, the session and the navigation announce their changes and
 // the window shows what their signals report.
 #include <QImage>
@@ -25,6 +26,7 @@ class DatabaseSession;
 class Finding;
 class GoToBox;
 class MagnifierWindow;
+class CommandRegistry;
 class MainCommands;
 class Navigation;
 class NavigationBar;
@@ -55,8 +57,10 @@ public:
 
     // A menu item (or a submenu's own item) by its object name, for example
     // "mi_edit", "miHledejObor", "miNajdi(12)", "menu_osobnosti"; nullptr when
-    // there is none. The names are the rows of commandtable.cpp.
+    // there is none. The names are the rows of the command registry.
     QAction* action(const QString& objectName) const;
+    // The rows the menu bar and the toolbar were built from.
+    const CommandRegistry& commandRegistry() const;
     QMenu* menu(const QString& objectName) const;
     // A toolbar button by its key, compared without regard to case.
     QAction* toolbarAction(const QString& key) const;

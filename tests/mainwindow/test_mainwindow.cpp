@@ -21,8 +21,8 @@
 #include "common/personfile.h"
 #include "common/settingsstore.h"
 #include "common/windowcolours.h"
+#include "core/commandregistry.h"
 #include "database/recentpersons.h"
-#include "mainwindow/commandtable.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
 #include "mainwindow/startup.h"
@@ -364,8 +364,8 @@ void TestMainWindow::commandTableNamesAndKeysUnique()
     QSet<QString> names;
     QSet<int> keys;
     QSet<QString> menus;
-    for (const MenuRow& row : menuRows()) {
-        const QString name = QString::fromUtf8(row.name);
+    for (const MenuRow& row : w.commandRegistry().menuRows()) {
+        const QString& name = row.name;
         QVERIFY2(!names.contains(name), qPrintable(name));
         names << name;
         if (row.key) {
@@ -373,22 +373,22 @@ void TestMainWindow::commandTableNamesAndKeysUnique()
             keys << row.key;
         }
         // Every row stands in a menu made before it, and the window has it.
-        if (row.menu)
-            QVERIFY2(menus.contains(QString::fromUtf8(row.menu)), qPrintable(name));
+        if (!row.menu.isEmpty())
+            QVERIFY2(menus.contains(row.menu), qPrintable(name));
         if (row.kind == MenuRow::Kind::Menu)
             menus << name;
         // No item is left without its command.
         if (row.kind == MenuRow::Kind::Item)
-            QVERIFY2(row.handler, qPrintable(name));
+            QVERIFY2(bool(row.handler), qPrintable(name));
         QVERIFY2(w.action(name), qPrintable(name));
         if (row.kind == MenuRow::Kind::Item && row.visible) // the recent persons get theirs at run time
-            QCOMPARE(w.action(name)->text(), QString::fromUtf8(row.caption));
+            QCOMPARE(w.action(name)->text(), row.caption);
     }
     QSet<QString> toolbarKeys;
-    for (const ToolbarRow& row : toolbarRows()) {
-        const QString key = QString::fromUtf8(row.key);
+    for (const ToolbarRow& row : w.commandRegistry().toolbarRows()) {
+        const QString& key = row.key;
         QVERIFY2(!toolbarKeys.contains(key) && !names.contains(key), qPrintable(key));
-        QVERIFY2(row.handler, qPrintable(key));
+        QVERIFY2(bool(row.handler), qPrintable(key));
         toolbarKeys << key;
     }
     // The whole window: no two widgets of one name (arrays carry their index).

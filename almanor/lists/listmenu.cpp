@@ -1,0 +1,50 @@
+#include "lists/listmenu.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <memory>
+
+#include "lists/referencelists.h"
+
+namespace {
+
+void referenceList(ReferenceListWindow which, bool busy, const ListContext& context, const CommandWindow& w)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::unique_ptr<QDialog> window = createReferenceListWindow(which, context, w.window);
+    // Busy while the window reads its lists; normal again when it shows.
+    if (const QCursor* c = QApplication::overrideCursor(); busy && c && c->shape() == Qt::WaitCursor)
+        QApplication::restoreOverrideCursor();
+    if (window)
+        w.showModal(*window);
+}
+
+} // namespace
+
+void registerListCommands(CommandRegistry& registry, const ListContext& context, const CommandWindow& window)
+{
+    const CommandWindow w = window;
+    const auto command = [context, w](ReferenceListWindow which, bool busy) -> Command {
+        return [context, w, which, busy] { referenceList(which, busy, context, w); };
+    };
+    const auto item = [&registry, &command](int place, const char* name, const char* caption,
+                                            ReferenceListWindow which) {
+        registry.addItem({.place = place,
+                          .menu = QStringLiteral("menu_osobnosti"),
+                          .name = QString::fromUtf8(name),
+                          .caption = QString::fromUtf8(caption),
+                          .handler = command(which, false)});
+    };
+    registry.addMenu(4000, QString(), QStringLiteral("menu_osobnosti"), QStringLiteral("Osobnos&ti"));
+    item(4010, "miPanovnici", "&Panovníci našich zemí...", ReferenceListWindow::Rulers);
+    item(4020, "miNobel", "&Nositelé Nobelovy ceny...", ReferenceListWindow::Nobel);
+    item(4030, "miTajemník", "&Generální tajemníci a prezidenti...", ReferenceListWindow::Leaders);
+    item(4040, "miPapež", "&Seznam papežů...", ReferenceListWindow::Popes);
+    // The toolbar's button shows the busy pointer while the lists are read.
+    registry.addToolbarButton({.place = 110,
+                               .key = QStringLiteral("kral"),
+                               .tip = QStringLiteral("Panovníci Českých zemí"),
+                               .handler = command(ReferenceListWindow::Rulers, true)});
+}

@@ -1,0 +1,64 @@
+#include "news/newsmenu.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include "common/windowrunner.h"
+#include "core/services.h"
+#include "database/databasesession.h"
+#include "database/newsimport.h"
+#include "database/oldversion.h"
+#include "news/newsmergedialog.h"
+#include "news/newssummarywindow.h"
+
+namespace {
+
+void importNews(Services& s, const CommandWindow& w)
+{
+    // The normal arrow over the windows the import shows, the busy pointer
+    // around the rest.
+    const auto modal = [w](QDialog& dialog) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        w.showModal(dialog);
+        QApplication::restoreOverrideCursor();
+    };
+    NewsImportWindows windows;
+    windows.summary = [w, modal](const NewsSummary& summary) {
+        NewsSummaryWindow window(summary, w.window);
+        modal(window);
+        return !window.cancelled();
+    };
+    windows.merge = [&s, w, modal](MergeState& merge, const NewsRecord& news) {
+        NewsMergeDialog dialog(s.table(), merge, news, w.window);
+        modal(dialog);
+    };
+    windows.busyPointer = &WindowRunner::busyPointer;
+    ImportNews(s.news(), windows);
+}
+
+} // namespace
+
+void registerNewsCommands(CommandRegistry& registry, Services& services, const CommandWindow& window)
+{
+    Services* s = &services;
+    const CommandWindow w = window;
+    CommandRegistry* r = &registry;
+    registry.addMenu(1080, QStringLiteral("menu_soubor"), QStringLiteral("menu_prevod"),
+                     QStringLiteral("Převod dat a novinky    "));
+    registry.addItem({.place = 1081,
+                      .menu = QStringLiteral("menu_prevod"),
+                      .name = QStringLiteral("mi_novinky"),
+                      .caption = QStringLiteral("Nahrát novinky"),
+                      .enabled = false,
+                      .handler = [s, w] { importNews(*s, w); }});
+    registry.addItem({.place = 1082,
+                      .menu = QStringLiteral("menu_prevod"),
+                      .name = QStringLiteral("mi_prevod"),
+                      .caption = QStringLiteral("Převod dat za starší verze "),
+                      .enabled = false,
+                      .handler = [s] { ConvertOlderVersions(s->session(), s->folder(), s->dialogs()); }});
+    registry.onMenuOpening(QStringLiteral("menu_soubor"),
+                           [r, s] { r->setEnabled(QStringLiteral("mi_novinky"), s->session().newsFileExists()); });
+    registry.onMenuOpening(QStringLiteral("menu_prevod"),
+                           [r, s] { r->setEnabled(QStringLiteral("mi_prevod"), s->session().oldVersionExists()); });
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The overview's commands in the main window: the lifespan timeline of the
+// result set ("&Vyhledat", enabled while there is one) and the statistics
+// of the database ("&Nápověda").
+#include "core/commandregistry.h"
+
+class Services;
+
+void registerOverviewCommands(CommandRegistry& registry, Services& services, const CommandWindow& window);

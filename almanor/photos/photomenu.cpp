@@ -1,0 +1,85 @@
+#include "photos/photomenu.h"
+
+#include <memory>
+
+#include "common/dialogs.h"
+#include "common/textutil.h"
+#include "common/windowhelpers.h"
+#include "core/services.h"
+#include "photos/mosaicwindow.h"
+#include "photos/photolistwindow.h"
+#include "search/navigation.h"
+#include "search/searchengine.h"
+
+namespace {
+
+void photoList(Services& s, ThumbnailLoader& thumbnails, const CommandWindow& w)
+{
+    std::unique_ptr<PhotoListWindow> window;
+    {
+        BusyPointer busy; // while the folder is read
+        window = std::make_unique<PhotoListWindow>(s.folder(), thumbnails, w.window);
+        centreOverParent(window.get());
+    }
+    w.showModal(*window);
+}
+
+void photoMosaic(Services& s, ThumbnailLoader& thumbnails, MosaicMemory& mosaic, const CommandWindow& w)
+{
+    Navigation& navigation = s.navigation();
+    std::unique_ptr<MosaicWindow> window;
+    {
+        BusyPointer busy;
+        window = std::make_unique<MosaicWindow>(s.table(), s.folder(), mosaic, thumbnails, navigation, s.dialogs(),
+                                                w.window);
+        if (w.maximized())
+            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        else
+            centreOverParent(window.get());
+    }
+    w.showModal(*window);
+    const int chosen = window->chosenPosition();
+    window.reset();
+    if (navigation.query().isEmpty())
+        return;
+    // HledejPodleObrazku: the person of the tile, by its position (never a
+    // namesake found by the name), then the menus and the toolbar again.
+    navigation.setMode(SearchMode::NameBeginning);
+    navigation.setPosition(1);
+    if (trimBlanks(navigation.query()).isEmpty()) {
+        s.dialogs().message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    navigation.showPerson(chosen);
+    w.closeResultPanel();
+}
+
+} // namespace
+
+void registerPhotoCommands(CommandRegistry& registry, Services& services, ThumbnailLoader& thumbnails,
+                           MosaicMemory& mosaic, const CommandWindow& window)
+{
+    Services* s = &services;
+    ThumbnailLoader* t = &thumbnails;
+    MosaicMemory* m = &mosaic;
+    const CommandWindow w = window;
+    const Command list = [s, t, w] { photoList(*s, *t, w); };
+    const Command mosaicCommand = [s, t, m, w] { photoMosaic(*s, *t, *m, w); };
+    registry.addMenu(3000, QString(), QStringLiteral("menu_obrazky"), QStringLiteral("&Obrázky"));
+    registry.addItem({.place = 3030,
+                      .menu = QStringLiteral("menu_obrazky"),
+                      .name = QStringLiteral("mi_fotky"),
+                      .caption = QStringLiteral("&Seznam všech fotek...           "),
+                      .handler = list});
+    registry.addItem({.place = 3040,
+                      .menu = QStringLiteral("menu_obrazky"),
+                      .name = QStringLiteral("mi_mozaika"),
+                      .caption = QStringLiteral("Mozaika obrázků"),
+                      .handler = mosaicCommand});
+    registry.addToolbarButton(
+        {.place = 90, .key = QStringLiteral("foto"), .tip = QStringLiteral("Zobrazit všechny fotky"), .handler = list});
+    registry.addToolbarButton({.place = 100,
+                               .key = QStringLiteral("sachy"),
+                               .tip = QStringLiteral("Mozaika obrázků "),
+                               .handler = mosaicCommand});
+}

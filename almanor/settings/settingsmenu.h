@@ -1,0 +1,14 @@
+#pragma once
+// The commands of "&Nápověda" in the main window that open the settings'
+// windows and pages: the web links, the database information and the about
+// box.
+#include <functional>
+
+#include "core/commandregistry.h"
+
+class Services;
+class UrlOpener;
+
+// opener: where web addresses go at the moment they are opened.
+void registerSettingsCommands(CommandRegistry& registry, Services& services, std::function<UrlOpener&()> opener,
+                              const CommandWindow& window);
