@@ -114,7 +114,7 @@ void BM_SubstringSearchTextLoose(benchmark::State& st)
 {
     Services& s = loaded().app;
     SearchEngine& engine = s.engine();
-    s.settings().VolneHledani = true;
+    s.settings().looseSearch = true;
     Navigation& navigation = s.navigation();
     for (auto _ : st) {
         navigation.setMode(SearchMode::InText);
@@ -123,7 +123,7 @@ void BM_SubstringSearchTextLoose(benchmark::State& st)
         if (out.count() != 0)
             st.SkipWithError("the query was found");
     }
-    s.settings().VolneHledani = false;
+    s.settings().looseSearch = false;
 }
 BENCHMARK(BM_SubstringSearchTextLoose)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -73,8 +73,8 @@ std::optional<int> readYearOption(const QString& text, QString& problem)
 QString searchJson(Services& services, RecordingDialogs& dialogs, const SearchOptions& options)
 {
     dialogs.requests.clear();
-    services.settings().Chyba = options.retry;
-    services.settings().VolneHledani = options.loose;
+    services.settings().retryShortenedName = options.retry;
+    services.settings().looseSearch = options.loose;
     services.session().setUnsaved(options.changed);
     Navigation& navigation = services.navigation();
     navigation.setMode(options.mode);

@@ -58,10 +58,11 @@ WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringLis
         page.notices << database.problem();
 
     QString html = QStringLiteral("<article class=\"osoba\">\n<header>\n<h1>") + escape(trimBlanks(p.Name));
-    const SexIcon icon = SexIconFor(p.Sex, s->settings().Sex);
+    const SexIcon icon = SexIconFor(p.Sex, s->settings().showSexIcon);
     if (icon != SexIcon::None) {
         const bool male = icon == SexIcon::Male;
-        html += QStringLiteral(" <img class=\"pohlavi\" src=\"/static/ikony/sex") + QString::number(s->settings().Ikony)
+        html += QStringLiteral(" <img class=\"pohlavi\" src=\"/static/ikony/sex")
+            + QString::number(s->settings().sexIconPair)
             + (male ? QStringLiteral("_m.svg\" alt=\"muž\"") : QStringLiteral("_f.svg\" alt=\"žena\""))
             + QStringLiteral(" width=\"32\" height=\"32\">");
     }

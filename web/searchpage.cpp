@@ -121,8 +121,8 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
     WebDialogs& dialogs = *database.dialogs();
     dialogs.requests.clear();
     dialogs.answer = typed;
-    s->settings().Chyba = true;
-    s->settings().VolneHledani = loose;
+    s->settings().retryShortenedName = true;
+    s->settings().looseSearch = loose;
     s->session().setUnsaved(false);
     SearchEngine& engine = s->engine();
     Navigation& navigation = s->navigation();

@@ -130,8 +130,8 @@ bool DatabaseSession::settleBeforeClose(const std::function<void(bool)>& busyPoi
 
 void DatabaseSession::storeEndSettings(bool windowNotNormal)
 {
-    m_settings.Start = m_active == PersonDatabase::csr;
-    m_settings.StartPanel = windowNotNormal;
+    m_settings.lastDatabaseCzech = m_active == PersonDatabase::csr;
+    m_settings.startMaximized = windowNotNormal;
     m_settings.save(m_store, QStringLiteral("Start"));
     m_settings.save(m_store, QStringLiteral("StartPanel"));
     m_store.sync();

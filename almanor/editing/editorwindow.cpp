@@ -632,7 +632,7 @@ void EditorWindow::UkazObrazek()
     if (m_editor.newPhotoAccepted()) {
         m_ok->setEnabled(true);
         showThumbnail();
-        if (m_services.settings.AutoJmenoFoto) {
+        if (m_services.settings.photoNamesFromPerson) {
             VlozitJmeno();
         } else {
             m_fields[6]->setText(m_editor.acceptedFileName());

@@ -215,7 +215,7 @@ RecordEditor::Choice RecordEditor::choosePhoto()
     if (decoded.image.isNull())
         return refuse(decoded.problem);
 
-    if (m_services.settings.VelikostFotek) {
+    if (m_services.settings.checkPhotoSize) {
         const int w = decoded.image.width();
         const int h = decoded.image.height();
         if (w < 200 || w > 240 || h < 270 || h > 310) {
@@ -515,7 +515,7 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
         s.navigation.holdPerson(pos);
     DatabaseSession& session = s.session;
     session.markChanged();
-    if (s.settings.Auto)
+    if (s.settings.editorSavesAtOnce)
         session.save();
     s.run.countAdded();
     settleAfterStore(pos, released);
@@ -556,7 +556,7 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
     Q_EMIT personStored(pos, false);
     DatabaseSession& session = s.session;
     session.markChanged();
-    if (s.settings.Auto)
+    if (s.settings.editorSavesAtOnce)
         session.save();
     s.run.countEdited();
     settleAfterStore(pos, released);

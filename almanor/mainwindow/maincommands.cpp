@@ -190,7 +190,7 @@ void MainCommands::settingsWindow()
     }
     // A change of the colours, of "Sex" or of "Ikony" shows at once; a
     // loose search just turned on gets its folded fields ready.
-    if (m_app.settings().VolneHledani)
+    if (m_app.settings().looseSearch)
         m_app.engine().prepareLooseSearch();
     WindowColours::setScheme(m_app.settings().colourScheme());
     m_window.applySexIconPair();

@@ -372,7 +372,7 @@ void MainWindow::ShowModal(QDialog& dialog)
 
 void MainWindow::applyLoadState()
 {
-    if (m_app.settings().StartPanel)
+    if (m_app.settings().startMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
@@ -443,7 +443,7 @@ void MainWindow::onActivated()
         m_splash->deleteLater();
         m_splash = nullptr;
     }
-    if (m_app.settings().Panel && !m_activated)
+    if (m_app.settings().anniversariesAtStart && !m_activated)
         m_timer->start();
     m_activated = true;
     restoreNormalPointer();
@@ -561,12 +561,12 @@ void MainWindow::Cisty()
 
 void MainWindow::ShowSexIcon(const QString& sex)
 {
-    m_record->showSexIcon(SexIconFor(sex, m_app.settings().Sex));
+    m_record->showSexIcon(SexIconFor(sex, m_app.settings().showSexIcon));
 }
 
 void MainWindow::applySexIconPair()
 {
-    const int k = qBound(1, m_app.settings().Ikony, 6);
+    const int k = qBound(1, m_app.settings().sexIconPair, 6);
     m_record->setSexIcons(m_maleIcons[k], m_femaleIcons[k]);
 }
 

@@ -67,8 +67,8 @@ AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navig
 
     m_check = named(new QCheckBox(QStringLiteral("&Zobrazit vždy při startu"), this), QStringLiteral("Check1"));
     m_check->setGeometry(kMargin, kListTop + kListHeight + 12, 320, 24);
-    m_check->setChecked(m_settings.Panel);
-    connect(m_check, &QCheckBox::toggled, this, [this](bool on) { m_settings.Panel = on; });
+    m_check->setChecked(m_settings.anniversariesAtStart);
+    connect(m_check, &QCheckBox::toggled, this, [this](bool on) { m_settings.anniversariesAtStart = on; });
 
     m_todayButton = named(new QPushButton(QStringLiteral("&Dnes "), this), QStringLiteral("ComDnes"));
     m_todayButton->setGeometry(kMargin, kButtonTop, 110, kButtonHeight);

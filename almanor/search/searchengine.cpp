@@ -117,7 +117,7 @@ void SearchEngine::fieldsChanged()
 {
     QTimer::singleShot(0, this, [this] {
         m_folded.foldRest(m_table);
-        if (m_settings.VolneHledani && m_folded.looseReserved())
+        if (m_settings.looseSearch && m_folded.looseReserved())
             m_folded.foldLooseRest(m_table);
     });
 }
@@ -129,19 +129,19 @@ void SearchEngine::rebuildFoldedCopy()
     // the first search that needs them, whichever comes first.
     m_folded.rebuild(m_table);
     QTimer::singleShot(0, this, [this] { m_folded.foldRest(m_table); });
-    if (m_settings.VolneHledani)
+    if (m_settings.looseSearch)
         prepareLooseSearch();
 }
 
 NameRule SearchEngine::typedNameRule() const
 {
-    return m_settings.VolneHledani ? NameRule::Loose : NameRule::Beginning;
+    return m_settings.looseSearch ? NameRule::Loose : NameRule::Beginning;
 }
 
 void SearchEngine::prepareLooseSearch()
 {
     QTimer::singleShot(0, this, [this] {
-        if (m_settings.VolneHledani)
+        if (m_settings.looseSearch)
             m_folded.foldLooseRest(m_table);
     });
 }
@@ -263,7 +263,8 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
         }
         // A silent run (the calendar) never shortens: persons born on the
         // 14th of another month are no anniversaries of 14 December.
-        if (m_settings.Chyba && !request.silent && shortensQuery(mode) && out.found.isEmpty() && out.query.size() > 3) {
+        if (m_settings.retryShortenedName && !request.silent && shortensQuery(mode) && out.found.isEmpty()
+            && out.query.size() > 3) {
             out.query.chop(1);
             out.similar = true;
             continue;

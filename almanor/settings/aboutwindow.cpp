@@ -49,7 +49,7 @@ AboutWindow::AboutWindow(const Settings& settings, Dialogs& dialogs, UrlOpener& 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_dialogs(dialogs)
     , m_opener(opener)
-    , m_url(QUrl::fromUserInput(settings.Web))
+    , m_url(QUrl::fromUserInput(settings.webAddress))
 {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("O programu Almanor "));

@@ -13,16 +13,16 @@ constexpr qint32 kOriginalText = 16777215;      // white
 } // namespace
 
 PendingSettings::PendingSettings(Settings& settings, SettingsStore& store, Dialogs& dialogs)
-    : background(settings.Pozadi)
-    , text(settings.Pismo)
-    , Sex(settings.Sex)
+    : background(settings.backgroundColour)
+    , text(settings.captionColour)
+    , Sex(settings.showSexIcon)
     , StartPodminka(store.readFlag(kAlmanorSection, QStringLiteral("StartPodminka"), false))
     , StartCssr(store.readFlag(kAlmanorSection, QStringLiteral("StartCssr"), true))
-    , AutoJmenoFoto(settings.AutoJmenoFoto)
-    , Auto(settings.Auto)
-    , Chyba(settings.Chyba)
-    , VelikostFotek(settings.VelikostFotek)
-    , VolneHledani(settings.VolneHledani)
+    , AutoJmenoFoto(settings.photoNamesFromPerson)
+    , Auto(settings.editorSavesAtOnce)
+    , Chyba(settings.retryShortenedName)
+    , VelikostFotek(settings.checkPhotoSize)
+    , VolneHledani(settings.looseSearch)
     , m_settings(settings)
     , m_store(store)
     , m_dialogs(dialogs)
@@ -79,36 +79,36 @@ void PendingSettings::systemColours()
 void PendingSettings::chooseIconPair(int pair)
 {
     if (pair >= 1 && pair <= 6)
-        m_settings.Ikony = pair;
+        m_settings.sexIconPair = pair;
 }
 
 int PendingSettings::iconPair() const
 {
-    return m_settings.Ikony;
+    return m_settings.sexIconPair;
 }
 
 void PendingSettings::store()
 {
     auto put = [this](const char* key) { m_settings.save(m_store, QString::fromLatin1(key)); };
-    m_settings.Pozadi = background;
-    m_settings.Pismo = text;
-    m_settings.Sex = Sex;
+    m_settings.backgroundColour = background;
+    m_settings.captionColour = text;
+    m_settings.showSexIcon = Sex;
     put("Pozadi");
     put("Pismo");
     put("Sex");
-    m_settings.StartPodminka = StartPodminka;
-    m_settings.StartCssr = StartCssr;
+    m_settings.startWithLastDatabase = StartPodminka;
+    m_settings.startWithCzech = StartCssr;
     put("StartPodminka");
     put("StartCssr");
-    m_settings.AutoJmenoFoto = AutoJmenoFoto;
+    m_settings.photoNamesFromPerson = AutoJmenoFoto;
     put("AutoJmenoFoto");
-    m_settings.Auto = Auto;
+    m_settings.editorSavesAtOnce = Auto;
     put("Auto");
-    m_settings.Chyba = Chyba;
+    m_settings.retryShortenedName = Chyba;
     put("Chyba");
-    m_settings.VelikostFotek = VelikostFotek;
+    m_settings.checkPhotoSize = VelikostFotek;
     put("VelikostFotek");
-    m_settings.VolneHledani = VolneHledani;
+    m_settings.looseSearch = VolneHledani;
     put("VolneHledani");
     put("Ikony");
     m_store.sync();

@@ -1,76 +1,105 @@
 #include "settings/settings.h"
 
+#include <variant>
+
 #include "common/settingsstore.h"
+
+namespace {
+
+// How an option is stored: a flag, a colour (32 bits), the sex icon pair
+// (1..6) or a text.
+struct Flag {
+    bool Settings::*member;
+};
+struct Colour {
+    qint32 Settings::*member;
+};
+struct IconPair {
+    int Settings::*member;
+};
+struct Text {
+    QString Settings::*member;
+};
+
+// Every option with the key it is stored under in "NASTAV".
+struct StoredOption {
+    const char* key;
+    std::variant<Flag, Colour, IconPair, Text> member;
+};
+
+const StoredOption kStoredOptions[] = {
+    {"Panel", Flag{&Settings::anniversariesAtStart}},
+    {"Auto", Flag{&Settings::editorSavesAtOnce}},
+    {"Start", Flag{&Settings::lastDatabaseCzech}},
+    {"StartPanel", Flag{&Settings::startMaximized}},
+    {"AutoJmenoFoto", Flag{&Settings::photoNamesFromPerson}},
+    {"Pozadi", Colour{&Settings::backgroundColour}},
+    {"Pismo", Colour{&Settings::captionColour}},
+    {"Sex", Flag{&Settings::showSexIcon}},
+    {"Ikony", IconPair{&Settings::sexIconPair}},
+    {"Chyba", Flag{&Settings::retryShortenedName}},
+    {"VelikostFotek", Flag{&Settings::checkPhotoSize}},
+    {"StartPodminka", Flag{&Settings::startWithLastDatabase}},
+    {"StartCssr", Flag{&Settings::startWithCzech}},
+    {"VolneHledani", Flag{&Settings::looseSearch}},
+    {"Web", Text{&Settings::webAddress}},
+};
+
+// The keys the settings window writes, in the order it writes them.
+const char* const kSettingsWindowKeys[] = {"Auto",          "AutoJmenoFoto", "Pozadi",      "Pismo",
+                                           "Sex",           "Ikony",         "Chyba",       "VelikostFotek",
+                                           "StartPodminka", "StartCssr",     "VolneHledani"};
+
+template <class... F> struct Overloaded : F... {
+    using F::operator()...;
+};
+
+} // namespace
 
 void Settings::load(const SettingsStore& s)
 {
     const Settings d;
     const QString& sec = kAlmanorSection;
-    Panel = s.readFlag(sec, QStringLiteral("Panel"), d.Panel);
-    Auto = s.readFlag(sec, QStringLiteral("Auto"), d.Auto);
-    Start = s.readFlag(sec, QStringLiteral("Start"), d.Start);
-    StartPanel = s.readFlag(sec, QStringLiteral("StartPanel"), d.StartPanel);
-    AutoJmenoFoto = s.readFlag(sec, QStringLiteral("AutoJmenoFoto"), d.AutoJmenoFoto);
-    const qint64 pozadi = s.readNumber(sec, QStringLiteral("Pozadi"), d.Pozadi);
-    const qint64 pismo = s.readNumber(sec, QStringLiteral("Pismo"), d.Pismo);
-    // Colours are 32-bit; anything wider is not a colour.
-    Pozadi =
-        (pozadi >= INT32_MIN && pozadi <= UINT32_MAX) ? static_cast<qint32>(static_cast<quint32>(pozadi)) : d.Pozadi;
-    Pismo = (pismo >= INT32_MIN && pismo <= UINT32_MAX) ? static_cast<qint32>(static_cast<quint32>(pismo)) : d.Pismo;
-    Sex = s.readFlag(sec, QStringLiteral("Sex"), d.Sex);
-    const qint64 ikony = s.readNumber(sec, QStringLiteral("Ikony"), d.Ikony);
-    Ikony = (ikony >= 1 && ikony <= 6) ? static_cast<int>(ikony) : 1;
-    Chyba = s.readFlag(sec, QStringLiteral("Chyba"), d.Chyba);
-    VelikostFotek = s.readFlag(sec, QStringLiteral("VelikostFotek"), d.VelikostFotek);
-    StartPodminka = s.readFlag(sec, QStringLiteral("StartPodminka"), d.StartPodminka);
-    StartCssr = s.readFlag(sec, QStringLiteral("StartCssr"), d.StartCssr);
-    VolneHledani = s.readFlag(sec, QStringLiteral("VolneHledani"), d.VolneHledani);
-    const QString web = s.readText(sec, QStringLiteral("Web"), d.Web).trimmed();
-    Web = web.isEmpty() ? d.Web : web;
+    for (const StoredOption& option : kStoredOptions) {
+        const QString key = QString::fromLatin1(option.key);
+        std::visit(Overloaded{[&](Flag f) { this->*f.member = s.readFlag(sec, key, d.*f.member); },
+                              [&](Colour c) {
+                                  // Colours are 32-bit; anything wider is not a colour.
+                                  const qint64 v = s.readNumber(sec, key, d.*c.member);
+                                  this->*c.member = (v >= INT32_MIN && v <= UINT32_MAX)
+                                      ? static_cast<qint32>(static_cast<quint32>(v))
+                                      : d.*c.member;
+                              },
+                              [&](IconPair p) {
+                                  const qint64 v = s.readNumber(sec, key, d.*p.member);
+                                  this->*p.member = (v >= 1 && v <= 6) ? static_cast<int>(v) : 1;
+                              },
+                              [&](Text t) {
+                                  const QString v = s.readText(sec, key, d.*t.member).trimmed();
+                                  this->*t.member = v.isEmpty() ? d.*t.member : v;
+                              }},
+                   option.member);
+    }
 }
 
 void Settings::save(SettingsStore& s, const QString& key) const
 {
     const QString& sec = kAlmanorSection;
-    auto flag = [&](bool v) { s.writeFlag(sec, key, v); };
-    auto number = [&](qint64 v) { s.writeNumber(sec, key, v); };
-    if (key == u"Panel")
-        flag(Panel);
-    else if (key == u"Auto")
-        flag(Auto);
-    else if (key == u"Start")
-        flag(Start);
-    else if (key == u"StartPanel")
-        flag(StartPanel);
-    else if (key == u"AutoJmenoFoto")
-        flag(AutoJmenoFoto);
-    else if (key == u"Pozadi")
-        number(Pozadi);
-    else if (key == u"Pismo")
-        number(Pismo);
-    else if (key == u"Sex")
-        flag(Sex);
-    else if (key == u"Ikony")
-        number(Ikony);
-    else if (key == u"Chyba")
-        flag(Chyba);
-    else if (key == u"VelikostFotek")
-        flag(VelikostFotek);
-    else if (key == u"StartPodminka")
-        flag(StartPodminka);
-    else if (key == u"StartCssr")
-        flag(StartCssr);
-    else if (key == u"VolneHledani")
-        flag(VolneHledani);
-    else if (key == u"Web")
-        s.writeText(sec, key, Web);
-    else
-        Q_ASSERT_X(false, "Settings::save", "unknown key");
+    for (const StoredOption& option : kStoredOptions) {
+        if (key != QLatin1String(option.key))
+            continue;
+        std::visit(Overloaded{[&](Flag f) { s.writeFlag(sec, key, this->*f.member); },
+                              [&](Colour c) { s.writeNumber(sec, key, this->*c.member); },
+                              [&](IconPair p) { s.writeNumber(sec, key, this->*p.member); },
+                              [&](Text t) { s.writeText(sec, key, this->*t.member); }},
+                   option.member);
+        return;
+    }
+    Q_ASSERT_X(false, "Settings::save", "unknown key");
 }
 
 void Settings::saveSettingsWindowKeys(SettingsStore& s) const
 {
-    for (const char* key : {"Auto", "AutoJmenoFoto", "Pozadi", "Pismo", "Sex", "Ikony", "Chyba", "VelikostFotek",
-                            "StartPodminka", "StartCssr", "VolneHledani"})
+    for (const char* key : kSettingsWindowKeys)
         save(s, QString::fromLatin1(key));
 }

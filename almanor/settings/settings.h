@@ -13,40 +13,45 @@ inline const QString kAlmanorSection = QStringLiteral("NASTAV");
 // another ("Web"); only web addresses are ever opened.
 inline const QString kAlmanorWebDefault = QStringLiteral("https://almanor.example.org/");
 
+// Each option is named by what it does; the key it is stored under is in
+// the table of settings.cpp (and in the comment beside it).
 struct Settings {
-    bool Panel = true;          // today's anniversaries at start
-    bool Auto = true;           // the editor saves at once
-    bool Start = true;          // database active at closing; true = Czech and Slovak
-    bool StartPanel = true;     // the main window starts maximized
-    bool AutoJmenoFoto = true;  // photo file names made from the person's name
-    qint32 Pozadi = 8421376;    // background colour, &H808000
-    qint32 Pismo = 16777215;    // caption colour, white
-    bool Sex = true;            // the record view shows the sex icon
-    int Ikony = 1;              // sex icon pair 1..6
-    bool Chyba = true;          // a failed name search retries shortened
-    bool VelikostFotek = true;  // inserted photos checked against 220 x 290
-    bool StartPodminka = false; // true: start with "Start"; false: with "StartCssr"
-    bool StartCssr = true;      // start database when StartPodminka is off
-    // The name box, its suggestions, the result panel's find box and the
-    // searches in the middle of the name, in the field and in the text
-    // compare without diacritics and word by word; off: they ignore the
-    // letter case only, and the name box matches a name from its beginning.
-    bool VolneHledani = false;
+    bool anniversariesAtStart = true;  // "Panel": today's anniversaries at start
+    bool editorSavesAtOnce = true;     // "Auto": the editor saves at once
+    bool lastDatabaseCzech = true;     // "Start": database active at closing; true = Czech and Slovak
+    bool startMaximized = true;        // "StartPanel": the main window starts maximized
+    bool photoNamesFromPerson = true;  // "AutoJmenoFoto": photo file names made from the person's name
+    qint32 backgroundColour = 8421376; // "Pozadi": background colour, &H808000
+    qint32 captionColour = 16777215;   // "Pismo": caption colour, white
+    bool showSexIcon = true;           // "Sex": the record view shows the sex icon
+    int sexIconPair = 1;               // "Ikony": sex icon pair 1..6
+    bool retryShortenedName = true;    // "Chyba": a failed name search retries shortened
+    bool checkPhotoSize = true;        // "VelikostFotek": inserted photos checked against 220 x 290
+    bool startWithLastDatabase =
+        false;                  // "StartPodminka": true: start with lastDatabaseCzech; false: with startWithCzech
+    bool startWithCzech = true; // "StartCssr": start database when startWithLastDatabase is off
+    // "VolneHledani": the name box, its suggestions, the result panel's find
+    // box and the searches in the middle of the name, in the field and in
+    // the text compare without diacritics and word by word; off: they ignore
+    // the letter case only, and the name box matches a name from its
+    // beginning.
+    bool looseSearch = false;
 
-    // The address of the about box's link line; read, never written.
-    QString Web = kAlmanorWebDefault;
+    // "Web": the address of the about box's link line; read, never written.
+    QString webAddress = kAlmanorWebDefault;
 
-    // Reads every key; a missing or unreadable value gives its default, and
-    // an "Ikony" outside 1..6 reads as 1.
+    // Reads every key; a missing or unreadable value gives its default, a
+    // colour wider than 32 bits its default, and a sex icon pair outside
+    // 1..6 reads as 1.
     void load(const SettingsStore& store);
     // Writes one key in its stored text form.
     void save(SettingsStore& store, const QString& key) const;
     // The keys the settings window writes.
     void saveSettingsWindowKeys(SettingsStore& store) const;
 
-    // The colours of every window: Pozadi and Pismo.
-    ColourScheme colourScheme() const { return ColourScheme::fromStored(Pozadi, Pismo); }
+    // The colours of every window.
+    ColourScheme colourScheme() const { return ColourScheme::fromStored(backgroundColour, captionColour); }
 
     // The database to open at start: true = Czech and Slovak.
-    bool startWithCzechDatabase() const { return StartPodminka ? Start : StartCssr; }
+    bool startWithCzechDatabase() const { return startWithLastDatabase ? lastDatabaseCzech : startWithCzech; }
 };

@@ -134,7 +134,7 @@ void TestDeletePerson::deletes()
     d.showAlone(pos);
     const QString name = d.f.table.at(pos).Name;
     const QString file = trimBlanks(d.f.table.at(pos).PhotoFile);
-    d.f.settings.Auto = false; // saved whatever the setting says
+    d.f.settings.editorSavesAtOnce = false; // saved whatever the setting says
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
 

@@ -414,7 +414,7 @@ void TestEditorWindow::photoFrame()
 
     // With AutoJmenoFoto off the chosen file's own name is proposed.
     WindowFixture g;
-    g.settings.AutoJmenoFoto = false;
+    g.settings.photoNamesFromPerson = false;
     g.open(EditorMode::New);
     g.field(1)->setText(QStringLiteral("Zeman Jan"));
     g.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);

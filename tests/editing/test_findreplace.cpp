@@ -313,8 +313,8 @@ void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
 void TestFindReplace::window()
 {
     EditorFixture f(persons());
-    f.settings.Pozadi = 0x00C0FFC0;
-    f.settings.Pismo = 0x00800000;
+    f.settings.backgroundColour = 0x00C0FFC0;
+    f.settings.captionColour = 0x00800000;
     WindowColours::setScheme(f.settings.colourScheme());
     ReplaceWindow w(f.app.editing());
     QCOMPARE(w.objectName(), QStringLiteral("Form25"));

@@ -85,7 +85,7 @@ void TestPhotos::chooseChecksTheSize()
     QFETCH(bool, sizeCheck);
     QFETCH(bool, asked);
     EditorFixture f;
-    f.settings.VelikostFotek = sizeCheck;
+    f.settings.checkPhotoSize = sizeCheck;
     auto editor = withAcceptedPhoto(f, EditorMode::New, QStringLiteral("prvni.jpg"));
     QVERIFY(editor->newPhotoAccepted());
     const QImage first = editor->thumbnail();
@@ -384,7 +384,7 @@ void TestPhotos::removeDeletesOnlyWhatNobodyNames()
 void TestPhotos::removalWaitsForTheSave()
 {
     EditorFixture f({person(QStringLiteral("Čapek Karel"), {.photo = "karel.jpg", .sex = "muz"})});
-    f.settings.Auto = false;
+    f.settings.editorSavesAtOnce = false;
     f.photo(QStringLiteral("karel.jpg"));
     f.show(1);
     auto editor = f.editor(EditorMode::Edit);

@@ -175,7 +175,7 @@ void TestRecordEditor::newModeDuplicate()
     QFETCH(int, persons);
     QFETCH(int, typedOnes);
     EditorFixture f(threePersons());
-    f.settings.Auto = false; // DatabaseChanged tells what was stored
+    f.settings.editorSavesAtOnce = false; // DatabaseChanged tells what was stored
     const QByteArray fileBefore = f.env.readFile(QStringLiteral("csr230.dat"));
     f.answers = {answer};
     auto editor = f.editor(EditorMode::New);
@@ -328,7 +328,7 @@ void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
 void TestRecordEditor::withoutAutoTheChangeStaysUnsaved()
 {
     EditorFixture f(threePersons());
-    f.settings.Auto = false;
+    f.settings.editorSavesAtOnce = false;
     const QByteArray fileBefore = f.env.readFile(QStringLiteral("csr230.dat"));
     QSignalSpy saveCommands(&f.session, &DatabaseSession::saveCommandsEnabledChanged);
     auto editor = f.editor(EditorMode::New);

@@ -224,7 +224,7 @@ void TestTransferBox::photoHeldByTheBoxStays()
     QFETCH(Fate, fate);
     QFETCH(bool, autoSave);
     Box b;
-    b.f.settings.Auto = autoSave;
+    b.f.settings.editorSavesAtOnce = autoSave;
     b.f.show(1);
     QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));

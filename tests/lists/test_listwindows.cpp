@@ -926,8 +926,8 @@ void TestListWindows::helpTexts()
 void TestListWindows::colourScheme()
 {
     Fixture f;
-    f.settings.Pozadi = 0x000000FF; // red
-    f.settings.Pismo = 0x0000FF00;  // green
+    f.settings.backgroundColour = 0x000000FF; // red
+    f.settings.captionColour = 0x0000FF00;    // green
     WindowColours::setScheme(f.settings.colourScheme());
     const QColor red(255, 0, 0), green(0, 255, 0);
 

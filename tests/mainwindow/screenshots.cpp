@@ -81,8 +81,8 @@ int main(int argc, char* argv[])
     AlmanorApp program(folder, dialogs, store);
     Settings& settings = program.settings();
     settings.load(store);
-    settings.StartPanel = false;
-    settings.Panel = false;
+    settings.startMaximized = false;
+    settings.anniversariesAtStart = false;
     WindowColours::setScheme(settings.colourScheme());
 
     bool ok = true;

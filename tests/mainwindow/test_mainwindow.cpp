@@ -895,7 +895,7 @@ void TestMainWindow::colourScheme()
     QVERIFY(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->palette().color(QPalette::Base) != back);
 
     // A change of the settings shows once the scheme is set again.
-    f.settings.Pozadi = 0x00FF00;
+    f.settings.backgroundColour = 0x00FF00;
     WindowColours::setScheme(f.settings.colourScheme());
     QCOMPARE(f.get<QWidget>(QStringLiteral("Frame1"))->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
 }
@@ -994,7 +994,7 @@ void TestMainWindow::startup()
     start.run();
     QVERIFY(start.splash() && start.splash()->isVisible());
     QVERIFY(start.mainWindow() && !start.mainWindow()->isVisible());
-    QCOMPARE(p.settings.StartCssr, false); // settings were read
+    QCOMPARE(p.settings.startWithCzech, false); // settings were read
     QCOMPARE(p.session.active(), PersonDatabase::svet);
     QCOMPARE(p.table.count(), 4);
     // The entries of recent persons belong to the database that was loaded.

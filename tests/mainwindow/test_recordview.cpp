@@ -343,7 +343,7 @@ void TestRecordView::sexIconsFollowTheSettings()
         {"Čapek Karel", false, false, false},  {"Destinnová Ema", false, false, false},
     };
     for (const Case& c : cases) {
-        f.settings.Sex = c.setting;
+        f.settings.showSexIcon = c.setting;
         f.window->RenderPerson(f.indexOf(QString::fromUtf8(c.name)));
         QCOMPARE(male->isVisible(), c.male);
         QCOMPARE(female->isVisible(), c.female);
@@ -356,7 +356,7 @@ void TestRecordView::iconPairChosenByIkony()
     auto* male = f.get<QLabel>(QStringLiteral("Picture10"));
     auto* female = f.get<QLabel>(QStringLiteral("Picture12"));
     for (int k = 1; k <= 6; ++k) {
-        f.settings.Ikony = k;
+        f.settings.sexIconPair = k;
         f.window->onActivated();
         const QImage m = male->pixmap().toImage();
         const QImage w = female->pixmap().toImage();

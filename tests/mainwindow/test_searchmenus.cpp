@@ -173,7 +173,7 @@ private Q_SLOTS:
         f.window->toolbarAction(QStringLiteral("vyroci"))->trigger();
         QCOMPARE(f.modals.size(), 2);
         // The start-up timer opens them as the menu item does.
-        f.settings.Panel = true;
+        f.settings.anniversariesAtStart = true;
         f.window->onActivated();
         QTRY_COMPARE(f.modals.size(), 3);
         QCOMPARE(f.modals.last(), QStringLiteral("Form8"));

@@ -58,8 +58,8 @@ private Q_SLOTS:
     {
         TestEnv env;
         ::Settings settings;
-        settings.Pozadi = 0x0000FF; // red
-        settings.Pismo = 0x00FF00;  // green
+        settings.backgroundColour = 0x0000FF; // red
+        settings.captionColour = 0x00FF00;    // green
         WindowColours::setScheme(settings.colourScheme());
         NewsSummary s{QStringLiteral("1. května 2024"), 12, 7, 3, 4, 5, 2, 3};
         NewsSummaryWindow w(s);
@@ -117,8 +117,8 @@ private Q_SLOTS:
     void mergeDialogShowsBothAndMarksDifferences()
     {
         MergeFixture f(1);
-        f.settings.Pozadi = 0x0000FF;
-        f.settings.Pismo = 0x00FF00;
+        f.settings.backgroundColour = 0x0000FF;
+        f.settings.captionColour = 0x00FF00;
         WindowColours::setScheme(f.settings.colourScheme());
         NewsMergeDialog d(f.table, f.merge, f.news);
         QCOMPARE(d.objectName(), QStringLiteral("Form23"));

@@ -65,7 +65,7 @@ struct Session : ServicesFixture {
             env.writeFile(db == 0 ? QStringLiteral("csr230.dat") : QStringLiteral("svet230.dat"),
                           writePersonFile(sorted));
         }
-        settings.Chyba = false;
+        settings.retryShortenedName = false;
         session.setActiveDatabase(PersonDatabase::csr);
         QVERIFY(session.load(session.activeFilePath()));
         session.setActiveFileStamp(fileStampOf(session.activeFilePath()));
@@ -111,7 +111,7 @@ struct Session : ServicesFixture {
     void add()
     {
         const PersonRecord p = freshPerson();
-        settings.Auto = random.bounded(2);
+        settings.editorSavesAtOnce = random.bounded(2);
         RecordEditor editor(app.editing(), EditorMode::New);
         QCOMPARE(editor.ok(fieldsOf(p)), OkEnd::Stored);
         memory[active()] << p;
@@ -132,7 +132,7 @@ struct Session : ServicesFixture {
                                          [&](const PersonRecord& p) { return p.Name == before.Name; });
         if (random.bounded(3) == 0 || named > 1)
             after.Name = name();
-        settings.Auto = random.bounded(2);
+        settings.editorSavesAtOnce = random.bounded(2);
         RecordEditor editor(app.editing(), EditorMode::Edit);
         QCOMPARE(editor.ok(fieldsOf(after)), OkEnd::Stored);
         QList<PersonRecord>& m = memory[active()];
@@ -199,7 +199,7 @@ struct Session : ServicesFixture {
         if (std::any_of(memory[active()].begin(), memory[active()].end(),
                         [&](const PersonRecord& p) { return p.Name == carried.Name; }))
             return; // carried there before: the duplicate question is the editor's test
-        settings.Auto = random.bounded(2);
+        settings.editorSavesAtOnce = random.bounded(2);
         RecordEditor editor(app.editing(), EditorMode::New);
         EditorFields fields;
         QVERIFY(editor.VybratSchranku(fields));
@@ -211,7 +211,7 @@ struct Session : ServicesFixture {
     // After a store: a save under Auto wrote the file.
     void stored()
     {
-        if (settings.Auto) {
+        if (settings.editorSavesAtOnce) {
             file[active()] = memory[active()];
             changed = false;
         } else {

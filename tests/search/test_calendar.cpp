@@ -98,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QString, births);
         QFETCH(QString, deaths);
         SearchFixture f;
-        f.settings.Chyba = true;
+        f.settings.retryShortenedName = true;
         f.load({born(QStringLiteral("Adam 1901"), QStringLiteral("14.12.1901")),
                 born(QStringLiteral("Bára 1950"), QStringLiteral("14.12.1950")),
                 born(QStringLiteral("Cecil 4.12."), QStringLiteral("4.12.1950")),
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QString, person);
         SearchFixture f;
-        f.settings.Chyba = true;
+        f.settings.retryShortenedName = true;
         QList<PersonRecord> all = {born(QStringLiteral("Adam"), QStringLiteral("14.12.1901")),
                                    born(QStringLiteral("Bára"), QStringLiteral("14.12.1950")),
                                    born(QStringLiteral("Cecil"), QStringLiteral("14.12.1930")),

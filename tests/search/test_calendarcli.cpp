@@ -61,8 +61,8 @@ struct SampleWindow : MainWindowFixture {
     {
         file = env.path(world ? QStringLiteral("svet230.dat") : QStringLiteral("csr230.dat"));
         QFile::copy(QStringLiteral(ALMANOR_SAMPLE_DIR "/") + QFileInfo(file).fileName(), file);
-        settings.StartCssr = !world;
-        settings.StartPodminka = false;
+        settings.startWithCzech = !world;
+        settings.startWithLastDatabase = false;
         engine.setToday(today);
         window = std::make_unique<MainWindow>(app);
         window->LoadStartDatabase();

@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(f.navigation.query(), QStringLiteral("Novák Jan"));
         QVERIFY(!w.isVisible());
         QVERIFY(!f.env.store->readFlag(kAlmanorSection, QStringLiteral("Panel"), true));
-        QVERIFY(!f.settings.Panel);
+        QVERIFY(!f.settings.anniversariesAtStart);
         // The two lines of namesakes are two different persons.
         QVERIFY(w.list(list).positionAt(0) != w.list(list).positionAt(1));
     }

@@ -179,7 +179,7 @@ private Q_SLOTS:
     {
         SearchFixture f;
         f.load(looseNames());
-        QVERIFY(!f.settings.VolneHledani);
+        QVERIFY(!f.settings.looseSearch);
         QCOMPARE(f.engine.typedNameRule(), NameRule::Beginning);
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("SILH"), f.engine.typedNameRule())->size(), 0);
         QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("ŠILH"), f.engine.typedNameRule())),
@@ -189,7 +189,7 @@ private Q_SLOTS:
         searchName(f.engine, f.navigation, QStringLiteral("ANT"), f.engine.typedNameRule());
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
         f.env.dialogs.clear();
-        f.settings.Chyba = false;
+        f.settings.retryShortenedName = false;
         searchName(f.engine, f.navigation, QStringLiteral("DVORAK"), f.engine.typedNameRule());
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound}); // DVOR is not DVOŘ
         f.run(SearchMode::InActivity, QStringLiteral("hudebni"));
@@ -204,7 +204,7 @@ private Q_SLOTS:
     void nameBoxWhenOn()
     {
         SearchFixture f;
-        f.settings.VolneHledani = true;
+        f.settings.looseSearch = true;
         f.load(looseNames());
         const NameRule rule = f.engine.typedNameRule();
         QCOMPARE(rule, NameRule::Loose);
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QStringList, expected);
         SearchFixture f;
-        f.settings.VolneHledani = true;
+        f.settings.looseSearch = true;
         f.load(looseNames());
         f.run(mode, query);
         QCOMPARE(f.found(), expected);
@@ -270,7 +270,7 @@ private Q_SLOTS:
         const int dvorak = f.positionOf(QStringLiteral("Dvořák Antonín")) - 1;
         QCOMPARE(model.findRow(QStringLiteral("dvorak")), 0); // off: DVORAK is not in Dvořák
         QCOMPARE(model.findRow(QStringLiteral("dvoř")), dvorak);
-        f.settings.VolneHledani = true;
+        f.settings.looseSearch = true;
         QCOMPARE(model.findRow(QStringLiteral("dvorak")), dvorak);
         QCOMPARE(model.findRow(QStringLiteral(" antonin  dvo ")), dvorak);
         QCOMPARE(model.findRow(QStringLiteral("zzz")), 0);
@@ -281,7 +281,7 @@ private Q_SLOTS:
     void changedNamesAreFoldedAgain()
     {
         SearchFixture f;
-        f.settings.VolneHledani = true;
+        f.settings.looseSearch = true;
         f.load(looseNames());
         const NameRule rule = f.engine.typedNameRule();
         QCOMPARE(f.engine.NameSuggestions(QStringLiteral("STASTNY"), rule)->size(), 0);
@@ -296,7 +296,7 @@ private Q_SLOTS:
     void foldedAheadWhenOn()
     {
         SearchFixture f;
-        f.settings.VolneHledani = true;
+        f.settings.looseSearch = true;
         f.load(looseNames());
         QTRY_VERIFY(f.engine.foldedCopy().looseReserved());
         QCOMPARE(f.engine.foldedCopy().field(f.table, 1, FoldedCopy::LooseText),

@@ -159,8 +159,8 @@ private Q_SLOTS:
         QCOMPARE(r.code, 0);
         const QJsonObject tool = r.json();
 
-        f.settings.StartCssr = !world;
-        f.settings.StartPodminka = false;
+        f.settings.startWithCzech = !world;
+        f.settings.startWithLastDatabase = false;
         MainWindow window(f.app);
         window.LoadStartDatabase();
         window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(typed);

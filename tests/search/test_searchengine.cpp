@@ -112,7 +112,7 @@ private Q_SLOTS:
 
         SearchFixture f;
         f.load(namesForSearch());
-        f.settings.Chyba = retry;
+        f.settings.retryShortenedName = retry;
         const SearchOutcome out = f.run(M::NameBeginning, query);
         QCOMPARE(joined(f.found()), found);
         QCOMPARE(f.navigation.query(), finalQuery);

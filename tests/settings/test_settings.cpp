@@ -15,12 +15,13 @@ private Q_SLOTS:
         TestEnv env;
         Settings s;
         s.load(*env.store);
-        QCOMPARE(s.Pozadi, 0x808000);
-        QCOMPARE(s.Pismo, 0xFFFFFF);
-        QCOMPARE(s.Ikony, 1);
-        QVERIFY(s.Panel && s.Auto && s.Start && s.StartPanel && s.Sex && s.Chyba && s.StartCssr);
-        QVERIFY(!s.StartPodminka);
-        QVERIFY(!s.VolneHledani); // the loose search is off until chosen
+        QCOMPARE(s.backgroundColour, 0x808000);
+        QCOMPARE(s.captionColour, 0xFFFFFF);
+        QCOMPARE(s.sexIconPair, 1);
+        QVERIFY(s.anniversariesAtStart && s.editorSavesAtOnce && s.lastDatabaseCzech && s.startMaximized
+                && s.showSexIcon && s.retryShortenedName && s.startWithCzech);
+        QVERIFY(!s.startWithLastDatabase);
+        QVERIFY(!s.looseSearch); // the loose search is off until chosen
         QVERIFY(s.startWithCzechDatabase());
     }
 
@@ -78,8 +79,8 @@ private Q_SLOTS:
     {
         TestEnv env;
         Settings s;
-        s.Start = false;
-        s.Pozadi = kSystemButtonFace;
+        s.lastDatabaseCzech = false;
+        s.backgroundColour = kSystemButtonFace;
         s.save(*env.store, QStringLiteral("Start"));
         s.save(*env.store, QStringLiteral("Pozadi"));
         env.store->sync();

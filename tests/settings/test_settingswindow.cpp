@@ -55,9 +55,9 @@ private Q_SLOTS:
     void opensWithTheSettings()
     {
         Window w;
-        w.settings.Sex = false;
-        w.settings.Ikony = 4;
-        w.settings.Chyba = false;
+        w.settings.showSexIcon = false;
+        w.settings.sexIconPair = 4;
+        w.settings.retryShortenedName = false;
         w.env.store->writeText(kAlmanorSection, "StartCssr", "False");
         w.env.store->writeText(kAlmanorSection, "StartPodminka", "True");
         w.open();
@@ -142,8 +142,8 @@ private Q_SLOTS:
         QFETCH(qint32, backgroundAfter);
         QFETCH(qint32, textAfter);
         Window w;
-        w.settings.Pismo = text;
-        w.settings.Pozadi = background;
+        w.settings.captionColour = text;
+        w.settings.backgroundColour = background;
         w.open();
         const QColor before = w.windowBackground();
         w.env.dialogs.planColor(chosen.isValid() ? std::optional<QColor>(chosen.value<QColor>()) : std::nullopt);
@@ -161,15 +161,15 @@ private Q_SLOTS:
         if (backgroundAfter == background)
             QCOMPARE(w.windowBackground(), before);
         // Nothing reaches the settings before OK.
-        QCOMPARE(w.settings.Pozadi, background);
-        QCOMPARE(w.settings.Pismo, text);
+        QCOMPARE(w.settings.backgroundColour, background);
+        QCOMPARE(w.settings.captionColour, text);
     }
 
     void originalAndSystemColours()
     {
         Window w;
-        w.settings.Pozadi = 0x123456;
-        w.settings.Pismo = 0x654321;
+        w.settings.backgroundColour = 0x123456;
+        w.settings.captionColour = 0x654321;
         w.open();
         w.click("Command1");
         QCOMPARE(w.window->pending().background, kSystemButtonFace);
@@ -244,7 +244,7 @@ private Q_SLOTS:
         TestEnv out;
         again.save(*out.store, key);
         QCOMPARE(out.store->readText(kAlmanorSection, key, {}), stored);
-        QCOMPARE(again.Pozadi, w.settings.Pozadi);
+        QCOMPARE(again.backgroundColour, w.settings.backgroundColour);
     }
 
     // Zpět stores nothing and changes nothing but the icon pair, which holds for this run.
@@ -257,20 +257,20 @@ private Q_SLOTS:
         w.click("Check4");
         w.click("Check2");
         w.click("Option3(4)");
-        QCOMPARE(w.settings.Ikony, 4);
+        QCOMPARE(w.settings.sexIconPair, 4);
         w.click("ComZpet");
         QCOMPARE(w.window->result(), int(QDialog::Rejected));
-        QCOMPARE(w.settings.Ikony, 4);
-        QCOMPARE(w.settings.Pozadi, 0x808000);
-        QVERIFY(w.settings.Auto);
-        QVERIFY(!w.settings.StartPodminka);
+        QCOMPARE(w.settings.sexIconPair, 4);
+        QCOMPARE(w.settings.backgroundColour, 0x808000);
+        QVERIFY(w.settings.editorSavesAtOnce);
+        QVERIFY(!w.settings.startWithLastDatabase);
         w.env.store->sync();
         QVERIFY(w.env.store->readText(kAlmanorSection, "Ikony", "-") == u"-");
         QVERIFY(w.env.store->readText(kAlmanorSection, "Pozadi", "-") == u"-");
         // The next start shows the pair stored before.
         Settings next;
         next.load(*w.env.store);
-        QCOMPARE(next.Ikony, 1);
+        QCOMPARE(next.sexIconPair, 1);
     }
 };
 
