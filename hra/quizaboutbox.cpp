@@ -21,7 +21,7 @@ QString aboutVersionLine()
 QuizAboutBox::QuizAboutBox(const QuizSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); })
-    , m_url(QUrl::fromUserInput(settings.Web))
+    , m_url(QUrl::fromUserInput(settings.webAddress))
 {
     setObjectName(QStringLiteral("QuizAboutBox"));
     setWindowTitle(QStringLiteral("O programu Hadolin..."));

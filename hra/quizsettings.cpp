@@ -6,6 +6,18 @@
 
 namespace {
 
+// The key each option is stored under in "NASTAV".
+namespace StoredKey {
+const QString backgroundColour = QStringLiteral("Pozadi");
+const QString textColour = QStringLiteral("Pismo");
+const QString readBothDatabases = QStringLiteral("StartObeDatabaze");
+const QString startWithCzech = QStringLiteral("StartCssr");
+const QString startWithLastGame = QStringLiteral("StartHra");
+const QString lastGame = QStringLiteral("CisloHry");
+const QString onlyWithPhoto = QStringLiteral("Obrazek");
+const QString webAddress = QStringLiteral("Web");
+} // namespace StoredKey
+
 qint32 readColour(const SettingsStore& store, const QString& key, qint32 defaultValue)
 {
     const qint64 v = store.readNumber(kHadolinSection, key, defaultValue);
@@ -20,31 +32,31 @@ qint32 readColour(const SettingsStore& store, const QString& key, qint32 default
 void QuizSettings::load(const SettingsStore& store)
 {
     const QuizSettings defaults;
-    Pozadi = readColour(store, QStringLiteral("Pozadi"), defaults.Pozadi);
-    Pismo = readColour(store, QStringLiteral("Pismo"), defaults.Pismo);
-    StartObeDatabaze = store.readFlag(kHadolinSection, QStringLiteral("StartObeDatabaze"), defaults.StartObeDatabaze);
-    StartCssr = store.readFlag(kHadolinSection, QStringLiteral("StartCssr"), defaults.StartCssr);
-    StartHra = store.readFlag(kHadolinSection, QStringLiteral("StartHra"), defaults.StartHra);
-    const qint64 game = store.readNumber(kHadolinSection, QStringLiteral("CisloHry"), defaults.CisloHry);
-    CisloHry = (game >= 1 && game <= 3) ? static_cast<int>(game) : 1;
-    Obrazek = store.readFlag(kHadolinSection, QStringLiteral("Obrazek"), defaults.Obrazek);
-    const QString web = store.readText(kHadolinSection, QStringLiteral("Web"), defaults.Web).trimmed();
-    Web = web.isEmpty() ? defaults.Web : web;
+    backgroundColour = readColour(store, StoredKey::backgroundColour, defaults.backgroundColour);
+    textColour = readColour(store, StoredKey::textColour, defaults.textColour);
+    readBothDatabases = store.readFlag(kHadolinSection, StoredKey::readBothDatabases, defaults.readBothDatabases);
+    startWithCzech = store.readFlag(kHadolinSection, StoredKey::startWithCzech, defaults.startWithCzech);
+    startWithLastGame = store.readFlag(kHadolinSection, StoredKey::startWithLastGame, defaults.startWithLastGame);
+    const qint64 game = store.readNumber(kHadolinSection, StoredKey::lastGame, defaults.lastGame);
+    lastGame = (game >= 1 && game <= 3) ? static_cast<int>(game) : 1;
+    onlyWithPhoto = store.readFlag(kHadolinSection, StoredKey::onlyWithPhoto, defaults.onlyWithPhoto);
+    const QString web = store.readText(kHadolinSection, StoredKey::webAddress, defaults.webAddress).trimmed();
+    webAddress = web.isEmpty() ? defaults.webAddress : web;
 }
 
 void QuizSettings::saveDialogKeys(SettingsStore& store) const
 {
-    store.writeNumber(kHadolinSection, QStringLiteral("Pozadi"), Pozadi);
-    store.writeNumber(kHadolinSection, QStringLiteral("Pismo"), Pismo);
-    store.writeFlag(kHadolinSection, QStringLiteral("StartObeDatabaze"), StartObeDatabaze);
-    store.writeFlag(kHadolinSection, QStringLiteral("StartCssr"), StartCssr);
-    store.writeFlag(kHadolinSection, QStringLiteral("Obrazek"), Obrazek);
-    store.writeFlag(kHadolinSection, QStringLiteral("StartHra"), StartHra);
+    store.writeNumber(kHadolinSection, StoredKey::backgroundColour, backgroundColour);
+    store.writeNumber(kHadolinSection, StoredKey::textColour, textColour);
+    store.writeFlag(kHadolinSection, StoredKey::readBothDatabases, readBothDatabases);
+    store.writeFlag(kHadolinSection, StoredKey::startWithCzech, startWithCzech);
+    store.writeFlag(kHadolinSection, StoredKey::onlyWithPhoto, onlyWithPhoto);
+    store.writeFlag(kHadolinSection, StoredKey::startWithLastGame, startWithLastGame);
     store.sync();
 }
 
 void QuizSettings::saveGameNumber(SettingsStore& store) const
 {
-    store.writeNumber(kHadolinSection, QStringLiteral("CisloHry"), CisloHry);
+    store.writeNumber(kHadolinSection, StoredKey::lastGame, lastGame);
     store.sync();
 }

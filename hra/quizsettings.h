@@ -16,23 +16,23 @@ inline constexpr qint32 kQuizTextDefault = 16777215;      // white
 inline const QString kQuizWebDefault = QStringLiteral("https://korvex.example/hadolin/");
 
 struct QuizSettings {
-    qint32 Pozadi = kQuizBackgroundDefault; // background colour (0x00BBGGRR or a system reference)
-    qint32 Pismo = kQuizTextDefault;        // text colour of labels, frames and check boxes
-    bool StartObeDatabaze = true;           // read both databases
-    bool StartCssr = true;                  // when not both: Czech and Slovak (true) or world (false)
-    bool StartHra = true;                   // start with the game played last
-    int CisloHry = 1;                       // the game played last, 1..3
-    bool Obrazek = true;                    // games 1 and 2 use only persons with a photo
-    QString Web = kQuizWebDefault;          // address behind the about box's link
+    qint32 backgroundColour = kQuizBackgroundDefault; // "Pozadi": background colour (0x00BBGGRR or a system reference)
+    qint32 textColour = kQuizTextDefault;             // "Pismo": text colour of labels, frames and check boxes
+    bool readBothDatabases = true;                    // "StartObeDatabaze": read both databases
+    bool startWithCzech = true;           // "StartCssr": when not both: Czech and Slovak (true) or world (false)
+    bool startWithLastGame = true;        // "StartHra": start with the game played last
+    int lastGame = 1;                     // "CisloHry": the game played last, 1..3
+    bool onlyWithPhoto = true;            // "Obrazek": games 1 and 2 use only persons with a photo
+    QString webAddress = kQuizWebDefault; // "Web": address behind the about box's link
 
-    // The colours of the quiz's windows: Pozadi and Pismo.
-    ColourScheme colourScheme() const { return ColourScheme::fromStored(Pozadi, Pismo); }
+    // The colours of the quiz's windows.
+    ColourScheme colourScheme() const { return ColourScheme::fromStored(backgroundColour, textColour); }
 
     // Reads every key; a missing or unreadable value gives its default, a
     // game number outside 1..3 reads as 1.
     void load(const SettingsStore& store);
     // The six keys the settings dialog stores.
     void saveDialogKeys(SettingsStore& store) const;
-    // CisloHry, stored when the quiz window closes.
+    // The game played last, stored when the quiz window closes.
     void saveGameNumber(SettingsStore& store) const;
 };

@@ -47,8 +47,8 @@ QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& st
     , m_settings(settings)
     , m_store(store)
     , m_dialogs(dialogs)
-    , m_pendingBackground(settings.Pozadi)
-    , m_pendingText(settings.Pismo)
+    , m_pendingBackground(settings.backgroundColour)
+    , m_pendingText(settings.textColour)
 {
     setObjectName(QStringLiteral("QuizSettingsDialog"));
     setWindowTitle(QStringLiteral("Nastavení programu "));
@@ -87,10 +87,10 @@ QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& st
     m_ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(348, 290, 100, 30));
 
     // The values of the settings.
-    (m_settings.StartCssr ? m_Option1 : m_Option2)->setChecked(true);
-    m_Check2->setChecked(m_settings.StartObeDatabaze);
-    m_Check1->setChecked(m_settings.Obrazek);
-    m_Check3->setChecked(m_settings.StartHra);
+    (m_settings.startWithCzech ? m_Option1 : m_Option2)->setChecked(true);
+    m_Check2->setChecked(m_settings.readBothDatabases);
+    m_Check1->setChecked(m_settings.onlyWithPhoto);
+    m_Check3->setChecked(m_settings.startWithLastGame);
     enableOptions();
     // The dialog in its own colours; what lies on its background in the
     // colours of a settings window.
@@ -168,12 +168,12 @@ void QuizSettingsDialog::systemColours()
 
 void QuizSettingsDialog::applyAndStore()
 {
-    m_settings.Pozadi = m_pendingBackground;
-    m_settings.Pismo = m_pendingText;
-    m_settings.Obrazek = m_Check1->isChecked();
-    m_settings.StartObeDatabaze = m_Check2->isChecked();
-    m_settings.StartHra = m_Check3->isChecked();
-    m_settings.StartCssr = m_Option1->isChecked();
+    m_settings.backgroundColour = m_pendingBackground;
+    m_settings.textColour = m_pendingText;
+    m_settings.onlyWithPhoto = m_Check1->isChecked();
+    m_settings.readBothDatabases = m_Check2->isChecked();
+    m_settings.startWithLastGame = m_Check3->isChecked();
+    m_settings.startWithCzech = m_Option1->isChecked();
     m_settings.saveDialogKeys(m_store);
     accept();
 }

@@ -9,9 +9,9 @@
 QStringList chosenDatabaseFiles(const QuizSettings& settings)
 {
     QStringList files;
-    if (settings.StartObeDatabaze || settings.StartCssr)
+    if (settings.readBothDatabases || settings.startWithCzech)
         files << kCzechDatabaseFile;
-    if (settings.StartObeDatabaze || !settings.StartCssr)
+    if (settings.readBothDatabases || !settings.startWithCzech)
         files << kWorldDatabaseFile;
     return files;
 }

@@ -97,9 +97,9 @@ QuizWindow::QuizWindow(QuizState& state, QWidget* parent)
     showQuizCount();
 
     // The game played last, or game 1.
-    if (!m_state.settings.StartHra)
-        m_state.settings.CisloHry = 1;
-    switchGame(m_state.settings.CisloHry);
+    if (!m_state.settings.startWithLastGame)
+        m_state.settings.lastGame = 1;
+    switchGame(m_state.settings.lastGame);
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -305,7 +305,7 @@ PhotoFailure QuizWindow::loadPhotosOf(const QuizQuestion& q)
 {
     if (q.game == 3)
         return loadPhoto(q.secondPerson, m_secondImage) ? PhotoFailure::None : PhotoFailure::Second;
-    if (!m_state.settings.Obrazek)
+    if (!m_state.settings.onlyWithPhoto)
         return PhotoFailure::None;
     if (!loadPhoto(q.firstPerson, m_Image1))
         return PhotoFailure::First;
@@ -321,7 +321,7 @@ void QuizWindow::nextQuestion()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_photos.rescan();
     const PhotoShelf& shelf = m_photos;
-    QuizDraws draws(m_state.table.persons, m_state.random, m_state.today(), m_state.settings.Obrazek,
+    QuizDraws draws(m_state.table.persons, m_state.random, m_state.today(), m_state.settings.onlyWithPhoto,
                     [&shelf](const PersonRecord& p) { return shelf.has(p.PhotoFile); });
     QuizQuestion q;
     const bool drawn =
@@ -351,7 +351,7 @@ void QuizWindow::UkazVyvolene()
     m_Label2->setText(trimBlanks(q.firstPerson.Activity));
     m_Label3->setText(trimBlanks(q.secondPerson.Name));
     m_Label4->setText(trimBlanks(q.secondPerson.Activity));
-    if (m_state.settings.Obrazek) {
+    if (m_state.settings.onlyWithPhoto) {
         FitPhoto(m_Picture1, m_Image1, kSmallPhotoWidth, kSmallPhotoHeight);
         FitPhoto(m_Picture2, m_secondImage, kSmallPhotoWidth, kSmallPhotoHeight);
         m_Picture1->show();
@@ -426,7 +426,7 @@ bool QuizWindow::event(QEvent* e)
 
 void QuizWindow::closeEvent(QCloseEvent* e)
 {
-    m_state.settings.CisloHry = m_flow.GameNumber;
+    m_state.settings.lastGame = m_flow.GameNumber;
     m_state.settings.saveGameNumber(m_state.settingsStore);
     QMainWindow::closeEvent(e);
 }

@@ -20,8 +20,8 @@ QList<PersonRecord> persons(const QString& prefix, int count)
 QuizSettings choice(bool both, bool czech)
 {
     QuizSettings s;
-    s.StartObeDatabaze = both;
-    s.StartCssr = czech;
+    s.readBothDatabases = both;
+    s.startWithCzech = czech;
     return s;
 }
 
@@ -34,17 +34,17 @@ private Q_SLOTS:
     {
         TestEnv env(kHadolinApplication);
         QuizSettings s;
-        s.Pozadi = 1;
-        s.StartHra = false;
+        s.backgroundColour = 1;
+        s.startWithLastGame = false;
         s.load(*env.store);
-        QCOMPARE(s.Pozadi, 8421376);
-        QCOMPARE(s.Pismo, 16777215);
-        QVERIFY(s.StartObeDatabaze);
-        QVERIFY(s.StartCssr);
-        QVERIFY(s.StartHra);
-        QCOMPARE(s.CisloHry, 1);
-        QVERIFY(s.Obrazek);
-        QCOMPARE(s.Web, kQuizWebDefault);
+        QCOMPARE(s.backgroundColour, 8421376);
+        QCOMPARE(s.textColour, 16777215);
+        QVERIFY(s.readBothDatabases);
+        QVERIFY(s.startWithCzech);
+        QVERIFY(s.startWithLastGame);
+        QCOMPARE(s.lastGame, 1);
+        QVERIFY(s.onlyWithPhoto);
+        QCOMPARE(s.webAddress, kQuizWebDefault);
     }
 
     void readsStoredValues_data()
@@ -97,13 +97,13 @@ private Q_SLOTS:
         env.store->writeText(kHadolinSection, key, stored);
         QuizSettings s;
         s.load(*env.store);
-        const QMap<QString, QString> fields{{"CisloHry", QString::number(s.CisloHry)},
-                                            {"Pozadi", QString::number(s.Pozadi)},
-                                            {"Pismo", QString::number(s.Pismo)},
-                                            {"Obrazek", SettingsStore::flagText(s.Obrazek)},
-                                            {"StartHra", SettingsStore::flagText(s.StartHra)},
-                                            {"StartCssr", SettingsStore::flagText(s.StartCssr)},
-                                            {"Web", s.Web}};
+        const QMap<QString, QString> fields{{"CisloHry", QString::number(s.lastGame)},
+                                            {"Pozadi", QString::number(s.backgroundColour)},
+                                            {"Pismo", QString::number(s.textColour)},
+                                            {"Obrazek", SettingsStore::flagText(s.onlyWithPhoto)},
+                                            {"StartHra", SettingsStore::flagText(s.startWithLastGame)},
+                                            {"StartCssr", SettingsStore::flagText(s.startWithCzech)},
+                                            {"Web", s.webAddress}};
         QCOMPARE(fields.value(key), read);
     }
 
@@ -112,13 +112,13 @@ private Q_SLOTS:
     {
         TestEnv env(kHadolinApplication);
         QuizSettings s;
-        s.Pozadi = 0x00FF00;
-        s.Pismo = 0;
-        s.StartObeDatabaze = false;
-        s.StartCssr = false;
-        s.Obrazek = false;
-        s.StartHra = true;
-        s.CisloHry = 2;
+        s.backgroundColour = 0x00FF00;
+        s.textColour = 0;
+        s.readBothDatabases = false;
+        s.startWithCzech = false;
+        s.onlyWithPhoto = false;
+        s.startWithLastGame = true;
+        s.lastGame = 2;
         s.saveDialogKeys(*env.store);
         QCOMPARE(env.store->readText(kHadolinSection, "CisloHry", "none"), QStringLiteral("none"));
         s.saveGameNumber(*env.store);
@@ -128,9 +128,9 @@ private Q_SLOTS:
             QVERIFY2(ini.contains(line), line);
         QuizSettings back;
         back.load(*env.store);
-        QCOMPARE(back.Pozadi, s.Pozadi);
-        QCOMPARE(back.CisloHry, 2);
-        QVERIFY(!back.StartCssr);
+        QCOMPARE(back.backgroundColour, s.backgroundColour);
+        QCOMPARE(back.lastGame, 2);
+        QVERIFY(!back.startWithCzech);
     }
 
     // QuizCount is the sum of the persons of the files read, Czech persons first.
@@ -214,7 +214,7 @@ private Q_SLOTS:
         ScriptedRandom random;
         QuizState state(env.folder(), env.dialogs, *env.store, random);
         state.readSettings();
-        state.settings.StartObeDatabaze = false;
+        state.settings.readBothDatabases = false;
         state.LoadQuizTable();
         QCOMPARE(state.QuizCount(), 0);
         QCOMPARE(env.dialogs.messages().size(), 1);

@@ -390,9 +390,9 @@ private Q_SLOTS:
         quiz.action("menunNastavProgram")->trigger();
         QCOMPARE(quiz.label("Label13")->text(), QStringLiteral("6"));
         QCOMPARE(quiz.state.table.at(1).Name, QStringLiteral("Novák Jan"));
-        QVERIFY(!quiz.state.settings.StartObeDatabaze);
-        QVERIFY(!quiz.state.settings.StartCssr);
-        QVERIFY(!quiz.state.settings.Obrazek);
+        QVERIFY(!quiz.state.settings.readBothDatabases);
+        QVERIFY(!quiz.state.settings.startWithCzech);
+        QVERIFY(!quiz.state.settings.onlyWithPhoto);
         QCOMPARE(quiz.env.store->readText(kHadolinSection, "StartCssr", {}), QStringLiteral("False"));
         QCOMPARE(quiz.env.store->readText(kHadolinSection, "StartObeDatabaze", {}), QStringLiteral("False"));
         QCOMPARE(quiz.env.store->readText(kHadolinSection, "Obrazek", {}), QStringLiteral("False"));
@@ -419,7 +419,7 @@ private Q_SLOTS:
         };
         quiz.action("menunNastavProgram")->trigger();
         QCOMPARE(quiz.label("Label13")->text(), QStringLiteral("4"));
-        QVERIFY(!quiz.state.settings.StartObeDatabaze);
+        QVERIFY(!quiz.state.settings.readBothDatabases);
         QCOMPARE(quiz.env.store->readText(kHadolinSection, "StartObeDatabaze", {}), QStringLiteral("False"));
         QCOMPARE(quiz.env.store->readText(kHadolinSection, "Pozadi", "none"), QStringLiteral("none"));
     }
@@ -429,8 +429,8 @@ private Q_SLOTS:
     {
         TestEnv env(kHadolinApplication);
         QuizSettings settings;
-        settings.StartObeDatabaze = false;
-        settings.StartCssr = true;
+        settings.readBothDatabases = false;
+        settings.startWithCzech = true;
         QuizSettingsDialog dialog(settings, *env.store, env.dialogs);
         auto* both = dialog.findChild<QCheckBox*>("Check2");
         auto* world = dialog.findChild<QRadioButton*>("Option2");
@@ -439,8 +439,8 @@ private Q_SLOTS:
         QVERIFY(!world->isEnabled());
         QVERIFY(!dialog.findChild<QRadioButton*>("Option1")->isEnabled());
         dialog.findChild<QPushButton*>("CommOK")->click();
-        QVERIFY(settings.StartObeDatabaze);
-        QVERIFY(!settings.StartCssr);
+        QVERIFY(settings.readBothDatabases);
+        QVERIFY(!settings.startWithCzech);
         QCOMPARE(env.store->readText(kHadolinSection, "StartCssr", {}), QStringLiteral("False"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -494,8 +494,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QCheckBox*>("Check1")->palette().color(QPalette::WindowText), colorFromStored(text));
         QCOMPARE(dialog.palette().color(QPalette::Window), colorFromStored(background));
         dialog.findChild<QPushButton*>("CommOK")->click();
-        QCOMPARE(settings.Pozadi, background);
-        QCOMPARE(settings.Pismo, text);
+        QCOMPARE(settings.backgroundColour, background);
+        QCOMPARE(settings.textColour, text);
         QCOMPARE(env.store->readNumber(kHadolinSection, "Pozadi", -1), qint64(background));
         QCOMPARE(env.store->readNumber(kHadolinSection, "Pismo", -1), qint64(text));
         QCOMPARE(env.dialogs.unplanned, 0);
@@ -505,8 +505,8 @@ private Q_SLOTS:
     {
         TestEnv env(kHadolinApplication);
         QuizSettings settings;
-        settings.Pozadi = 0x123456;
-        settings.Pismo = 0x654321;
+        settings.backgroundColour = 0x123456;
+        settings.textColour = 0x654321;
         QuizSettingsDialog dialog(settings, *env.store, env.dialogs);
         dialog.findChild<QPushButton*>("Command1")->click();
         QCOMPARE(dialog.pendingBackground(), kSystemButtonFace);
@@ -514,7 +514,7 @@ private Q_SLOTS:
         dialog.findChild<QPushButton*>("ComOriginal")->click();
         QCOMPARE(dialog.pendingBackground(), kQuizBackgroundDefault);
         QCOMPARE(dialog.pendingText(), kQuizTextDefault);
-        QCOMPARE(settings.Pozadi, 0x123456); // nothing applied before OK
+        QCOMPARE(settings.backgroundColour, 0x123456); // nothing applied before OK
         dialog.findChild<QPushButton*>("Command1")->click();
         dialog.findChild<QPushButton*>("CommOK")->click();
         QCOMPARE(env.store->readText(kHadolinSection, "Pozadi", {}), QString::number(kSystemButtonFace));
@@ -561,7 +561,7 @@ private Q_SLOTS:
         QFETCH(QString, opened);
         QuizSettings settings;
         if (!web.isEmpty())
-            settings.Web = web;
+            settings.webAddress = web;
         QuizAboutBox box(settings);
         QCOMPARE(box.windowTitle(), QStringLiteral("O programu Hadolin..."));
         const QString line = box.findChild<QLabel*>("lblVersion")->text();
