@@ -31,7 +31,7 @@ DatabaseFileInfo readFileInfo(const QString& folder, const QString& name)
 
 } // namespace
 
-DatabaseInfo NactiUdaje(const QString& folder)
+DatabaseInfo readDatabaseInfo(const QString& folder)
 {
     DatabaseInfo info;
     const char* const names[] = {"csr230.dat", "csr230.bak", "svet230.dat", "svet230.bak"};

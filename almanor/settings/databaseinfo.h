@@ -26,7 +26,7 @@ inline constexpr qint64 kCountLineLimit = 256;
 
 // Reads the values of the files in a program folder (NactiUdaje). Only the
 // first line of each file is read, and of it at most kCountLineLimit bytes.
-DatabaseInfo NactiUdaje(const QString& folder);
+DatabaseInfo readDatabaseInfo(const QString& folder);
 
 // "15. 12. 2026 10:04:31"
 QString czechDateTime(const QDateTime& time);

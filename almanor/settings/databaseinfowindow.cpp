@@ -69,14 +69,14 @@ DatabaseInfoWindow::DatabaseInfoWindow(const QString& programFolder, QWidget* pa
     m_values[12]->move(m_values[12]->x() + 12, m_values[12]->y());
     findChild<QLabel*>(indexedName("Label1", 12))->move(26, top + 4);
 
-    m_ComZpet = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("ComZpet"));
-    m_ComZpet->setGeometry(14 + kCaptionWidth + 8 + kValueWidth + 26 - 115, top + 48, 115, 32);
-    m_ComZpet->setDefault(true);
-    connect(m_ComZpet, &QPushButton::clicked, this, &QDialog::reject);
+    m_backButton = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("ComZpet"));
+    m_backButton->setGeometry(14 + kCaptionWidth + 8 + kValueWidth + 26 - 115, top + 48, 115, 32);
+    m_backButton->setDefault(true);
+    connect(m_backButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedSize(14 + kCaptionWidth + 8 + kValueWidth + 14 + 24, top + 48 + 32 + 14);
 
-    m_info = NactiUdaje(programFolder);
+    m_info = readDatabaseInfo(programFolder);
     showInfo();
 }
 

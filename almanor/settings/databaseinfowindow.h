@@ -28,5 +28,5 @@ private:
 
     DatabaseInfo m_info;
     std::array<QLabel*, 13> m_values = {};
-    QPushButton* m_ComZpet = nullptr;
+    QPushButton* m_backButton = nullptr;
 };

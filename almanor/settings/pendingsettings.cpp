@@ -15,14 +15,14 @@ constexpr qint32 kOriginalText = 16777215;      // white
 PendingSettings::PendingSettings(Settings& settings, SettingsStore& store, Dialogs& dialogs)
     : background(settings.backgroundColour)
     , text(settings.captionColour)
-    , Sex(settings.showSexIcon)
-    , StartPodminka(store.readFlag(kAlmanorSection, QStringLiteral("StartPodminka"), false))
-    , StartCssr(store.readFlag(kAlmanorSection, QStringLiteral("StartCssr"), true))
-    , AutoJmenoFoto(settings.photoNamesFromPerson)
-    , Auto(settings.editorSavesAtOnce)
-    , Chyba(settings.retryShortenedName)
-    , VelikostFotek(settings.checkPhotoSize)
-    , VolneHledani(settings.looseSearch)
+    , showSexIcon(settings.showSexIcon)
+    , startWithLastDatabase(store.readFlag(kAlmanorSection, QStringLiteral("StartPodminka"), false))
+    , startWithCzech(store.readFlag(kAlmanorSection, QStringLiteral("StartCssr"), true))
+    , photoNamesFromPerson(settings.photoNamesFromPerson)
+    , editorSavesAtOnce(settings.editorSavesAtOnce)
+    , retryShortenedName(settings.retryShortenedName)
+    , checkPhotoSize(settings.checkPhotoSize)
+    , looseSearch(settings.looseSearch)
     , m_settings(settings)
     , m_store(store)
     , m_dialogs(dialogs)
@@ -92,23 +92,23 @@ void PendingSettings::store()
     auto put = [this](const char* key) { m_settings.save(m_store, QString::fromLatin1(key)); };
     m_settings.backgroundColour = background;
     m_settings.captionColour = text;
-    m_settings.showSexIcon = Sex;
+    m_settings.showSexIcon = showSexIcon;
     put("Pozadi");
     put("Pismo");
     put("Sex");
-    m_settings.startWithLastDatabase = StartPodminka;
-    m_settings.startWithCzech = StartCssr;
+    m_settings.startWithLastDatabase = startWithLastDatabase;
+    m_settings.startWithCzech = startWithCzech;
     put("StartPodminka");
     put("StartCssr");
-    m_settings.photoNamesFromPerson = AutoJmenoFoto;
+    m_settings.photoNamesFromPerson = photoNamesFromPerson;
     put("AutoJmenoFoto");
-    m_settings.editorSavesAtOnce = Auto;
+    m_settings.editorSavesAtOnce = editorSavesAtOnce;
     put("Auto");
-    m_settings.retryShortenedName = Chyba;
+    m_settings.retryShortenedName = retryShortenedName;
     put("Chyba");
-    m_settings.checkPhotoSize = VelikostFotek;
+    m_settings.checkPhotoSize = checkPhotoSize;
     put("VelikostFotek");
-    m_settings.looseSearch = VolneHledani;
+    m_settings.looseSearch = looseSearch;
     put("VolneHledani");
     put("Ikony");
     m_store.sync();

@@ -19,14 +19,14 @@ public:
     qint32 background; // the window's own colours, 0x00BBGGRR or a system reference
     qint32 text;
     ColourScheme colourScheme() const { return ColourScheme::fromStored(background, text); }
-    bool Sex;
-    bool StartPodminka;
-    bool StartCssr;
-    bool AutoJmenoFoto;
-    bool Auto;
-    bool Chyba;
-    bool VelikostFotek;
-    bool VolneHledani;
+    bool showSexIcon;
+    bool startWithLastDatabase;
+    bool startWithCzech;
+    bool photoNamesFromPerson;
+    bool editorSavesAtOnce;
+    bool retryShortenedName;
+    bool checkPhotoSize;
+    bool looseSearch;
 
     // "Pozadí" / "Písmo": the colour chooser, starting at the colour being
     // changed. A cancelled chooser changes nothing; a colour that looks like
@@ -45,9 +45,9 @@ public:
     int iconPair() const;
 
     // The start options can be changed only while the last database is not used.
-    bool startOptionsEnabled() const { return !StartPodminka; }
+    bool startOptionsEnabled() const { return !startWithLastDatabase; }
     // The icon pairs only while the sex icon is shown.
-    bool iconPairsEnabled() const { return Sex; }
+    bool iconPairsEnabled() const { return showSexIcon; }
 
     // "&OK": the values into the settings and every key into the store.
     void store();

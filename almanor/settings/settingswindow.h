@@ -47,25 +47,25 @@ private:
 
     PendingSettings m_pending;
 
-    QGroupBox* m_Frame1 = nullptr;
-    QPushButton* m_ComPozadi = nullptr;
-    QPushButton* m_ComPismo = nullptr;
-    QPushButton* m_ComOriginal = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QGroupBox* m_Frame2 = nullptr;
-    QCheckBox* m_Check2 = nullptr;
-    QRadioButton* m_Option1 = nullptr;
-    QRadioButton* m_Option2 = nullptr;
-    QCheckBox* m_Check1 = nullptr;
-    QGroupBox* m_Frame3 = nullptr;
+    QGroupBox* m_coloursFrame = nullptr;
+    QPushButton* m_backgroundButton = nullptr;
+    QPushButton* m_textButton = nullptr;
+    QPushButton* m_originalColoursButton = nullptr;
+    QPushButton* m_systemColoursButton = nullptr;
+    QGroupBox* m_startFrame = nullptr;
+    QCheckBox* m_lastDatabaseBox = nullptr;
+    QRadioButton* m_czechOption = nullptr;
+    QRadioButton* m_worldOption = nullptr;
+    QCheckBox* m_sexIconBox = nullptr;
+    QGroupBox* m_iconsFrame = nullptr;
     QLabel* m_maleLabel = nullptr;
     QLabel* m_femaleLabel = nullptr;
-    std::array<QRadioButton*, 7> m_Option3 = {}; // 1..6
-    QCheckBox* m_Check3 = nullptr;
-    QCheckBox* m_Check4 = nullptr;
-    QCheckBox* m_Check5 = nullptr;
-    QCheckBox* m_Check6 = nullptr;
-    QCheckBox* m_Check7 = nullptr; // the loose search
-    QPushButton* m_CommOK = nullptr;
-    QPushButton* m_ComZpet = nullptr;
+    std::array<QRadioButton*, 7> m_iconPairOptions = {}; // 1..6
+    QCheckBox* m_photoNamesBox = nullptr;
+    QCheckBox* m_autoSaveBox = nullptr;
+    QCheckBox* m_retryBox = nullptr;
+    QCheckBox* m_photoSizeBox = nullptr;
+    QCheckBox* m_looseSearchBox = nullptr; // the loose search
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_backButton = nullptr;
 };

@@ -122,7 +122,7 @@ private Q_SLOTS:
         if (!f.resize(qint64(5) << 30)) // sparse where the file system allows
             QSKIP("no room for a large file here");
         f.close();
-        const DatabaseInfo info = NactiUdaje(env.folder());
+        const DatabaseInfo info = readDatabaseInfo(env.folder());
         QCOMPARE(info.files[0].persons, 9);
         QCOMPARE(info.files[0].size, qint64(5) << 30);
     }

@@ -71,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(w.get<QCheckBox>("Check3")->isChecked());
         QVERIFY(!w.get<QCheckBox>("Check5")->isChecked());
         // The start options are read again from the store.
-        QVERIFY(w.window->pending().StartPodminka && !w.window->pending().StartCssr);
+        QVERIFY(w.window->pending().startWithLastDatabase && !w.window->pending().startWithCzech);
         // The pictures of the six pairs, each in its column.
         QCOMPARE(w.get<QLabel>("Picture1(3)")->pixmap().toImage().pixelColor(0, 0), QColor(120, 0, 0));
         QCOMPARE(w.get<QLabel>("Picture2(3)")->pixmap().toImage().pixelColor(0, 0), QColor(120, 255, 0));
