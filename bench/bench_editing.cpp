@@ -57,7 +57,7 @@ void BM_EditorNameList(benchmark::State& st)
     auto* list = window.findChild<QListView*>(QStringLiteral("List1"));
     list->show();
     for (auto _ : st) {
-        window.NactiList();
+        window.fillNameList();
         QApplication::processEvents(); // layout and painting
         benchmark::DoNotOptimize(list->currentIndex());
     }

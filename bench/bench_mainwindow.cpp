@@ -77,7 +77,7 @@ void BM_StartToMainWindowReady(benchmark::State& st)
         app->settings().load(*store);
         auto window = std::make_unique<MainWindow>(*app);
         window->applyLoadState();
-        window->LoadStartDatabase();
+        window->loadStartDatabase();
         benchmark::DoNotOptimize(app->table().count());
         if (app->table().count() != synthetic::kPersons)
             st.SkipWithError("database not loaded");

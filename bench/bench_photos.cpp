@@ -102,16 +102,16 @@ void BM_MosaicPage(benchmark::State& st)
     AlmanorApp& s = photoFolder().app();
     ThumbnailLoader& loader = s.thumbnails();
     const std::unique_ptr<MosaicWindow> w = hundredTiles(s);
-    w->Form_Activate();
+    w->onActivated();
     waitForPage(*w);
     for (auto _ : st) {
         st.PauseTiming();
         loader.cache().clear();
         st.ResumeTiming();
         if (w->findChild<QWidget*>(QStringLiteral("Com_vpred"))->isEnabled())
-            w->Com_vpred_Click();
+            w->nextPage();
         else
-            w->ComPrvni_Click();
+            w->firstPage();
         waitForPage(*w);
     }
     st.counters["tiles"] = static_cast<double>(w->shownPositions().size());
@@ -123,10 +123,10 @@ void BM_MosaicPageCached(benchmark::State& st)
 {
     AlmanorApp& s = photoFolder().app();
     const std::unique_ptr<MosaicWindow> w = hundredTiles(s);
-    w->Form_Activate();
+    w->onActivated();
     waitForPage(*w);
     for (auto _ : st) {
-        w->ComPrvni_Click();
+        w->firstPage();
         waitForPage(*w);
     }
     st.counters["tiles"] = static_cast<double>(w->shownPositions().size());

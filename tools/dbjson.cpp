@@ -108,7 +108,7 @@ QString searchJson(Services& services, RecordingDialogs& dialogs, const SearchOp
 QString dayJson(Services& services, const CzechDate& day)
 {
     const QString query = dayMonthQuery(day);
-    const DayAnniversaries found = AnniversariesOfDay(services.engine(), services.navigation(), query);
+    const DayAnniversaries found = findDayAnniversaries(services.engine(), services.navigation(), query);
     return QStringLiteral("{\n  \"date\": ") + jsonString(query) + QStringLiteral(",\n  \"births\": ")
         + personsJson(services, found.births, QStringLiteral("  ")) + QStringLiteral(",\n  \"deaths\": ")
         + personsJson(services, found.deaths, QStringLiteral("  ")) + QStringLiteral("\n}\n");
@@ -130,7 +130,7 @@ QString tipJson(Services& services, RecordingDialogs& dialogs, const CzechDate& 
 {
     dialogs.requests.clear();
     const QString query = dayMonthQuery(day);
-    const int pos = TipDnesniDen(services.engine(), services.navigation(), services.dialogs(), query);
+    const int pos = pickTipOfTheDay(services.engine(), services.navigation(), services.dialogs(), query);
     return QStringLiteral("{\n  \"date\": ") + jsonString(query) + QStringLiteral(",\n  \"person\": ")
         + (pos ? personJson(services, pos) : QStringLiteral("null")) + QStringLiteral(",\n  \"message\": ")
         + jsonString(lastMessage(dialogs)) + QStringLiteral("\n}\n");

@@ -9,7 +9,7 @@ void registerEditingCommands(CommandRegistry& registry, Services& services, cons
 {
     Services* s = &services;
     const CommandWindow w = window;
-    const Command transferBox = [s] { UlozDoTrezoru(s->table(), s->navigation(), s->dialogs()); };
+    const Command transferBox = [s] { storeInTransferBox(s->table(), s->navigation(), s->dialogs()); };
     registry.addItem({.place = 1090,
                       .menu = QStringLiteral("menu_soubor"),
                       .name = QStringLiteral("miTrezor"),

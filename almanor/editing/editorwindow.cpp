@@ -132,7 +132,7 @@ EditorWindow::EditorWindow(const EditorServices& services, const WindowRunner& r
 
     m_escape = button(content, QStringLiteral("CommESC"), QStringLiteral("ESC"), QRect(-200, -200, 40, 20));
     m_escape->setFocusPolicy(Qt::NoFocus);
-    connect(m_escape, &QPushButton::clicked, this, &EditorWindow::CommESC_Click);
+    connect(m_escape, &QPushButton::clicked, this, &EditorWindow::closeSideList);
 
     m_editor.AskDuplicate = [this](int position) { return AskDuplicate(position); };
     m_editor.busyPointer = [](bool on) {
@@ -184,7 +184,7 @@ void EditorWindow::buildFields(QWidget* panel)
     m_calendar->setCursor(Qt::PointingHandCursor);
     m_calendar->setToolTip(QStringLiteral("Kalendář - zapíše dnešní datum"));
     m_calendar->setAccessibleName(m_calendar->toolTip());
-    connect(m_calendar, &QToolButton::clicked, this, &EditorWindow::Image2_Click);
+    connect(m_calendar, &QToolButton::clicked, this, &EditorWindow::deathDateToday);
 
     m_labels[7] = caption(panel, indexedName("Label1", 7), QStringLiteral("Jméno obrázku (*.jpg)"), QPoint(254, 102));
     field(6, QRect(254, 118, 186, 22));
@@ -211,8 +211,8 @@ void EditorWindow::buildFields(QWidget* panel)
         b->setAccessibleName(b->toolTip());
         b->setFocusPolicy(Qt::NoFocus); // the selection in the text stays where it is
     }
-    connect(m_link, &QPushButton::clicked, this, &EditorWindow::Command1_Click);
-    connect(m_bold, &QPushButton::clicked, this, &EditorWindow::ComTucnePismo_Click);
+    connect(m_link, &QPushButton::clicked, this, &EditorWindow::startLink);
+    connect(m_bold, &QPushButton::clicked, this, &EditorWindow::boldSelection);
 
     m_text = named(new QPlainTextEdit(panel), indexedName("Text1", 5));
     m_text->setGeometry(10, 178, 550, 276);
@@ -239,26 +239,26 @@ void EditorWindow::buildRightColumn(QWidget* content)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->hide();
-    connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& i) { List1_DblClick(i.row()); });
+    connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& i) { takeSideListEntry(i.row()); });
 
     m_photo = button(content, QStringLiteral("ComObrazek"), QStringLiteral(" &Vložit foto"),
                      QRect(kColumnLeft, 376, kColumnWidth, 30));
     m_photo->setEnabled(false);
-    connect(m_photo, &QPushButton::clicked, this, &EditorWindow::ComObrazek_Click);
+    connect(m_photo, &QPushButton::clicked, this, &EditorWindow::openPhotoFrame);
     m_hideLinks = button(content, QStringLiteral("ComOdkaz"), QStringLiteral("&Schovat odkaz"),
                          QRect(kColumnLeft, 376, kColumnWidth, 30));
     m_hideLinks->hide();
     m_hideLinks->setEnabled(false);
-    connect(m_hideLinks, &QPushButton::clicked, this, &EditorWindow::ComOdkaz_Click);
+    connect(m_hideLinks, &QPushButton::clicked, this, &EditorWindow::closeLinkList);
     m_back =
         button(content, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(kColumnLeft, 416, kColumnWidth, 30));
     // Leaving without storing asks nothing about a date typed half.
     m_back->setFocusPolicy(Qt::NoFocus);
-    connect(m_back, &QPushButton::clicked, this, &EditorWindow::ComZpet_Click);
+    connect(m_back, &QPushButton::clicked, this, &EditorWindow::leaveEditor);
     m_ok = button(content, QStringLiteral("ComOk"), QStringLiteral(" &OK"), QRect(kColumnLeft, 462, kColumnWidth, 44));
     m_ok->setFont(arialFont(15, true));
     m_ok->setEnabled(false);
-    connect(m_ok, &QPushButton::clicked, this, &EditorWindow::ComOk_Click);
+    connect(m_ok, &QPushButton::clicked, this, &EditorWindow::storeEntry);
 }
 
 void EditorWindow::buildPhotoFrame(QWidget* content)
@@ -271,14 +271,14 @@ void EditorWindow::buildPhotoFrame(QWidget* content)
     m_preview->setAutoFillBackground(true);
     applyBackground(m_preview, Qt::white);
     m_choose = button(m_photoFrame, QStringLiteral("ComNove"), QStringLiteral("&Vybrat foto"), QRect(252, 40, 232, 30));
-    connect(m_choose, &QPushButton::clicked, this, &EditorWindow::ComNove_Click);
+    connect(m_choose, &QPushButton::clicked, this, &EditorWindow::pickPhoto);
     m_accept = button(m_photoFrame, QStringLiteral("ComOK_obrazky"), QStringLiteral("< &Přidat do databáze"),
                       QRect(252, 80, 232, 30));
     m_accept->setEnabled(false);
-    connect(m_accept, &QPushButton::clicked, this, &EditorWindow::ComOK_obrazky_Click);
+    connect(m_accept, &QPushButton::clicked, this, &EditorWindow::acceptPreviewedPhoto);
     m_frameBack =
         button(m_photoFrame, QStringLiteral("ComZpet_obrazky"), QStringLiteral("&Zpět"), QRect(252, 120, 232, 30));
-    connect(m_frameBack, &QPushButton::clicked, this, &EditorWindow::ComZpet_obrazky_Click);
+    connect(m_frameBack, &QPushButton::clicked, this, &EditorWindow::closePhotoFrame);
     // Measures a chosen file in pixels; never shown.
     named(new QLabel(m_photoFrame), QStringLiteral("Picture3"))->hide();
 }
@@ -296,12 +296,12 @@ void EditorWindow::buildMenu(QMenuBar* bar)
         connect(a, &QAction::triggered, this, run);
         return a;
     };
-    m_newData = item("miNovaData", QStringLiteral("&Nová data"), QKeySequence(Qt::Key_F2), &EditorWindow::NovaData);
-    m_removePhoto = item("miZrusitFoto", QStringLiteral("&Zrušit foto"), QKeySequence(), &EditorWindow::ZrusitFoto);
+    m_newData = item("miNovaData", QStringLiteral("&Nová data"), QKeySequence(Qt::Key_F2), &EditorWindow::startNewData);
+    m_removePhoto = item("miZrusitFoto", QStringLiteral("&Zrušit foto"), QKeySequence(), &EditorWindow::removePhoto);
     m_proposeName = item("miVlozitJmeno", QStringLiteral("Vložit jmeno "), QKeySequence(Qt::CTRL | Qt::Key_J),
-                         &EditorWindow::VlozitJmeno);
+                         &EditorWindow::insertPhotoName);
     m_fromBox = item("miVybratSchranku", QStringLiteral("&Vybrat data ze schránky        "), QKeySequence(),
-                     &EditorWindow::VybratSchranku);
+                     &EditorWindow::takeFromTransferBox);
 }
 
 void EditorWindow::fillFromOpening()
@@ -447,12 +447,12 @@ bool EditorWindow::dateFieldLeft(int index)
     return keep;
 }
 
-void EditorWindow::Image2_Click()
+void EditorWindow::deathDateToday()
 {
     m_fields[4]->setText(CzechDate::today().toText());
 }
 
-void EditorWindow::NovaData()
+void EditorWindow::startNewData()
 {
     const MsgAnswer a = m_services.dialogs.message(QStringLiteral("Opravdu chcete vymazat celý záznam?"),
                                                    MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No);
@@ -488,7 +488,7 @@ void EditorWindow::hideSideList()
     m_listTitle->hide();
 }
 
-void EditorWindow::NactiList()
+void EditorWindow::fillNameList()
 {
     m_listModel->showAllNames(m_services.table.count());
     if (m_listModel->rowCount() > 0)
@@ -500,7 +500,7 @@ void EditorWindow::inform(const QString& text)
     m_services.dialogs.message(text, MsgButtons::Ok, MsgIcon::Information);
 }
 
-void EditorWindow::Command1_Click()
+void EditorWindow::startLink()
 {
     const QTextCursor c = m_text->textCursor();
     if (!c.hasSelection()) {
@@ -513,7 +513,7 @@ void EditorWindow::Command1_Click()
         inform(refusal);
         return;
     }
-    NactiList();
+    fillNameList();
     m_listTitle->setText(QStringLiteral("Celá databáze jmen"));
     showSideList();
     m_hideLinks->show();
@@ -522,7 +522,7 @@ void EditorWindow::Command1_Click()
     m_listMode = ListMode::Links;
 }
 
-void EditorWindow::List1_DblClick(int row)
+void EditorWindow::takeSideListEntry(int row)
 {
     if (m_listMode == ListMode::Duplicates) {
         hideSideList();
@@ -552,19 +552,19 @@ void EditorWindow::List1_DblClick(int row)
     m_photo->show();
 }
 
-void EditorWindow::ComOdkaz_Click()
+void EditorWindow::closeLinkList()
 {
     hideSideList();
     m_hideLinks->hide();
     m_photo->show();
 }
 
-void EditorWindow::CommESC_Click()
+void EditorWindow::closeSideList()
 {
     hideSideList();
 }
 
-void EditorWindow::ComTucnePismo_Click()
+void EditorWindow::boldSelection()
 {
     QTextCursor c = m_text->textCursor();
     if (!c.hasSelection()) {
@@ -584,7 +584,7 @@ void EditorWindow::ComTucnePismo_Click()
 
 // ---------------------------------------------------------------- the photo
 
-void EditorWindow::ComObrazek_Click()
+void EditorWindow::openPhotoFrame()
 {
     hideSideList();
     m_photoFrame->show();
@@ -597,14 +597,14 @@ void EditorWindow::ComObrazek_Click()
     m_accept->setEnabled(false);
 }
 
-void EditorWindow::ComZpet_obrazky_Click()
+void EditorWindow::closePhotoFrame()
 {
     m_photoFrame->hide();
     m_fieldPanel->setEnabled(true);
     m_photo->setEnabled(true);
 }
 
-void EditorWindow::ComNove_Click()
+void EditorWindow::pickPhoto()
 {
     if (m_editor.choosePhoto() != RecordEditor::Choice::Previewed)
         return;
@@ -614,7 +614,7 @@ void EditorWindow::ComNove_Click()
     m_accept->setEnabled(true);
 }
 
-void EditorWindow::ComOK_obrazky_Click()
+void EditorWindow::acceptPreviewedPhoto()
 {
     if (!m_editor.hasPreview())
         return;
@@ -624,16 +624,16 @@ void EditorWindow::ComOK_obrazky_Click()
     m_photo->setEnabled(true);
     showThumbnail();
     updatePhotoCommands();
-    UkazObrazek();
+    showChosenPhoto();
 }
 
-void EditorWindow::UkazObrazek()
+void EditorWindow::showChosenPhoto()
 {
     if (m_editor.newPhotoAccepted()) {
         m_ok->setEnabled(true);
         showThumbnail();
         if (m_services.settings.photoNamesFromPerson) {
-            VlozitJmeno();
+            insertPhotoName();
         } else {
             m_fields[6]->setText(m_editor.acceptedFileName());
             m_fields[6]->selectAll();
@@ -643,12 +643,12 @@ void EditorWindow::UkazObrazek()
     centreThumbnail();
 }
 
-void EditorWindow::VlozitJmeno()
+void EditorWindow::insertPhotoName()
 {
-    m_fields[6]->setText(ZadatJmenoFotky(m_fields[1]->text()));
+    m_fields[6]->setText(photoNameOf(m_fields[1]->text()));
 }
 
-void EditorWindow::ZrusitFoto()
+void EditorWindow::removePhoto()
 {
     if (!m_editor.removePhoto())
         return;
@@ -682,10 +682,10 @@ void EditorWindow::updatePhotoCommands()
 
 // ---------------------------------------------------------------- the transfer box
 
-void EditorWindow::VybratSchranku()
+void EditorWindow::takeFromTransferBox()
 {
     EditorFields f = currentFields();
-    if (!m_editor.VybratSchranku(f))
+    if (!m_editor.takeFromTransferBox(f))
         return;
     setFields(f);
     setSex(f.sex);
@@ -708,7 +708,7 @@ DuplicateAnswer EditorWindow::AskDuplicate(int position)
     return dialog.answer();
 }
 
-void EditorWindow::ComOk_Click()
+void EditorWindow::storeEntry()
 {
     switch (m_editor.ok(currentFields())) {
     case OkEnd::Refused: break;
@@ -733,7 +733,7 @@ void EditorWindow::afterStore()
     m_fields[3]->setFocus();
 }
 
-void EditorWindow::ComZpet_Click()
+void EditorWindow::leaveEditor()
 {
     reject();
 }

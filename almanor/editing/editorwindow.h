@@ -52,24 +52,24 @@ public:
     NameListModel& listModel() const { return *m_listModel; }
 
     // --- the operations and handlers of the window
-    void NactiList(); // every name of the table into the side list
+    void fillNameList(); // every name of the table into the side list
     DuplicateAnswer AskDuplicate(int position);
-    void ComOk_Click();
-    void ComZpet_Click();
-    void Command1_Click();      // link
-    void ComTucnePismo_Click(); // bold
-    void List1_DblClick(int row);
-    void ComOdkaz_Click();
-    void CommESC_Click();
-    void Image2_Click();          // today's date into the date of death
-    void ComObrazek_Click();      // opens the photo frame
-    void ComNove_Click();         // "&Vybrat foto"
-    void ComOK_obrazky_Click();   // "< &Přidat do databáze"
-    void ComZpet_obrazky_Click(); // leaves the photo frame
-    void NovaData();              // "&Nová data"
-    void ZrusitFoto();            // "&Zrušit foto"
-    void VlozitJmeno();           // "Vložit jmeno " (ZadatJmenoFotky)
-    void VybratSchranku();        // "&Vybrat data ze schránky        "
+    void storeEntry();               // ComOk_Click
+    void leaveEditor();              // ComZpet_Click
+    void startLink();                // link
+    void boldSelection();            // bold
+    void takeSideListEntry(int row); // List1_DblClick
+    void closeLinkList();            // ComOdkaz_Click
+    void closeSideList();            // CommESC_Click
+    void deathDateToday();           // today's date into the date of death
+    void openPhotoFrame();           // opens the photo frame
+    void pickPhoto();                // "&Vybrat foto"
+    void acceptPreviewedPhoto();     // "< &Přidat do databáze"
+    void closePhotoFrame();          // leaves the photo frame
+    void startNewData();             // "&Nová data"
+    void removePhoto();              // "&Zrušit foto"
+    void insertPhotoName();          // "Vložit jmeno " (ZadatJmenoFotky)
+    void takeFromTransferBox();      // "&Vybrat data ze schránky        "
     // Leaving a date field (3 birth, 4 death): false puts the user back.
     bool dateFieldLeft(int index);
     // The steps of each activation of the window.
@@ -95,7 +95,7 @@ private:
     void fieldChanged(int index);
     void hideSideList();
     void showSideList();
-    void UkazObrazek();
+    void showChosenPhoto(); // UkazObrazek
     void showThumbnail();
     void centreThumbnail();
     void updatePhotoCommands();

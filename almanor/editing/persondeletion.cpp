@@ -104,8 +104,8 @@ void PersonDeletion::followLastSearch()
     if (!shown) {
         // Nothing left to show: the deleted person must not stay in view.
         navigation.reset();
-        if (m_hooks.cisty)
-            m_hooks.cisty();
+        if (m_hooks.emptyRecordView)
+            m_hooks.emptyRecordView();
         navigation.clearResults();
     }
 }

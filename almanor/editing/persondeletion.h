@@ -20,8 +20,8 @@ class PersonDeletion {
 public:
     // What the deletion needs of the main window.
     struct Hooks {
-        std::function<void()> hidePhoto; // the photo box of the record view
-        std::function<void()> cisty;     // Cisty: the record view emptied, Edit and Delete disabled
+        std::function<void()> hidePhoto;       // the photo box of the record view
+        std::function<void()> emptyRecordView; // Cisty: the record view emptied, Edit and Delete disabled
         std::function<void(bool on)> busyPointer;
     };
 

@@ -4,7 +4,7 @@
 #include "common/textutil.h"
 #include "database/collation.h"
 
-QString ZadatJmenoFotky(const QString& name)
+QString photoNameOf(const QString& name)
 {
     QString out = trimBlanks(name).toLower();
     for (QChar& c : out) {

@@ -8,7 +8,7 @@
 // letters ("Šťastný Jiří" gives "stastny_jiri"); letters FoldLetter does
 // not know stay. Slashes, backslashes and colons, which no photo name may
 // hold, become "_" too. No ending.
-QString ZadatJmenoFotky(const QString& name);
+QString photoNameOf(const QString& name); // ZadatJmenoFotky
 
 // The file name of a photo name field: trimmed, with ".jpg" added unless it
 // already ends in exactly ".jpg" (so "Foto.JPG" gives "Foto.JPG.jpg").

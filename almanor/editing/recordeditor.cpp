@@ -298,7 +298,7 @@ bool RecordEditor::transferBoxFilled() const
     return m_services.table.transferBoxFilled();
 }
 
-bool RecordEditor::VybratSchranku(EditorFields& f)
+bool RecordEditor::takeFromTransferBox(EditorFields& f)
 {
     if (!m_services.table.transferBoxFilled())
         return false;
@@ -454,7 +454,7 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     int stored = 0;
     std::optional<OkEnd> stop;
     if (m_mode == EditorMode::New) {
-        stop = Novy(in, plan, stored);
+        stop = storeNew(in, plan, stored);
     } else {
         stop = Edit(in, plan, stored);
     }
@@ -475,7 +475,7 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     return correct ? OkEnd::StoredStayOpen : OkEnd::Stored;
 }
 
-std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan& plan, int& stored)
+std::optional<OkEnd> RecordEditor::storeNew(const EditorFields& in, const PhotoPlan& plan, int& stored)
 {
     const EditorServices& s = m_services;
     int found = 0;
@@ -502,7 +502,7 @@ std::optional<OkEnd> RecordEditor::Novy(const EditorFields& in, const PhotoPlan&
     PersonRecord person = added ? PersonRecord() : s.table.at(found);
     writeFields(person, in);
     QStringList released;
-    UlozObrazek(person, plan, !added, released);
+    storePhoto(person, plan, !added, released);
     int pos = found;
     if (added)
         pos = s.table.add(person);
@@ -549,7 +549,7 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
     PersonRecord person = s.table.at(pos);
     writeFields(person, in);
     QStringList released;
-    UlozObrazek(person, plan, pos != m_index, released);
+    storePhoto(person, plan, pos != m_index, released);
     s.table.replace(pos, person);
 
     pos = sortKeepingPlaces(pos);
@@ -574,7 +574,7 @@ void RecordEditor::writeFields(PersonRecord& p, const EditorFields& in)
     p.Sex = storedSex(in.sex);
 }
 
-void RecordEditor::UlozObrazek(PersonRecord& p, const PhotoPlan& plan, bool overwritten, QStringList& released)
+void RecordEditor::storePhoto(PersonRecord& p, const PhotoPlan& plan, bool overwritten, QStringList& released)
 {
     using K = PhotoPlan::Kind;
     PhotoStore& store = m_services.photos;

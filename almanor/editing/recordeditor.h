@@ -94,7 +94,7 @@ public:
     // VybratSchranku: the box's person into the fields (after a question
     // when a name or field of activity is typed). Its photo, when the file
     // is in Pictures, comes as an accepted photo. False when nothing changed.
-    bool VybratSchranku(EditorFields& fields);
+    bool takeFromTransferBox(EditorFields& fields); // VybratSchranku
 
     // --- OK
     // Shows the duplicate dialog for the person at a position.
@@ -120,12 +120,13 @@ private:
     PhotoPlan planPhoto(const QString& field) const;
     MsgAnswer ask(const QString& text, MsgButtons buttons, MsgIcon icon,
                   std::optional<MsgAnswer> preselected = std::nullopt) const;
-    std::optional<OkEnd> Novy(const EditorFields& in, const PhotoPlan& plan, int& stored);
+    std::optional<OkEnd> storeNew(const EditorFields& in, const PhotoPlan& plan, int& stored); // Novy
     std::optional<OkEnd> Edit(const EditorFields& in, const PhotoPlan& plan, int& stored);
     static void writeFields(PersonRecord& person, const EditorFields& in);
     // UlozObrazek and ZrusitFotku: the photo of the person about to be
     // stored; the photos the person no longer names go to released.
-    void UlozObrazek(PersonRecord& person, const PhotoPlan& plan, bool overwritten, QStringList& released);
+    void storePhoto(PersonRecord& person, const PhotoPlan& plan, bool overwritten,
+                    QStringList& released); // UlozObrazek
     // Sorts the table (the navigation's positions follow their persons).
     // Returns the new position of the person at pos.
     int sortKeepingPlaces(int pos);

@@ -82,7 +82,7 @@ ReplaceWindow::ReplaceWindow(const EditorServices& services, QWidget* parent)
     m_actions[0]->setChecked(true);
     connect(m_actionGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            Option2_Click(id);
+            chooseMode(id);
     });
     m_with = named(new QLineEdit(this), QStringLiteral("Text2"));
     m_with->setGeometry(248, 212, 296, 26);
@@ -92,13 +92,13 @@ ReplaceWindow::ReplaceWindow(const EditorServices& services, QWidget* parent)
     const int y = kSize.height() - 52;
     auto* ok = button(this, QStringLiteral("CommOK"), QStringLiteral("&OK"), QStringLiteral("Start přepisu"),
                       QRect(16, y, 120, 34));
-    connect(ok, &QPushButton::clicked, this, &ReplaceWindow::CommOK_Click);
+    connect(ok, &QPushButton::clicked, this, &ReplaceWindow::replaceAll);
     auto* clear = button(this, QStringLiteral("Command1"), QStringLiteral("Čistý"), QStringLiteral("Start přepisu"),
                          QRect(148, y, 120, 34));
-    connect(clear, &QPushButton::clicked, this, &ReplaceWindow::Command1_Click);
+    connect(clear, &QPushButton::clicked, this, &ReplaceWindow::clearTexts);
     auto* back = button(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"),
                         QStringLiteral("Zpět na hlavní panel"), QRect(kSize.width() - 16 - 120, y, 120, 34));
-    connect(back, &QPushButton::clicked, this, &ReplaceWindow::ComZpet_Click);
+    connect(back, &QPushButton::clicked, this, &ReplaceWindow::leaveWindow);
 
     m_replace.busyPointer = [](bool on) {
         if (on)
@@ -127,23 +127,23 @@ ReplaceRequest ReplaceWindow::request() const
     return r;
 }
 
-void ReplaceWindow::CommOK_Click()
+void ReplaceWindow::replaceAll()
 {
     m_replace.run(request());
 }
 
-void ReplaceWindow::Command1_Click()
+void ReplaceWindow::clearTexts()
 {
     m_find->clear();
     m_with->clear();
 }
 
-void ReplaceWindow::ComZpet_Click()
+void ReplaceWindow::leaveWindow()
 {
     reject();
 }
 
-void ReplaceWindow::Option2_Click(int index)
+void ReplaceWindow::chooseMode(int index)
 {
     // The replacement box only while replacing.
     m_with->setVisible(index == 0);

@@ -25,10 +25,10 @@ public:
     // The request the controls stand for.
     ReplaceRequest request() const;
 
-    void CommOK_Click();   // "&OK": the replacement
-    void Command1_Click(); // "Čistý": both texts emptied
-    void ComZpet_Click();  // "&Zpět"
-    void Option2_Click(int index);
+    void replaceAll();          // "&OK": the replacement
+    void clearTexts();          // "Čistý": both texts emptied
+    void leaveWindow();         // "&Zpět"
+    void chooseMode(int index); // Option2_Click
 
 private:
     FindReplace m_replace;

@@ -5,7 +5,7 @@
 #include "database/persontable.h"
 #include "search/navigation.h"
 
-bool UlozDoTrezoru(PersonTable& table, const Navigation& navigation, Dialogs& dialogs)
+bool storeInTransferBox(PersonTable& table, const Navigation& navigation, Dialogs& dialogs)
 {
     const int pos = navigation.current();
     if (!table.contains(pos))

@@ -10,4 +10,4 @@ class PersonTable;
 // UlozDoTrezoru: the current person into the box, all seven fields as they
 // stand, after the question when the box already holds a person. False when
 // nothing was stored (no current person, or No).
-bool UlozDoTrezoru(PersonTable& table, const Navigation& navigation, Dialogs& dialogs);
+bool storeInTransferBox(PersonTable& table, const Navigation& navigation, Dialogs& dialogs); // UlozDoTrezoru

@@ -51,32 +51,32 @@ void Finding::connectParts()
     p.goTo->follow(m_navigation);
     p.alphabet->follow(m_navigation);
     connect(&m_navigation, &Navigation::personShown, this, [this](int pos) {
-        m_window.EnableRecordCommands();
-        m_window.RenderPerson(pos);
+        m_window.enableRecordCommands();
+        m_window.renderPerson(pos);
     });
-    connect(&m_navigation, &Navigation::personsFound, this, &Finding::VymazatVstup);
+    connect(&m_navigation, &Navigation::personsFound, this, &Finding::clearNameBox);
     connect(p.navigation, &NavigationBar::pressed, this, &Finding::navigate);
     connect(p.goTo, &GoToBox::goTo, this, &Finding::goToPosition);
 
     connect(p.alphabet, &AlphabetFrame::letterClicked, this, &Finding::openLetterGroup);
     connect(p.alphabet, &AlphabetFrame::wholeDatabaseClicked, this, &Finding::openWholeDatabase);
-    connect(p.panel, &ResultPanel::showRequested, this, &Finding::ComUkazat_Click);
-    connect(p.panel, &ResultPanel::selectAllRequested, this, &Finding::ComVse_Click);
-    connect(p.panel, &ResultPanel::backRequested, this, &Finding::ComZpet_Click);
+    connect(p.panel, &ResultPanel::showRequested, this, &Finding::showPanelPerson);
+    connect(p.panel, &ResultPanel::selectAllRequested, this, &Finding::showAllPanelResults);
+    connect(p.panel, &ResultPanel::backRequested, this, &Finding::leaveResultPanel);
 
     p.nameBox->installEventFilter(this);
-    connect(p.nameBox, &QLineEdit::textChanged, this, &Finding::Text1_Change);
+    connect(p.nameBox, &QLineEdit::textChanged, this, &Finding::nameBoxChanged);
     connect(p.nameBox, &QLineEdit::returnPressed, this, [this] {
         if (m_parts.search->isEnabled())
-            ComOk_Click();
+            searchTypedName();
     });
     // The suggestions never take the focus: typing goes on in the name box.
     p.suggestions->setFocusPolicy(Qt::NoFocus);
     p.suggestions->setUniformItemSizes(true);
     connect(p.suggestions, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { List2_DblClick(m_parts.suggestions->row(item)); });
-    connect(p.search, &QPushButton::clicked, this, &Finding::ComOk_Click);
-    connect(p.escape, &QPushButton::clicked, this, &Finding::VymazatVstup);
+            [this](QListWidgetItem* item) { takeSuggestion(m_parts.suggestions->row(item)); });
+    connect(p.search, &QPushButton::clicked, this, &Finding::searchTypedName);
+    connect(p.escape, &QPushButton::clicked, this, &Finding::clearNameBox);
 
     connect(p.record, &RecordView::linkActivated, this, &Finding::followLink);
 }
@@ -117,11 +117,11 @@ void Finding::openLetterGroup(int index)
     } else {
         m_parts.panelModel->fill(positions, ResultPanelModel::PhotoMark::FileExists);
         // Back to the same letter: the line last shown from it.
-        const int row = LastLetter != group->letter ? 0 : LastPanelIndex;
+        const int row = lastLetter != group->letter ? 0 : lastPanelRow;
         m_parts.panel->open(row < m_parts.panelModel->rowCount() ? row : -1);
         Q_EMIT resultPanelOpened(true);
     }
-    LastLetter = group->letter;
+    lastLetter = group->letter;
 }
 
 void Finding::openWholeDatabase()
@@ -137,7 +137,7 @@ void Finding::openWholeDatabase()
     Q_EMIT resultPanelOpened(true);
 }
 
-void Finding::UkazNabidku(int mode)
+void Finding::showResultPanel(int mode)
 {
     if (mode == -1) {
         m_parts.panel->open(m_parts.panel->selectedRow());
@@ -148,37 +148,37 @@ void Finding::UkazNabidku(int mode)
     }
 }
 
-void Finding::ComUkazat_Click(int row)
+void Finding::showPanelPerson(int row)
 {
     // Without a selected line there is no person to show.
     const int pos = m_parts.panelModel->positionAt(row);
     if (row < 0 || pos == 0)
         return;
-    LastPanelIndex = row;
+    lastPanelRow = row;
     m_navigation.showPerson(pos);
-    UkazNabidku(0);
+    showResultPanel(0);
 }
 
-void Finding::ComVse_Click()
+void Finding::showAllPanelResults()
 {
     m_navigation.showPanelResults();
-    UkazNabidku(0);
+    showResultPanel(0);
 }
 
-void Finding::ComZpet_Click()
+void Finding::leaveResultPanel()
 {
-    UkazNabidku(0);
+    showResultPanel(0);
     m_parts.panelModel->clear();
 }
 
 // ---------------------------------------------------------------- name box
 
-void Finding::VymazatVstup()
+void Finding::clearNameBox()
 {
     m_parts.nameBox->clear();
 }
 
-void Finding::Text1_Change()
+void Finding::nameBoxChanged()
 {
     const QString text = m_parts.nameBox->text();
     const QString trimmed = trimBlanks(text);
@@ -208,7 +208,7 @@ void Finding::showSuggestions(const QStringList& lines)
         list->raise();
 }
 
-void Finding::List2_DblClick(int row)
+void Finding::takeSuggestion(int row)
 {
     QListWidgetItem* item = m_parts.suggestions->item(row);
     if (!item)
@@ -219,7 +219,7 @@ void Finding::List2_DblClick(int row)
     // it set for the next keystroke.
     m_engine.SuppressNextSuggest = m_parts.nameBox->text() != name;
     m_parts.nameBox->setText(name);
-    ComOk_Click();
+    searchTypedName();
 }
 
 QString Finding::ovaQuestion()
@@ -227,7 +227,7 @@ QString Finding::ovaQuestion()
     return SearchCommandTexts::ovaQuestion();
 }
 
-void Finding::ComOk_Click()
+void Finding::searchTypedName()
 {
     m_navigation.setMode(SearchMode::NameBeginning);
     m_navigation.setPosition(1);
@@ -246,27 +246,27 @@ void Finding::ComOk_Click()
         return;
     }
     ::searchName(m_engine, m_navigation, typed.toUpper(), m_engine.typedNameRule());
-    UkazNabidku(0);
+    showResultPanel(0);
 }
 
 void Finding::searchName(const QString& name)
 {
     ::searchName(m_engine, m_navigation, name);
-    UkazNabidku(0);
+    showResultPanel(0);
 }
 
 // ---------------------------------------------------------------- links and Back
 
 void Finding::followLink(const QString& target)
 {
-    ReturnName = m_parts.record->shownName();
+    returnName = m_parts.record->shownName();
     m_window.toolbarAction(QStringLiteral("zpet"))->setEnabled(true);
     searchName(target.toUpper());
 }
 
-void Finding::ZpatecniChod()
+void Finding::returnToPreviousPerson()
 {
-    searchName(ReturnName);
+    searchName(returnName);
     m_window.toolbarAction(QStringLiteral("zpet"))->setEnabled(false);
 }
 
@@ -282,7 +282,7 @@ bool Finding::eventFilter(QObject* watched, QEvent* event)
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 if (event->type() == QEvent::FocusIn) {
                     setBaseColor(m_parts.nameBox, kWhite);
-                    VymazatVstup();
+                    clearNameBox();
                     m_navigation.setMode(SearchMode::NameBeginning);
                 } else {
                     setBaseColor(m_parts.nameBox, kLightGrey);

@@ -55,18 +55,18 @@ public:
     // --- the alphabet and the result panel
     void openLetterGroup(int index); // znak(index)
     void openWholeDatabase();        // znakx
-    void UkazNabidku(int mode);      // -1 opens the panel, anything else closes it
-    void ComUkazat_Click(int row);
-    void ComVse_Click();
-    void ComZpet_Click();
-    QString LastLetter;
-    int LastPanelIndex = 0;
+    void showResultPanel(int mode);  // -1 opens the panel, anything else closes it
+    void showPanelPerson(int row);   // ComUkazat_Click
+    void showAllPanelResults();      // ComVse_Click
+    void leaveResultPanel();         // ComZpet_Click
+    QString lastLetter;
+    int lastPanelRow = 0;
 
     // --- the name box
-    void Text1_Change();
-    void List2_DblClick(int row);
-    void ComOk_Click();
-    void VymazatVstup();
+    void nameBoxChanged();        // Text1_Change
+    void takeSuggestion(int row); // List2_DblClick
+    void searchTypedName();       // ComOk_Click
+    void clearNameBox();          // VymazatVstup
     // A name search whose result closes the result panel (links, Back, a
     // person picked elsewhere).
     void searchName(const QString& name);
@@ -77,8 +77,8 @@ public:
     // A link of the record view was clicked: the person it leads to is
     // searched by name, the person shown becomes the one Back returns to.
     void followLink(const QString& target);
-    void ZpatecniChod();
-    QString ReturnName;
+    void returnToPreviousPerson(); // ZpatecniChod
+    QString returnName;
 
     // The question asked before a name with "-ová " in the world database.
     static QString ovaQuestion();

@@ -121,7 +121,7 @@ void MainCommands::registerOwnCommands()
     button(20, "edit", "Editace položky", false, [this] { editRecord(); });
     button(30, "uloz", "Uložit databázi", false, [this] { save(false); });
     button(40, "zpet", "Zpět na výchozí stránku", false, [this] { m_goBack(); });
-    button(60, "lupa", "Náhled na položku", false, [this] { m_window.Ukaz_Lupu(); });
+    button(60, "lupa", "Náhled na položku", false, [this] { m_window.openMagnifier(); });
 }
 
 void MainCommands::newRecord()
@@ -142,7 +142,7 @@ void MainCommands::deleteRecord()
     hooks.hidePhoto = [this] {
         m_window.recordView().showPhotoImage(QImage(), QString(), m_app.folder().picturesFolder());
     };
-    hooks.cisty = [this] { m_window.Cisty(); };
+    hooks.emptyRecordView = [this] { m_window.emptyRecordView(); };
     hooks.busyPointer = &WindowRunner::busyPointer;
     PersonDeletion(m_app.editing(), hooks).ask();
 }
@@ -153,7 +153,7 @@ void MainCommands::openEditor(EditorMode mode)
                                 m_window.databaseEmblem()};
     EditorWindow editor(m_app.editing(), m_app.runner(), mode, opening, &m_window);
     connect(&editor.editor(), &RecordEditor::personStored, &m_window, &MainWindow::showStoredPerson);
-    m_window.ShowModal(editor);
+    m_window.runModal(editor);
 }
 
 void MainCommands::save(bool busyPointer)
@@ -175,9 +175,9 @@ void MainCommands::saveBackup()
 void MainCommands::switchDatabase(int world)
 {
     if (world)
-        m_window.Word();
+        m_window.switchToWorld();
     else
-        m_window.Cesko();
+        m_window.switchToCzech();
 }
 
 void MainCommands::settingsWindow()
@@ -186,7 +186,7 @@ void MainCommands::settingsWindow()
         SettingsWindow window(
             m_app.settings(), m_app.settingsStore(), m_app.dialogs(),
             [this](int pair, bool male) { return m_window.sexIconPixmap(pair, male); }, &m_window);
-        m_window.ShowModal(window);
+        m_window.runModal(window);
     }
     // A change of the colours, of "Sex" or of "Ikony" shows at once; a
     // loose search just turned on gets its folded fields ready.
@@ -196,5 +196,5 @@ void MainCommands::settingsWindow()
     m_window.applySexIconPair();
     if (!trimBlanks(m_navigation.shownName()).isEmpty() && m_navigation.current() >= 0
         && m_navigation.current() <= m_app.table().count())
-        m_window.ShowSexIcon(m_app.table().at(m_navigation.current()).Sex);
+        m_window.showSexIcon(m_app.table().at(m_navigation.current()).Sex);
 }

@@ -65,10 +65,10 @@ MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     // The commands of every folder; they reach the finding when they run.
     CommandWindow commandWindow;
     commandWindow.window = this;
-    commandWindow.showModal = [this](QDialog& dialog) { ShowModal(dialog); };
+    commandWindow.showModal = [this](QDialog& dialog) { runModal(dialog); };
     commandWindow.maximized = [this] { return isMaximized(); };
-    commandWindow.closeResultPanel = [this] { m_finding->UkazNabidku(0); };
-    m_commands = new MainCommands(*this, commandWindow, [this] { m_finding->ZpatecniChod(); });
+    commandWindow.closeResultPanel = [this] { m_finding->showResultPanel(0); };
+    m_commands = new MainCommands(*this, commandWindow, [this] { m_finding->returnToPreviousPerson(); });
     connect(&m_commands->registry(), &CommandRegistry::enabledChanged, this,
             [this](const QString& name, bool on) { action(name)->setEnabled(on); });
 
@@ -110,7 +110,7 @@ MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     Q_EMIT m_record->fieldChanged();
 
     applySexIconPair();
-    SetDatabaseCaptions();
+    setDatabaseCaptions();
     showEmblem();
 }
 
@@ -123,10 +123,10 @@ void MainWindow::buildPictureStore()
     // The hidden picture store: database emblems and the six icon pairs.
     auto* store = named(new QWidget(centralWidget()), QStringLiteral("PictureStore"));
     store->hide();
-    m_emblemCsr = Artwork::picture(QStringLiteral("emblem_csr"), QSize(72, 33));
-    m_emblemSvet = Artwork::picture(QStringLiteral("emblem_svet"), QSize(72, 33));
-    named(new QLabel(store), QStringLiteral("Picture2"))->setPixmap(m_emblemCsr);
-    named(new QLabel(store), QStringLiteral("Picture3"))->setPixmap(m_emblemSvet);
+    m_czechEmblem = Artwork::picture(QStringLiteral("emblem_csr"), QSize(72, 33));
+    m_worldEmblem = Artwork::picture(QStringLiteral("emblem_svet"), QSize(72, 33));
+    named(new QLabel(store), QStringLiteral("Picture2"))->setPixmap(m_czechEmblem);
+    named(new QLabel(store), QStringLiteral("Picture3"))->setPixmap(m_worldEmblem);
     for (int k = 1; k <= 6; ++k) {
         m_maleIcons[k] = Artwork::picture(QStringLiteral("sex%1_m").arg(k), QSize(32, 32));
         m_femaleIcons[k] = Artwork::picture(QStringLiteral("sex%1_f").arg(k), QSize(32, 32));
@@ -171,23 +171,24 @@ void MainWindow::buildToolbar()
 
     auto* databases = named(new QFrame(m_toolbar), QStringLiteral("Picture8"));
     databases->setGeometry(459, 0, 340, 28);
-    m_csrButton = named(new QPushButton(QStringLiteral("Čes&ko a Slovenslo"), databases), QStringLiteral("CommCesko"));
-    m_csrButton->setGeometry(4, 1, 160, 25);
-    m_csrButton->setToolTip(QStringLiteral("Přepnout na databázi Česka a Slovenska "));
-    m_svetButton = named(new QPushButton(QStringLiteral("&Svět"), databases), QStringLiteral("CommSvet"));
-    m_svetButton->setGeometry(168, 1, 160, 25);
-    m_svetButton->setToolTip(QStringLiteral("Přepnout na databázi svět"));
-    for (QPushButton* b : {m_csrButton, m_svetButton}) {
+    m_czechButton =
+        named(new QPushButton(QStringLiteral("Čes&ko a Slovenslo"), databases), QStringLiteral("CommCesko"));
+    m_czechButton->setGeometry(4, 1, 160, 25);
+    m_czechButton->setToolTip(QStringLiteral("Přepnout na databázi Česka a Slovenska "));
+    m_worldButton = named(new QPushButton(QStringLiteral("&Svět"), databases), QStringLiteral("CommSvet"));
+    m_worldButton->setGeometry(168, 1, 160, 25);
+    m_worldButton->setToolTip(QStringLiteral("Přepnout na databázi svět"));
+    for (QPushButton* b : {m_czechButton, m_worldButton}) {
         b->setFont(arialFont(15, true));
         b->setFocusPolicy(Qt::TabFocus);
     }
     // The buttons put the focus into the name box; the menu items do not.
-    connect(m_csrButton, &QPushButton::clicked, this, [this] {
-        Cesko();
+    connect(m_czechButton, &QPushButton::clicked, this, [this] {
+        switchToCzech();
         m_nameBox->setFocus();
     });
-    connect(m_svetButton, &QPushButton::clicked, this, [this] {
-        Word();
+    connect(m_worldButton, &QPushButton::clicked, this, [this] {
+        switchToWorld();
         m_nameBox->setFocus();
     });
 }
@@ -316,20 +317,20 @@ void MainWindow::connectSession()
     connect(&m_app.progress(), &Progress::finished, this, [this] { m_progress->hide(); });
 
     connect(&m_app.table(), &PersonTable::changed, this, &MainWindow::showCounts);
-    connect(&m_app.recent(), &RecentPersons::changed, this, &MainWindow::ShowRecentPersons);
+    connect(&m_app.recent(), &RecentPersons::changed, this, &MainWindow::showRecentPersons);
     connect(&m_session, &DatabaseSession::switching, this, [this] {
-        Cisty();
+        emptyRecordView();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         showEmblem();
         action(QStringLiteral("mi_edit"))->setEnabled(false);
         action(QStringLiteral("mi_vymazat"))->setEnabled(false);
         toolbarAction(QStringLiteral("edit"))->setEnabled(false);
-        SetDatabaseCaptions();
+        setDatabaseCaptions();
     });
     connect(&m_session, &DatabaseSession::switched, this, [this] {
         m_navigation.clearDisplay();
         m_nameBox->clear();
-        ShowRecentPersons();
+        showRecentPersons();
         QApplication::restoreOverrideCursor();
     });
     connect(m_finding, &Finding::resultPanelOpened, this, &MainWindow::resultPanelOpened);
@@ -357,13 +358,13 @@ const CommandRegistry& MainWindow::commandRegistry() const
     return m_commands->registry();
 }
 
-void MainWindow::Toolbar1_ButtonClick(const QString& key)
+void MainWindow::pressToolbarButton(const QString& key)
 {
     if (QAction* act = toolbarAction(key); act && act->isEnabled())
         act->trigger();
 }
 
-void MainWindow::ShowModal(QDialog& dialog)
+void MainWindow::runModal(QDialog& dialog)
 {
     m_app.runner().runModal(dialog);
 }
@@ -382,13 +383,13 @@ void MainWindow::applyLoadState()
                     qMax(kToolbarHeight, (sz.height() - kContentHeight) / 2 - kCentreLift));
 }
 
-void MainWindow::LoadStartDatabase()
+void MainWindow::loadStartDatabase()
 {
     m_session.loadStart();
     showCounts(); // also when nothing could be loaded
     showEmblem();
-    SetDatabaseCaptions();
-    ShowRecentPersons();
+    setDatabaseCaptions();
+    showRecentPersons();
 }
 
 void MainWindow::applyResizeRules()
@@ -454,7 +455,7 @@ void MainWindow::onActivated()
 
 void MainWindow::showEmblem()
 {
-    m_emblem->setPixmap(m_app.session().active() == PersonDatabase::csr ? m_emblemCsr : m_emblemSvet);
+    m_emblem->setPixmap(m_app.session().active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem);
 }
 
 void MainWindow::showCounts()
@@ -462,35 +463,35 @@ void MainWindow::showCounts()
     m_alphabet->setTotals(m_app.table().count(), m_app.table().photoCount());
 }
 
-void MainWindow::SetDatabaseCaptions()
+void MainWindow::setDatabaseCaptions()
 {
     const bool csr = m_app.session().active() == PersonDatabase::csr;
     action(QStringLiteral("mi_cesko"))->setEnabled(!csr);
-    m_csrButton->setEnabled(!csr);
+    m_czechButton->setEnabled(!csr);
     action(QStringLiteral("mi_svet"))->setEnabled(csr);
-    m_svetButton->setEnabled(csr);
+    m_worldButton->setEnabled(csr);
     setWindowTitle(csr ? QStringLiteral("Almanor v Česku a Slovensku") : QStringLiteral("Almanor ve světe"));
     update();
 }
 
-void MainWindow::Cesko()
+void MainWindow::switchToCzech()
 {
     m_session.switchTo(PersonDatabase::csr);
 }
 
-void MainWindow::Word()
+void MainWindow::switchToWorld()
 {
     m_session.switchTo(PersonDatabase::svet);
 }
 
 void MainWindow::restoreFromBackup()
 {
-    Cisty();
+    emptyRecordView();
     m_session.restoreBackup();
     m_navigation.clearDisplay();
 }
 
-void MainWindow::ShowRecentPersons()
+void MainWindow::showRecentPersons()
 {
     const int first = m_app.session().active() == PersonDatabase::csr ? 0 : 10;
     for (int n = 1; n <= 10; ++n) {
@@ -532,24 +533,24 @@ void MainWindow::resultPanelOpened(bool open)
 
 // ---------------------------------------------------------------- record view
 
-void MainWindow::EnableRecordCommands()
+void MainWindow::enableRecordCommands()
 {
     action(QStringLiteral("mi_edit"))->setEnabled(true);
     toolbarAction(QStringLiteral("edit"))->setEnabled(true);
     action(QStringLiteral("mi_vymazat"))->setEnabled(true);
 }
 
-void MainWindow::ClearView()
+void MainWindow::clearView()
 {
     m_navigation.clearDisplay(); // the counters, the bar and the go-to box
     m_record->clearPerson();
     m_nameBox->clear();
 }
 
-void MainWindow::Cisty()
+void MainWindow::emptyRecordView()
 {
     m_record->hidePhoto();
-    ClearView();
+    clearView();
     m_record->clearFields();
     action(QStringLiteral("mi_edit"))->setEnabled(false);
     toolbarAction(QStringLiteral("edit"))->setEnabled(false);
@@ -559,7 +560,7 @@ void MainWindow::Cisty()
     restoreNormalPointer();
 }
 
-void MainWindow::ShowSexIcon(const QString& sex)
+void MainWindow::showSexIcon(const QString& sex)
 {
     m_record->showSexIcon(SexIconFor(sex, m_app.settings().showSexIcon));
 }
@@ -576,7 +577,7 @@ const QPixmap& MainWindow::sexIconPixmap(int pair, bool male) const
     return male ? m_maleIcons[k] : m_femaleIcons[k];
 }
 
-void MainWindow::RenderPerson(int index)
+void MainWindow::renderPerson(int index)
 {
     m_record->forgetLinks();
     m_suggestions->hide();
@@ -589,23 +590,23 @@ void MainWindow::RenderPerson(int index)
     const PersonRecord& p = m_app.table().at(index);
 
     m_record->showPerson(p);
-    ShowSexIcon(p.Sex);
+    showSexIcon(p.Sex);
     m_record->showPhotoOf(p, m_app.folder().picturesFolder());
     if (m_magnifier)
-        RefreshMagnifier(index);
+        refreshMagnifier(index);
 }
 
 void MainWindow::showStoredPerson(int pos, bool asNew)
 {
     const PersonRecord& p = m_app.table().at(pos);
     if (asNew) {
-        EnableRecordCommands();
+        enableRecordCommands();
         // Back when the window next shows a person.
         toolbarAction(QStringLiteral("edit"))->setEnabled(false);
-        ClearView();
+        clearView();
     }
     m_record->showPerson(p);
-    ShowSexIcon(p.Sex);
+    showSexIcon(p.Sex);
     m_record->showPhotoOf(p, m_app.folder().picturesFolder());
 }
 
@@ -616,12 +617,12 @@ bool MainWindow::photoShown() const
 
 const QPixmap& MainWindow::databaseEmblem() const
 {
-    return m_app.session().active() == PersonDatabase::csr ? m_emblemCsr : m_emblemSvet;
+    return m_app.session().active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem;
 }
 
 // ---------------------------------------------------------------- magnifier
 
-void MainWindow::Ukaz_Lupu()
+void MainWindow::openMagnifier()
 {
     MagnifierWindow window(this);
     m_magnifier = &window;
@@ -639,12 +640,12 @@ void MainWindow::Ukaz_Lupu()
             [this, &window](NavButton b) { m_finding->navigateMagnifier(window.navigation(), b); });
 
     centreOverParent(&window);
-    ShowModal(window);
+    runModal(window);
 
     m_magnifier = nullptr;
 }
 
-void MainWindow::RefreshMagnifier(int index)
+void MainWindow::refreshMagnifier(int index)
 {
     if (!m_magnifier || index < 0 || index > m_app.table().count())
         return;

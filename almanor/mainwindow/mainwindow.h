@@ -65,17 +65,17 @@ public:
     // A toolbar button by its key, compared without regard to case.
     QAction* toolbarAction(const QString& key) const;
     // Presses the toolbar button of a key; an unknown key does nothing.
-    void Toolbar1_ButtonClick(const QString& key);
+    void pressToolbarButton(const QString& key); // Toolbar1_ButtonClick
 
     // Shows a window modally through the program's window runner; the
     // caller discards it afterwards.
-    void ShowModal(QDialog& dialog);
+    void runModal(QDialog& dialog); // ShowModal
 
     // --- start-up
     // Main window load: maximized when StartPanel, content panel centred.
     void applyLoadState();
     // Chooses the start database by the settings and loads it.
-    void LoadStartDatabase();
+    void loadStartDatabase();
     // The splash window, closed at the first activation.
     void setSplash(QWidget* splash) { m_splash = splash; }
     bool firstActivationDone() const { return m_activated; }
@@ -83,21 +83,21 @@ public:
     void onActivated();
 
     // --- database
-    void SetDatabaseCaptions();
-    void Cesko();
-    void Word();
+    void setDatabaseCaptions();
+    void switchToCzech();     // Cesko
+    void switchToWorld();     // Word
     void restoreFromBackup(); // the command "Načíst &data ze záložního souboru "
 
     // --- record view
-    void ClearView();
-    void Cisty();
-    void RenderPerson(int index);
-    void ShowSexIcon(const QString& sex);
-    void EnableRecordCommands();
+    void clearView();
+    void emptyRecordView(); // Cisty
+    void renderPerson(int index);
+    void showSexIcon(const QString& sex);
+    void enableRecordCommands();
     void applySexIconPair(); // the pair chosen by Ikony into the record view
     const QPixmap& sexIconPixmap(int pair, bool male) const;
     // The entries of recent persons in the File menu, for the active database.
-    void ShowRecentPersons();
+    void showRecentPersons();
 
     // The person the record editor stored (its "person stored"): the record
     // view shows it, with its photo and sex icon; stored as a new person the
@@ -109,8 +109,8 @@ public:
     RecordView& recordView() const { return *m_record; }
 
     // --- magnifier
-    void Ukaz_Lupu();
-    void RefreshMagnifier(int index);
+    void openMagnifier(); // Ukaz_Lupu
+    void refreshMagnifier(int index);
     // The magnifier while it is open, nullptr otherwise.
     MagnifierWindow* magnifier() const { return m_magnifier; }
 
@@ -150,8 +150,8 @@ private:
     QFrame* m_toolbar = nullptr;  // Toolbar1
     QFrame* m_progress = nullptr; // Picture6, shown while a file is read or a scan runs
     QProgressBar* m_progressBar = nullptr;
-    QPushButton* m_csrButton = nullptr;  // CommCesko
-    QPushButton* m_svetButton = nullptr; // CommSvet
+    QPushButton* m_czechButton = nullptr; // CommCesko
+    QPushButton* m_worldButton = nullptr; // CommSvet
     // content
     QFrame* m_content = nullptr;        // Picture9
     QFrame* m_recordPanel = nullptr;    // Picture7
@@ -173,8 +173,8 @@ private:
     QMap<QString, QAction*> m_actions;
     QMap<QString, QMenu*> m_menus;
     QMap<QString, QAction*> m_toolbarActions; // key in small letters
-    QPixmap m_emblemCsr;
-    QPixmap m_emblemSvet;
+    QPixmap m_czechEmblem;
+    QPixmap m_worldEmblem;
     std::array<QPixmap, 7> m_maleIcons;   // 1..6
     std::array<QPixmap, 7> m_femaleIcons; // 1..6
     QPointer<QWidget> m_splash;

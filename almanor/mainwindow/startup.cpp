@@ -46,5 +46,5 @@ void Startup::run()
     m_main->applyLoadState();
 
     m_splashTimer.start(splashInterval);
-    m_main->LoadStartDatabase();
+    m_main->loadStartDatabase();
 }

@@ -109,22 +109,22 @@ void MosaicWindow::buildBar()
         *n.button = b;
         x += 38;
     }
-    connect(m_first, &QToolButton::clicked, this, &MosaicWindow::ComPrvni_Click);
-    connect(m_back, &QToolButton::clicked, this, &MosaicWindow::Com_vzad_Click);
-    connect(m_forward, &QToolButton::clicked, this, &MosaicWindow::Com_vpred_Click);
+    connect(m_first, &QToolButton::clicked, this, &MosaicWindow::firstPage);
+    connect(m_back, &QToolButton::clicked, this, &MosaicWindow::previousPage);
+    connect(m_forward, &QToolButton::clicked, this, &MosaicWindow::nextPage);
     m_first->setEnabled(false);
     m_back->setEnabled(false);
 
     m_field = named(new QPushButton(QStringLiteral("&Výběr podle oboru"), m_bar), QStringLiteral("CommObor"));
     m_field->setGeometry(262, (h - 32) / 2, 150, 32);
-    connect(m_field, &QPushButton::clicked, this, &MosaicWindow::CommObor_Click);
+    connect(m_field, &QPushButton::clicked, this, &MosaicWindow::filterByActivity);
     m_all = named(new QPushButton(QStringLiteral("Všichni"), m_bar), QStringLiteral("CommSuma"));
     m_all->setGeometry(418, (h - 32) / 2, 84, 32);
     m_all->setEnabled(false);
-    connect(m_all, &QPushButton::clicked, this, &MosaicWindow::CommSuma_Click);
+    connect(m_all, &QPushButton::clicked, this, &MosaicWindow::showWholeDatabase);
     m_close = named(new QPushButton(QStringLiteral("&Zpět"), m_bar), QStringLiteral("ComZpet"));
     m_close->setGeometry(508, (h - 32) / 2, 88, 32);
-    connect(m_close, &QPushButton::clicked, this, &MosaicWindow::ComZpet_Click);
+    connect(m_close, &QPushButton::clicked, this, &MosaicWindow::leaveMosaic);
     for (QPushButton* b : {m_field, m_all, m_close})
         b->setAutoDefault(false);
 }
@@ -143,7 +143,7 @@ void MosaicWindow::placeBar()
 void MosaicWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
 void MosaicWindow::resizeEvent(QResizeEvent* event)
@@ -157,7 +157,7 @@ void MosaicWindow::resizeEvent(QResizeEvent* event)
         loadPage();
 }
 
-void MosaicWindow::Form_Activate()
+void MosaicWindow::onActivated()
 {
     if (!m_loaded)
         loadPage();
@@ -209,7 +209,7 @@ void MosaicWindow::loadPage()
         if (i == m_tiles.size()) {
             auto* t = named(new MosaicTile(this), indexedName("Picture2", i + 1));
             const int n = i + 1;
-            connect(t, &MosaicTile::clicked, this, [this, n] { Picture2_Click(n); });
+            connect(t, &MosaicTile::clicked, this, [this, n] { pickTile(n); });
             m_tiles.append(t);
         }
         MosaicTile* t = m_tiles[i];
@@ -256,25 +256,25 @@ void MosaicWindow::fillTile(int index, const Thumbnail& thumbnail, bool waited)
         Q_EMIT pageCompleted();
 }
 
-void MosaicWindow::ComPrvni_Click()
+void MosaicWindow::firstPage()
 {
     m_memory.pageNumber = 1;
     loadPage();
 }
 
-void MosaicWindow::Com_vzad_Click()
+void MosaicWindow::previousPage()
 {
     m_memory.pageNumber = qMax(1, m_memory.pageNumber - 1);
     loadPage();
 }
 
-void MosaicWindow::Com_vpred_Click()
+void MosaicWindow::nextPage()
 {
     ++m_memory.pageNumber;
     loadPage();
 }
 
-void MosaicWindow::CommObor_Click()
+void MosaicWindow::filterByActivity()
 {
     const QString answer = m_dialogs.inputLine(kFieldPrompt, kFieldTitle, QString(), InputLimits::Text);
     if (answer.isEmpty())
@@ -285,20 +285,20 @@ void MosaicWindow::CommObor_Click()
     m_all->setEnabled(true);
 }
 
-void MosaicWindow::CommSuma_Click()
+void MosaicWindow::showWholeDatabase()
 {
     m_filter = MosaicFilter{};
     loadPage();
     m_all->setEnabled(false);
 }
 
-void MosaicWindow::ComZpet_Click()
+void MosaicWindow::leaveMosaic()
 {
     m_memory.pageNumber = 1;
     reject();
 }
 
-void MosaicWindow::Picture2_Click(int n)
+void MosaicWindow::pickTile(int n)
 {
     const MosaicTile* t = tile(n);
     if (!t || !t->isVisibleTo(this) || t->position < 1 || t->position > m_table.count())

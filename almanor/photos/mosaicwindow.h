@@ -40,15 +40,15 @@ public:
 
     // Activation: the current page is loaded (once; later by the buttons
     // and whenever a new size holds a different number of tiles).
-    void Form_Activate();
+    void onActivated(); // Form_Activate
 
-    void ComPrvni_Click();
-    void Com_vzad_Click();
-    void Com_vpred_Click();
-    void CommObor_Click();
-    void CommSuma_Click();
-    void ComZpet_Click();
-    void Picture2_Click(int n); // tile n, from 1
+    void firstPage();         // ComPrvni_Click
+    void previousPage();      // Com_vzad_Click
+    void nextPage();          // Com_vpred_Click
+    void filterByActivity();  // CommObor_Click
+    void showWholeDatabase(); // CommSuma_Click
+    void leaveMosaic();       // ComZpet_Click
+    void pickTile(int n);     // tile n, from 1
 
     // What the window shows.
     int pageNumber() const;

@@ -76,7 +76,7 @@ PhotoListWindow::PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& l
     setBaseColor(m_list, Qt::white);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (current.isValid())
-            List1_Click(current.row());
+            showPhotoOfRow(current.row());
     });
 
     // The counters below the list: a caption and a white value label each.
@@ -120,7 +120,7 @@ PhotoListWindow::PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& l
         m_moves[i]->setGeometry(roomCentre() - 165 + i * 112, 372, 106, 30);
         m_moves[i]->setAutoDefault(false);
         m_moves[i]->setEnabled(false);
-        connect(m_moves[i], &QPushButton::clicked, this, [this, i] { ComPohyb_Click(i); });
+        connect(m_moves[i], &QPushButton::clicked, this, [this, i] { jumpInList(i); });
     }
 
     auto* goToCaption = new QLabel(QStringLiteral("Jdi na řádek:"), m_frame);
@@ -133,7 +133,7 @@ PhotoListWindow::PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& l
     m_ok = named(new QPushButton(QStringLiteral("&OK"), m_frame), QStringLiteral("ComOk"));
     m_ok->setGeometry(roomCentre() + 59, 417, 106, 30);
     m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &PhotoListWindow::ComOk_Click);
+    connect(m_ok, &QPushButton::clicked, this, &PhotoListWindow::goToLineNumber);
 
     auto* back = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("ComZpet"));
     back->setGeometry(kWidth - 8 - 110, kHeight - 46, 110, 34);
@@ -155,7 +155,7 @@ int PhotoListWindow::currentRow() const
 void PhotoListWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Form_Activate();
+    onActivated();
 }
 
 void PhotoListWindow::keyPressEvent(QKeyEvent* event)
@@ -169,7 +169,7 @@ void PhotoListWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void PhotoListWindow::Form_Activate()
+void PhotoListWindow::onActivated()
 {
     if (m_activated)
         return;
@@ -187,12 +187,12 @@ void PhotoListWindow::selectRow(int row)
     const QModelIndex index = m_model->index(row);
     m_list->scrollTo(index);
     if (currentRow() == row)
-        List1_Click(row);
+        showPhotoOfRow(row);
     else
         m_list->setCurrentIndex(index); // the list reports the new line
 }
 
-void PhotoListWindow::List1_Click(int row)
+void PhotoListWindow::showPhotoOfRow(int row)
 {
     const QString name = m_model->nameAt(row);
     if (name.isEmpty())
@@ -241,7 +241,7 @@ void PhotoListWindow::showPreview(const Thumbnail& thumbnail)
     Q_EMIT previewShown();
 }
 
-void PhotoListWindow::ComPohyb_Click(int index)
+void PhotoListWindow::jumpInList(int index)
 {
     const int n = m_model->count();
     if (n == 0)
@@ -249,7 +249,7 @@ void PhotoListWindow::ComPohyb_Click(int index)
     selectRow(index == 0 ? 0 : index == 1 ? m_model->middleRow() : n - 1);
 }
 
-void PhotoListWindow::ComOk_Click()
+void PhotoListWindow::goToLineNumber()
 {
     if (const std::optional<int> row = m_model->rowOfLineNumber(m_goTo->text()))
         selectRow(*row);

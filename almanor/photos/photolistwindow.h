@@ -29,10 +29,10 @@ public:
     bool previewReady() const { return m_previewReady; }
 
     // Activation: the first line is selected and the list gets the focus.
-    void Form_Activate();
-    void List1_Click(int row);
-    void ComPohyb_Click(int index); // 0 První, 1 "1 / 2 ", 2 Posledni
-    void ComOk_Click();
+    void onActivated();           // Form_Activate
+    void showPhotoOfRow(int row); // List1_Click
+    void jumpInList(int index);   // 0 První, 1 "1 / 2 ", 2 Posledni
+    void goToLineNumber();        // ComOk_Click
 
 Q_SIGNALS:
     void previewShown();

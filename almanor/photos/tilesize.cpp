@@ -16,7 +16,7 @@ QSizeF twipsOf(QSize pixels)
     return {static_cast<double>(pixelsToTwips(pixels.width())), static_cast<double>(pixelsToTwips(pixels.height()))};
 }
 
-QSizeF ObrazkyVelikost(QSizeF naturalTwips)
+QSizeF tileSize(QSizeF naturalTwips)
 {
     const double w = naturalTwips.width();
     const double h = naturalTwips.height();
@@ -34,7 +34,7 @@ QSizeF ObrazkyVelikost(QSizeF naturalTwips)
 
 QSize tilePixels(QSize naturalPixels)
 {
-    return roundedPixels(ObrazkyVelikost(twipsOf(naturalPixels)));
+    return roundedPixels(tileSize(twipsOf(naturalPixels)));
 }
 
 QSize usualTilePixels()

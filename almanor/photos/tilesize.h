@@ -9,7 +9,7 @@
 // twips, the divisor starts at H / 1200 (1 when smaller: never enlarged) and
 // grows by 0.1 while W / divisor exceeds 910 or H / divisor, rounded, exceeds
 // 1200. The tile is W / divisor by H / divisor rounded. Empty for an empty size.
-QSizeF ObrazkyVelikost(QSizeF naturalTwips);
+QSizeF tileSize(QSizeF naturalTwips);
 
 // The tile of a photo of naturalPixels in logical pixels (at least 1 x 1;
 // empty for an empty size).

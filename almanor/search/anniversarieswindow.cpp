@@ -62,7 +62,7 @@ AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navig
         m_lists[k]->setAccessibleName(m_captions[k]->text().trimmed());
         setBaseColor(m_lists[k], Qt::white);
         connect(m_lists[k], &QListView::doubleClicked, this,
-                [this, k](const QModelIndex& index) { List1_DblClick(k, index.row()); });
+                [this, k](const QModelIndex& index) { showPersonOfLine(k, index.row()); });
     }
 
     m_check = named(new QCheckBox(QStringLiteral("&Zobrazit vždy při startu"), this), QStringLiteral("Check1"));
@@ -73,18 +73,18 @@ AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navig
     m_todayButton = named(new QPushButton(QStringLiteral("&Dnes "), this), QStringLiteral("ComDnes"));
     m_todayButton->setGeometry(kMargin, kButtonTop, 110, kButtonHeight);
     m_todayButton->setEnabled(false);
-    connect(m_todayButton, &QPushButton::clicked, this, &AnniversariesWindow::ComDnes_Click);
+    connect(m_todayButton, &QPushButton::clicked, this, &AnniversariesWindow::showToday);
 
     auto* minus = named(new QPushButton(QStringLiteral("&- 1"), this), indexedName("ComLpusMinus", 1));
     minus->setGeometry(kMargin + 120, kButtonTop, 80, kButtonHeight);
-    connect(minus, &QPushButton::clicked, this, [this] { ComLpusMinus_Click(1); });
+    connect(minus, &QPushButton::clicked, this, [this] { stepDay(1); });
     auto* plus = named(new QPushButton(QStringLiteral("&+ 1"), this), indexedName("ComLpusMinus", 0));
     plus->setGeometry(kMargin + 210, kButtonTop, 80, kButtonHeight);
-    connect(plus, &QPushButton::clicked, this, [this] { ComLpusMinus_Click(0); });
+    connect(plus, &QPushButton::clicked, this, [this] { stepDay(0); });
 
     auto* other = named(new QPushButton(QStringLiteral("&Jiné datum"), this), QStringLiteral("ComDatum"));
     other->setGeometry(kMargin + 300, kButtonTop, 130, kButtonHeight);
-    connect(other, &QPushButton::clicked, this, &AnniversariesWindow::ComDatum_Click);
+    connect(other, &QPushButton::clicked, this, &AnniversariesWindow::askOtherDay);
 
     // "&Zpět" closes the window, whichever day it shows.
     auto* back = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("Command1"));
@@ -113,23 +113,23 @@ void AnniversariesWindow::showDay(const CzechDate& day)
     setWindowTitle(kCaption + czechLongDate(day));
     for (PersonLinesModel* m : m_models)
         m->clear();
-    const DayAnniversaries found = AnniversariesOfDay(m_engine, m_navigation, dayMonthQuery(day));
+    const DayAnniversaries found = findDayAnniversaries(m_engine, m_navigation, dayMonthQuery(day));
     m_models[0]->fill(m_engine.table(), found.births, PersonLinesModel::Order::Names);
     m_models[1]->fill(m_engine.table(), found.deaths, PersonLinesModel::Order::Names);
     m_todayButton->setEnabled(!(day == today()));
 }
 
-void AnniversariesWindow::ComDnes_Click()
+void AnniversariesWindow::showToday()
 {
     showDay(today());
 }
 
-void AnniversariesWindow::ComLpusMinus_Click(int index)
+void AnniversariesWindow::stepDay(int index)
 {
     showDay(CzechDate::fromDayNumber(m_shownDate.dayNumber() + (index == 1 ? -1 : 1)));
 }
 
-void AnniversariesWindow::ComDatum_Click()
+void AnniversariesWindow::askOtherDay()
 {
     const QString answer = m_dialogs.inputLine(CalendarTexts::OtherDatePrompt, CalendarTexts::OtherDateTitle, QString(),
                                                InputLimits::Date);
@@ -141,7 +141,7 @@ void AnniversariesWindow::ComDatum_Click()
     showDay(*day);
 }
 
-void AnniversariesWindow::List1_DblClick(int which, int row)
+void AnniversariesWindow::showPersonOfLine(int which, int row)
 {
     const int position = m_models[which]->positionAt(row);
     if (position == 0)

@@ -33,10 +33,10 @@ public:
     int chosenPosition() const { return m_chosen; }
 
     // The buttons' actions.
-    void ComDnes_Click();
-    void ComLpusMinus_Click(int index); // 1: one day earlier, 0: one day later
-    void ComDatum_Click();
-    void List1_DblClick(int which, int row);
+    void showToday();                          // ComDnes_Click
+    void stepDay(int index);                   // 1: one day earlier, 0: one day later
+    void askOtherDay();                        // ComDatum_Click
+    void showPersonOfLine(int which, int row); // List1_DblClick
 
     void done(int result) override;
 

@@ -80,7 +80,7 @@ std::optional<CzechDate> otherDay(const QString& answer, int year)
     return parseCzechDate(QString(query + QString::number(year)));
 }
 
-DayAnniversaries AnniversariesOfDay(SearchEngine& engine, Navigation& navigation, const QString& query)
+DayAnniversaries findDayAnniversaries(SearchEngine& engine, Navigation& navigation, const QString& query)
 {
     DayAnniversaries out;
     out.births = silentRun(engine, navigation, SearchMode::BirthDate, query);
@@ -88,7 +88,7 @@ DayAnniversaries AnniversariesOfDay(SearchEngine& engine, Navigation& navigation
     return out;
 }
 
-int TipDnesniDen(SearchEngine& engine, Navigation& navigation, Dialogs& dialogs, const QString& query)
+int pickTipOfTheDay(SearchEngine& engine, Navigation& navigation, Dialogs& dialogs, const QString& query)
 {
     const QList<int> born = silentRun(engine, navigation, SearchMode::BirthDate, query);
     if (born.isEmpty()) {

@@ -46,12 +46,13 @@ struct DayAnniversaries {
     QList<int> births;
     QList<int> deaths;
 };
-DayAnniversaries AnniversariesOfDay(SearchEngine& engine, Navigation& navigation, const QString& query);
+DayAnniversaries findDayAnniversaries(SearchEngine& engine, Navigation& navigation, const QString& query);
 
 // The tip of the day for a day-and-month query: of the persons born on that
 // day and month the one with the longest stored text, the first in table
 // order of equal lengths. 0 when nobody was born then; the user was told.
-int TipDnesniDen(SearchEngine& engine, Navigation& navigation, Dialogs& dialogs, const QString& query);
+int pickTipOfTheDay(SearchEngine& engine, Navigation& navigation, Dialogs& dialogs,
+                    const QString& query); // TipDnesniDen
 // The same choice among the persons born on the day, found already (in
 // table order); 0 for none, and nothing is said.
 int tipAmong(const PersonTable& table, const QList<int>& born);

@@ -82,7 +82,7 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
         m_lists[i]->setAccessibleName(m_listCaptions[i]->text());
         setBaseColor(m_lists[i], Qt::white);
         connect(m_lists[i], &QListView::clicked, this,
-                [this, k](const QModelIndex& index) { List1_Click(k, index.row()); });
+                [this, k](const QModelIndex& index) { showPersonOfLine(k, index.row()); });
     }
 
     auto* minus = named(new QToolButton(this), QStringLiteral("ComMinus"));
@@ -91,7 +91,7 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
     minus->setIcon(svgIcon(QStringLiteral("year_minus"), QSize(28, 28)));
     minus->setIconSize(QSize(28, 28));
     minus->setGeometry(kMargin, kButtonTop, 40, 40);
-    connect(minus, &QToolButton::clicked, this, &JubileesWindow::ComMinus_Click);
+    connect(minus, &QToolButton::clicked, this, &JubileesWindow::previousYear);
 
     m_year = named(new QLabel(this), QStringLiteral("Label3"));
     m_year->setGeometry(kMargin + 48, kButtonTop, 120, 40);
@@ -107,13 +107,13 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
     plus->setIcon(svgIcon(QStringLiteral("year_plus"), QSize(28, 28)));
     plus->setIconSize(QSize(28, 28));
     plus->setGeometry(kMargin + 176, kButtonTop, 40, 40);
-    connect(plus, &QToolButton::clicked, this, &JubileesWindow::ComPlus_Click);
+    connect(plus, &QToolButton::clicked, this, &JubileesWindow::nextYear);
 
     m_todayButton = named(new QPushButton(QStringLiteral("Dne&s"), this), QStringLiteral("ComDnes"));
     m_todayButton->setToolTip(QStringLiteral("Nastavit dnešní datum"));
     m_todayButton->setGeometry(kMargin + 232, kButtonTop + 4, 110, 32);
     m_todayButton->setEnabled(false);
-    connect(m_todayButton, &QPushButton::clicked, this, &JubileesWindow::ComDnes_Click);
+    connect(m_todayButton, &QPushButton::clicked, this, &JubileesWindow::showThisYear);
 
     auto* close = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("ComZavrit"));
     close->setToolTip(QStringLiteral("Zpět na hlavní panel"));
@@ -126,8 +126,8 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
     WindowColours::setRole(m_info, ColourRole::Panel);
     for (QLabel* caption : m_listCaptions)
         WindowColours::setRole(caption, ColourRole::Caption);
-    JubileeYear = thisYear();
-    Vypocet();
+    jubileeYear = thisYear();
+    computeJubilees();
 }
 
 int JubileesWindow::thisYear() const
@@ -135,44 +135,44 @@ int JubileesWindow::thisYear() const
     return m_engine.today().year;
 }
 
-void JubileesWindow::Vypocet()
+void JubileesWindow::computeJubilees()
 {
     BusyPointer busy;
     m_info->clear();
     setWindowTitle(kCaption);
-    m_year->setText(QString::number(JubileeYear));
+    m_year->setText(QString::number(jubileeYear));
     m_year->repaint();
     for (size_t i = 0; i < m_models.size(); ++i) {
         m_lists[i]->setEnabled(false);
         m_models[i]->clear();
     }
-    const JubileeIndex::Lists found = m_jubilees.lists(JubileeYear);
+    const JubileeIndex::Lists found = m_jubilees.lists(jubileeYear);
     for (size_t i = 0; i < m_models.size(); ++i)
         m_models[i]->fill(m_table, found[i], PersonLinesModel::Order::Names);
-    m_todayButton->setEnabled(JubileeYear != thisYear());
+    m_todayButton->setEnabled(jubileeYear != thisYear());
     for (QListView* list : m_lists)
         list->setEnabled(true);
 }
 
-void JubileesWindow::ComMinus_Click()
+void JubileesWindow::previousYear()
 {
-    --JubileeYear;
-    Vypocet();
+    --jubileeYear;
+    computeJubilees();
 }
 
-void JubileesWindow::ComPlus_Click()
+void JubileesWindow::nextYear()
 {
-    ++JubileeYear;
-    Vypocet();
+    ++jubileeYear;
+    computeJubilees();
 }
 
-void JubileesWindow::ComDnes_Click()
+void JubileesWindow::showThisYear()
 {
-    JubileeYear = thisYear();
-    Vypocet();
+    jubileeYear = thisYear();
+    computeJubilees();
 }
 
-void JubileesWindow::List1_Click(int k, int row)
+void JubileesWindow::showPersonOfLine(int k, int row)
 {
     if (k < 1 || k > JubileeIndex::kLists)
         return;

@@ -23,16 +23,16 @@ public:
     JubileesWindow(const PersonTable& table, JubileeIndex& jubilees, const SearchEngine& engine,
                    QWidget* parent = nullptr);
 
-    int JubileeYear = 0;
+    int jubileeYear = 0;
     // List k of 1..8 (30 - let .. 100 - let).
     PersonLinesModel& list(int k) const { return *m_models[static_cast<size_t>(k - 1)]; }
 
     // Recomputes the eight lists for JubileeYear.
-    void Vypocet();
-    void ComMinus_Click();
-    void ComPlus_Click();
-    void ComDnes_Click();
-    void List1_Click(int k, int row);
+    void computeJubilees();                // Vypocet
+    void previousYear();                   // ComMinus_Click
+    void nextYear();                       // ComPlus_Click
+    void showThisYear();                   // ComDnes_Click
+    void showPersonOfLine(int k, int row); // List1_Click
 
 private:
     int thisYear() const;

@@ -39,13 +39,13 @@ SameDayWindow::SameDayWindow(const PersonTable& table, Navigation& navigation, P
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setAccessibleName(QStringLiteral("Výsledek hledání"));
     setBaseColor(m_list, Qt::white);
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& i) { List1_Click(i.row()); });
-    connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& i) { List1_DblClick(i.row()); });
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& i) { pickLine(i.row()); });
+    connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& i) { showPersonOfLine(i.row()); });
 
     m_ok = named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("ComOk"));
     m_ok->setGeometry(8, kHeight - 42, 110, 32);
     m_ok->setEnabled(false);
-    connect(m_ok, &QPushButton::clicked, this, &SameDayWindow::ComOk_Click);
+    connect(m_ok, &QPushButton::clicked, this, &SameDayWindow::showPickedPerson);
 
     // The window's cancel button: Esc (QDialog's reject) does what it does.
     auto* back = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("ComZpet"));
@@ -65,18 +65,18 @@ void SameDayWindow::showEvent(QShowEvent* event)
     restoreNormalPointer();
 }
 
-void SameDayWindow::List1_Click(int row)
+void SameDayWindow::pickLine(int row)
 {
     if (m_model->positionAt(row) != 0)
         m_ok->setEnabled(true);
 }
 
-void SameDayWindow::ComOk_Click()
+void SameDayWindow::showPickedPerson()
 {
-    List1_DblClick(m_list->currentIndex().row());
+    showPersonOfLine(m_list->currentIndex().row());
 }
 
-void SameDayWindow::List1_DblClick(int row)
+void SameDayWindow::showPersonOfLine(int row)
 {
     const int position = m_model->positionAt(row);
     if (position == 0)

@@ -22,9 +22,9 @@ public:
     // The position of the person chosen, 0 when the window closed without a choice.
     int chosenPosition() const { return m_chosen; }
 
-    void List1_Click(int row);
-    void ComOk_Click();
-    void List1_DblClick(int row);
+    void pickLine(int row);         // List1_Click
+    void showPickedPerson();        // ComOk_Click
+    void showPersonOfLine(int row); // List1_DblClick
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -61,7 +61,7 @@ void sameDay(Services& s, const CommandWindow& w)
 
 void tipOfDay(Services& s)
 {
-    if (const int pos = TipDnesniDen(s.engine(), s.navigation(), s.dialogs(), dayMonthQuery(s.engine().today())))
+    if (const int pos = pickTipOfTheDay(s.engine(), s.navigation(), s.dialogs(), dayMonthQuery(s.engine().today())))
         s.navigation().showPerson(pos);
 }
 

@@ -31,7 +31,7 @@ QList<PersonRecord> five()
 
 struct Deletion {
     EditorFixture f;
-    int cistyCalls = 0;
+    int emptyRecordViewCalls = 0;
     int photoHidden = 0;
 
     explicit Deletion(const QList<PersonRecord>& persons = five(), const QList<PersonRecord>& world = {})
@@ -44,7 +44,7 @@ struct Deletion {
     PersonDeletion deletion()
     {
         PersonDeletion::Hooks hooks;
-        hooks.cisty = [this] { ++cistyCalls; };
+        hooks.emptyRecordView = [this] { ++emptyRecordViewCalls; };
         hooks.hidePhoto = [this] { ++photoHidden; };
         return PersonDeletion(f.app.editing(), hooks);
     }
@@ -163,7 +163,7 @@ void TestDeletePerson::onlyResultEmptiesTheView()
     d.showAlone(4);
     d.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
-    QCOMPARE(d.cistyCalls, 1);
+    QCOMPARE(d.emptyRecordViewCalls, 1);
     QCOMPARE(d.f.navigation.current(), 0);
     QCOMPARE(d.f.navigation.resultCount(), 0);
     QCOMPARE(d.shown.size(), 0); // nobody else shown
@@ -176,7 +176,7 @@ void TestDeletePerson::onlyResultEmptiesTheView()
     e.f.env.dialogs.clear();
     e.f.env.dialogs.plan(MsgAnswer::Yes);
     QCOMPARE(e.deletion().ask(), PersonDeletion::End::Deleted);
-    QCOMPARE(e.cistyCalls, 1);
+    QCOMPARE(e.emptyRecordViewCalls, 1);
     QCOMPARE(e.f.env.dialogs.messages().size(), 1); // the question alone, no "not found"
 }
 
@@ -229,7 +229,7 @@ void TestDeletePerson::failedSaveDeletesNothing()
     QVERIFY(!d.f.session.unsaved()); // the table is the file again
     QCOMPARE(d.f.navigation.resultCount(), 2);
     QCOMPARE(d.results(), (QStringList{"Čapek Karel", "Dvořák Antonín"}));
-    QCOMPARE(d.cistyCalls, 0);
+    QCOMPARE(d.emptyRecordViewCalls, 0);
     // The save's own message, then the one that says nothing was deleted.
     const QStringList messages = d.f.env.dialogs.messages();
     QCOMPARE(messages.size(), 3);
@@ -290,7 +290,7 @@ void TestDeletePerson::letterListMovesOn()
     // The buttons follow the new position.
     QCOMPARE(d.navigation().buttons()[NavButton::Com_vpred], d.f.navigation.position() < 2);
     QCOMPARE(d.navigation().buttons()[NavButton::Com_vzad], d.f.navigation.position() > 1);
-    QCOMPARE(d.cistyCalls, 0);
+    QCOMPARE(d.emptyRecordViewCalls, 0);
 }
 
 void TestDeletePerson::lastSearchRunsAgain_data()
@@ -352,7 +352,7 @@ void TestDeletePerson::resultListNeverReachesASpareSlot()
     QCOMPARE(d.f.navigation.resultCount(), 0);
     QCOMPARE(d.f.navigation.position(), 0);
     QCOMPARE(d.f.navigation.current(), 0);
-    QCOMPARE(d.cistyCalls, 1);
+    QCOMPARE(d.emptyRecordViewCalls, 1);
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::NoPerson);
     QCOMPARE(d.f.table.count(), 3);
 }

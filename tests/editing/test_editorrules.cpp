@@ -13,8 +13,8 @@
 class TestEditorRules : public QObject {
     Q_OBJECT
 private slots:
-    void zadatJmenoFotky_data();
-    void zadatJmenoFotky();
+    void photoNameOfAPerson_data();
+    void photoNameOfAPerson();
     void targetName_data();
     void targetName();
     void nameProblem_data();
@@ -26,7 +26,7 @@ private slots:
     void sideListModel();
 };
 
-void TestEditorRules::zadatJmenoFotky_data()
+void TestEditorRules::photoNameOfAPerson_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("photo");
@@ -39,11 +39,11 @@ void TestEditorRules::zadatJmenoFotky_data()
     QTest::newRow("empty") << QStringLiteral("   ") << QString();
 }
 
-void TestEditorRules::zadatJmenoFotky()
+void TestEditorRules::photoNameOfAPerson()
 {
     QFETCH(QString, name);
     QFETCH(QString, photo);
-    QCOMPARE(ZadatJmenoFotky(name), photo);
+    QCOMPARE(photoNameOf(name), photo);
 }
 
 void TestEditorRules::targetName_data()

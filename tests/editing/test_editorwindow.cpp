@@ -206,7 +206,7 @@ void TestEditorWindow::typingANameListsDuplicates()
     QCOMPARE(f.window->listModel().line(0), QStringLiteral(" Havel Ivan"));
     QCOMPARE(f.window->listModel().line(1), QStringLiteral("*Havel Václav"));
     // A double click only hides it.
-    f.window->List1_DblClick(0);
+    f.window->takeSideListEntry(0);
     QVERIFY(!f.list()->isVisible());
     QCOMPARE(f.field(1)->text(), QStringLiteral("havel"));
     f.field(1)->setText(QStringLiteral("havel v"));
@@ -238,7 +238,7 @@ void TestEditorWindow::femaleEndingChoosesZena()
     WindowFixture::type(f.field(1), QStringLiteral("Novák Jan"));
     QVERIFY(!f.get<QRadioButton>(QStringLiteral("Option1"))->isChecked());
     QVERIFY(!f.get<QRadioButton>(QStringLiteral("Option2"))->isChecked());
-    f.window->ComOk_Click();
+    f.window->storeEntry();
     QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Zvolte prosím pohlaví. "));
     QCOMPARE(f.table.count(), 4);
 }
@@ -248,13 +248,13 @@ void TestEditorWindow::linkFromASelection()
     WindowFixture f;
     f.open(EditorMode::New);
     f.text()->setPlainText(QStringLiteral("Syn Václava a Marie."));
-    f.window->Command1_Click();
+    f.window->startLink();
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("Pro vytvoření odkazu je nejprve nutné označit nějaký text v poznámce. "));
     QVERIFY(!f.list()->isVisible());
 
     f.select(4, 7); // Václava
-    f.window->Command1_Click();
+    f.window->startLink();
     QCOMPARE(f.window->listMode(), EditorWindow::ListMode::Links);
     QVERIFY(f.list()->isVisible());
     QCOMPARE(f.get<QLabel>(QStringLiteral("Label1(6)"))->text(), QStringLiteral("Celá databáze jmen"));
@@ -262,7 +262,7 @@ void TestEditorWindow::linkFromASelection()
     QCOMPARE(f.list()->currentIndex().row(), 0);
     QVERIFY(f.get<QPushButton>(QStringLiteral("ComOdkaz"))->isVisible());
     QVERIFY(!f.get<QPushButton>(QStringLiteral("ComObrazek"))->isVisible());
-    f.window->List1_DblClick(1);
+    f.window->takeSideListEntry(1);
     QCOMPARE(f.text()->toPlainText(), QStringLiteral("Syn {Václava|havel václav} a Marie."));
     QVERIFY(!f.list()->isVisible());
     QVERIFY(!f.get<QPushButton>(QStringLiteral("ComOdkaz"))->isVisible());
@@ -270,14 +270,14 @@ void TestEditorWindow::linkFromASelection()
 
     // "&Schovat odkaz" hides the list and itself.
     f.select(0, 3);
-    f.window->Command1_Click();
-    f.window->ComOdkaz_Click();
+    f.window->startLink();
+    f.window->closeLinkList();
     QVERIFY(!f.list()->isVisible());
     QVERIFY(f.get<QPushButton>(QStringLiteral("ComObrazek"))->isVisible());
     // A double click without a selection.
-    f.window->Command1_Click();
+    f.window->startLink();
     f.select(0, 0);
-    f.window->List1_DblClick(0);
+    f.window->takeSideListEntry(0);
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("Pro přidání odkazu je nutné nejprve označit nějaký text. Odkaz je možný pouze v Textu!"));
 }
@@ -304,9 +304,9 @@ void TestEditorWindow::linkAndBoldRefuse()
     f.text()->setPlainText(text);
     f.select(start, length);
     if (link)
-        f.window->Command1_Click();
+        f.window->startLink();
     else
-        f.window->ComTucnePismo_Click();
+        f.window->boldSelection();
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QCOMPARE(f.text()->toPlainText(), text);
     QVERIFY(!f.list()->isVisible());
@@ -317,17 +317,17 @@ void TestEditorWindow::boldFromASelection()
     WindowFixture f;
     f.open(EditorMode::New);
     f.text()->setPlainText(QStringLiteral("Syn Václava a Marie.\nDruhý řádek."));
-    f.window->ComTucnePismo_Click();
+    f.window->boldSelection();
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("Pro zvýraznění textu je nejprve nutné označit nějaký text v poznámce. "));
     f.select(21, 5); // Druhý, on the second line
-    f.window->ComTucnePismo_Click();
+    f.window->boldSelection();
     QCOMPARE(f.text()->toPlainText(), QStringLiteral("Syn Václava a Marie.\n¶Druhý¶ řádek."));
     // A link target holding markup is refused at the double click.
     setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("Havel ¶Ivan"));
     f.select(0, 3);
-    f.window->Command1_Click();
-    f.window->List1_DblClick(0);
+    f.window->startLink();
+    f.window->takeSideListEntry(0);
     QVERIFY(f.env.dialogs.last().text.startsWith(QStringLiteral("Jméno „Havel ¶Ivan“ obsahuje znak „¶“")));
     QCOMPARE(f.text()->toPlainText(), QStringLiteral("Syn Václava a Marie.\n¶Druhý¶ řádek."));
 }
@@ -346,12 +346,12 @@ void TestEditorWindow::newDataClearsAfterTheQuestion()
     f.show(4);
     f.open(EditorMode::Edit);
     f.env.dialogs.plan(MsgAnswer::No);
-    f.window->NovaData();
+    f.window->startNewData();
     QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Opravdu chcete vymazat celý záznam?"));
     QCOMPARE(f.env.dialogs.last().defaultButton, MsgAnswer::No);
     QCOMPARE(f.field(1)->text(), QStringLiteral("Nováková Jana"));
     f.env.dialogs.plan(MsgAnswer::Yes);
-    f.window->NovaData();
+    f.window->startNewData();
     for (int i : {1, 2, 3, 4, 6})
         QCOMPARE(f.field(i)->text(), QString());
     QCOMPARE(f.text()->toPlainText(), QString());
@@ -376,7 +376,7 @@ void TestEditorWindow::leavingADateField()
     f.field(1)->setText(QStringLiteral("Zeman Jan"));
     f.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
     f.env.dialogs.clear();
-    f.window->ComOk_Click();
+    f.window->storeEntry();
     QVERIFY(f.env.dialogs.messages().isEmpty());
     QCOMPARE(f.table.count(), 5);
 }
@@ -389,13 +389,13 @@ void TestEditorWindow::photoFrame()
     f.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
     auto* frame = f.get<QGroupBox>(QStringLiteral("Frame2"));
     auto* accept = f.get<QPushButton>(QStringLiteral("ComOK_obrazky"));
-    f.window->ComObrazek_Click();
+    f.window->openPhotoFrame();
     QVERIFY(frame->isVisible());
     QVERIFY(!f.field(1)->isEnabled());
     QVERIFY(!f.get<QPushButton>(QStringLiteral("ComObrazek"))->isEnabled());
     QVERIFY(!accept->isEnabled());
     f.env.dialogs.planText(f.outside(QStringLiteral("foto.jpg")));
-    f.window->ComNove_Click();
+    f.window->pickPhoto();
     QVERIFY(accept->isEnabled());
     QCOMPARE(f.get<QLabel>(QStringLiteral("Picture4"))->size(), QSize(220, 290));
     accept->click();
@@ -408,7 +408,7 @@ void TestEditorWindow::photoFrame()
     QCOMPARE(f.field(6)->text(), QStringLiteral("stastny_jiri"));
     QVERIFY(f.item("miZrusitFoto")->isEnabled());
     QVERIFY(f.item("miVlozitJmeno")->isEnabled());
-    f.window->ComOk_Click();
+    f.window->storeEntry();
     QVERIFY(f.hasPicture(QStringLiteral("stastny_jiri.jpg")));
     QCOMPARE(f.window->result(), int(QDialog::Accepted));
 
@@ -418,13 +418,13 @@ void TestEditorWindow::photoFrame()
     g.open(EditorMode::New);
     g.field(1)->setText(QStringLiteral("Zeman Jan"));
     g.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
-    g.window->ComObrazek_Click();
+    g.window->openPhotoFrame();
     g.env.dialogs.planText(g.outside(QStringLiteral("Foto.JPG")));
-    g.window->ComNove_Click();
-    g.window->ComOK_obrazky_Click();
+    g.window->pickPhoto();
+    g.window->acceptPreviewedPhoto();
     QCOMPARE(g.field(6)->text(), QStringLiteral("Foto.JPG"));
     QCOMPARE(g.field(6)->selectedText(), QStringLiteral("Foto.JPG"));
-    g.window->ComOk_Click();
+    g.window->storeEntry();
     QVERIFY(g.hasPicture(QStringLiteral("Foto.JPG.jpg")));
 }
 
@@ -447,7 +447,7 @@ void TestEditorWindow::removePhotoAndProposeName()
     QCOMPARE(f.field(6)->text(), QString());
     QVERIFY(!f.item("miZrusitFoto")->isEnabled());
     QVERIFY(!f.item("miVlozitJmeno")->isEnabled());
-    f.window->ComZpet_Click();
+    f.window->leaveEditor();
     QVERIFY(f.hasPicture(QStringLiteral("havel.jpg")));
     QCOMPARE(f.window->result(), int(QDialog::Rejected));
 }
@@ -496,12 +496,12 @@ void TestEditorWindow::okThroughTheWindow()
     f.field(3)->setText(QStringLiteral("5.10.1936"));
     f.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
     f.dialogAnswers = {DuplicateAnswer::Back};
-    f.window->ComOk_Click();
+    f.window->storeEntry();
     QCOMPARE(f.shownDuplicates, QStringList{QStringLiteral("Havel Václav - narození: 5.10.1936")});
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.field(1)->text(), QStringLiteral("Havel Václav")); // every field as typed
     f.dialogAnswers = {DuplicateAnswer::Cancel};
-    f.window->ComOk_Click();
+    f.window->storeEntry();
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.window->result(), int(QDialog::Rejected));
     QCOMPARE(f.table.count(), 4);
@@ -531,7 +531,7 @@ void TestEditorWindow::transferBox()
     QVERIFY(f.get<QLabel>(QStringLiteral("Picture2"))->isVisible());
     // Stored as a new person (after Add) the photo stays the one file.
     f.dialogAnswers = {DuplicateAnswer::Add};
-    f.window->ComOk_Click();
+    f.window->storeEntry();
     QCOMPARE(f.table.count(), 5);
     QCOMPARE(f.env.dialogs.messages().size(), 2); // no overwrite question
     QStringList photos;
@@ -576,7 +576,7 @@ void TestEditorWindow::longStoredDateStaysWhole()
     QCOMPARE(f.field(4)->text(), QStringLiteral("25.12.1938"));
 
     f.env.dialogs.plan(MsgAnswer::No); // the age question of an unreadable date
-    f.window->ComOk_Click();
+    f.window->storeEntry();
     QCOMPARE(f.window->result(), int(QDialog::Accepted));
     const int at = f.find(fromBox ? QStringLiteral("Novák Josef") : QStringLiteral("Novák Jan"));
     QVERIFY(at > 0);
@@ -622,9 +622,9 @@ void TestEditorWindow::mainWindowEditStoresIntoTheRecordView()
         editor->findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("Zeman Václav"));
         editor->findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->setText(QStringLiteral("dramatik"));
         editor->findChild<QLineEdit*>(QStringLiteral("Text1(6)"))->setText(QStringLiteral("zeman_vaclav"));
-        editor->ComOk_Click();
+        editor->storeEntry();
     };
-    window.Toolbar1_ButtonClick(QStringLiteral("edit"));
+    window.pressToolbarButton(QStringLiteral("edit"));
     QCOMPARE(f.table.at(4).Name, QStringLiteral("Zeman Václav"));
     QCOMPARE(f.navigation.current(), 4);
     QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Zeman Václav"));

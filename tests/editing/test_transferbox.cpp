@@ -44,7 +44,7 @@ struct Box {
     {
         auto editor = f.editor(EditorMode::New);
         EditorFields fields;
-        QVERIFY(editor->VybratSchranku(fields));
+        QVERIFY(editor->takeFromTransferBox(fields));
         QCOMPARE(fields.photoName, QStringLiteral("capek.jpg"));
         QVERIFY(editor->thumbnailShown());
         QCOMPARE(editor->ok(fields), OkEnd::Stored);
@@ -75,12 +75,12 @@ void TestTransferBox::storeAndOverwriteQuestion()
 {
     Box b;
     b.f.navigation.setCurrent(0);
-    QVERIFY(!UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs)); // nobody shown
+    QVERIFY(!storeInTransferBox(b.f.table, b.f.navigation, b.f.env.dialogs)); // nobody shown
     QVERIFY(!b.f.table.transferBoxFilled());
 
     // An empty box takes the person without a question, all seven fields as they stand.
     b.f.navigation.setCurrent(1);
-    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
+    QVERIFY(storeInTransferBox(b.f.table, b.f.navigation, b.f.env.dialogs));
     QVERIFY(b.f.env.dialogs.requests.isEmpty());
     QCOMPARE(b.box(), b.f.table.at(1));
     QVERIFY(b.f.table.transferBoxFilled());
@@ -88,7 +88,7 @@ void TestTransferBox::storeAndOverwriteQuestion()
     // A full box asks; No keeps the person it holds.
     b.f.navigation.setCurrent(2);
     b.f.env.dialogs.plan(MsgAnswer::No);
-    QVERIFY(!UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
+    QVERIFY(!storeInTransferBox(b.f.table, b.f.navigation, b.f.env.dialogs));
     const auto& q = b.f.env.dialogs.last();
     QCOMPARE(q.text, QStringLiteral("V přenosné schránce je již uložena osoba: Čapek Karel\nChcete ji přepsat?"));
     QCOMPARE(q.buttons, MsgButtons::YesNo);
@@ -96,7 +96,7 @@ void TestTransferBox::storeAndOverwriteQuestion()
     QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
     QCOMPARE(b.box().Name, QStringLiteral("Čapek Karel"));
     b.f.env.dialogs.plan(MsgAnswer::Yes);
-    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
+    QVERIFY(storeInTransferBox(b.f.table, b.f.navigation, b.f.env.dialogs));
     QCOMPARE(b.box(), b.f.table.at(2));
     // The box is no person of the database and never reaches its file.
     QVERIFY(!b.f.session.unsaved());
@@ -107,7 +107,7 @@ void TestTransferBox::carriedIntoTheOtherDatabase()
 {
     Box b;
     b.f.navigation.setCurrent(1);
-    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
+    QVERIFY(storeInTransferBox(b.f.table, b.f.navigation, b.f.env.dialogs));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
     QVERIFY(b.f.session.switchTo(PersonDatabase::svet));
     QCOMPARE(b.f.table.count(), 1);
@@ -117,7 +117,7 @@ void TestTransferBox::carriedIntoTheOtherDatabase()
     // A new person takes the box without a question (name and field empty).
     auto editor = b.f.editor(EditorMode::New);
     EditorFields fields;
-    QVERIFY(editor->VybratSchranku(fields));
+    QVERIFY(editor->takeFromTransferBox(fields));
     QVERIFY(b.f.env.dialogs.requests.isEmpty());
     QCOMPARE(fields.name, QStringLiteral("Čapek Karel"));
     QCOMPARE(fields.activity, QStringLiteral("spisovatel"));
@@ -143,7 +143,7 @@ void TestTransferBox::carriedIntoTheOtherDatabase()
     auto second = b.f.editor(EditorMode::New);
     EditorFields typedIn = typed(QStringLiteral("Nový Jan"));
     b.f.env.dialogs.plan(MsgAnswer::No);
-    QVERIFY(!second->VybratSchranku(typedIn));
+    QVERIFY(!second->takeFromTransferBox(typedIn));
     QCOMPARE(b.f.env.dialogs.last().text, QStringLiteral("Pozor! Chcete přepsat stávající údaje daty ze schránky?"));
     QCOMPARE(typedIn.name, QStringLiteral("Nový Jan"));
 }
@@ -152,14 +152,14 @@ void TestTransferBox::photoNeverReplacesAnotherPersonsPhoto()
 {
     Box b;
     b.f.navigation.setCurrent(1);
-    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
+    QVERIFY(storeInTransferBox(b.f.table, b.f.navigation, b.f.env.dialogs));
     QVERIFY(b.f.session.switchTo(PersonDatabase::svet));
     const QByteArray curie = fileBytes(b.f.picture(QStringLiteral("curie.jpg")));
 
     // The box's photo under the name of Marie Curie's photo: refused, asked nothing.
     auto editor = b.f.editor(EditorMode::New);
     EditorFields fields;
-    QVERIFY(editor->VybratSchranku(fields));
+    QVERIFY(editor->takeFromTransferBox(fields));
     fields.photoName = QStringLiteral("curie");
     QCOMPARE(editor->ok(fields), OkEnd::Refused);
     QCOMPARE(b.f.env.dialogs.messages(),
@@ -183,7 +183,7 @@ void TestTransferBox::photoNeverReplacesAnotherPersonsPhoto()
     EditorFields own = edit->openingFields();
     b.f.env.dialogs.clear();
     b.f.env.dialogs.plan(MsgAnswer::Yes); // take the box over the typed fields
-    QVERIFY(edit->VybratSchranku(own));
+    QVERIFY(edit->takeFromTransferBox(own));
     own.name = QStringLiteral("Curie Marie");
     own.photoName = QStringLiteral("curie");
     b.f.env.dialogs.plan(MsgAnswer::Yes); // replace her photo
@@ -197,7 +197,7 @@ void TestTransferBox::photoOfADeletedPersonTravelsInTheBox()
 {
     Box b;
     b.f.show(1);
-    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
+    QVERIFY(storeInTransferBox(b.f.table, b.f.navigation, b.f.env.dialogs));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
     QCOMPARE(PersonDeletion(b.f.app.editing(), {}).vymazat(), PersonDeletion::End::Deleted);
     QCOMPARE(b.f.find(QStringLiteral("Čapek Karel")), 0);
@@ -226,7 +226,7 @@ void TestTransferBox::photoHeldByTheBoxStays()
     Box b;
     b.f.settings.editorSavesAtOnce = autoSave;
     b.f.show(1);
-    QVERIFY(UlozDoTrezoru(b.f.table, b.f.navigation, b.f.env.dialogs));
+    QVERIFY(storeInTransferBox(b.f.table, b.f.navigation, b.f.env.dialogs));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
     {
         auto editor = b.f.editor(fate == Fate::Overwritten ? EditorMode::New : EditorMode::Edit);

@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
 
     MainWindow w(program);
     w.applyLoadState();
-    w.LoadStartDatabase();
+    w.loadStartDatabase();
     w.show();
     w.activateWindow();
     settle(300);
@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
         ok &= save(&dialog, out, QStringLiteral("magnifier.png"));
         dialog.hide();
     });
-    w.Ukaz_Lupu();
+    w.openMagnifier();
 
     // The record editor on the person shown, its list of duplicate names
     // while the name is typed, the photo frame, and the duplicate question;
@@ -153,14 +153,14 @@ int main(int argc, char* argv[])
         settle();
         ok &= save(editor, out, QStringLiteral("editor-duplicates.png"));
         name->setText(csrName);
-        editor->ComObrazek_Click();
+        editor->openPhotoFrame();
         settle();
         ok &= save(editor, out, QStringLiteral("editor-photo.png"));
-        editor->ComZpet_obrazky_Click();
+        editor->closePhotoFrame();
         editor->AskDuplicate(program.navigation().current());
-        editor->ComZpet_Click();
+        editor->leaveEditor();
     });
-    w.Toolbar1_ButtonClick(QStringLiteral("edit"));
+    w.pressToolbarButton(QStringLiteral("edit"));
     // A new person being typed.
     program.runner().setModalHandler([&](QDialog& dialog) {
         dialog.show();
@@ -171,7 +171,7 @@ int main(int argc, char* argv[])
         ok &= save(&dialog, out, QStringLiteral("editor-new.png"));
         dialog.reject();
     });
-    w.Toolbar1_ButtonClick(QStringLiteral("novy"));
+    w.pressToolbarButton(QStringLiteral("novy"));
     // The photo mosaic of the same database, once every tile is drawn.
     program.runner().setModalHandler([&](QDialog& dialog) {
         dialog.show();
@@ -182,9 +182,9 @@ int main(int argc, char* argv[])
         ok &= save(&dialog, out, QStringLiteral("mosaic.png"));
         dialog.hide();
     });
-    w.Toolbar1_ButtonClick(QStringLiteral("sachy"));
+    w.pressToolbarButton(QStringLiteral("sachy"));
 
-    w.Word();
+    w.switchToWorld();
     int index = find(program.table(), svetName);
     if (index == 0)
         index = qMin(1, program.table().count());

@@ -105,13 +105,13 @@ void TestEditCommands::transferBoxFromMenuAndToolbar()
 
     w.app().navigation().showPerson(3);
     f.env.dialogs.plan(MsgAnswer::Yes);
-    w.Toolbar1_ButtonClick(QStringLiteral("taska"));
+    w.pressToolbarButton(QStringLiteral("taska"));
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("V přenosné schránce je již uložena osoba: Čapek Karel\nChcete ji přepsat?"));
     QCOMPARE(f.table.transferBox().Name, QStringLiteral("Havel Václav"));
 
     // The box survives the switch to the other database.
-    w.Word();
+    w.switchToWorld();
     QCOMPARE(f.session.active(), PersonDatabase::svet);
     QCOMPARE(f.table.transferBox().Name, QStringLiteral("Havel Václav"));
     QVERIFY(f.table.transferBoxFilled());
@@ -148,14 +148,14 @@ void TestEditCommands::recentPersonsInTheFileMenu()
         QVERIFY(f.act("mi_sepHledej")->isVisible());
 
         // The world database shows entries 11 to 20, numbered 1] to 10].
-        w.Word();
+        w.switchToWorld();
         QCOMPARE(f.act("miHledej(1)")->text(), QStringLiteral("1] Svět 11"));
         QCOMPARE(f.act("miHledej(10)")->text(), QStringLiteral("10] Svět 2"));
         for (int n = 1; n <= 10; ++n)
             QVERIFY(f.act(qPrintable(QStringLiteral("miHledej(%1)").arg(n)))->isVisible());
 
         // Choosing an item searches the name as a name beginning.
-        w.Cesko();
+        w.switchToCzech();
         f.act("miHledej(1)")->trigger();
         QCOMPARE(f.navigation.mode(), SearchMode::NameBeginning);
         QCOMPARE(f.navigation.query(), QStringLiteral("ČAPEK KAREL"));

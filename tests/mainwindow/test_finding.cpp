@@ -311,7 +311,7 @@ private Q_SLOTS:
             m->findChild<QToolButton*>(QStringLiteral("Com_vzad"))->click();
             seen << state() + u'|' + m->findChild<QLineEdit*>(QStringLiteral("Text4(0)"))->text();
         };
-        f.w().Ukaz_Lupu();
+        f.w().openMagnifier();
         // Each move refreshes the magnifier: the name with one leading space.
         QCOMPARE(seen, (QStringList{"...xxx", "xxx...| Novák 015", "xxxxxx| Novák 014"}));
         QCOMPARE(f.label(QStringLiteral("Label3(0)")), QStringLiteral("14"));
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
         QVERIFY(!f.shown("Picture13"));
         QVERIFY(f.menusEnabled());
-        QCOMPARE(f.finding().LastLetter, QStringLiteral("q"));
+        QCOMPARE(f.finding().lastLetter, QStringLiteral("q"));
     }
 
     // Reopening a letter returns to the line last shown from it; another
@@ -410,7 +410,7 @@ private Q_SLOTS:
         f.panel()->setCurrentRow(1);
         f.click(QStringLiteral("ComUkazat"));
         QCOMPARE(f.shownName(), QStringLiteral("Cyril Metoděj"));
-        QCOMPARE(f.finding().LastPanelIndex, 1);
+        QCOMPARE(f.finding().lastPanelRow, 1);
         QCOMPARE(f.navigation.resultCount(), 1);
         QCOMPARE(f.navigation.resultAt(1), f.navigation.current());
         QCOMPARE(f.label(QStringLiteral("Label3(0)")), QString());
@@ -636,7 +636,7 @@ private Q_SLOTS:
         Fixture f(alphabet());
         f.get<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("   "));
         QVERIFY(!f.get(QStringLiteral("ComOk"))->isEnabled());
-        f.finding().ComOk_Click();
+        f.finding().searchTypedName();
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NothingEntered});
     }
 
@@ -663,7 +663,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         Fixture f(alphabet(), alphabet());
         if (world)
-            f.w().Word();
+            f.w().switchToWorld();
         f.env.dialogs.clear();
         if (asked)
             f.env.dialogs.plan(answer);
@@ -763,9 +763,9 @@ private Q_SLOTS:
         QCOMPARE(f.shownName(), QStringLiteral("Bedřich B"));
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointOfCharacter(edit, 9));
         QCOMPARE(f.shownName(), QStringLiteral("Cyril C"));
-        QCOMPARE(f.finding().ReturnName, QStringLiteral("Bedřich B"));
+        QCOMPARE(f.finding().returnName, QStringLiteral("Bedřich B"));
         QVERIFY(back->isEnabled());
-        f.w().Toolbar1_ButtonClick(QStringLiteral("ZPET"));
+        f.w().pressToolbarButton(QStringLiteral("ZPET"));
         QCOMPARE(f.shownName(), QStringLiteral("Bedřich B"));
         QVERIFY(!back->isEnabled());
         QCOMPARE(f.navigation.query(), QStringLiteral("Bedřich B"));
@@ -783,7 +783,7 @@ private Q_SLOTS:
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointOfCharacter(edit, 10));
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound});
         QCOMPARE(f.navigation.query(), QStringLiteral("XAV")); // shortened by the retry
-        QCOMPARE(f.finding().ReturnName, QStringLiteral("Adam A"));
+        QCOMPARE(f.finding().returnName, QStringLiteral("Adam A"));
         QVERIFY(f.w().toolbarAction(QStringLiteral("zpet"))->isEnabled());
         QCOMPARE(f.shownName(), QStringLiteral("Adam A"));
     }

@@ -466,12 +466,12 @@ void TestMainWindow::toolbarKeyIgnoresCase()
     MainWindow& w = f.open();
     int presses = 0;
     connect(w.toolbarAction(QStringLiteral("kral")), &QAction::triggered, this, [&presses] { ++presses; });
-    w.Toolbar1_ButtonClick(QStringLiteral("KRAL"));
-    w.Toolbar1_ButtonClick(QStringLiteral("Kral"));
-    w.Toolbar1_ButtonClick(QStringLiteral("kral"));
+    w.pressToolbarButton(QStringLiteral("KRAL"));
+    w.pressToolbarButton(QStringLiteral("Kral"));
+    w.pressToolbarButton(QStringLiteral("kral"));
     QCOMPARE(presses, 3);
-    w.Toolbar1_ButtonClick(QStringLiteral("nic"));
-    w.Toolbar1_ButtonClick(QString());
+    w.pressToolbarButton(QStringLiteral("nic"));
+    w.pressToolbarButton(QString());
     QCOMPARE(presses, 3);
     QCOMPARE(w.toolbarAction(QStringLiteral("LUPA")), w.toolbarAction(QStringLiteral("lupa")));
 }
@@ -488,7 +488,7 @@ void TestMainWindow::referenceListsOpenModally()
     };
     for (const char* item : {"miPanovnici", "miNobel", "miTajemník", "miPapež"})
         f.act(item)->trigger();
-    w.Toolbar1_ButtonClick(QStringLiteral("KRAL"));
+    w.pressToolbarButton(QStringLiteral("KRAL"));
     QCOMPARE(opened, (QStringList{"Form17", "Form2", "Form9", "Form19", "Form17"}));
     QVERIFY(!busyWhileShown);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -590,7 +590,7 @@ void TestMainWindow::switchDatabase()
         f.env.dialogs.plan(MsgAnswer(answer));
     const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
 
-    w.Word(); // as the menu item "&Svět"
+    w.switchToWorld(); // as the menu item "&Svět"
 
     QCOMPARE(f.env.dialogs.requests.size(), changed ? 1 : 0);
     if (changed) {
@@ -658,7 +658,7 @@ void TestMainWindow::switchToMissingDatabaseEmptiesTheTable()
     MainWindow& w = f.open();
     QCOMPARE(f.table.count(), 3);
     f.table.putInTransferBox(person(QStringLiteral("Schránka")));
-    w.Word();
+    w.switchToWorld();
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY(f.env.dialogs.messages().first().startsWith(QStringLiteral("Databaze ")));
     QCOMPARE(f.session.active(), PersonDatabase::svet);
@@ -689,7 +689,7 @@ void TestMainWindow::closingStoresStartAndStartPanel()
     w.applyLoadState();
     w.show();
     if (world)
-        w.Word();
+        w.switchToWorld();
     if (maximized)
         w.showMaximized();
     QCOMPARE(w.notNormalState(), maximized);
@@ -750,7 +750,7 @@ void TestMainWindow::saveCommands()
 
     setPersonField(f.table, 3, &PersonRecord::Activity, QStringLiteral("autorka"));
     f.session.markChanged();
-    w.Toolbar1_ButtonClick(QStringLiteral("uloz"));
+    w.pressToolbarButton(QStringLiteral("uloz"));
     QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.at(2).Activity,
              QStringLiteral("autorka"));
     QVERIFY(!f.session.unsaved());
@@ -770,7 +770,7 @@ void TestMainWindow::backupCommand()
     QVERIFY(f.session.unsaved());
     QVERIFY(f.act("mi_ulozit")->isEnabled());
 
-    w.Word();
+    w.switchToWorld();
     f.env.dialogs.clear();
     f.env.dialogs.plan(MsgAnswer::Cancel);
     f.act("mi_zaloha")->trigger();
@@ -838,7 +838,7 @@ void TestMainWindow::fileMenuOpeningRules()
     QVERIFY(f.act("mi_novinky")->isEnabled());
     QVERIFY(f.act("mi_prevod")->isEnabled());
 
-    w.Word(); // the world has no backup
+    w.switchToWorld(); // the world has no backup
     QFile::rename(f.env.path(QStringLiteral("svet204.dat")), f.env.path(QStringLiteral("svet204.da$")));
     QFile::remove(f.env.path(QStringLiteral("novinky230.dat")));
     opened();
@@ -866,7 +866,7 @@ void TestMainWindow::progressPanelFollowsTheLoad()
         shownWhileLoading = f.get<QWidget>(QStringLiteral("Picture6"))->isVisible();
         Q_UNUSED(v);
     });
-    w.Word();
+    w.switchToWorld();
     QCOMPARE(seen, (QList<int>{200, 400}));
     QVERIFY(shownWhileLoading);
     QCOMPARE(f.get<QProgressBar>(QStringLiteral("ProgressBar1"))->maximum(), 451);

@@ -199,12 +199,12 @@ void TestMarkup::renderPersonClearsLinksOfThePersonBefore()
     beta.Name = QStringLiteral("Beta");
     f.table.load({alfa, beta});
     MainWindow w(f.app);
-    w.RenderPerson(1);
+    w.renderPerson(1);
     QCOMPARE(w.recordView().links().size(), 1);
-    w.RenderPerson(2);
+    w.renderPerson(2);
     QVERIFY(w.recordView().links().isEmpty());
-    w.RenderPerson(1);
-    w.ClearView();
+    w.renderPerson(1);
+    w.clearView();
     QVERIFY(w.recordView().links().isEmpty());
 }
 

@@ -67,9 +67,9 @@ private Q_SLOTS:
                 lines = list->list().count();
         };
         f.act("mi_fotky")->trigger();
-        f.window->Toolbar1_ButtonClick(QStringLiteral("foto"));
+        f.window->pressToolbarButton(QStringLiteral("foto"));
         f.act("mi_mozaika")->trigger();
-        f.window->Toolbar1_ButtonClick(QStringLiteral("sachy"));
+        f.window->pressToolbarButton(QStringLiteral("sachy"));
         QCOMPARE(f.modals, (QStringList{"Form13", "Form13", "Form24", "Form24"}));
         QCOMPARE(lines, 3);
         QVERIFY(!busyWhileShown);
@@ -87,11 +87,11 @@ private Q_SLOTS:
         QVERIFY(!f.window->menu(QStringLiteral("menu_obrazky"))->menuAction()->isEnabled());
         f.onModal = [&](QDialog& d) {
             auto& mosaic = static_cast<MosaicWindow&>(d);
-            mosaic.Form_Activate();
+            mosaic.onActivated();
             QCOMPARE(mosaic.shownPositions(), (QList<int>{1, 3, 4}));
             mosaic.tile(3)->click();
         };
-        f.window->Toolbar1_ButtonClick(QStringLiteral("sachy"));
+        f.window->pressToolbarButton(QStringLiteral("sachy"));
         QCOMPARE(f.navigation.current(), 4);
         QCOMPARE(f.field(0), QStringLiteral("Novák Jan"));
         QCOMPARE(f.field(2), QStringLiteral("2.2.1950"));
@@ -104,7 +104,7 @@ private Q_SLOTS:
 
         // "&Zpět": nobody is shown, the person stays.
         f.onModal = [](QDialog& d) {
-            static_cast<MosaicWindow&>(d).Form_Activate();
+            static_cast<MosaicWindow&>(d).onActivated();
             d.findChild<QAbstractButton*>(QStringLiteral("ComZpet"))->click();
         };
         f.act("mi_mozaika")->trigger();
@@ -121,10 +121,10 @@ private Q_SLOTS:
         setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("   "));
         f.onModal = [&](QDialog& d) {
             auto& mosaic = static_cast<MosaicWindow&>(d);
-            mosaic.Form_Activate();
+            mosaic.onActivated();
             mosaic.tile(1)->click();
         };
-        f.window->Toolbar1_ButtonClick(QStringLiteral("sachy"));
+        f.window->pressToolbarButton(QStringLiteral("sachy"));
         QCOMPARE(f.navigation.current(), 0);
         QCOMPARE(f.env.dialogs.requests.size(), 1);
         QCOMPARE(f.env.dialogs.requests[0].text, QStringLiteral("Není zadána žádná položka"));

@@ -274,7 +274,7 @@ void TestRecordView::renderPersonFields()
     QCOMPARE(f.table.count(), 6);
     const int i = f.indexOf(QStringLiteral("Čapek Karel"));
     f.navigation.setCurrent(0);
-    f.window->RenderPerson(i);
+    f.window->renderPerson(i);
     QCOMPARE(f.text4(0), QStringLiteral("Čapek Karel"));
     QCOMPARE(f.text4(1), QStringLiteral("spisovatel"));
     QCOMPARE(f.text4(2), QStringLiteral("9.1.1890"));
@@ -291,7 +291,7 @@ void TestRecordView::renderPersonFields()
     QVERIFY(f.get<QLineEdit>(QStringLiteral("Text1"))->text().isEmpty());
 
     // A partial death date gives no age and no " let".
-    f.window->RenderPerson(f.indexOf(QStringLiteral("Čapek Josef")));
+    f.window->renderPerson(f.indexOf(QStringLiteral("Čapek Josef")));
     QCOMPARE(f.text4(4), QString());
     QCOMPARE(f.window->recordView().photoFileName(), QString());
 }
@@ -315,8 +315,8 @@ void TestRecordView::photoShownFittedOrHidden()
     Fixture f;
     f.window->show();
     // Show a person with a photo first, so a hidden box is really hidden again.
-    f.window->RenderPerson(f.indexOf(QStringLiteral("Čapek Karel")));
-    f.window->RenderPerson(f.indexOf(name));
+    f.window->renderPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    f.window->renderPerson(f.indexOf(name));
     auto* photo = f.get<QLabel>(QStringLiteral("Picture5"));
     QCOMPARE(photo->isVisible(), box.isValid());
     if (box.isValid())
@@ -344,7 +344,7 @@ void TestRecordView::sexIconsFollowTheSettings()
     };
     for (const Case& c : cases) {
         f.settings.showSexIcon = c.setting;
-        f.window->RenderPerson(f.indexOf(QString::fromUtf8(c.name)));
+        f.window->renderPerson(f.indexOf(QString::fromUtf8(c.name)));
         QCOMPARE(male->isVisible(), c.male);
         QCOMPARE(female->isVisible(), c.female);
     }
@@ -391,7 +391,7 @@ void TestRecordView::recordCommandsFollowTheView()
     f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setText(QStringLiteral("   "));
     QVERIFY(!tool("lupa") && !tool("taska") && !enabled("miTrezor"));
 
-    w.Cisty();
+    w.emptyRecordView();
     QVERIFY(!enabled("mi_edit") && !enabled("mi_vymazat") && !tool("edit"));
     QVERIFY(!tool("lupa") && !tool("taska") && !enabled("miTrezor"));
 }
@@ -418,7 +418,7 @@ void TestRecordView::cistyEmptiesEverything()
     f.get<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("12"));
     f.get<QWidget>(QStringLiteral("Picture16"))->show();
     f.get<QWidget>(QStringLiteral("Picture11"))->show();
-    f.window->Cisty();
+    f.window->emptyRecordView();
     for (int i = 0; i < 5; ++i)
         QCOMPARE(f.text4(i), QString());
     QCOMPARE(f.get<QTextEdit>(QStringLiteral("RichTextBox1"))->toPlainText(), QString());
@@ -436,7 +436,7 @@ void TestRecordView::indexOutsideTheTableShowsNothing()
     f.navigation.showPerson(30000);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(f.text4(i), QString());
-    f.window->RenderPerson(-1);
+    f.window->renderPerson(-1);
     QCOMPARE(f.text4(0), QString());
 }
 
@@ -476,13 +476,13 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
                 && !c.Com_vpred10->isEnabled());
 
         // Moving on refreshes it, each text with one leading space.
-        w.RenderPerson(f.indexOf(QStringLiteral("Destinnová Ema")));
+        w.renderPerson(f.indexOf(QStringLiteral("Destinnová Ema")));
         QCOMPARE(c.Text4[0]->text(), QStringLiteral(" Destinnová Ema"));
         QCOMPARE(c.Text4[2]->text(), QStringLiteral(" 26.2.1878"));
         QCOMPARE(c.Text4[3]->text(), QStringLiteral(" 28.1.1930"));
         QCOMPARE(c.Text4[4]->text(), QStringLiteral(" 51 let"));
         QVERIFY(c.Picture5->isHidden()); // photo file missing
-        w.RenderPerson(f.indexOf(QStringLiteral("Kolář Jiří")));
+        w.renderPerson(f.indexOf(QStringLiteral("Kolář Jiří")));
         QCOMPARE(c.Text4[1]->text(), QStringLiteral(" "));
         QCOMPARE(c.Text4[4]->text(), QString());
         QVERIFY(!c.Picture5->isHidden());
@@ -490,12 +490,12 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
         c.Command1->click();
         QVERIFY(!dialog.isVisible());
     };
-    w.Toolbar1_ButtonClick(QStringLiteral("LUPA"));
+    w.pressToolbarButton(QStringLiteral("LUPA"));
     QCOMPARE(runs, 1);
     QVERIFY(w.magnifier() == nullptr);
     QVERIFY(w.magnifier() == nullptr);
     // With the magnifier closed, rendering touches nothing of it.
-    w.RenderPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    w.renderPerson(f.indexOf(QStringLiteral("Čapek Karel")));
 }
 
 void TestRecordView::magnifierWithAnEmptyView()
@@ -510,7 +510,7 @@ void TestRecordView::magnifierWithAnEmptyView()
         QCOMPARE(c.RichTextBox1->toPlainText(), QString());
         QVERIFY(c.Picture5->isHidden());
     };
-    f.window->Ukaz_Lupu();
+    f.window->openMagnifier();
 }
 
 QTEST_MAIN(TestRecordView)

@@ -143,7 +143,7 @@ private Q_SLOTS:
 
         // Nobody born on 15 December: told, nothing shown from another day.
         f.engine.setToday(CzechDate{15, 12, 2026});
-        f.window->Cisty();
+        f.window->emptyRecordView();
         f.window->toolbarAction(QStringLiteral("tip"))->trigger();
         QCOMPARE(f.env.dialogs.messages(), QStringList{CalendarTexts::NoBirthday});
         QCOMPARE(f.field(0), QString());
@@ -159,7 +159,7 @@ private Q_SLOTS:
             auto& w = static_cast<AnniversariesWindow&>(d);
             const int row = 2; // Bílá Eva, Novák Jan, Novák Jan
             picked = w.list(0).positionAt(row);
-            w.List1_DblClick(0, row);
+            w.showPersonOfLine(0, row);
         };
         f.act("mi_vyroci")->trigger();
         QCOMPARE(f.modals, QStringList{"Form8"});
@@ -206,7 +206,7 @@ private Q_SLOTS:
             QCOMPARE(w.windowTitle(), QStringLiteral("Shodné datum narození a úmrtí"));
             QCOMPARE(w.list().rowCount(), 2);
             picked = w.list().positionAt(1);
-            w.List1_DblClick(1);
+            w.showPersonOfLine(1);
         };
         f.act("miShoda")->trigger();
         QCOMPARE(f.navigation.current(), picked);

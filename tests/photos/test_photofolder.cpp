@@ -126,11 +126,11 @@ private Q_SLOTS:
         QFETCH(QSize, pixels);
         QFETCH(double, width);
         QFETCH(double, height);
-        const QSizeF t = ObrazkyVelikost(QSizeF(pixels.width() * 15.0, pixels.height() * 15.0));
+        const QSizeF t = tileSize(QSizeF(pixels.width() * 15.0, pixels.height() * 15.0));
         QVERIFY2(qAbs(t.width() - width) < 0.01, qPrintable(QString::number(t.width())));
         QCOMPARE(t.height(), height);
         QTEST(tilePixels(pixels), "tile");
-        QVERIFY(ObrazkyVelikost(QSizeF(0, 100)).isEmpty());
+        QVERIFY(tileSize(QSizeF(0, 100)).isEmpty());
     }
 };
 

@@ -120,7 +120,7 @@ private Q_SLOTS:
         }
         QCOMPARE(w.currentRow(), -1);
 
-        w.Form_Activate();
+        w.onActivated();
         QCOMPARE(w.currentRow(), 0);
         QCOMPARE(w.list().nameAt(0), QStringLiteral("bila_eva.jpg"));
         QCOMPARE(child<QLabel>(w, "Label1(1)")->text(), QStringLiteral("bila_eva"));
@@ -194,7 +194,7 @@ private Q_SLOTS:
     {
         PhotoFixture f;
         PhotoListWindow w(f.folder, f.thumbnails);
-        w.Form_Activate();
+        w.onActivated();
         QCOMPARE(w.currentRow(), -1);
         QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("0"));
         for (const char* b : {"ComPohyb(0)", "ComPohyb(1)", "ComPohyb(2)"})
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(bar->y(), w.height() - 47);
 
         // Fewer photos than a page: all on page 1, no paging.
-        w.Form_Activate();
+        w.onActivated();
         QCOMPARE(child<QLabel>(w, "Label1")->text(), QStringLiteral("Strana číslo: 1"));
         QCOMPARE(w.shownPositions().size(), 7);
         for (const char* b : {"ComPrvni", "Com_vzad", "Com_vpred"})
@@ -250,7 +250,7 @@ private Q_SLOTS:
         MosaicFixture f;
         MosaicWindow w(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.env.dialogs);
         QSignalSpy completed(&w, &MosaicWindow::pageCompleted);
-        w.Form_Activate();
+        w.onActivated();
         QVERIFY(!w.pageComplete());
         QCOMPARE(completed.size(), 0);
         const auto look = [&](int n) { return w.tile(n)->look(); };
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(qBlue(shot.pixel(30, 60)) > 150 && qRed(shot.pixel(30, 60)) < 100);
 
         MosaicWindow again(f.table, f.folder, f.mosaicMemory, f.thumbnails, f.navigation, f.env.dialogs);
-        again.Form_Activate();
+        again.onActivated();
         QVERIFY(again.pageComplete());
         QCOMPARE(again.tile(1)->look(), MosaicTile::Look::Photo);
     }
@@ -282,7 +282,7 @@ private Q_SLOTS:
         MosaicFixture f;
         auto w = f.mosaic();
         QCOMPARE(w->capacity(), 0);
-        w->Form_Activate();
+        w->onActivated();
         QCOMPARE(w->capacity(), 3);
         QCOMPARE(tileNames(*w), (QStringList{"Adámek Petr  Herec", "Bílá Eva  zpěvačka", "Novák Jan  kovář"}));
         QVERIFY(enabled(*w, "Com_vpred"));
@@ -319,7 +319,7 @@ private Q_SLOTS:
     {
         MosaicFixture f;
         auto w = f.mosaic();
-        w->Form_Activate();
+        w->onActivated();
         child<QToolButton>(*w, "Com_vpred")->click(); // page 2 of all
 
         f.env.dialogs.planText(QString());
@@ -362,7 +362,7 @@ private Q_SLOTS:
         MosaicFixture f;
         {
             auto w = f.mosaic();
-            w->Form_Activate();
+            w->onActivated();
             child<QToolButton>(*w, "Com_vpred")->click();
             w->tile(1)->click();
             QCOMPARE(w->result(), int(QDialog::Accepted));
@@ -373,7 +373,7 @@ private Q_SLOTS:
         {
             auto w = f.mosaic();
             QCOMPARE(f.navigation.query(), QString());
-            w->Form_Activate();
+            w->onActivated();
             QCOMPARE(w->pageNumber(), 2);
             QCOMPARE(child<QLabel>(*w, "Label1")->text(), QStringLiteral("Strana číslo: 2"));
             w->show();
@@ -382,7 +382,7 @@ private Q_SLOTS:
         }
         {
             auto w = f.mosaic();
-            w->Form_Activate();
+            w->onActivated();
             QCOMPARE(w->pageNumber(), 2);
             child<QPushButton>(*w, "ComZpet")->click();
             QCOMPARE(w->result(), int(QDialog::Rejected));
@@ -390,7 +390,7 @@ private Q_SLOTS:
             QCOMPARE(f.navigation.query(), QString());
         }
         auto w = f.mosaic();
-        w->Form_Activate();
+        w->onActivated();
         QCOMPARE(w->pageNumber(), 1);
     }
 
@@ -401,7 +401,7 @@ private Q_SLOTS:
         MosaicFixture f;
         {
             auto w = f.mosaic();
-            w->Form_Activate();
+            w->onActivated();
             child<QToolButton>(*w, "Com_vpred")->click();
             w->tile(3)->click(); // Roh Adam, page 2 kept
         }
@@ -410,7 +410,7 @@ private Q_SLOTS:
         f.session.markChanged();
         {
             auto w = f.mosaic();
-            w->Form_Activate();
+            w->onActivated();
             QCOMPARE(w->pageNumber(), 2);
             QCOMPARE(w->shownPositions(), (QList<int>{4, 5, 7}));
             w->tile(1)->click();
@@ -421,7 +421,7 @@ private Q_SLOTS:
                 withPhoto(QStringLiteral("C"), QStringLiteral("c.jpg")),
                 withPhoto(QStringLiteral("D"), QStringLiteral("d.jpg"))});
         auto w = f.mosaic();
-        w->Form_Activate();
+        w->onActivated();
         QCOMPARE(w->pageNumber(), 2);
         QCOMPARE(w->shownPositions(), QList<int>{4});
         QCOMPARE(w->visibleTiles(), 1);

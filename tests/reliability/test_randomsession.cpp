@@ -194,7 +194,7 @@ struct Session : ServicesFixture {
         const PersonRecord carried = table.at(navigation.current());
         if (table.transferBoxFilled())
             env.dialogs.plan(MsgAnswer::Yes); // the box is overwritten
-        QVERIFY(UlozDoTrezoru(table, navigation, env.dialogs));
+        QVERIFY(storeInTransferBox(table, navigation, env.dialogs));
         switchDatabase();
         if (std::any_of(memory[active()].begin(), memory[active()].end(),
                         [&](const PersonRecord& p) { return p.Name == carried.Name; }))
@@ -202,7 +202,7 @@ struct Session : ServicesFixture {
         settings.editorSavesAtOnce = random.bounded(2);
         RecordEditor editor(app.editing(), EditorMode::New);
         EditorFields fields;
-        QVERIFY(editor.VybratSchranku(fields));
+        QVERIFY(editor.takeFromTransferBox(fields));
         QCOMPARE(editor.ok(fields), OkEnd::Stored);
         memory[active()] << carried;
         stored();

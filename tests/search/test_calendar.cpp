@@ -106,7 +106,7 @@ private Q_SLOTS:
                 born(QStringLiteral("Emil"), QStringLiteral("1.10.1900"), QStringLiteral("14.12.1980")),
                 born(QStringLiteral("Filip"), QStringLiteral("1.1.1900"), QStringLiteral("1.11.1970")),
                 born(QStringLiteral("Gustav"), QStringLiteral("1.12.1900"), QStringLiteral("15.1.1970"))});
-        const DayAnniversaries found = AnniversariesOfDay(f.engine, f.navigation, query);
+        const DayAnniversaries found = findDayAnniversaries(f.engine, f.navigation, query);
         QCOMPARE(names(f.table, found.births), births);
         QCOMPARE(names(f.table, found.deaths), deaths);
         QVERIFY(f.env.dialogs.requests.isEmpty());
@@ -142,7 +142,7 @@ private Q_SLOTS:
         all[2].Text = QString(800, u'c');
         all[3].Text = QString(5000, u'd');
         f.load(all);
-        const int pos = TipDnesniDen(f.engine, f.navigation, f.env.dialogs, query);
+        const int pos = pickTipOfTheDay(f.engine, f.navigation, f.env.dialogs, query);
         QCOMPARE(pos ? trimBlanks(f.table.at(pos).Name) : QString(), person);
         QCOMPARE(f.env.dialogs.messages(), person.isEmpty() ? QStringList{CalendarTexts::NoBirthday} : QStringList());
         if (person.isEmpty())

@@ -65,7 +65,7 @@ struct SampleWindow : MainWindowFixture {
         settings.startWithLastDatabase = false;
         engine.setToday(today);
         window = std::make_unique<MainWindow>(app);
-        window->LoadStartDatabase();
+        window->loadStartDatabase();
     }
 };
 
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
         AnniversariesWindow w(s.engine, s.navigation, s.settings, *s.env.store, s.env.dialogs);
         s.env.dialogs.planText(date);
-        w.ComDatum_Click();
+        w.askOtherDay();
         QCOMPARE(persons(tool.value("births")), persons(s.table, w.list(0)));
         QCOMPARE(persons(tool.value("deaths")), persons(s.table, w.list(1)));
         QVERIFY(w.list(0).rowCount() + w.list(1).rowCount() > 0);
@@ -169,8 +169,8 @@ private Q_SLOTS:
         QCOMPARE(lists.keys().size(), 8);
 
         JubileesWindow w(s.table, s.jubilees, s.engine);
-        w.JubileeYear = year;
-        w.Vypocet();
+        w.jubileeYear = year;
+        w.computeJubilees();
         int total = 0;
         for (int k = 1; k <= 8; ++k) {
             QCOMPARE(persons(lists.value(QString::number(20 + 10 * k))), persons(s.table, w.list(k)));

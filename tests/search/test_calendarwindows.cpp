@@ -176,7 +176,7 @@ private Q_SLOTS:
         w.show();
         const int position = w.list(list).positionAt(row);
         QVERIFY(position > 0);
-        w.List1_DblClick(list, row);
+        w.showPersonOfLine(list, row);
         QCOMPARE(w.chosenPosition(), position);
         QCOMPARE(f.navigation.query(), QStringLiteral("Novák Jan"));
         QVERIFY(!w.isVisible());
@@ -192,7 +192,7 @@ private Q_SLOTS:
         JubileesWindow w(f.table, f.jubilees, f.engine);
         QCOMPARE(w.objectName(), QStringLiteral("Form15"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Životní jubilea a výročí"));
-        QCOMPARE(w.JubileeYear, 2018);
+        QCOMPARE(w.jubileeYear, 2018);
         QCOMPARE(Fixture::child<QLabel>(w, "Label3")->text(), QStringLiteral("2018"));
         for (int k = 1; k <= 8; ++k)
             QVERIFY(Fixture::child<QListView>(w, indexedName("List1", k)));
@@ -213,16 +213,16 @@ private Q_SLOTS:
         // 2018: born 1988 in "30 - let".
         QCOMPARE(lines(w.list(1)), (QStringList{"Zeman Karel"}));
         plus->click();
-        QCOMPARE(w.JubileeYear, 2019);
+        QCOMPARE(w.jubileeYear, 2019);
         QVERIFY(today->isEnabled());
         QCOMPARE(w.list(1).rowCount(), 0);
         today->click();
-        QCOMPARE(w.JubileeYear, 2018);
+        QCOMPARE(w.jubileeYear, 2018);
         QVERIFY(!today->isEnabled());
         // 2000: the three born in 1950 in "50 - let", whatever their day.
         for (int i = 0; i < 18; ++i)
             minus->click();
-        QCOMPARE(w.JubileeYear, 2000);
+        QCOMPARE(w.jubileeYear, 2000);
         QCOMPARE(lines(w.list(3)), (QStringList{"Adámek Petr", "Novák Jan", "Novák Jan ml."}));
     }
 
@@ -231,19 +231,19 @@ private Q_SLOTS:
     {
         Fixture f(CzechDate{1, 6, 2026});
         JubileesWindow w(f.table, f.jubilees, f.engine);
-        w.JubileeYear = 2001;
-        w.Vypocet();
+        w.jubileeYear = 2001;
+        w.computeJubilees();
         // 1901 -> 100 years; only the first namesake.
         QCOMPARE(lines(w.list(8)), QStringList{"Novák Jan"});
-        w.List1_Click(8, 0);
+        w.showPersonOfLine(8, 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Novák Jan          14.12.1901"));
         QCOMPARE(Fixture::child<QLabel>(w, "Label1")->text(), QStringLiteral("Obor působení:  kovář"));
-        w.JubileeYear = 2000;
-        w.Vypocet();
+        w.jubileeYear = 2000;
+        w.computeJubilees();
         QCOMPARE(Fixture::child<QLabel>(w, "Label1")->text(), QString());
         QCOMPARE(w.windowTitle(), QStringLiteral("Životní jubilea a výročí"));
         const int row = static_cast<int>(lines(w.list(3)).indexOf(QStringLiteral("Novák Jan")));
-        w.List1_Click(3, row);
+        w.showPersonOfLine(3, row);
         QCOMPARE(w.windowTitle(), QStringLiteral("Novák Jan          14.12.1950"));
         QCOMPARE(Fixture::child<QLabel>(w, "Label1")->text(), QStringLiteral("Obor působení:  pekař"));
     }
@@ -265,7 +265,7 @@ private Q_SLOTS:
             QVERIFY(!ok->isEnabled());
             auto* list = Fixture::child<QListView>(w, "List1");
             list->setCurrentIndex(w.list().index(1));
-            w.List1_Click(1);
+            w.pickLine(1);
             QVERIFY(ok->isEnabled());
             ok->click();
             QCOMPARE(w.chosenPosition(), found[1]);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         }
         {
             SameDayWindow w(f.table, f.navigation, f.progress, found);
-            w.List1_DblClick(0);
+            w.showPersonOfLine(0);
             QCOMPARE(w.chosenPosition(), found[0]);
         }
     }

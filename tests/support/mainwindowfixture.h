@@ -38,7 +38,7 @@ struct MainWindowFixture : ProgramFixture<AlmanorApp> {
         WindowColours::setScheme(settings.colourScheme());
         recent.read();
         window = std::make_unique<MainWindow>(app);
-        window->LoadStartDatabase();
+        window->loadStartDatabase();
         return *window;
     }
     MainWindow& w() const { return *window; }
