@@ -55,7 +55,7 @@ QString gameMenuCaption(int game)
     }
 }
 
-std::optional<qint64> CisloDne(const QString& text)
+std::optional<qint64> dayNumberOf(const QString& text)
 {
     if (text.size() < 8 || text.size() > 10)
         return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<qint64> CisloDne(const QString& text)
     return date->dayNumber() - origin;
 }
 
-QString SpravnaOdpoved(const QuizQuestion& q)
+QString correctAnswer(const QuizQuestion& q)
 {
     switch (q.game) {
     case 1:
@@ -89,13 +89,13 @@ QString datesLine(const PersonRecord& person)
 
 // ---------------------------------------------------------------------------
 
-QuizDraws::QuizDraws(const QList<PersonRecord>& persons, RandomSource& random, const CzechDate& today, bool obrazek,
+QuizDraws::QuizDraws(const QList<PersonRecord>& persons, RandomSource& random, const CzechDate& today, bool withPhotos,
                      PhotoCheck photoShown)
     : m_persons(persons)
     , m_random(random)
     , m_today(today)
     , m_todayText(today.toText())
-    , m_obrazek(obrazek)
+    , m_withPhotos(withPhotos)
     , m_photoShown(std::move(photoShown))
 {
     if (!m_photoShown)
@@ -109,19 +109,19 @@ bool QuizDraws::pictured(int position) const
 
 bool QuizDraws::photoRule(int position) const
 {
-    return !m_obrazek || pictured(position);
+    return !m_withPhotos || pictured(position);
 }
 
 std::optional<std::pair<qint64, qint64>> QuizDraws::lifeDays(int position) const
 {
     const PersonRecord& p = person(position);
-    const auto birth = CisloDne(trimBlanks(p.BirthDate));
+    const auto birth = dayNumberOf(trimBlanks(p.BirthDate));
     if (!birth)
         return std::nullopt;
     QString death = trimBlanks(p.DeathDate);
     if (death.isEmpty())
         death = m_todayText;
-    const auto end = CisloDne(death);
+    const auto end = dayNumberOf(death);
     if (!end)
         return std::nullopt;
     return std::make_pair(*birth, *end);
@@ -164,9 +164,9 @@ bool QuizDraws::fail(const QString& message)
 
 namespace {
 
-QString game1Failure(bool obrazek)
+QString game1Failure(bool withPhotos)
 {
-    return obrazek
+    return withPhotos
         ? QStringLiteral("Ve vybraných databázích nejsou aspoň dvě osoby s fotografií a s úplným datem narození "
                          "(u zemřelých i úmrtí).\nHru „Mohli se setkat?“ teď nelze hrát.\n\nV nastavení můžete vybrat "
                          "obě databáze nebo vypnout volbu „Používat pouze osoby, které mají foto“.")
@@ -174,9 +174,9 @@ QString game1Failure(bool obrazek)
                          "(u zemřelých i úmrtí).\nHru „Mohli se setkat?“ teď nelze hrát.");
 }
 
-QString game2Failure(bool obrazek)
+QString game2Failure(bool withPhotos)
 {
-    return obrazek
+    return withPhotos
         ? QStringLiteral("Ve vybraných databázích nejsou dvě žijící osoby s fotografií a s úplným datem narození, "
                          "jejichž věk se liší o 1 až 7000 dní.\nHru „Jak je znáš?“ teď nelze hrát.\n\nV nastavení "
                          "můžete vybrat obě databáze nebo vypnout volbu „Používat pouze osoby, které mají foto“.")
@@ -200,7 +200,7 @@ bool QuizDraws::vyber_1(QuizQuestion& q)
             suitable << p;
     // Every suitable person is a partner of every other one.
     if (suitable.size() < 2)
-        return fail(game1Failure(m_obrazek));
+        return fail(game1Failure(m_withPhotos));
     q = QuizQuestion();
     q.game = 1;
     q.first = pick(suitable);
@@ -218,7 +218,7 @@ bool QuizDraws::vyber_druhy(QuizQuestion& q)
         if (p != q.first && photoRule(p) && lifeDays(p))
             suitable << p;
     if (suitable.isEmpty())
-        return fail(game1Failure(m_obrazek));
+        return fail(game1Failure(m_withPhotos));
     q.second = pick(suitable);
     q.secondPerson = person(q.second);
     const auto days = *lifeDays(q.second);
@@ -256,7 +256,7 @@ bool QuizDraws::najdi_2(QuizQuestion& q)
         if (countIn(a.age - kMaxAgeDifference, a.age - 1) + countIn(a.age + 1, a.age + kMaxAgeDifference) > 0)
             suitable << a.position;
     if (suitable.isEmpty())
-        return fail(game2Failure(m_obrazek));
+        return fail(game2Failure(m_withPhotos));
     q = QuizQuestion();
     q.game = 2;
     q.first = pick(suitable);
@@ -279,7 +279,7 @@ bool QuizDraws::najdi_druhy(QuizQuestion& q)
             suitable << p;
     }
     if (suitable.isEmpty())
-        return fail(game2Failure(m_obrazek));
+        return fail(game2Failure(m_withPhotos));
     q.second = pick(suitable);
     q.secondPerson = person(q.second);
     q.secondAge = *livingAge(q.second);
@@ -383,7 +383,7 @@ bool QuizDraws::drawShown(int game, QuizQuestion& q, const std::function<PhotoFa
 
 // ---------------------------------------------------------------------------
 
-void QuizFlow::NovaHra()
+void QuizFlow::startNewGame()
 {
     GoodCount = 0;
     BadCount = 0;
@@ -394,7 +394,7 @@ void QuizFlow::NovaHra()
 
 void QuizFlow::switchGame(int game)
 {
-    NovaHra();
+    startNewGame();
     GameNumber = (game >= 1 && game <= 3) ? game : 1;
 }
 

@@ -41,7 +41,7 @@ QString gameMenuCaption(int game); // the item of the menu "Hry"
 // Day number of a date text "d.m.yyyy", counted from 1.1.100. A text shorter
 // than 8 or longer than 10 characters, or one that is no valid date, gives
 // nothing.
-std::optional<qint64> CisloDne(const QString& text);
+std::optional<qint64> dayNumberOf(const QString& text); // CisloDne
 
 // One question: the two persons drawn and what the answer is worked out from.
 // The records are copies, so the question stays whole when the table is read
@@ -62,7 +62,7 @@ struct QuizQuestion {
 };
 
 // "ANO" or "NE".
-QString SpravnaOdpoved(const QuizQuestion& q);
+QString correctAnswer(const QuizQuestion& q); // SpravnaOdpoved
 
 // What the result shows under a person: "Narozen : " and the birth date as
 // stored, then "   Úmrtí : " and the death date when there is one.
@@ -83,7 +83,7 @@ class QuizDraws {
 public:
     // photoShown: whether a photo can be shown; by default any person with a
     // PhotoFile.
-    QuizDraws(const QList<PersonRecord>& persons, RandomSource& random, const CzechDate& today, bool obrazek,
+    QuizDraws(const QList<PersonRecord>& persons, RandomSource& random, const CzechDate& today, bool withPhotos,
               PhotoCheck photoShown = {});
 
     // A person whose photo could not be loaded: from now on not drawn where
@@ -129,7 +129,7 @@ private:
     RandomSource& m_random;
     CzechDate m_today;
     QString m_todayText;
-    bool m_obrazek;
+    bool m_withPhotos;
     PhotoCheck m_photoShown;
     QSet<int> m_excluded;
     QString m_failure;
@@ -152,7 +152,7 @@ public:
     QuizPhase state() const { return m_state; }
 
     // A new game: counters 0, Ready.
-    void NovaHra();
+    void startNewGame(); // NovaHra
     // NovaHra, then the game 1..3 (anything else is game 1).
     void switchGame(int game);
     // Start or Další drew a question.

@@ -181,12 +181,12 @@ void QuizWindow::buildControls()
                          Qt::AlignCenter);
     m_Picture5->hide();
 
-    m_ComNovaHra = makeButton(c, QStringLiteral("ComNovaHra"), QStringLiteral("Nová &hra"), QRect(12, 444, 146, 38));
+    m_newGameButton = makeButton(c, QStringLiteral("ComNovaHra"), QStringLiteral("Nová &hra"), QRect(12, 444, 146, 38));
     m_Com_START = makeButton(c, QStringLiteral("Com_START"), QStringLiteral("&Start"), QRect(166, 444, 146, 38));
     m_Com_ANO = makeButton(c, QStringLiteral("Com_ANO"), QStringLiteral("&Ano"), QRect(320, 444, 146, 38));
     m_Com_NE = makeButton(c, QStringLiteral("Com_NE"), QStringLiteral("&Ne"), QRect(474, 444, 154, 38));
 
-    connect(m_ComNovaHra, &QPushButton::clicked, this, &QuizWindow::NovaHra);
+    connect(m_newGameButton, &QPushButton::clicked, this, &QuizWindow::startNewGame);
     connect(m_Com_START, &QPushButton::clicked, this, &QuizWindow::nextQuestion);
     connect(m_Com_ANO, &QPushButton::clicked, this, [this] { answer(true); });
     connect(m_Com_NE, &QPushButton::clicked, this, [this] { answer(false); });
@@ -260,13 +260,13 @@ void QuizWindow::updateButtons()
     m_Com_START->setEnabled(m_flow.startEnabled());
     m_Com_ANO->setEnabled(m_flow.answersEnabled());
     m_Com_NE->setEnabled(m_flow.answersEnabled());
-    m_ComNovaHra->setEnabled(m_flow.newGameEnabled());
+    m_newGameButton->setEnabled(m_flow.newGameEnabled());
     m_Picture5->setVisible(m_flow.resultShown());
 }
 
-void QuizWindow::NovaHra()
+void QuizWindow::startNewGame()
 {
-    m_flow.NovaHra();
+    m_flow.startNewGame();
     m_question.reset();
     m_identityRevealed = false;
     for (QLabel* l : {m_Label1, m_Label2, m_Label3, m_Label4, m_Label15, m_Label16})
@@ -282,7 +282,7 @@ void QuizWindow::NovaHra()
 
 void QuizWindow::switchGame(int game)
 {
-    NovaHra();
+    startNewGame();
     m_flow.switchGame(game);
     m_Label9->setText(gameTitle(m_flow.GameNumber));
     m_Label10->setVisible(m_flow.GameNumber == 2);
@@ -340,11 +340,11 @@ void QuizWindow::nextQuestion()
     if (q.game == 3)
         showPictured();
     else
-        UkazVyvolene();
+        showDrawnPersons();
     applyResultColours();
 }
 
-void QuizWindow::UkazVyvolene()
+void QuizWindow::showDrawnPersons()
 {
     const QuizQuestion& q = *m_question;
     m_Label1->setText(trimBlanks(q.firstPerson.Name));
@@ -376,7 +376,7 @@ void QuizWindow::answer(bool yes)
     if (!m_flow.answersEnabled() || !m_question)
         return;
     const QuizQuestion& q = *m_question;
-    const QString correct = SpravnaOdpoved(q);
+    const QString correct = correctAnswer(q);
     if (q.game == 3 && q.mismatch == 1) {
         // The name offered was another person's: show who is in the photo.
         m_identityRevealed = true;

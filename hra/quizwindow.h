@@ -34,7 +34,7 @@ public:
 
     // The colours of the settings on the window, its labels, frames and panels.
     // Counters to 0, question area empty, buttons Ready.
-    void NovaHra();
+    void startNewGame(); // NovaHra
     // NovaHra and the layout of game 1..3.
     void switchGame(int game);
     // Start / Další: draws the persons of the next question and shows them.
@@ -62,7 +62,7 @@ private:
     void buildControls();
     void buildMenus();
     void updateButtons();
-    void UkazVyvolene();
+    void showDrawnPersons(); // UkazVyvolene
     void showPictured();
     void vysledek(bool right);
     void applyResultColours();
@@ -101,7 +101,7 @@ private:
     QLabel* m_Label16 = nullptr;
     QLabel* m_Label15 = nullptr;
     QLabel* m_Picture6 = nullptr;
-    QPushButton* m_ComNovaHra = nullptr;
+    QPushButton* m_newGameButton = nullptr;
     QPushButton* m_Com_START = nullptr;
     QPushButton* m_Com_ANO = nullptr;
     QPushButton* m_Com_NE = nullptr;

@@ -9,10 +9,10 @@ Q_DECLARE_METATYPE(QList<PersonRecord>)
 namespace {
 
 // Draws both persons of a question with the first and second random numbers given.
-QuizQuestion drawWith(const QList<PersonRecord>& table, int game, double r1, double r2, bool obrazek = false)
+QuizQuestion drawWith(const QList<PersonRecord>& table, int game, double r1, double r2, bool withPhotos = false)
 {
     ScriptedRandom random({r1, r2});
-    QuizDraws draws(table, random, kToday, obrazek);
+    QuizDraws draws(table, random, kToday, withPhotos);
     QuizQuestion q;
     if (!draws.drawFirst(game, q) || !draws.drawSecond(q))
         qFatal("the draw failed: %s", qPrintable(draws.failure()));
@@ -24,7 +24,7 @@ QuizQuestion drawWith(const QList<PersonRecord>& table, int game, double r1, dou
 class TestQuizGame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cisloDne_data()
+    void dayNumbers_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("expected"); // -1: not a date
@@ -44,11 +44,11 @@ private Q_SLOTS:
         QTest::newRow("letters") << "abcdefgh" << qint64(-1);
         QTest::newRow("empty") << "" << qint64(-1);
     }
-    void cisloDne()
+    void dayNumbers()
     {
         QFETCH(QString, text);
         QFETCH(qint64, expected);
-        const auto day = CisloDne(text);
+        const auto day = dayNumberOf(text);
         if (expected < 0)
             QVERIFY(!day);
         else
@@ -82,8 +82,8 @@ private Q_SLOTS:
         const QuizQuestion ba = drawWith(table, 1, 0.9, 0.0); // first 2, second 1
         QCOMPARE(ab.first, 1);
         QCOMPARE(ba.first, 2);
-        QCOMPARE(SpravnaOdpoved(ab), expected);
-        QCOMPARE(SpravnaOdpoved(ba), expected);
+        QCOMPARE(correctAnswer(ab), expected);
+        QCOMPARE(correctAnswer(ba), expected);
     }
 
     // Game 1 never takes a person whose dates cannot be read.
@@ -131,8 +131,8 @@ private Q_SLOTS:
         QCOMPARE(q.first, 1);
         QCOMPARE(q.firstAge, firstAge);
         QCOMPARE(q.secondAge, secondAge);
-        QCOMPARE(SpravnaOdpoved(q), expected);
-        QCOMPARE(SpravnaOdpoved(drawWith(table, 2, 0.9, 0.0)), expected == "ANO" ? "NE" : "ANO");
+        QCOMPARE(correctAnswer(q), expected);
+        QCOMPARE(correctAnswer(drawWith(table, 2, 0.9, 0.0)), expected == "ANO" ? "NE" : "ANO");
     }
 
     // Only living persons with a full birth date; never the same age, never
@@ -156,7 +156,7 @@ private Q_SLOTS:
             QVERIFY(draws.drawFirst(2, q) && draws.drawSecond(q));
             const qint64 difference = qAbs(q.firstAge - q.secondAge);
             QVERIFY2(difference >= 1 && difference <= 7000, qPrintable(QString::number(difference)));
-            QCOMPARE(SpravnaOdpoved(q), q.firstAge >= q.secondAge ? QStringLiteral("ANO") : QStringLiteral("NE"));
+            QCOMPARE(correctAnswer(q), q.firstAge >= q.secondAge ? QStringLiteral("ANO") : QStringLiteral("NE"));
             seen << q.first << q.second;
         }
         // a, b, c and d pair up; e (7001 days from a and b) has no partner.
@@ -181,7 +181,7 @@ private Q_SLOTS:
             QVERIFY(q.first != q.second);
             QCOMPARE(q.firstPerson.Sex.toLower(), q.secondPerson.Sex.toLower());
             QCOMPARE(q.mismatch, q.second % 2);
-            QCOMPARE(SpravnaOdpoved(q), q.second % 2 == 0 ? QStringLiteral("ANO") : QStringLiteral("NE"));
+            QCOMPARE(correctAnswer(q), q.second % 2 == 0 ? QStringLiteral("ANO") : QStringLiteral("NE"));
             QCOMPARE(q.offered().Name, q.mismatch ? q.firstPerson.Name : q.secondPerson.Name);
             seen << q.first << q.second;
         }
@@ -193,7 +193,7 @@ private Q_SLOTS:
     void photoRule_data()
     {
         QTest::addColumn<int>("game");
-        QTest::addColumn<bool>("obrazek");
+        QTest::addColumn<bool>("withPhotos");
         QTest::addColumn<QSet<int>>("expected");
         QTest::newRow("game 1 with photos") << 1 << true << QSet<int>{2, 4};
         QTest::newRow("game 1 without") << 1 << false << QSet<int>{1, 2, 3, 4};
@@ -203,14 +203,14 @@ private Q_SLOTS:
     void photoRule()
     {
         QFETCH(int, game);
-        QFETCH(bool, obrazek);
+        QFETCH(bool, withPhotos);
         QFETCH(QSet<int>, expected);
         const QList<PersonRecord> table{livingAged("a", 20000), livingAged("b", 21000, " b.jpg "),
                                         livingAged("c", 22000, "   "), livingAged("d", 23000, "d.jpg")};
         ClockRandom random(3);
         QSet<int> seen;
         for (int i = 0; i < 200; ++i) {
-            QuizDraws draws(table, random, kToday, obrazek);
+            QuizDraws draws(table, random, kToday, withPhotos);
             QuizQuestion q;
             QVERIFY(draws.drawFirst(game, q) && draws.drawSecond(q));
             seen << q.first << q.second;
@@ -269,7 +269,7 @@ private Q_SLOTS:
     void tooFewSuitablePersons_data()
     {
         QTest::addColumn<int>("game");
-        QTest::addColumn<bool>("obrazek");
+        QTest::addColumn<bool>("withPhotos");
         QTest::addColumn<QList<PersonRecord>>("table");
         QTest::addColumn<QString>("words"); // part of the message
         QTest::newRow("empty table, game 1") << 1 << false << QList<PersonRecord>{} << "Mohli se setkat?";
@@ -299,11 +299,11 @@ private Q_SLOTS:
     void tooFewSuitablePersons()
     {
         QFETCH(int, game);
-        QFETCH(bool, obrazek);
+        QFETCH(bool, withPhotos);
         QFETCH(QList<PersonRecord>, table);
         QFETCH(QString, words);
         ScriptedRandom random;
-        QuizDraws draws(table, random, kToday, obrazek);
+        QuizDraws draws(table, random, kToday, withPhotos);
         QuizQuestion q;
         QVERIFY(!draws.drawShown(game, q, {}));
         QVERIFY2(draws.failure().contains(words), qPrintable(draws.failure()));
@@ -442,7 +442,7 @@ private Q_SLOTS:
         QCOMPARE(f.GoodCount, 1);
         QCOMPARE(f.BadCount, 1);
         QCOMPARE(f.CorrectAnswer, QStringLiteral("NE"));
-        f.NovaHra();
+        f.startNewGame();
         check(f, ready);
         QCOMPARE(f.GoodCount, 0);
         QCOMPARE(f.BadCount, 0);

@@ -85,7 +85,7 @@ private Q_SLOTS:
     void startsWithTheGamePlayedLast_data()
     {
         QTest::addColumn<QString>("startHra");
-        QTest::addColumn<QString>("cisloHry");
+        QTest::addColumn<QString>("gameNumber");
         QTest::addColumn<int>("game");
         QTest::newRow("empty store") << ""
                                      << "" << 1;
@@ -99,13 +99,13 @@ private Q_SLOTS:
     void startsWithTheGamePlayedLast()
     {
         QFETCH(QString, startHra);
-        QFETCH(QString, cisloHry);
+        QFETCH(QString, gameNumber);
         QFETCH(int, game);
         Quiz quiz;
         if (!startHra.isEmpty())
             quiz.env.store->writeText(kHadolinSection, "StartHra", startHra);
-        if (!cisloHry.isEmpty())
-            quiz.env.store->writeText(kHadolinSection, "CisloHry", cisloHry);
+        if (!gameNumber.isEmpty())
+            quiz.env.store->writeText(kHadolinSection, "CisloHry", gameNumber);
         writeDatabase(quiz.env, kCzechDatabaseFile, twoMen());
         writeDatabase(quiz.env, kWorldDatabaseFile, twoMen() + twoMen());
         QuizWindow& w = quiz.open();
