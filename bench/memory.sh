@@ -38,7 +38,7 @@ mib() { awk '{ printf "%.1f", $1 / 1024 }'; }
 
 window() { # BUILD
     HOME=$work XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen \
-        "$(binary "$1" almanor-memory-window)" "$work/window" "$query" |
+        "$(binary "$1" almanor-memory-window)" "$work/window" "$query" 2>/dev/null |
         sed -n 's/.*VmHWM=\([0-9]*\) kB/\1/p' | mib_lines
 }
 mib_lines() { while read -r kb; do echo -n "$(echo "$kb" | mib) "; done; }
