@@ -126,9 +126,9 @@ void SearchEngine::rebuildFoldedCopy()
 {
     // The names fold at the first search or suggestion that looks at them
     // (the first keystroke in the name box folds only its letter's
-    // stretch), the rest when the event loop is idle.
+    // stretch): a load does not wait for them, and names no search looked
+    // at take no room.
     m_folded.rebuild(m_table);
-    QTimer::singleShot(0, this, [this] { m_folded.foldRest(m_table); });
     if (m_settings.VolneHledani)
         prepareLooseSearch();
 }
