@@ -5,6 +5,11 @@
 #include <array>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "common/cp1250.h"
 #include "common/textutil.h"
 
@@ -166,11 +171,48 @@ int findShift(const QList<PersonRecord>& persons)
     return run == 2 ? n - 1 : 0;
 }
 
-} // namespace
+// Gives the memory of a file's bytes back to the system as the reader
+// leaves them behind, whole pages at a time: reading a large database then
+// never holds the whole file beside the whole table. The bytes are the
+// reader's own (nothing else sees them), so a page given back is never read
+// again.
+class ReadBytesRelease {
+public:
+    explicit ReadBytesRelease(char* owned)
+        : m_next(owned)
+    {
+#if defined(__linux__)
+        if (owned) {
+            const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+            m_page = page;
+            m_next = reinterpret_cast<char*>((reinterpret_cast<quintptr>(owned) + page - 1) & ~(page - 1));
+        }
+#endif
+    }
+    // Everything before upTo is read.
+    void readUpTo(const char* upTo)
+    {
+#if defined(__linux__)
+        if (m_page == 0 || upTo - m_next < kStep)
+            return;
+        char* end = reinterpret_cast<char*>(reinterpret_cast<quintptr>(upTo) & ~(m_page - 1));
+        madvise(m_next, static_cast<size_t>(end - m_next), MADV_DONTNEED);
+        m_next = end;
+#else
+        Q_UNUSED(upTo);
+#endif
+    }
 
-PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progress, int maxPersons,
-                                 QList<PersonRecord> recycle)
+private:
+    static constexpr qsizetype kStep = 1024 * 1024;
+    char* m_next = nullptr;
+    quintptr m_page = 0;
+};
+
+PersonFileContent readRecords(QByteArrayView bytes, const ReadProgress& progress, int maxPersons,
+                              QList<PersonRecord> recycle, char* owned, bool allValues = true)
 {
+    ReadBytesRelease release(owned);
     PersonFileContent content;
     PersonFileDamage& damage = content.damage;
     LineCursor lines{bytes.data(), bytes.data() + bytes.size()};
@@ -178,6 +220,7 @@ PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progr
         return content;
     const QByteArrayView first = lines.next();
     content.announced = readAnnouncedCount(first);
+    const bool firstHoldsNumber = holdsNumber(first);
     damage.tooMany = content.announced > maxPersons;
     const int wanted = qMin(content.announced, maxPersons);
     // A record takes at least 13 bytes: no room for more than that.
@@ -212,7 +255,7 @@ PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progr
                 ++damage.orphanLines;
             continue;
         }
-        if (k >= 1 && k <= 6)
+        if (k >= 1 && k <= 6 && (allValues || k == 5))
             assignValue(*fieldOf(current, k), fieldFirst, more);
         more.clear();
         k = k % 7 + 1;
@@ -244,8 +287,11 @@ PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progr
             }
         }
 #endif
-        if (progress && (read + 1) % 200 == 0)
-            progress(read + 1);
+        if ((read + 1) % 200 == 0) {
+            release.readUpTo(lines.p);
+            if (progress)
+                progress(read + 1);
+        }
     }
 
     if (read < wanted) {
@@ -260,11 +306,34 @@ PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progr
             if (line[0] == kFieldMark)
                 ++damage.fieldLinesAfterEnd;
         }
-        if (content.announced == 0 && !holdsNumber(first) && damage.fieldLinesAfterEnd > 0)
+        if (content.announced == 0 && !firstHoldsNumber && damage.fieldLinesAfterEnd > 0)
             damage.noCount = true;
     }
     damage.shiftedFrom = findShift(content.persons);
     return content;
+}
+
+} // namespace
+
+PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progress, int maxPersons,
+                                 QList<PersonRecord> recycle)
+{
+    return readRecords(bytes, progress, maxPersons, std::move(recycle), nullptr);
+}
+
+PersonFileContent readPersonFile(QByteArray&& bytes, const ReadProgress& progress, int maxPersons,
+                                 QList<PersonRecord> recycle)
+{
+    QByteArray own = std::move(bytes);
+    char* owned = own.isDetached() && own.size() >= 4 * 1024 * 1024 ? own.data() : nullptr;
+    return readRecords(own, progress, maxPersons, std::move(recycle), owned);
+}
+
+PersonFileContent readPersonFileSummary(QByteArray&& bytes, int maxPersons)
+{
+    QByteArray own = std::move(bytes);
+    char* owned = own.isDetached() && own.size() >= 4 * 1024 * 1024 ? own.data() : nullptr;
+    return readRecords(own, {}, maxPersons, {}, owned, false);
 }
 
 QStringList PersonFileDamage::describe(int announced, int read) const

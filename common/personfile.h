@@ -61,6 +61,14 @@ int readAnnouncedCount(QByteArrayView firstLine);
 // take them (the persons of the database being replaced), else into new ones.
 PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progress = {}, int maxPersons = kMaxPersons,
                                  QList<PersonRecord> recycle = {});
+// The same for bytes handed over: a large file's memory goes back to the
+// system page by page as the reading leaves it behind (the bytes are gone
+// afterwards).
+PersonFileContent readPersonFile(QByteArray&& bytes, const ReadProgress& progress = {}, int maxPersons = kMaxPersons,
+                                 QList<PersonRecord> recycle = {});
+// What a file holds without its values: the persons hold only their photo
+// name and sex, the counts and the damage are those readPersonFile finds.
+PersonFileContent readPersonFileSummary(QByteArray&& bytes, int maxPersons = kMaxPersons);
 
 // A value the file format cannot hold. Every writer refuses such a value
 // before it writes anything: no character is ever replaced silently.

@@ -96,7 +96,23 @@ bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
         err << "Soubor " << path << " nejde přečíst: " << f.errorString() << "\n";
         return false;
     }
-    bytes = f.readAll();
+    // Read into a buffer of the file's size (readAll would grow one to half
+    // as much again).
+    bytes = QByteArray(f.size(), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = f.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            err << "Soubor " << path << " nejde přečíst: " << f.errorString() << "\n";
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    if (!f.atEnd())
+        bytes += f.readAll(); // it grew meanwhile
     return true;
 }
 
@@ -142,7 +158,7 @@ int runInfo(const QStringList& args, QTextStream& out, QTextStream& err)
     QByteArray bytes;
     if (!readWhole(args[0], bytes, err))
         return 1;
-    const PersonFileContent c = readPersonFile(bytes, {}, kMaxPersons);
+    const PersonFileContent c = readPersonFileSummary(std::move(bytes), kMaxPersons);
     out << "soubor: " << args[0] << "\n";
     out << "ohlášeno osob: " << c.announced << "\n";
     out << "načteno osob: " << c.persons.size() << "\n";
@@ -184,7 +200,7 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err)
     QByteArray bytes;
     if (!readWhole(file, bytes, err))
         return 1;
-    const PersonFileContent c = readPersonFile(bytes, {}, kMaxPersons);
+    const PersonFileContent c = readPersonFile(std::move(bytes), {}, kMaxPersons);
     if (c.truncated())
         err << "Varování: soubor ohlašuje " << c.announced << " osob, úplných je " << c.persons.size() << ".\n";
     if (format == u"csv") {

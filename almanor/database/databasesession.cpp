@@ -204,8 +204,7 @@ bool DatabaseSession::load(const QString& path)
     QList<PersonRecord> old = m_table.takeRecords();
     m_progress.start(announced + 1);
     PersonFileContent content = readPersonFile(
-        bytes, [this](int pos) { m_progress.move(pos); }, kMaxPersons, std::move(old));
-    bytes = QByteArray();
+        std::move(bytes), [this](int pos) { m_progress.move(pos); }, kMaxPersons, std::move(old));
 
     const int count = static_cast<int>(content.persons.size());
     const PersonFileDamage damage = content.damage;

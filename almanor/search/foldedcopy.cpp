@@ -22,13 +22,6 @@ const QString& FoldedCopy::sourceOf(const PersonTable& table, int pos, Field f)
 
 namespace {
 
-inline char16_t foldChar(char16_t c)
-{
-    if (c < 0x80)
-        return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-    return QChar::toCaseFolded(c);
-}
-
 // A character the loose folding leaves out.
 constexpr char16_t kDrop = 0xFFFF;
 
@@ -122,7 +115,7 @@ QString FoldedCopy::fold(const QString& text)
     const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n && foldChar(src[i]) == src[i])
+    while (i < n && FoldedCopy::foldChar(src[i]) == src[i])
         ++i;
     if (i == n)
         return text;
@@ -130,7 +123,7 @@ QString FoldedCopy::fold(const QString& text)
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     std::copy(src, src + i, dst);
     for (; i < n; ++i)
-        dst[i] = foldChar(src[i]);
+        dst[i] = FoldedCopy::foldChar(src[i]);
     return out;
 }
 
@@ -143,8 +136,8 @@ void FoldedCopy::assign(Slot& s, const QString& source, Field f)
 void FoldedCopy::reserve(int count)
 {
     const size_t n = static_cast<size_t>(std::max(count, 0)) + 1;
-    for (int f = 0; f < columnsInUse(); ++f)
-        if (m_slots[f].size() < n)
+    for (int f = 0; f < kFields; ++f)
+        if (inUse(f) && m_slots[f].size() < n)
             m_slots[f].resize(n);
 }
 
@@ -163,20 +156,13 @@ void FoldedCopy::rebuild(const PersonTable& table)
         column.shrink_to_fit();
     }
     reserve(count);
-    for (int pos = 0; pos <= count; ++pos)
-        assign(m_slots[Name][static_cast<size_t>(pos)], sourceOf(table, pos, Name), Name);
-    if (m_looseReserved)
-        for (int pos = 0; pos <= count; ++pos)
-            assign(m_slots[LooseName][static_cast<size_t>(pos)], sourceOf(table, pos, Name), LooseName);
 }
 
 void FoldedCopy::foldRest(const PersonTable& table)
 {
     const int count = std::min(table.count(), size() - 1);
-    for (int pos = 0; pos <= count; ++pos) {
-        field(table, pos, Activity);
-        field(table, pos, Text);
-    }
+    for (int pos = 0; pos <= count; ++pos)
+        field(table, pos, Name);
 }
 
 void FoldedCopy::foldLooseRest(const PersonTable& table)
@@ -195,9 +181,10 @@ void FoldedCopy::refresh(const PersonTable& table, int pos)
     if (pos < 0 || pos > table.count())
         return;
     reserve(pos);
-    for (int f = 0; f < columnsInUse(); ++f)
-        assign(m_slots[f][static_cast<size_t>(pos)], sourceOf(table, pos, static_cast<Field>(f)),
-               static_cast<Field>(f));
+    for (int f = 0; f < kFields; ++f)
+        if (inUse(f))
+            assign(m_slots[f][static_cast<size_t>(pos)], sourceOf(table, pos, static_cast<Field>(f)),
+                   static_cast<Field>(f));
 }
 
 void FoldedCopy::clear()

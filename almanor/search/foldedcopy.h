@@ -1,14 +1,19 @@
 #pragma once
-// A case-folded copy of the searched fields of every person (name, field of
-// activity, text), so that a search compares without folding inside its
-// loop. Each folded field remembers the text it was made from (sharing its
-// data), so a field that was replaced or changed since is noticed and
-// folded again on its next use; refresh() and rebuild() do it ahead.
+// A case-folded copy of the names of every person, so that the name searches
+// and the suggestions compare without folding inside their loop. A name
+// folds on its first use and at idle time after a load (foldRest), so that a
+// load does not wait for it. Each folded field remembers the text it was
+// made from (sharing its data), so a field that was replaced or changed
+// since is noticed and folded again on its next use; refresh() does it ahead.
+// The field of activity and the text are searched where they are
+// (FoldedMatcher), without a copy.
 //
-// The loose fields (LooseName, LooseActivity, LooseText) are the same three
-// fields folded further, without diacritics, for the loose search of the
-// setting VolneHledani. They take room only once a loose search asked for
-// them (reserveLoose); foldLooseRest() folds them ahead when the setting is on.
+// The loose fields (LooseName, LooseActivity, LooseText) are the three
+// searched fields folded further, without diacritics, for the loose search
+// of the setting VolneHledani. They take room only once a loose search asked
+// for them (reserveLoose); foldLooseRest() folds them ahead when the setting
+// is on.
+#include <QChar>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -22,10 +27,10 @@ public:
     enum Field { Name = 0, Activity = 1, Text = 2, LooseName = 3, LooseActivity = 4, LooseText = 5 };
     static constexpr int kFields = 6;
 
-    // Folds the names of the table's persons at once; the other fields fold
-    // on first use or through foldRest().
+    // Drops what was folded and makes room for the table's persons; their
+    // names fold on first use or through foldRest().
     void rebuild(const PersonTable& table);
-    // Folds every field not yet folded (idle work after a load).
+    // Folds every name not yet folded (idle work after a load).
     void foldRest(const PersonTable& table);
     // The same for the loose fields (idle work while the setting is on).
     void foldLooseRest(const PersonTable& table);
@@ -58,6 +63,13 @@ public:
     // of each character: Č and č, Ř and ř compare equal, accents still
     // differ). A text with nothing to fold is returned sharing its data.
     static QString fold(const QString& text);
+    // The folding of one UTF-16 unit.
+    static char16_t foldChar(char16_t c)
+    {
+        if (c < 0x80)
+            return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+        return QChar::toCaseFolded(c);
+    }
     // The loose folding: case folded as fold() and, further, every letter
     // without its diacritics (š as s, Ř as r, ů as u, ł as l, ø as o),
     // combining marks and apostrophes left out ("O'Neill" as "oneill").
@@ -72,7 +84,9 @@ private:
     };
     static const QString& sourceOf(const PersonTable& table, int pos, Field f);
     static void assign(Slot& s, const QString& source, Field f);
-    int columnsInUse() const { return m_looseReserved ? kFields : 3; }
+    // The columns that hold folded fields: the names and, once reserved, the
+    // loose fields.
+    bool inUse(int column) const { return column == Name || (m_looseReserved && column >= LooseName); }
 
     std::array<std::vector<Slot>, kFields> m_slots;
     bool m_looseReserved = false;

@@ -1,7 +1,6 @@
 #include "search/searchengine.h"
 
 #include <QScopeGuard>
-#include <QStringMatcher>
 #include <QTimer>
 
 #include "common/dialogs.h"
@@ -9,6 +8,7 @@
 #include "common/textutil.h"
 #include "database/databasesession.h"
 #include "database/progress.h"
+#include "search/foldedmatcher.h"
 #include "search/lettergroups.h"
 #include "settings/settings.h"
 
@@ -124,11 +124,11 @@ void SearchEngine::fieldsChanged()
 
 void SearchEngine::rebuildFoldedCopy()
 {
-    // Names at once (the name box suggests from them at the first
-    // keystroke); activities and texts when the event loop is idle, or at
-    // the first search that needs them, whichever comes first.
+    // The names fold at the first search or suggestion that looks at them
+    // (the first keystroke in the name box folds only its letter's
+    // stretch): a load does not wait for them, and names no search looked
+    // at take no room.
     m_folded.rebuild(m_table);
-    QTimer::singleShot(0, this, [this] { m_folded.foldRest(m_table); });
     if (m_settings.looseSearch)
         prepareLooseSearch();
 }
@@ -318,9 +318,13 @@ SearchOutcome SearchEngine::substringSearch(const SearchRequest& request)
                 m_progress.move(j);
         }
     } else {
-        const QStringMatcher matcher(FoldedCopy::fold(request.query), Qt::CaseSensitive);
+        const FoldedMatcher matcher(request.query);
         for (int j = 1; j <= last; ++j) {
-            if (matcher.indexIn(QStringView(m_folded.field(m_table, j, field))) >= 0)
+            const PersonRecord& p = m_table.at(j);
+            const QString& value = field == FoldedCopy::Name ? p.Name
+                : field == FoldedCopy::Activity              ? p.Activity
+                                                             : p.Text;
+            if (matcher.occursIn(value))
                 out.found << j;
             if (j % 200 == 0)
                 m_progress.move(j);

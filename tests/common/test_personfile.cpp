@@ -328,6 +328,52 @@ private Q_SLOTS:
         QCOMPARE(c.photoCount, photos);
     }
 
+    // A large file handed over to the reader (its memory goes back to the
+    // system as the reading goes) reads as the same file seen in place:
+    // every value, the photos, the damage; also a value of many lines
+    // longer than a step of the giving back, and a damaged end.
+    void fileHandedOverReadsTheSame()
+    {
+        QList<PersonRecord> persons;
+        for (int i = 0; i < 9000; ++i)
+            persons.append(writer(QStringLiteral("Řezníček %1").arg(i),
+                                  QStringLiteral("Žluťoučký kůň úpěl ďábelské ódy %1. ").arg(i).repeated(18),
+                                  i % 5 ? QString() : QStringLiteral("r%1.jpg").arg(i)));
+        QString longText;
+        for (int line = 0; line < 40000; ++line)
+            longText += QStringLiteral("řádek %1 dlouhého textu s {odkazem|novák jan}\r\n").arg(line);
+        persons[4500].Text = longText + QStringLiteral("konec");
+        QByteArray file = writePersonFile(persons);
+        // Empty lines before every name, lines after the last person.
+        file.replace(cp(QStringLiteral("\r\n‡Řezn")), cp(QStringLiteral("\n\r\n‡Řezn")));
+        file += cp(QStringLiteral("‡navíc\r\nřádek\r\n"));
+        QVERIFY(file.size() > 8 * 1024 * 1024);
+        const PersonFileContent inPlace = readPersonFile(QByteArrayView(file));
+        QByteArray own(file.constData(), file.size());
+        const PersonFileContent handedOver = readPersonFile(std::move(own));
+        QCOMPARE(handedOver.persons.size(), persons.size());
+        QVERIFY(handedOver.persons == inPlace.persons);
+        QCOMPARE(handedOver.persons[4500].Text, trimBlanks(persons[4500].Text));
+        QCOMPARE(handedOver.photoCount, inPlace.photoCount);
+        QCOMPARE(handedOver.announced, inPlace.announced);
+        QCOMPARE(handedOver.damage.linesAfterEnd, 2);
+        QCOMPARE(handedOver.damage.emptyLines, inPlace.damage.emptyLines);
+        QCOMPARE(handedOver.damage.fieldLinesAfterEnd, inPlace.damage.fieldLinesAfterEnd);
+
+        // The summary (almanor-db info) counts the same without the values.
+        const PersonFileContent summary = readPersonFileSummary(QByteArray(file.constData(), file.size()));
+        QCOMPARE(summary.persons.size(), inPlace.persons.size());
+        QCOMPARE(summary.photoCount, inPlace.photoCount);
+        QCOMPARE(summary.announced, inPlace.announced);
+        QCOMPARE(summary.damage.linesAfterEnd, inPlace.damage.linesAfterEnd);
+        QCOMPARE(summary.damage.emptyLines, inPlace.damage.emptyLines);
+        QCOMPARE(summary.damage.shiftedFrom, inPlace.damage.shiftedFrom);
+        for (qsizetype i = 0; i < summary.persons.size(); i += 250) {
+            QCOMPARE(summary.persons[i].PhotoFile, inPlace.persons[i].PhotoFile);
+            QCOMPARE(summary.persons[i].Sex, inPlace.persons[i].Sex);
+        }
+    }
+
     // Written piece by piece, the file is byte for byte the one written whole.
     void piecewiseWriteIsTheSameFile_data()
     {

@@ -1,0 +1,114 @@
+#include "search/foldedmatcher.h"
+
+#include <bit>
+
+#include "search/foldedcopy.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The folded form of every UTF-16 unit, looked up.
+struct FoldTable {
+    std::array<char16_t, 0x10000> map{};
+    FoldTable()
+    {
+        for (size_t c = 0; c < map.size(); ++c)
+            map[c] = FoldedCopy::foldChar(static_cast<char16_t>(c));
+    }
+};
+
+const FoldTable& foldTable()
+{
+    static const FoldTable table;
+    return table;
+}
+
+// The units that fold to folded; false when there are more than fit.
+bool unfoldedForms(char16_t folded, std::array<char16_t, 4>& forms)
+{
+    const auto& map = foldTable().map;
+    size_t count = 0;
+    for (size_t c = 0; c < map.size(); ++c) {
+        if (map[c] != folded)
+            continue;
+        if (count == forms.size())
+            return false;
+        forms[count++] = static_cast<char16_t>(c);
+    }
+    if (count == 0) // a folded query character folds to itself
+        forms[count++] = folded;
+    for (size_t k = count; k < forms.size(); ++k)
+        forms[k] = forms[0];
+    return true;
+}
+
+} // namespace
+
+FoldedMatcher::FoldedMatcher(const QString& query)
+    : m_folded(FoldedCopy::fold(query))
+{
+    if (m_folded.isEmpty())
+        return;
+    const char16_t first = m_folded.front().unicode();
+    const char16_t last = m_folded.back().unicode();
+    m_vector = unfoldedForms(first, m_first) && unfoldedForms(last, m_last);
+}
+
+bool FoldedMatcher::matchesAt(const char16_t* at) const
+{
+    const auto& map = foldTable().map;
+    const char16_t* needle = reinterpret_cast<const char16_t*>(m_folded.constData());
+    for (qsizetype k = 0; k < m_folded.size(); ++k)
+        if (map[at[k]] != needle[k])
+            return false;
+    return true;
+}
+
+bool FoldedMatcher::occursIn(QStringView text) const
+{
+    const qsizetype m = m_folded.size();
+    if (m == 0)
+        return true;
+    const qsizetype n = text.size();
+    if (n < m)
+        return false;
+    const char16_t* t = text.utf16();
+    const qsizetype lastStart = n - m;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    if (m_vector) {
+        const __m128i f0 = _mm_set1_epi16(static_cast<short>(m_first[0]));
+        const __m128i f1 = _mm_set1_epi16(static_cast<short>(m_first[1]));
+        const __m128i f2 = _mm_set1_epi16(static_cast<short>(m_first[2]));
+        const __m128i f3 = _mm_set1_epi16(static_cast<short>(m_first[3]));
+        const __m128i l0 = _mm_set1_epi16(static_cast<short>(m_last[0]));
+        const __m128i l1 = _mm_set1_epi16(static_cast<short>(m_last[1]));
+        const __m128i l2 = _mm_set1_epi16(static_cast<short>(m_last[2]));
+        const __m128i l3 = _mm_set1_epi16(static_cast<short>(m_last[3]));
+        for (; i + 8 <= lastStart + 1; i += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + m - 1));
+            const __m128i firstFits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(a, f0), _mm_cmpeq_epi16(a, f1)),
+                                                   _mm_or_si128(_mm_cmpeq_epi16(a, f2), _mm_cmpeq_epi16(a, f3)));
+            const __m128i lastFits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(b, l0), _mm_cmpeq_epi16(b, l1)),
+                                                  _mm_or_si128(_mm_cmpeq_epi16(b, l2), _mm_cmpeq_epi16(b, l3)));
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(firstFits, lastFits)));
+            while (mask != 0) {
+                const int bit = std::countr_zero(mask);
+                if (matchesAt(t + i + bit / 2))
+                    return true;
+                mask &= ~(3u << bit);
+            }
+        }
+    }
+#endif
+    const auto& map = foldTable().map;
+    const char16_t first = m_folded.front().unicode();
+    for (; i <= lastStart; ++i)
+        if (map[t[i]] == first && matchesAt(t + i))
+            return true;
+    return false;
+}
