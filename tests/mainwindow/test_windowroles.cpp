@@ -107,8 +107,8 @@ private Q_SLOTS:
             walkWindows(seen, problems);
             if (auto* list = qobject_cast<ReferenceListWindowBase*>(&d)) {
                 list->setModalRunner(walk);
-                list->ComNovy->click();
-                list->ComHelp->click();
+                list->newButton->click();
+                list->helpButton->click();
             }
         };
         f.onModal = walk;
