@@ -153,7 +153,7 @@ private Q_SLOTS:
         QuizState state{env.folder(), env.dialogs, *env.store, random};
         RecordingUrlOpener opener;
         state.readSettings();
-        state.LoadQuizTable();
+        state.loadQuizTable();
 
         QStringList seen, problems;
         const QuizSplash splash;
