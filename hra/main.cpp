@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     QuizState state(folder.folder, dialogs, store, random);
     state.readSettings();
     WindowColours::setScheme(state.settings.colourScheme());
-    state.LoadQuizTable();
+    state.loadQuizTable();
 
     QuizWindow window(state);
     QObject::connect(&window, &QuizWindow::activated, &splash, &QWidget::close);

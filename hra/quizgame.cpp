@@ -385,17 +385,17 @@ bool QuizDraws::drawShown(int game, QuizQuestion& q, const std::function<PhotoFa
 
 void QuizFlow::startNewGame()
 {
-    GoodCount = 0;
-    BadCount = 0;
-    UserAnswer.clear();
-    CorrectAnswer.clear();
+    goodCount = 0;
+    badCount = 0;
+    givenAnswer.clear();
+    expectedAnswer.clear();
     m_state = QuizPhase::Ready;
 }
 
 void QuizFlow::switchGame(int game)
 {
     startNewGame();
-    GameNumber = (game >= 1 && game <= 3) ? game : 1;
+    gameNumber = (game >= 1 && game <= 3) ? game : 1;
 }
 
 void QuizFlow::asked()
@@ -407,13 +407,13 @@ bool QuizFlow::answer(const QString& user, const QString& correct)
 {
     if (m_state != QuizPhase::Asking)
         return false;
-    UserAnswer = user;
-    CorrectAnswer = correct;
+    givenAnswer = user;
+    expectedAnswer = correct;
     const bool right = user.compare(correct, Qt::CaseInsensitive) == 0;
     if (right)
-        ++GoodCount;
+        ++goodCount;
     else
-        ++BadCount;
+        ++badCount;
     m_state = QuizPhase::Answered;
     return right;
 }

@@ -143,11 +143,11 @@ enum class QuizPhase { Ready, Asking, Answered };
 
 class QuizFlow {
 public:
-    int GameNumber = 1;
-    int GoodCount = 0;
-    int BadCount = 0;
-    QString UserAnswer;
-    QString CorrectAnswer;
+    int gameNumber = 1;     // GameNumber
+    int goodCount = 0;      // GoodCount
+    int badCount = 0;       // BadCount
+    QString givenAnswer;    // UserAnswer
+    QString expectedAnswer; // CorrectAnswer
 
     QuizPhase state() const { return m_state; }
 

@@ -55,66 +55,69 @@ QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& st
     setFont(arial9());
     showPendingColours();
 
-    m_Frame1 = new QGroupBox(QStringLiteral(" Nastavit barvy "), this);
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    m_Frame1->setGeometry(12, 10, 436, 98);
-    m_ComPozadi = makeButton(m_Frame1, QStringLiteral("ComPozadi"), QStringLiteral("Pozadí"), QRect(14, 26, 196, 28));
-    m_ComPismo = makeButton(m_Frame1, QStringLiteral("ComPismo"), QStringLiteral("Písmo"), QRect(224, 26, 196, 28));
-    m_ComOriginal = makeButton(m_Frame1, QStringLiteral("ComOriginal"), QStringLiteral("Původní nastavení"),
-                               QRect(14, 60, 196, 28));
-    m_Command1 = makeButton(m_Frame1, QStringLiteral("Command1"), QStringLiteral("Systémové nastavení"),
-                            QRect(224, 60, 196, 28));
+    m_coloursFrame = new QGroupBox(QStringLiteral(" Nastavit barvy "), this);
+    m_coloursFrame->setObjectName(QStringLiteral("Frame1"));
+    m_coloursFrame->setGeometry(12, 10, 436, 98);
+    m_backgroundButton =
+        makeButton(m_coloursFrame, QStringLiteral("ComPozadi"), QStringLiteral("Pozadí"), QRect(14, 26, 196, 28));
+    m_textColourButton =
+        makeButton(m_coloursFrame, QStringLiteral("ComPismo"), QStringLiteral("Písmo"), QRect(224, 26, 196, 28));
+    m_originalButton = makeButton(m_coloursFrame, QStringLiteral("ComOriginal"), QStringLiteral("Původní nastavení"),
+                                  QRect(14, 60, 196, 28));
+    m_systemButton = makeButton(m_coloursFrame, QStringLiteral("Command1"), QStringLiteral("Systémové nastavení"),
+                                QRect(224, 60, 196, 28));
 
-    m_Frame2 = new QGroupBox(QStringLiteral(" Spuštění programu "), this);
-    m_Frame2->setObjectName(QStringLiteral("Frame2"));
-    m_Frame2->setGeometry(12, 116, 436, 104);
-    m_Check2 =
-        makeChoice<QCheckBox>(m_Frame2, QStringLiteral("Check2"),
+    m_startFrame = new QGroupBox(QStringLiteral(" Spuštění programu "), this);
+    m_startFrame->setObjectName(QStringLiteral("Frame2"));
+    m_startFrame->setGeometry(12, 116, 436, 104);
+    m_bothDatabases =
+        makeChoice<QCheckBox>(m_startFrame, QStringLiteral("Check2"),
                               QStringLiteral("Při vědomostních kvízech používat obě databáze"), QRect(14, 24, 410, 22));
-    m_Option1 =
-        makeChoice<QRadioButton>(m_Frame2, QStringLiteral("Option1"),
+    m_czechOnly =
+        makeChoice<QRadioButton>(m_startFrame, QStringLiteral("Option1"),
                                  QStringLiteral("Používat pouze databázi Česko - Slovenska "), QRect(34, 50, 390, 22));
-    m_Option2 = makeChoice<QRadioButton>(m_Frame2, QStringLiteral("Option2"),
-                                         QStringLiteral("Používat pouze databázi svět"), QRect(34, 74, 390, 22));
+    m_worldOnly = makeChoice<QRadioButton>(m_startFrame, QStringLiteral("Option2"),
+                                           QStringLiteral("Používat pouze databázi svět"), QRect(34, 74, 390, 22));
 
-    m_Check1 = makeChoice<QCheckBox>(this, QStringLiteral("Check1"),
-                                     QStringLiteral("Používat pouze osoby, které mají foto "), QRect(26, 228, 420, 22));
-    m_Check3 =
+    m_onlyWithPhoto =
+        makeChoice<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral("Používat pouze osoby, které mají foto "),
+                              QRect(26, 228, 420, 22));
+    m_lastGame =
         makeChoice<QCheckBox>(this, QStringLiteral("Check3"),
                               QStringLiteral("Po startu zapnout naposledy spuštěnou hru"), QRect(26, 254, 420, 22));
 
-    m_CommOK = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"), QRect(236, 290, 100, 30));
-    m_ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(348, 290, 100, 30));
+    m_okButton = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"), QRect(236, 290, 100, 30));
+    m_backButton = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(348, 290, 100, 30));
 
     // The values of the settings.
-    (m_settings.startWithCzech ? m_Option1 : m_Option2)->setChecked(true);
-    m_Check2->setChecked(m_settings.readBothDatabases);
-    m_Check1->setChecked(m_settings.onlyWithPhoto);
-    m_Check3->setChecked(m_settings.startWithLastGame);
+    (m_settings.startWithCzech ? m_czechOnly : m_worldOnly)->setChecked(true);
+    m_bothDatabases->setChecked(m_settings.readBothDatabases);
+    m_onlyWithPhoto->setChecked(m_settings.onlyWithPhoto);
+    m_lastGame->setChecked(m_settings.startWithLastGame);
     enableOptions();
     // The dialog in its own colours; what lies on its background in the
     // colours of a settings window.
     WindowColours::setRole(this, ColourRole::Background);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_Frame1, m_Frame2, m_Check1, m_Check2, m_Check3, m_Option1, m_Option2})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_coloursFrame, m_startFrame, m_onlyWithPhoto, m_bothDatabases,
+                                                      m_lastGame, m_czechOnly, m_worldOnly})
         WindowColours::setRole(w, ColourRole::Setting);
 
-    connect(m_Check2, &QCheckBox::toggled, this, &QuizSettingsDialog::enableOptions);
-    connect(m_ComPozadi, &QPushButton::clicked, this, &QuizSettingsDialog::choosePozadi);
-    connect(m_ComPismo, &QPushButton::clicked, this, &QuizSettingsDialog::choosePismo);
-    connect(m_ComOriginal, &QPushButton::clicked, this, &QuizSettingsDialog::originalColours);
-    connect(m_Command1, &QPushButton::clicked, this, &QuizSettingsDialog::systemColours);
-    connect(m_CommOK, &QPushButton::clicked, this, &QuizSettingsDialog::applyAndStore);
-    connect(m_ComZpet, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_bothDatabases, &QCheckBox::toggled, this, &QuizSettingsDialog::enableOptions);
+    connect(m_backgroundButton, &QPushButton::clicked, this, &QuizSettingsDialog::chooseBackground);
+    connect(m_textColourButton, &QPushButton::clicked, this, &QuizSettingsDialog::chooseTextColour);
+    connect(m_originalButton, &QPushButton::clicked, this, &QuizSettingsDialog::originalColours);
+    connect(m_systemButton, &QPushButton::clicked, this, &QuizSettingsDialog::systemColours);
+    connect(m_okButton, &QPushButton::clicked, this, &QuizSettingsDialog::applyAndStore);
+    connect(m_backButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedSize(460, 332);
 }
 
 void QuizSettingsDialog::enableOptions()
 {
-    const bool single = !m_Check2->isChecked();
-    m_Option1->setEnabled(single);
-    m_Option2->setEnabled(single);
+    const bool single = !m_bothDatabases->isChecked();
+    m_czechOnly->setEnabled(single);
+    m_worldOnly->setEnabled(single);
 }
 
 void QuizSettingsDialog::showPendingColours()
@@ -122,7 +125,7 @@ void QuizSettingsDialog::showPendingColours()
     WindowColours::setWindowScheme(this, ColourScheme::fromStored(m_pendingBackground, m_pendingText));
 }
 
-void QuizSettingsDialog::choosePozadi()
+void QuizSettingsDialog::chooseBackground()
 {
     const auto chosen = m_dialogs.chooseColor(colorFromStored(m_pendingBackground), QStringLiteral("Pozadí"));
     if (!chosen)
@@ -137,7 +140,7 @@ void QuizSettingsDialog::choosePozadi()
     showPendingColours();
 }
 
-void QuizSettingsDialog::choosePismo()
+void QuizSettingsDialog::chooseTextColour()
 {
     const auto chosen = m_dialogs.chooseColor(colorFromStored(m_pendingText), QStringLiteral("Písmo"));
     if (!chosen)
@@ -170,10 +173,10 @@ void QuizSettingsDialog::applyAndStore()
 {
     m_settings.backgroundColour = m_pendingBackground;
     m_settings.textColour = m_pendingText;
-    m_settings.onlyWithPhoto = m_Check1->isChecked();
-    m_settings.readBothDatabases = m_Check2->isChecked();
-    m_settings.startWithLastGame = m_Check3->isChecked();
-    m_settings.startWithCzech = m_Option1->isChecked();
+    m_settings.onlyWithPhoto = m_onlyWithPhoto->isChecked();
+    m_settings.readBothDatabases = m_bothDatabases->isChecked();
+    m_settings.startWithLastGame = m_lastGame->isChecked();
+    m_settings.startWithCzech = m_czechOnly->isChecked();
     m_settings.saveDialogKeys(m_store);
     accept();
 }

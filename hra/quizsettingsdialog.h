@@ -21,11 +21,11 @@ public:
     qint32 pendingBackground() const { return m_pendingBackground; }
     qint32 pendingText() const { return m_pendingText; }
 
-    void choosePozadi();    // "Pozadí"
-    void choosePismo();     // "Písmo"
-    void originalColours(); // "Původní nastavení"
-    void systemColours();   // "Systémové nastavení"
-    void applyAndStore();   // "&OK"
+    void chooseBackground(); // "Pozadí" (choosePozadi)
+    void chooseTextColour(); // "Písmo" (choosePismo)
+    void originalColours();  // "Původní nastavení"
+    void systemColours();    // "Systémové nastavení"
+    void applyAndStore();    // "&OK"
 
 private:
     void showPendingColours();
@@ -37,17 +37,17 @@ private:
     qint32 m_pendingBackground;
     qint32 m_pendingText;
 
-    QGroupBox* m_Frame1 = nullptr;
-    QGroupBox* m_Frame2 = nullptr;
-    QPushButton* m_ComPozadi = nullptr;
-    QPushButton* m_ComPismo = nullptr;
-    QPushButton* m_ComOriginal = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QCheckBox* m_Check1 = nullptr;
-    QCheckBox* m_Check2 = nullptr;
-    QCheckBox* m_Check3 = nullptr;
-    QRadioButton* m_Option1 = nullptr;
-    QRadioButton* m_Option2 = nullptr;
-    QPushButton* m_CommOK = nullptr;
-    QPushButton* m_ComZpet = nullptr;
+    QGroupBox* m_coloursFrame = nullptr;       // Frame1
+    QGroupBox* m_startFrame = nullptr;         // Frame2
+    QPushButton* m_backgroundButton = nullptr; // ComPozadi
+    QPushButton* m_textColourButton = nullptr; // ComPismo
+    QPushButton* m_originalButton = nullptr;   // ComOriginal
+    QPushButton* m_systemButton = nullptr;     // Command1
+    QCheckBox* m_onlyWithPhoto = nullptr;      // Check1
+    QCheckBox* m_bothDatabases = nullptr;      // Check2
+    QCheckBox* m_lastGame = nullptr;           // Check3
+    QRadioButton* m_czechOnly = nullptr;       // Option1
+    QRadioButton* m_worldOnly = nullptr;       // Option2
+    QPushButton* m_okButton = nullptr;         // CommOK
+    QPushButton* m_backButton = nullptr;       // ComZpet
 };

@@ -34,9 +34,9 @@ void QuizState::readSettings()
     settings.load(settingsStore);
 }
 
-void QuizState::LoadQuizTable()
+void QuizState::loadQuizTable()
 {
-    QuizLoad load = ::LoadQuizTable(programFolder, settings);
+    QuizLoad load = ::loadQuizTable(programFolder, settings);
     const QString message = load.message();
     table = std::move(load.table);
     if (!message.isEmpty())

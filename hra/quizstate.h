@@ -34,11 +34,11 @@ public:
     // Today's date; tests put a fixed day here.
     std::function<CzechDate()> today = [] { return CzechDate::today(); };
 
-    int QuizCount() const { return table.QuizCount(); }
+    int quizCount() const { return table.quizCount(); } // QuizCount
     QString picturesFolder() const;
 
     void readSettings();
     // Reads the databases chosen by the settings; tells the player when no
     // person could be read.
-    void LoadQuizTable();
+    void loadQuizTable(); // LoadQuizTable
 };

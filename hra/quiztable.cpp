@@ -16,7 +16,7 @@ QStringList chosenDatabaseFiles(const QuizSettings& settings)
     return files;
 }
 
-QuizLoad LoadQuizTable(const QString& programFolder, const QuizSettings& settings)
+QuizLoad loadQuizTable(const QString& programFolder, const QuizSettings& settings)
 {
     QuizLoad load;
     const QDir folder(programFolder);
@@ -37,7 +37,7 @@ QuizLoad LoadQuizTable(const QString& programFolder, const QuizSettings& setting
 
 QString QuizLoad::message() const
 {
-    if (table.QuizCount() > 0)
+    if (table.quizCount() > 0)
         return {};
     QString text;
     if (filesRead.size() == 1)

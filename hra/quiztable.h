@@ -15,9 +15,9 @@ inline const QString kWorldDatabaseFile = QStringLiteral("svet230.dat");
 struct QuizTable {
     QList<PersonRecord> persons; // position p (1-based) is persons[p - 1]
 
-    int QuizCount() const { return static_cast<int>(persons.size()); }
+    int quizCount() const { return static_cast<int>(persons.size()); }
     const PersonRecord& at(int position) const { return persons.at(position - 1); }
-    bool holds(int position) const { return position >= 1 && position <= QuizCount(); }
+    bool holds(int position) const { return position >= 1 && position <= quizCount(); }
 };
 
 struct QuizLoad {
@@ -35,4 +35,4 @@ QStringList chosenDatabaseFiles(const QuizSettings& settings);
 
 // Reads the chosen files of the program folder. Only complete persons count:
 // a file that ends early gives the persons it holds, a missing file none.
-QuizLoad LoadQuizTable(const QString& programFolder, const QuizSettings& settings);
+QuizLoad loadQuizTable(const QString& programFolder, const QuizSettings& settings);

@@ -120,88 +120,90 @@ void QuizWindow::buildControls()
     setCentralWidget(m_central);
     QWidget* c = m_central;
 
-    m_Label9 = makeLabel(c, QStringLiteral("Label9"), QRect(0, 4, 640, 50), arial(26.25, true), gameTitle(1), false,
-                         Qt::AlignCenter);
-    m_Label12 = makeLabel(c, QStringLiteral("Label12"), QRect(12, 58, 80, 20), arial(9), QStringLiteral("Počet osob:"));
-    m_Label13 = makeLabel(c, QStringLiteral("Label13"), QRect(94, 58, 100, 20), arial(9));
+    m_gameTitle = makeLabel(c, QStringLiteral("Label9"), QRect(0, 4, 640, 50), arial(26.25, true), gameTitle(1), false,
+                            Qt::AlignCenter);
+    m_personCountCaption =
+        makeLabel(c, QStringLiteral("Label12"), QRect(12, 58, 80, 20), arial(9), QStringLiteral("Počet osob:"));
+    m_personCount = makeLabel(c, QStringLiteral("Label13"), QRect(94, 58, 100, 20), arial(9));
 
-    m_Frame1 = new QFrame(c);
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    m_Frame1->setFrameShape(QFrame::Box);
-    m_Frame1->setFrameShadow(QFrame::Sunken);
-    m_Frame1->setGeometry(12, 82, 616, 262);
-    m_Frame1->setFont(arial(9));
-    QWidget* f = m_Frame1;
+    m_questionFrame = new QFrame(c);
+    m_questionFrame->setObjectName(QStringLiteral("Frame1"));
+    m_questionFrame->setFrameShape(QFrame::Box);
+    m_questionFrame->setFrameShadow(QFrame::Sunken);
+    m_questionFrame->setGeometry(12, 82, 616, 262);
+    m_questionFrame->setFont(arial(9));
+    QWidget* f = m_questionFrame;
 
-    m_Label10 = makeLabel(f, QStringLiteral("Label10"), QRect(12, 8, 420, 30), arial(15.75, true),
-                          QStringLiteral("Co myslíš, je starší:"));
-    m_Picture1 = makePictureBox(f, QStringLiteral("Picture1"), QPoint(12, 42), 1155, 1215);
-    m_Label1 = makeLabel(f, QStringLiteral("Label1"), QRect(100, 42, 500, 28), arial(11.25), {}, true);
-    m_Label2 = makeLabel(f, QStringLiteral("Label2"), QRect(100, 72, 500, 44), arial(11.25), {}, false,
-                         Qt::AlignLeft | Qt::AlignTop);
-    m_Label2->setWordWrap(true);
-    m_Label11 = makeLabel(f, QStringLiteral("Label11"), QRect(12, 126, 300, 30), arial(15.75, true),
-                          QStringLiteral("než ....."));
-    m_Picture2 = makePictureBox(f, QStringLiteral("Picture2"), QPoint(12, 160), 1155, 1215);
-    m_Label3 = makeLabel(f, QStringLiteral("Label3"), QRect(100, 160, 500, 28), arial(11.25), {}, true);
-    m_Label4 = makeLabel(f, QStringLiteral("Label4"), QRect(100, 190, 500, 44), arial(11.25), {}, false,
-                         Qt::AlignLeft | Qt::AlignTop);
-    m_Label4->setWordWrap(true);
+    m_olderQuestion = makeLabel(f, QStringLiteral("Label10"), QRect(12, 8, 420, 30), arial(15.75, true),
+                                QStringLiteral("Co myslíš, je starší:"));
+    m_firstPhoto = makePictureBox(f, QStringLiteral("Picture1"), QPoint(12, 42), 1155, 1215);
+    m_firstName = makeLabel(f, QStringLiteral("Label1"), QRect(100, 42, 500, 28), arial(11.25), {}, true);
+    m_firstDetails = makeLabel(f, QStringLiteral("Label2"), QRect(100, 72, 500, 44), arial(11.25), {}, false,
+                               Qt::AlignLeft | Qt::AlignTop);
+    m_firstDetails->setWordWrap(true);
+    m_thanCaption = makeLabel(f, QStringLiteral("Label11"), QRect(12, 126, 300, 30), arial(15.75, true),
+                              QStringLiteral("než ....."));
+    m_secondPhoto = makePictureBox(f, QStringLiteral("Picture2"), QPoint(12, 160), 1155, 1215);
+    m_secondName = makeLabel(f, QStringLiteral("Label3"), QRect(100, 160, 500, 28), arial(11.25), {}, true);
+    m_secondDetails = makeLabel(f, QStringLiteral("Label4"), QRect(100, 190, 500, 44), arial(11.25), {}, false,
+                                Qt::AlignLeft | Qt::AlignTop);
+    m_secondDetails->setWordWrap(true);
 
     // Game 3 covers the question area with its own panel.
-    m_Picture3 = new QFrame(f);
-    m_Picture3->setObjectName(QStringLiteral("Picture3"));
-    m_Picture3->setGeometry(2, 2, 612, 258);
-    m_Picture6 =
-        makePictureBox(m_Picture3, QStringLiteral("Picture6"), QPoint(14, 12), kLargePhotoWidth, kLargePhotoHeight);
-    m_Label14 = makeLabel(m_Picture3, QStringLiteral("Label14"), QRect(204, 24, 400, 32), arial(15.75, true),
-                          QStringLiteral("Myslíš, že je na obrázku ..."));
-    m_Label16 = makeLabel(m_Picture3, QStringLiteral("Label16"), QRect(204, 76, 396, 34), arial(12, true), {}, true);
-    m_Label15 = makeLabel(m_Picture3, QStringLiteral("Label15"), QRect(204, 118, 396, 60), arial(12), {}, false,
-                          Qt::AlignLeft | Qt::AlignTop);
-    m_Label15->setWordWrap(true);
-    m_Picture3->hide();
+    m_pictureGame = new QFrame(f);
+    m_pictureGame->setObjectName(QStringLiteral("Picture3"));
+    m_pictureGame->setGeometry(2, 2, 612, 258);
+    m_offeredPhoto =
+        makePictureBox(m_pictureGame, QStringLiteral("Picture6"), QPoint(14, 12), kLargePhotoWidth, kLargePhotoHeight);
+    m_pictureQuestion = makeLabel(m_pictureGame, QStringLiteral("Label14"), QRect(204, 24, 400, 32), arial(15.75, true),
+                                  QStringLiteral("Myslíš, že je na obrázku ..."));
+    m_offeredName =
+        makeLabel(m_pictureGame, QStringLiteral("Label16"), QRect(204, 76, 396, 34), arial(12, true), {}, true);
+    m_offeredActivity = makeLabel(m_pictureGame, QStringLiteral("Label15"), QRect(204, 118, 396, 60), arial(12), {},
+                                  false, Qt::AlignLeft | Qt::AlignTop);
+    m_offeredActivity->setWordWrap(true);
+    m_pictureGame->hide();
 
     const QFont counterFont = arial(15.75, true);
-    m_Label5[1] = makeLabel(c, QStringLiteral("Label5(1)"), QRect(12, 352, 124, 28), counterFont,
-                            QStringLiteral("Dobře"), false, Qt::AlignCenter);
-    m_Label6 = makeLabel(c, QStringLiteral("Label6"), QRect(12, 382, 124, 42), counterFont, QStringLiteral("0"), true,
-                         Qt::AlignCenter);
-    m_Label5[2] = makeLabel(c, QStringLiteral("Label5(2)"), QRect(148, 352, 124, 28), counterFont,
-                            QStringLiteral("Špatně"), false, Qt::AlignCenter);
-    m_Label7 = makeLabel(c, QStringLiteral("Label7"), QRect(148, 382, 124, 42), counterFont, QStringLiteral("0"), true,
-                         Qt::AlignCenter);
+    m_counterCaptions[1] = makeLabel(c, QStringLiteral("Label5(1)"), QRect(12, 352, 124, 28), counterFont,
+                                     QStringLiteral("Dobře"), false, Qt::AlignCenter);
+    m_goodCount = makeLabel(c, QStringLiteral("Label6"), QRect(12, 382, 124, 42), counterFont, QStringLiteral("0"),
+                            true, Qt::AlignCenter);
+    m_counterCaptions[2] = makeLabel(c, QStringLiteral("Label5(2)"), QRect(148, 352, 124, 28), counterFont,
+                                     QStringLiteral("Špatně"), false, Qt::AlignCenter);
+    m_badCount = makeLabel(c, QStringLiteral("Label7"), QRect(148, 382, 124, 42), counterFont, QStringLiteral("0"),
+                           true, Qt::AlignCenter);
 
-    m_Picture5 = new QFrame(c);
-    m_Picture5->setObjectName(QStringLiteral("Picture5"));
-    m_Picture5->setGeometry(300, 350, 328, 80);
-    m_Label5[3] = makeLabel(m_Picture5, QStringLiteral("Label5(3)"), QRect(0, 0, 328, 22), arial(9, true),
-                            QStringLiteral("Správná odpověď"), false, Qt::AlignCenter);
-    m_Label8 = makeLabel(m_Picture5, QStringLiteral("Label8"), QRect(74, 24, 180, 54), arial(27.75, true), {}, true,
-                         Qt::AlignCenter);
-    m_Picture5->hide();
+    m_resultFrame = new QFrame(c);
+    m_resultFrame->setObjectName(QStringLiteral("Picture5"));
+    m_resultFrame->setGeometry(300, 350, 328, 80);
+    m_counterCaptions[3] = makeLabel(m_resultFrame, QStringLiteral("Label5(3)"), QRect(0, 0, 328, 22), arial(9, true),
+                                     QStringLiteral("Správná odpověď"), false, Qt::AlignCenter);
+    m_correctAnswer = makeLabel(m_resultFrame, QStringLiteral("Label8"), QRect(74, 24, 180, 54), arial(27.75, true), {},
+                                true, Qt::AlignCenter);
+    m_resultFrame->hide();
 
     m_newGameButton = makeButton(c, QStringLiteral("ComNovaHra"), QStringLiteral("Nová &hra"), QRect(12, 444, 146, 38));
-    m_Com_START = makeButton(c, QStringLiteral("Com_START"), QStringLiteral("&Start"), QRect(166, 444, 146, 38));
-    m_Com_ANO = makeButton(c, QStringLiteral("Com_ANO"), QStringLiteral("&Ano"), QRect(320, 444, 146, 38));
-    m_Com_NE = makeButton(c, QStringLiteral("Com_NE"), QStringLiteral("&Ne"), QRect(474, 444, 154, 38));
+    m_startButton = makeButton(c, QStringLiteral("Com_START"), QStringLiteral("&Start"), QRect(166, 444, 146, 38));
+    m_yesButton = makeButton(c, QStringLiteral("Com_ANO"), QStringLiteral("&Ano"), QRect(320, 444, 146, 38));
+    m_noButton = makeButton(c, QStringLiteral("Com_NE"), QStringLiteral("&Ne"), QRect(474, 444, 154, 38));
 
     connect(m_newGameButton, &QPushButton::clicked, this, &QuizWindow::startNewGame);
-    connect(m_Com_START, &QPushButton::clicked, this, &QuizWindow::nextQuestion);
-    connect(m_Com_ANO, &QPushButton::clicked, this, [this] { answer(true); });
-    connect(m_Com_NE, &QPushButton::clicked, this, [this] { answer(false); });
+    connect(m_startButton, &QPushButton::clicked, this, &QuizWindow::nextQuestion);
+    connect(m_yesButton, &QPushButton::clicked, this, [this] { answer(true); });
+    connect(m_noButton, &QPushButton::clicked, this, [this] { answer(false); });
 
     // The area, its frames and its labels on the background of the scheme;
     // the photos keep their own colours, the right answer its black letters.
     WindowColours::setRole(m_central, ColourRole::Background);
     for (QLabel* l : m_central->findChildren<QLabel*>())
-        if (l != m_Picture1 && l != m_Picture2 && l != m_Picture6)
+        if (l != m_firstPhoto && l != m_secondPhoto && l != m_offeredPhoto)
             WindowColours::setRole(l, ColourRole::Panel);
-    WindowColours::setRole(m_Frame1, ColourRole::Panel);
-    WindowColours::setRole(m_Picture3, ColourRole::Background);
-    WindowColours::setRole(m_Picture5, ColourRole::Background);
-    WindowColours::setRole(m_Label8, ColourRole::Background);
-    applyTextColor(m_Label8, Qt::black);
+    WindowColours::setRole(m_questionFrame, ColourRole::Panel);
+    WindowColours::setRole(m_pictureGame, ColourRole::Background);
+    WindowColours::setRole(m_resultFrame, ColourRole::Background);
+    WindowColours::setRole(m_correctAnswer, ColourRole::Background);
+    applyTextColor(m_correctAnswer, Qt::black);
     updateButtons();
 }
 
@@ -224,15 +226,15 @@ void QuizWindow::buildMenus()
     QMenu* hry = menuBar()->addMenu(QStringLiteral("Hry"));
     hry->setObjectName(QStringLiteral("menu_hry"));
     for (int game = 1; game <= 3; ++game) {
-        m_Hra[game] = hry->addAction(gameMenuCaption(game));
-        m_Hra[game]->setObjectName(QStringLiteral("Hra%1").arg(game));
-        connect(m_Hra[game], &QAction::triggered, this, [this, game] { switchGame(game); });
+        m_gameActions[game] = hry->addAction(gameMenuCaption(game));
+        m_gameActions[game]->setObjectName(QStringLiteral("Hra%1").arg(game));
+        connect(m_gameActions[game], &QAction::triggered, this, [this, game] { switchGame(game); });
     }
 }
 
 void QuizWindow::showQuizCount()
 {
-    m_Label13->setText(QString::number(m_state.QuizCount()));
+    m_personCount->setText(QString::number(m_state.quizCount()));
 }
 
 // The colours that belong to the result shown stay over the scheme: the
@@ -240,28 +242,28 @@ void QuizWindow::showQuizCount()
 void QuizWindow::applyResultColours()
 {
     if (m_flow.resultShown()) {
-        WindowColours::setRole(m_Label8, ColourRole::None);
-        applyBackground(m_Label8, m_answerRight ? kRightColour : kWrongColour);
+        WindowColours::setRole(m_correctAnswer, ColourRole::None);
+        applyBackground(m_correctAnswer, m_answerRight ? kRightColour : kWrongColour);
     } else {
-        WindowColours::setRole(m_Label8, ColourRole::Background);
+        WindowColours::setRole(m_correctAnswer, ColourRole::Background);
     }
-    if (m_flow.GameNumber == 3 && m_question && m_identityRevealed) {
-        WindowColours::setRole(m_Label16, ColourRole::None);
-        applyBackground(m_Label16, Qt::white);
-        applyTextColor(m_Label16, Qt::black);
+    if (m_flow.gameNumber == 3 && m_question && m_identityRevealed) {
+        WindowColours::setRole(m_offeredName, ColourRole::None);
+        applyBackground(m_offeredName, Qt::white);
+        applyTextColor(m_offeredName, Qt::black);
     } else {
-        WindowColours::setRole(m_Label16, ColourRole::Panel);
+        WindowColours::setRole(m_offeredName, ColourRole::Panel);
     }
 }
 
 void QuizWindow::updateButtons()
 {
-    m_Com_START->setText(m_flow.startCaption());
-    m_Com_START->setEnabled(m_flow.startEnabled());
-    m_Com_ANO->setEnabled(m_flow.answersEnabled());
-    m_Com_NE->setEnabled(m_flow.answersEnabled());
+    m_startButton->setText(m_flow.startCaption());
+    m_startButton->setEnabled(m_flow.startEnabled());
+    m_yesButton->setEnabled(m_flow.answersEnabled());
+    m_noButton->setEnabled(m_flow.answersEnabled());
     m_newGameButton->setEnabled(m_flow.newGameEnabled());
-    m_Picture5->setVisible(m_flow.resultShown());
+    m_resultFrame->setVisible(m_flow.resultShown());
 }
 
 void QuizWindow::startNewGame()
@@ -269,13 +271,13 @@ void QuizWindow::startNewGame()
     m_flow.startNewGame();
     m_question.reset();
     m_identityRevealed = false;
-    for (QLabel* l : {m_Label1, m_Label2, m_Label3, m_Label4, m_Label15, m_Label16})
+    for (QLabel* l : {m_firstName, m_firstDetails, m_secondName, m_secondDetails, m_offeredActivity, m_offeredName})
         l->clear();
-    m_Label6->setText(QStringLiteral("0"));
-    m_Label7->setText(QStringLiteral("0"));
-    m_Picture1->hide();
-    m_Picture2->hide();
-    m_Picture6->hide();
+    m_goodCount->setText(QStringLiteral("0"));
+    m_badCount->setText(QStringLiteral("0"));
+    m_firstPhoto->hide();
+    m_secondPhoto->hide();
+    m_offeredPhoto->hide();
     updateButtons();
     applyResultColours();
 }
@@ -284,10 +286,10 @@ void QuizWindow::switchGame(int game)
 {
     startNewGame();
     m_flow.switchGame(game);
-    m_Label9->setText(gameTitle(m_flow.GameNumber));
-    m_Label10->setVisible(m_flow.GameNumber == 2);
-    m_Label11->setVisible(m_flow.GameNumber == 2);
-    m_Picture3->setVisible(m_flow.GameNumber == 3);
+    m_gameTitle->setText(gameTitle(m_flow.gameNumber));
+    m_olderQuestion->setVisible(m_flow.gameNumber == 2);
+    m_thanCaption->setVisible(m_flow.gameNumber == 2);
+    m_pictureGame->setVisible(m_flow.gameNumber == 3);
 }
 
 bool QuizWindow::loadPhoto(const PersonRecord& person, QImage& into) const
@@ -307,7 +309,7 @@ PhotoFailure QuizWindow::loadPhotosOf(const QuizQuestion& q)
         return loadPhoto(q.secondPerson, m_secondImage) ? PhotoFailure::None : PhotoFailure::Second;
     if (!m_state.settings.onlyWithPhoto)
         return PhotoFailure::None;
-    if (!loadPhoto(q.firstPerson, m_Image1))
+    if (!loadPhoto(q.firstPerson, m_firstImage))
         return PhotoFailure::First;
     if (!loadPhoto(q.secondPerson, m_secondImage))
         return PhotoFailure::Second;
@@ -325,7 +327,7 @@ void QuizWindow::nextQuestion()
                     [&shelf](const PersonRecord& p) { return shelf.has(p.PhotoFile); });
     QuizQuestion q;
     const bool drawn =
-        draws.drawShown(m_flow.GameNumber, q, [this](const QuizQuestion& shown) { return loadPhotosOf(shown); });
+        draws.drawShown(m_flow.gameNumber, q, [this](const QuizQuestion& shown) { return loadPhotosOf(shown); });
     QApplication::restoreOverrideCursor();
     if (!drawn) {
         // Nobody fits: the window stays as it was, ready for another try.
@@ -347,28 +349,28 @@ void QuizWindow::nextQuestion()
 void QuizWindow::showDrawnPersons()
 {
     const QuizQuestion& q = *m_question;
-    m_Label1->setText(trimBlanks(q.firstPerson.Name));
-    m_Label2->setText(trimBlanks(q.firstPerson.Activity));
-    m_Label3->setText(trimBlanks(q.secondPerson.Name));
-    m_Label4->setText(trimBlanks(q.secondPerson.Activity));
+    m_firstName->setText(trimBlanks(q.firstPerson.Name));
+    m_firstDetails->setText(trimBlanks(q.firstPerson.Activity));
+    m_secondName->setText(trimBlanks(q.secondPerson.Name));
+    m_secondDetails->setText(trimBlanks(q.secondPerson.Activity));
     if (m_state.settings.onlyWithPhoto) {
-        FitPhoto(m_Picture1, m_Image1, kSmallPhotoWidth, kSmallPhotoHeight);
-        FitPhoto(m_Picture2, m_secondImage, kSmallPhotoWidth, kSmallPhotoHeight);
-        m_Picture1->show();
-        m_Picture2->show();
+        FitPhoto(m_firstPhoto, m_firstImage, kSmallPhotoWidth, kSmallPhotoHeight);
+        FitPhoto(m_secondPhoto, m_secondImage, kSmallPhotoWidth, kSmallPhotoHeight);
+        m_firstPhoto->show();
+        m_secondPhoto->show();
     } else {
-        m_Picture1->hide();
-        m_Picture2->hide();
+        m_firstPhoto->hide();
+        m_secondPhoto->hide();
     }
 }
 
 void QuizWindow::showPictured()
 {
     const QuizQuestion& q = *m_question;
-    m_Label16->setText(trimBlanks(q.offered().Name));
-    m_Label15->setText(trimBlanks(q.offered().Activity));
-    FitPhoto(m_Picture6, m_secondImage, kLargePhotoWidth, kLargePhotoHeight);
-    m_Picture6->show();
+    m_offeredName->setText(trimBlanks(q.offered().Name));
+    m_offeredActivity->setText(trimBlanks(q.offered().Activity));
+    FitPhoto(m_offeredPhoto, m_secondImage, kLargePhotoWidth, kLargePhotoHeight);
+    m_offeredPhoto->show();
 }
 
 void QuizWindow::answer(bool yes)
@@ -380,22 +382,22 @@ void QuizWindow::answer(bool yes)
     if (q.game == 3 && q.mismatch == 1) {
         // The name offered was another person's: show who is in the photo.
         m_identityRevealed = true;
-        m_Label16->setText(trimBlanks(q.secondPerson.Name));
-        m_Label15->setText(trimBlanks(q.secondPerson.Activity));
+        m_offeredName->setText(trimBlanks(q.secondPerson.Name));
+        m_offeredActivity->setText(trimBlanks(q.secondPerson.Activity));
     }
     const bool right = m_flow.answer(yes ? kAnswerYes : kAnswerNo, correct);
-    vysledek(right);
+    showResult(right);
 }
 
-void QuizWindow::vysledek(bool right)
+void QuizWindow::showResult(bool right)
 {
     const QuizQuestion& q = *m_question;
     m_answerRight = right;
-    m_Label8->setText(m_flow.CorrectAnswer);
-    m_Label2->setText(datesLine(q.firstPerson));
-    m_Label4->setText(datesLine(q.secondPerson));
-    m_Label6->setText(QString::number(m_flow.GoodCount));
-    m_Label7->setText(QString::number(m_flow.BadCount));
+    m_correctAnswer->setText(m_flow.expectedAnswer);
+    m_firstDetails->setText(datesLine(q.firstPerson));
+    m_secondDetails->setText(datesLine(q.secondPerson));
+    m_goodCount->setText(QString::number(m_flow.goodCount));
+    m_badCount->setText(QString::number(m_flow.badCount));
     updateButtons();
     applyResultColours();
 }
@@ -406,7 +408,7 @@ void QuizWindow::openSettings()
         QuizSettingsDialog dialog(m_state.settings, m_state.settingsStore, m_state.dialogs, this);
         showModal(dialog);
     }
-    m_state.LoadQuizTable();
+    m_state.loadQuizTable();
     showQuizCount();
     WindowColours::setScheme(m_state.settings.colourScheme());
 }
@@ -426,7 +428,7 @@ bool QuizWindow::event(QEvent* e)
 
 void QuizWindow::closeEvent(QCloseEvent* e)
 {
-    m_state.settings.lastGame = m_flow.GameNumber;
+    m_state.settings.lastGame = m_flow.gameNumber;
     m_state.settings.saveGameNumber(m_state.settingsStore);
     QMainWindow::closeEvent(e);
 }

@@ -64,7 +64,7 @@ private:
     void updateButtons();
     void showDrawnPersons(); // UkazVyvolene
     void showPictured();
-    void vysledek(bool right);
+    void showResult(bool right); // vysledek
     void applyResultColours();
     bool loadPhoto(const PersonRecord& person, QImage& into) const;
     PhotoFailure loadPhotosOf(const QuizQuestion& q);
@@ -73,39 +73,39 @@ private:
     QuizFlow m_flow;
     std::optional<QuizQuestion> m_question;
     PhotoShelf m_photos;
-    QImage m_Image1;      // the photo of the first person (games 1, 2)
+    QImage m_firstImage;  // the photo of the first person (games 1, 2)
     QImage m_secondImage; // the photo of the second person
     bool m_answerRight = false;
     bool m_identityRevealed = false;
 
     QWidget* m_central = nullptr;
-    QLabel* m_Label9 = nullptr;
-    QLabel* m_Label12 = nullptr;
-    QLabel* m_Label13 = nullptr;
-    QFrame* m_Frame1 = nullptr;
-    QLabel* m_Label10 = nullptr;
-    QLabel* m_Label1 = nullptr;
-    QLabel* m_Label2 = nullptr;
-    QLabel* m_Label11 = nullptr;
-    QLabel* m_Label3 = nullptr;
-    QLabel* m_Label4 = nullptr;
-    QLabel* m_Picture1 = nullptr;
-    QLabel* m_Picture2 = nullptr;
-    QLabel* m_Label5[4] = {};
-    QLabel* m_Label6 = nullptr;
-    QLabel* m_Label7 = nullptr;
-    QFrame* m_Picture5 = nullptr;
-    QLabel* m_Label8 = nullptr;
-    QFrame* m_Picture3 = nullptr;
-    QLabel* m_Label14 = nullptr;
-    QLabel* m_Label16 = nullptr;
-    QLabel* m_Label15 = nullptr;
-    QLabel* m_Picture6 = nullptr;
+    QLabel* m_gameTitle = nullptr;          // Label9
+    QLabel* m_personCountCaption = nullptr; // Label12
+    QLabel* m_personCount = nullptr;        // Label13
+    QFrame* m_questionFrame = nullptr;      // Frame1
+    QLabel* m_olderQuestion = nullptr;      // Label10
+    QLabel* m_firstName = nullptr;          // Label1
+    QLabel* m_firstDetails = nullptr;       // Label2
+    QLabel* m_thanCaption = nullptr;        // Label11
+    QLabel* m_secondName = nullptr;         // Label3
+    QLabel* m_secondDetails = nullptr;      // Label4
+    QLabel* m_firstPhoto = nullptr;         // Picture1
+    QLabel* m_secondPhoto = nullptr;        // Picture2
+    QLabel* m_counterCaptions[4] = {};      // Label5
+    QLabel* m_goodCount = nullptr;          // Label6
+    QLabel* m_badCount = nullptr;           // Label7
+    QFrame* m_resultFrame = nullptr;        // Picture5
+    QLabel* m_correctAnswer = nullptr;      // Label8
+    QFrame* m_pictureGame = nullptr;        // Picture3
+    QLabel* m_pictureQuestion = nullptr;    // Label14
+    QLabel* m_offeredName = nullptr;        // Label16
+    QLabel* m_offeredActivity = nullptr;    // Label15
+    QLabel* m_offeredPhoto = nullptr;       // Picture6
     QPushButton* m_newGameButton = nullptr;
-    QPushButton* m_Com_START = nullptr;
-    QPushButton* m_Com_ANO = nullptr;
-    QPushButton* m_Com_NE = nullptr;
-    QAction* m_Hra[4] = {};
+    QPushButton* m_startButton = nullptr; // Com_START
+    QPushButton* m_yesButton = nullptr;   // Com_ANO
+    QPushButton* m_noButton = nullptr;    // Com_NE
+    QAction* m_gameActions[4] = {};       // Hra
     std::unique_ptr<UrlOpener> m_browser;
     HelpLauncher* m_help = nullptr;
 };

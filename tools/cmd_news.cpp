@@ -127,8 +127,8 @@ int runNews(const QStringList& args, QTextStream& out, QTextStream& err)
             return 1;
         }
         const NewsMergeReport report =
-            KontrolujNovinky(services.table(), services.session(), news,
-                             [](MergeState& merge, const NewsRecord&) { merge.choice = MergeChoice::Skip; });
+            checkForNews(services.table(), services.session(), news,
+                         [](MergeState& merge, const NewsRecord&) { merge.choice = MergeChoice::Skip; });
         for (const NewsOutcome& o : report.outcomes)
             outcomes[o.n - 1] = o;
         if (report.notAdded > 0)
@@ -158,7 +158,7 @@ int runNews(const QStringList& args, QTextStream& out, QTextStream& err)
             << ", \"name\": " << jsonString(trimBlanks(r.person.Name))
             << ", \"action\": " << jsonString(actionName(o.action)) << ", \"position\": "
             << jsonNumberOrNull(o.action == NewsAction::Correction || o.action == NewsAction::Similar ? o.position : 0)
-            << ", \"similar\": " << (o.action == NewsAction::Similar ? o.SimilarCount : 0)
+            << ", \"similar\": " << (o.action == NewsAction::Similar ? o.similarCount : 0)
             << ", \"unchanged\": " << (o.unchanged ? "true" : "false") << "}";
     }
     out << (news.NewsCount() ? "\n ]}\n" : "]}\n");

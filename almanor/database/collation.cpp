@@ -68,7 +68,7 @@ char16_t FoldLetterChar(char16_t ch)
     }
 }
 
-QString FoldLetter(const QString& text)
+QString foldLetter(const QString& text)
 {
     if (text.size() != 1)
         return text;

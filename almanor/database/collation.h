@@ -11,7 +11,7 @@ class PersonTable;
 int NameOrder(QStringView a, QStringView b);
 
 // The base letter of an accented letter (Č gives c); any other text unchanged.
-QString FoldLetter(const QString& text);
+QString foldLetter(const QString& text);
 // The same for one character; returns the character itself when it is not
 // one of the folded letters.
 char16_t FoldLetterChar(char16_t ch);

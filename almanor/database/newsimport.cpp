@@ -48,7 +48,7 @@ QString databaseWords(PersonDatabase db)
 
 } // namespace
 
-bool RetireNewsFile(const QString& newsPath, QString* error)
+bool retireNewsFile(const QString& newsPath, QString* error)
 {
     const QString retired = newsPath.chopped(3) + QStringLiteral("da$");
     // rename() replaces an older "novinky230.da$" in one step.
@@ -138,7 +138,7 @@ NewsImportResult ImportNews(const NewsImportServices& s, const NewsImportWindows
                  + alreadyMerged() + kKept);
             return NewsImportResult::Stopped;
         }
-        const NewsMergeReport report = KontrolujNovinky(s.table, session, news, windows.merge);
+        const NewsMergeReport report = checkForNews(s.table, session, news, windows.merge);
         s.table.sort();
         if (report.notAdded > 0) {
             keepNewsFile = true;
@@ -161,7 +161,7 @@ NewsImportResult ImportNews(const NewsImportServices& s, const NewsImportWindows
 
     busy.end();
     QString renameError;
-    const bool retired = keepNewsFile || RetireNewsFile(newsPath, &renameError);
+    const bool retired = keepNewsFile || retireNewsFile(newsPath, &renameError);
     s.dialogs.message(QStringLiteral("Aktualizace databází byla provedena"), MsgButtons::Ok, MsgIcon::Information);
     if (!retired)
         tell(QStringLiteral("Soubor novinky230.dat se nepodařilo přejmenovat na novinky230.da$ (") + renameError

@@ -43,4 +43,4 @@ NewsImportResult ImportNews(const NewsImportServices& services, const NewsImport
 
 // What renaming the news file after the import needs: "novinky230.da$" is
 // replaced by the news file. False (reason in error) when it failed.
-bool RetireNewsFile(const QString& newsPath, QString* error = nullptr);
+bool retireNewsFile(const QString& newsPath, QString* error = nullptr);

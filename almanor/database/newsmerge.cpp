@@ -107,7 +107,7 @@ QList<int> MergeState::namesakePositions() const
     if (!namesakes.isEmpty())
         return namesakes;
     QList<int> positions;
-    for (int i = 0; i < qMax(1, SimilarCount); ++i)
+    for (int i = 0; i < qMax(1, similarCount); ++i)
         positions << comparePerson + i;
     return positions;
 }
@@ -136,14 +136,14 @@ PersonRecord withNewsRecord(const PersonTable& table, int p, const NewsRecord& n
 
 } // namespace
 
-void CopyNewsRecord(PersonTable& table, DatabaseSession& session, int p, const NewsRecord& news)
+void copyNewsRecord(PersonTable& table, DatabaseSession& session, int p, const NewsRecord& news)
 {
     table.replace(p, withNewsRecord(table, p, news));
     session.markChanged();
 }
 
-NewsMergeReport KontrolujNovinky(PersonTable& table, DatabaseSession& session, const NewsTable& news,
-                                 const MergeDialogRunner& dialog)
+NewsMergeReport checkForNews(PersonTable& table, DatabaseSession& session, const NewsTable& news,
+                             const MergeDialogRunner& dialog)
 {
     NewsMergeReport report;
     const PersonDatabase db = session.active();
@@ -168,7 +168,7 @@ NewsMergeReport KontrolujNovinky(PersonTable& table, DatabaseSession& session, c
             ++report.unchanged;
             return;
         }
-        CopyNewsRecord(table, session, p, record);
+        copyNewsRecord(table, session, p, record);
         ++report.corrected;
     };
 
@@ -197,12 +197,12 @@ NewsMergeReport KontrolujNovinky(PersonTable& table, DatabaseSession& session, c
             MergeState merge;
             merge.comparePerson = namesakes.first();
             merge.compareNews = n;
-            merge.SimilarCount = static_cast<int>(namesakes.size());
+            merge.similarCount = static_cast<int>(namesakes.size());
             merge.namesakes = namesakes;
             merge.choice = MergeChoice::Skip;
             if (dialog)
                 dialog(merge, record);
-            outcome.SimilarCount = static_cast<int>(namesakes.size());
+            outcome.similarCount = static_cast<int>(namesakes.size());
             outcome.choice = merge.choice;
             if (merge.choice == MergeChoice::Overwrite) {
                 // Only one of the namesakes shown may be overwritten.

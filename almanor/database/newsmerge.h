@@ -14,18 +14,18 @@ class PersonTable;
 
 enum class MergeChoice { Skip = 0, Overwrite = 1, Add = 2 };
 
-// What KontrolujNovinky and the merge dialog share about a news record whose
+// What checkForNews and the merge dialog share about a news record whose
 // person only looks alike.
 struct MergeState {
     // CompareIndex: the position of the first person of the name (the dialog
     // sets it to the namesake chosen for overwriting) and the news record's.
     int comparePerson = 0;
     int compareNews = 0;
-    // SimilarCount: how many persons bear the name.
-    int SimilarCount = 1;
+    // How many persons bear the name.
+    int similarCount = 1; // SimilarCount
     // Their positions in table order, comparePerson first. Persons added
     // during the merge stand at the end of the table, so the positions need
-    // not follow each other. When not given: the SimilarCount positions from
+    // not follow each other. When not given: the similarCount positions from
     // comparePerson on.
     QList<int> namesakes;
     MergeChoice choice = MergeChoice::Skip; // MergeChoice; closing the dialog otherwise leaves Skip
@@ -45,7 +45,7 @@ struct NewsOutcome {
     int n = 0; // the record, 1-based
     NewsAction action = NewsAction::Ignored;
     int position = 0;                       // the person compared with (correction, similar); 0 none
-    int SimilarCount = 0;                   // similar: the persons of that name shown
+    int similarCount = 0;                   // similar: the persons of that name shown
     MergeChoice choice = MergeChoice::Skip; // similar: the dialog's answer
     bool added = false;                     // a new person was added for it
     bool unchanged = false;                 // correction: the person already held the record's values
@@ -62,7 +62,7 @@ struct NewsMergeReport {
 // Copies Name, Activity, BirthDate, DeathDate, Text and Sex of the news
 // record over the person at p; the person keeps the PhotoFile. Marks the
 // table changed.
-void CopyNewsRecord(PersonTable& table, DatabaseSession& session, int p, const NewsRecord& news);
+void copyNewsRecord(PersonTable& table, DatabaseSession& session, int p, const NewsRecord& news);
 
 // Whether the person already holds those six values of the record (blanks
 // removed, case counts): copying it would change nothing in the file.
@@ -75,5 +75,11 @@ bool holdsNewsRecord(const PersonRecord& person, const NewsRecord& news);
 // that finds the person as the record has it changes nothing and leaves the
 // table unmarked, so merging the same file again adds and asks nothing
 // about what it merged before.
-NewsMergeReport KontrolujNovinky(PersonTable& table, DatabaseSession& session, const NewsTable& news,
-                                 const MergeDialogRunner& dialog);
+NewsMergeReport checkForNews(PersonTable& table, DatabaseSession& session, const NewsTable& news,
+                             const MergeDialogRunner& dialog); // KontrolujNovinky
+// The former name of checkForNews, for the callers not yet renamed.
+inline NewsMergeReport KontrolujNovinky(PersonTable& table, DatabaseSession& session, const NewsTable& news,
+                                        const MergeDialogRunner& dialog)
+{
+    return checkForNews(table, session, news, dialog);
+}

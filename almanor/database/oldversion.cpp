@@ -269,7 +269,7 @@ bool ConvertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& o
     return true;
 }
 
-void ConvertOlderVersions(DatabaseSession& session, const ProgramFolder& folder, Dialogs& dialogs)
+void convertOlderVersions(DatabaseSession& session, const ProgramFolder& folder, Dialogs& dialogs)
 {
     const bool csrOld = QFile::exists(folder.oldVersionPath(PersonDatabase::csr));
     const bool svetOld = QFile::exists(folder.oldVersionPath(PersonDatabase::svet));

@@ -74,4 +74,4 @@ bool ConvertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& o
 // The command "Převod dat za starší verze ": settles unsaved changes (Cancel
 // ends it with nothing changed), converts each older file that exists after
 // its question, and loads the active database again.
-void ConvertOlderVersions(DatabaseSession& session, const ProgramFolder& folder, Dialogs& dialogs);
+void convertOlderVersions(DatabaseSession& session, const ProgramFolder& folder, Dialogs& dialogs);

@@ -38,7 +38,7 @@ bool RecentPersons::push(const QString& name)
     const int first = firstOfActive();
     // The list holds what the file holds, so the menu shows what the next
     // start reads: a long name cut to its record.
-    const QString entry = RecentPersonsEntry(name);
+    const QString entry = recentPersonsEntry(name);
     const QString top = trimBlanks(m_entries.value(first));
     if (!entry.isEmpty() && top.compare(entry, Qt::CaseInsensitive) != 0) {
         for (int k = first + 9; k > first; --k)

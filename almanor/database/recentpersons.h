@@ -25,7 +25,7 @@ public:
     // Reads memory.dat (a missing file gives an empty list).
     void read();
     // Puts name on top of the active database's list, as its record in the
-    // file holds it (RecentPersonsEntry: a long name cut to 100 bytes),
+    // file holds it (recentPersonsEntry: a long name cut to 100 bytes),
     // unless it stands there already (case ignored), and writes memory.dat
     // whole. A failed write is told; the list in memory keeps the name.
     // Announces changed either way; false when writing failed.

@@ -66,7 +66,7 @@ QByteArray RecentPersonsFileBytes(const QStringList& entries)
     return out;
 }
 
-QString RecentPersonsEntry(const QString& name)
+QString recentPersonsEntry(const QString& name)
 {
     char record[kRecentEntryBytes];
     writeRecord(record, name);

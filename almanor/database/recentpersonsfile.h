@@ -22,7 +22,7 @@ QByteArray RecentPersonsFileBytes(const QStringList& entries);
 // The entry a name becomes in the file, as reading the file gives it back:
 // cut to the 100 bytes of its record (Windows-1250, one byte a character),
 // trimmed; empty when the record could hold no name.
-QString RecentPersonsEntry(const QString& name);
+QString recentPersonsEntry(const QString& name);
 
 // The caption of menu item n (1..10) for an entry, "1] Čapek Karel", and
 // whether the item is shown: a non-empty entry whose first character's

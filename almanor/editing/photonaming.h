@@ -5,7 +5,7 @@
 
 // The photo name of a person (ZadatJmenoFotky): the name trimmed and in
 // small letters, blanks as "_", accented letters folded to their base
-// letters ("Šťastný Jiří" gives "stastny_jiri"); letters FoldLetter does
+// letters ("Šťastný Jiří" gives "stastny_jiri"); letters foldLetter does
 // not know stay. Slashes, backslashes and colons, which no photo name may
 // hold, become "_" too. No ending.
 QString photoNameOf(const QString& name); // ZadatJmenoFotky

@@ -93,84 +93,84 @@ OfficeEntryDialog::OfficeEntryDialog(const ListContext& context, ReferenceListSt
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Nový..."));
 
-    Label1[0] = makeLabel(this, QStringLiteral("Label1(0)"), QStringLiteral("Od"));
-    Label1[1] = makeLabel(this, QStringLiteral("Label1(1)"), QStringLiteral("Do"));
-    Label1[2] = makeLabel(this, QStringLiteral("Label1(2)"), QStringLiteral("Jméno a příjmení"));
-    Text1 = makeYearBox(this, QStringLiteral("Text1"));
-    Text2 = makeYearBox(this, QStringLiteral("Text2"));
-    Text3 = makeTextBox(this, QStringLiteral("Text3"), OfficeRecord::HolderNameWidth, 330);
+    fieldCaptions[0] = makeLabel(this, QStringLiteral("Label1(0)"), QStringLiteral("Od"));
+    fieldCaptions[1] = makeLabel(this, QStringLiteral("Label1(1)"), QStringLiteral("Do"));
+    fieldCaptions[2] = makeLabel(this, QStringLiteral("Label1(2)"), QStringLiteral("Jméno a příjmení"));
+    fromYearBox = makeYearBox(this, QStringLiteral("Text1"));
+    toYearBox = makeYearBox(this, QStringLiteral("Text2"));
+    nameBox = makeTextBox(this, QStringLiteral("Text3"), OfficeRecord::HolderNameWidth, 330);
 
-    Picture2 = new QFrame(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setFrameShape(QFrame::StyledPanel);
-    Option1 = new QRadioButton(QStringLiteral("Česká republika"), Picture2);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setChecked(true);
-    Option2 = new QRadioButton(QStringLiteral("Slovenská republika"), Picture2);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    auto* flags = new QGridLayout(Picture2);
-    flags->addWidget(listFlagLabel(Picture2, QStringLiteral("FlagCZ"), ListImage::CzechFlag), 0, 0);
-    flags->addWidget(Option1, 0, 1);
-    flags->addWidget(listFlagLabel(Picture2, QStringLiteral("FlagSK"), ListImage::SlovakFlag), 1, 0);
-    flags->addWidget(Option2, 1, 1);
+    republicFrame = new QFrame(this);
+    republicFrame->setObjectName(QStringLiteral("Picture2"));
+    republicFrame->setFrameShape(QFrame::StyledPanel);
+    czechOption = new QRadioButton(QStringLiteral("Česká republika"), republicFrame);
+    czechOption->setObjectName(QStringLiteral("Option1"));
+    czechOption->setChecked(true);
+    slovakOption = new QRadioButton(QStringLiteral("Slovenská republika"), republicFrame);
+    slovakOption->setObjectName(QStringLiteral("Option2"));
+    auto* flags = new QGridLayout(republicFrame);
+    flags->addWidget(listFlagLabel(republicFrame, QStringLiteral("FlagCZ"), ListImage::CzechFlag), 0, 0);
+    flags->addWidget(czechOption, 0, 1);
+    flags->addWidget(listFlagLabel(republicFrame, QStringLiteral("FlagSK"), ListImage::SlovakFlag), 1, 0);
+    flags->addWidget(slovakOption, 1, 1);
     flags->setColumnStretch(1, 1);
 
-    CommOK = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"));
-    CommOK->setDefault(true);
-    ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
-    connect(CommOK, &QPushButton::clicked, this, &OfficeEntryDialog::onOk);
-    connect(ComZpet, &QPushButton::clicked, this, &QDialog::reject);
+    okButton = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"));
+    okButton->setDefault(true);
+    backButton = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
+    connect(okButton, &QPushButton::clicked, this, &OfficeEntryDialog::onOk);
+    connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label1[0], 0, 0);
-    grid->addWidget(Label1[1], 0, 1);
-    grid->addWidget(Label1[2], 0, 2);
-    grid->addWidget(Text1, 1, 0);
-    grid->addWidget(Text2, 1, 1);
-    grid->addWidget(Text3, 1, 2);
+    grid->addWidget(fieldCaptions[0], 0, 0);
+    grid->addWidget(fieldCaptions[1], 0, 1);
+    grid->addWidget(fieldCaptions[2], 0, 2);
+    grid->addWidget(fromYearBox, 1, 0);
+    grid->addWidget(toYearBox, 1, 1);
+    grid->addWidget(nameBox, 1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(Picture2);
+    layout->addWidget(republicFrame);
     layout->addSpacing(6);
-    layout->addLayout(buttonRow(CommOK, ComZpet));
+    layout->addLayout(buttonRow(okButton, backButton));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     WindowColours::setRole(this, ColourRole::Background);
-    WindowColours::setRole(Picture2, ColourRole::Background);
-    for (QRadioButton* o : {Option1, Option2})
+    WindowColours::setRole(republicFrame, ColourRole::Background);
+    for (QRadioButton* o : {czechOption, slovakOption})
         WindowColours::setRole(o, ColourRole::Panel);
-    for (QLabel* l : Label1)
+    for (QLabel* l : fieldCaptions)
         WindowColours::setRole(l, ColourRole::Caption);
-    setWindowTitle(officeCaption(m_list.ListKind));
-    if (m_list.ListKind > ListKinds::Rulers)
-        Picture2->hide();
+    setWindowTitle(officeCaption(m_list.listKind));
+    if (m_list.listKind > ListKinds::Rulers)
+        republicFrame->hide();
 }
 
 void OfficeEntryDialog::fill(const OfficeRecord& r)
 {
-    TypingLimit::setText(*Text1, trimBlanks(r.From));
-    TypingLimit::setText(*Text2, trimBlanks(r.To));
-    TypingLimit::setText(*Text3, trimBlanks(r.HolderName));
+    TypingLimit::setText(*fromYearBox, trimBlanks(r.From));
+    TypingLimit::setText(*toYearBox, trimBlanks(r.To));
+    TypingLimit::setText(*nameBox, trimBlanks(r.HolderName));
     const bool slovak = r.Kind == ListKinds::Presidents + 1 || r.Kind == ListKinds::PrimeMinisters + 1;
-    (slovak ? Option2 : Option1)->setChecked(true);
+    (slovak ? slovakOption : czechOption)->setChecked(true);
 }
 
 OfficeRecord OfficeEntryDialog::record() const
 {
     OfficeRecord r;
-    r.From = trimBlanks(Text1->text());
-    r.To = trimBlanks(Text2->text());
-    r.HolderName = trimBlanks(Text3->text());
-    const bool slovakChoice = m_list.ListKind <= ListKinds::Rulers && Option2->isChecked();
-    r.Kind = static_cast<quint8>(m_list.ListKind + (slovakChoice ? 1 : 0));
+    r.From = trimBlanks(fromYearBox->text());
+    r.To = trimBlanks(toYearBox->text());
+    r.HolderName = trimBlanks(nameBox->text());
+    const bool slovakChoice = m_list.listKind <= ListKinds::Rulers && slovakOption->isChecked();
+    r.Kind = static_cast<quint8>(m_list.listKind + (slovakChoice ? 1 : 0));
     return r;
 }
 
 void OfficeEntryDialog::onOk()
 {
-    const QString name = trimBlanks(Text3->text());
-    const QString from = trimBlanks(Text1->text());
-    const QString to = trimBlanks(Text2->text());
+    const QString name = trimBlanks(nameBox->text());
+    const QString from = trimBlanks(fromYearBox->text());
+    const QString to = trimBlanks(toYearBox->text());
     QString fault;
     if (name.isEmpty())
         fault = QStringLiteral("Není zadáno žádné jméno. Údaj nejde uložit.");
@@ -182,7 +182,7 @@ void OfficeEntryDialog::onOk()
         m_context.dialogs.message(fault, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    m_list.EntryAccepted = true;
+    m_list.entryAccepted = true;
     accept();
 }
 
@@ -196,10 +196,10 @@ LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceLi
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QStringLiteral(" Přidat - editovat nositle Nobelovy ceny"));
 
-    Label1[0] = makeLabel(this, QStringLiteral("Label1(0)"), QStringLiteral("Rok"));
-    Label1[1] = makeLabel(this, QStringLiteral("Label1(1)"), QStringLiteral("Jméno a příjmení"));
-    Text1 = makeYearBox(this, QStringLiteral("Text1"));
-    Text3 = makeTextBox(this, QStringLiteral("Text3"), LaureateRecord::LaureatesWidth, 460);
+    fieldCaptions[0] = makeLabel(this, QStringLiteral("Label1(0)"), QStringLiteral("Rok"));
+    fieldCaptions[1] = makeLabel(this, QStringLiteral("Label1(1)"), QStringLiteral("Jméno a příjmení"));
+    yearBox = makeYearBox(this, QStringLiteral("Text1"));
+    laureatesBox = makeTextBox(this, QStringLiteral("Text3"), LaureateRecord::LaureatesWidth, 460);
 
     static const char16_t* const captions[] = {u"",
                                                u"Nobelova cena za fyziku",
@@ -210,68 +210,68 @@ LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceLi
                                                u"Nobelova cena za ekonomiku"};
     auto* options = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
-        Option1[i] = new QRadioButton(QString::fromUtf16(captions[i]), this);
-        Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        disciplineOptions[i] = new QRadioButton(QString::fromUtf16(captions[i]), this);
+        disciplineOptions[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         if (i > 0) {
-            options->addWidget(Option1[i], (i - 1) % 3, (i - 1) / 3);
-            connect(Option1[i], &QRadioButton::clicked, this, [this, i] { IndexOption = i; });
+            options->addWidget(disciplineOptions[i], (i - 1) % 3, (i - 1) / 3);
+            connect(disciplineOptions[i], &QRadioButton::clicked, this, [this, i] { chosenDiscipline = i; });
         }
     }
-    Option1[0]->setChecked(true);
-    Option1[0]->hide();
+    disciplineOptions[0]->setChecked(true);
+    disciplineOptions[0]->hide();
 
-    CommOK = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"));
-    CommOK->setDefault(true);
-    ComZpet = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
-    connect(CommOK, &QPushButton::clicked, this, &LaureateEntryDialog::onOk);
-    connect(ComZpet, &QPushButton::clicked, this, &QDialog::reject);
+    okButton = makeButton(this, QStringLiteral("CommOK"), QStringLiteral("&OK"));
+    okButton->setDefault(true);
+    backButton = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
+    connect(okButton, &QPushButton::clicked, this, &LaureateEntryDialog::onOk);
+    connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label1[0], 0, 0);
-    grid->addWidget(Label1[1], 0, 1);
-    grid->addWidget(Text1, 1, 0);
-    grid->addWidget(Text3, 1, 1);
+    grid->addWidget(fieldCaptions[0], 0, 0);
+    grid->addWidget(fieldCaptions[1], 0, 1);
+    grid->addWidget(yearBox, 1, 0);
+    grid->addWidget(laureatesBox, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(4);
     layout->addLayout(options);
     layout->addSpacing(6);
-    layout->addLayout(buttonRow(CommOK, ComZpet));
+    layout->addLayout(buttonRow(okButton, backButton));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    IndexOption = 1;
+    chosenDiscipline = 1;
     WindowColours::setRole(this, ColourRole::Background);
     for (int i = 1; i < 7; ++i)
-        WindowColours::setRole(Option1[i], ColourRole::Panel);
-    for (QLabel* l : Label1)
+        WindowColours::setRole(disciplineOptions[i], ColourRole::Panel);
+    for (QLabel* l : fieldCaptions)
         WindowColours::setRole(l, ColourRole::Caption);
 }
 
 void LaureateEntryDialog::fill(const LaureateRecord& r)
 {
-    TypingLimit::setText(*Text1, trimBlanks(r.Year));
-    TypingLimit::setText(*Text3, trimBlanks(r.Laureates));
+    TypingLimit::setText(*yearBox, trimBlanks(r.Year));
+    TypingLimit::setText(*laureatesBox, trimBlanks(r.Laureates));
     if (r.Discipline >= 1 && r.Discipline <= 6) {
-        Option1[r.Discipline]->setChecked(true);
-        IndexOption = r.Discipline;
+        disciplineOptions[r.Discipline]->setChecked(true);
+        chosenDiscipline = r.Discipline;
     }
 }
 
 LaureateRecord LaureateEntryDialog::record() const
 {
     LaureateRecord r;
-    r.Year = trimBlanks(Text1->text());
-    r.Laureates = trimBlanks(Text3->text());
-    r.Discipline = static_cast<quint8>(IndexOption);
+    r.Year = trimBlanks(yearBox->text());
+    r.Laureates = trimBlanks(laureatesBox->text());
+    r.Discipline = static_cast<quint8>(chosenDiscipline);
     return r;
 }
 
 void LaureateEntryDialog::onOk()
 {
-    const QString name = trimBlanks(Text3->text());
-    const QString year = trimBlanks(Text1->text());
+    const QString name = trimBlanks(laureatesBox->text());
+    const QString year = trimBlanks(yearBox->text());
     QString fault;
-    if (Option1[0]->isChecked())
+    if (disciplineOptions[0]->isChecked())
         fault = QStringLiteral("Není zadána, v jakém oboru byla cena udělana. Údaj nejde uložit");
     else if (name.isEmpty())
         fault = QStringLiteral("Není zadáno žádné jméno. Údaj nejde uložit");
@@ -281,6 +281,6 @@ void LaureateEntryDialog::onOk()
         m_context.dialogs.message(fault, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    m_list.EntryAccepted = true;
+    m_list.entryAccepted = true;
     accept();
 }

@@ -2,7 +2,7 @@
 // The two entry dialogs of the reference lists: an office holder (Form12)
 // and a Nobel prize year (Form14). Each checks its input on OK, reports the
 // first fault through the dialogs interface and stays open; when all checks
-// pass it sets EntryAccepted and hides.
+// pass it sets entryAccepted and hides.
 #include <QDialog>
 #include <array>
 
@@ -25,18 +25,18 @@ public:
 
     // Fills the boxes from a stored record (Change).
     void fill(const OfficeRecord& r);
-    // The accepted entry: trimmed fields, Kind = ListKind (+1 for Slovak).
+    // The accepted entry: trimmed fields, Kind = listKind (+1 for Slovak).
     OfficeRecord record() const;
 
-    QLabel* Label1[3];
-    QLineEdit* Text1;      // from-year
-    QLineEdit* Text2;      // to-year
-    QLineEdit* Text3;      // name
-    QFrame* Picture2;      // the Czech / Slovak choice
-    QRadioButton* Option1; // "Česká republika"
-    QRadioButton* Option2; // "Slovenská republika"
-    QPushButton* CommOK;
-    QPushButton* ComZpet;
+    QLabel* fieldCaptions[3];   // Label1
+    QLineEdit* fromYearBox;     // Text1
+    QLineEdit* toYearBox;       // Text2
+    QLineEdit* nameBox;         // Text3
+    QFrame* republicFrame;      // Picture2: the Czech / Slovak choice
+    QRadioButton* czechOption;  // Option1 "Česká republika"
+    QRadioButton* slovakOption; // Option2 "Slovenská republika"
+    QPushButton* okButton;      // CommOK
+    QPushButton* backButton;    // ComZpet
 
 private:
     void onOk();
@@ -52,17 +52,18 @@ public:
     LaureateEntryDialog(const ListContext& context, ReferenceListState& list, QWidget* parent = nullptr);
 
     void fill(const LaureateRecord& r);
-    // The accepted entry: trimmed fields, Discipline = IndexOption.
+    // The accepted entry: trimmed fields, Discipline = chosenDiscipline.
     LaureateRecord record() const;
-    int IndexOption = 1;
+    int chosenDiscipline = 1; // IndexOption
 
-    QLabel* Label1[2];
-    QLineEdit* Text1; // year
-    QLineEdit* Text3; // laureates
-    // Option1(0) stands for "no discipline chosen yet" and is never shown.
-    std::array<QRadioButton*, 7> Option1{};
-    QPushButton* CommOK;
-    QPushButton* ComZpet;
+    QLabel* fieldCaptions[2]; // Label1
+    QLineEdit* yearBox;       // Text1
+    QLineEdit* laureatesBox;  // Text3
+    // Option1: disciplineOptions[0] stands for "no discipline chosen yet"
+    // and is never shown.
+    std::array<QRadioButton*, 7> disciplineOptions{};
+    QPushButton* okButton;   // CommOK
+    QPushButton* backButton; // ComZpet
 
 private:
     void onOk();

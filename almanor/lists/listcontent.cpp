@@ -13,21 +13,21 @@ struct BuiltinFile {
 };
 
 constexpr std::array<BuiltinFile, 15> kFiles{{
-    {BuiltinList::Panovnici, "panovnici.txt"},
-    {BuiltinList::Kralovny, "kralovny.txt"},
-    {BuiltinList::Prezidenti, "prezidenti.txt"},
-    {BuiltinList::Vlady, "vlady.txt"},
-    {BuiltinList::Fyzika, "fyzika.txt"},
-    {BuiltinList::Chemie, "chemie.txt"},
-    {BuiltinList::Medicina, "medicina.txt"},
-    {BuiltinList::Literatura, "literatura.txt"},
-    {BuiltinList::Mir, "mir.txt"},
-    {BuiltinList::Ekonomika, "ekonomika.txt"},
-    {BuiltinList::Osn, "osn.txt"},
+    {BuiltinList::Rulers, "panovnici.txt"},
+    {BuiltinList::Queens, "kralovny.txt"},
+    {BuiltinList::Presidents, "prezidenti.txt"},
+    {BuiltinList::PrimeMinisters, "vlady.txt"},
+    {BuiltinList::Physics, "fyzika.txt"},
+    {BuiltinList::Chemistry, "chemie.txt"},
+    {BuiltinList::Medicine, "medicina.txt"},
+    {BuiltinList::Literature, "literatura.txt"},
+    {BuiltinList::Peace, "mir.txt"},
+    {BuiltinList::Economics, "ekonomika.txt"},
+    {BuiltinList::Un, "osn.txt"},
     {BuiltinList::Nato, "nato.txt"},
-    {BuiltinList::Sssr, "sssr.txt"},
+    {BuiltinList::Ussr, "sssr.txt"},
     {BuiltinList::Usa, "usa.txt"},
-    {BuiltinList::Papezove, "papezove.txt"},
+    {BuiltinList::Popes, "papezove.txt"},
 }};
 
 QStringList readBuiltin(BuiltinList list)
@@ -66,9 +66,9 @@ const QStringList& builtinLines(BuiltinList list)
 
 BuiltinList nobelBuiltin(int discipline)
 {
-    static constexpr std::array<BuiltinList, 6> lists{BuiltinList::Fyzika,   BuiltinList::Chemie,
-                                                      BuiltinList::Medicina, BuiltinList::Literatura,
-                                                      BuiltinList::Mir,      BuiltinList::Ekonomika};
+    static constexpr std::array<BuiltinList, 6> lists{BuiltinList::Physics,  BuiltinList::Chemistry,
+                                                      BuiltinList::Medicine, BuiltinList::Literature,
+                                                      BuiltinList::Peace,    BuiltinList::Economics};
     Q_ASSERT(discipline >= 1 && discipline <= 6);
     return lists[static_cast<size_t>(discipline - 1)];
 }

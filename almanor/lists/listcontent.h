@@ -10,21 +10,21 @@
 #include "lists/listrecords.h"
 
 enum class BuiltinList {
-    Panovnici,
-    Kralovny,
-    Prezidenti,
-    Vlady,
-    Fyzika,
-    Chemie,
-    Medicina,
-    Literatura,
-    Mir,
-    Ekonomika,
-    Osn,
+    Rulers,
+    Queens,
+    Presidents,
+    PrimeMinisters,
+    Physics,
+    Chemistry,
+    Medicine,
+    Literature,
+    Peace,
+    Economics,
+    Un,
     Nato,
-    Sssr,
+    Ussr,
     Usa,
-    Papezove
+    Popes
 };
 
 // The built-in lines of a list, exactly as the data file holds them.
@@ -49,9 +49,9 @@ inline constexpr int Popes = 9;
 
 // The state a list window shares with its entry dialog.
 struct ReferenceListState {
-    int ListKind = ListKinds::Rulers;
-    int IndexOsobnosti = 1; // Nobel window: discipline of the tab shown
-    bool EntryAccepted = false;
+    int listKind = ListKinds::Rulers; // ListKind
+    int discipline = 1;               // IndexOsobnosti: the Nobel window's discipline of the tab shown
+    bool entryAccepted = false;       // EntryAccepted
 };
 
 // For each list position that shows a file entry, that entry's record

@@ -14,29 +14,29 @@ ListHelpWindow::ListHelpWindow(QWidget* parent)
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QStringLiteral("Nápověda"));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setMargin(8);
-    Label1->setFixedSize(380, 170);
+    textLabel = new QLabel(this);
+    textLabel->setObjectName(QStringLiteral("Label1"));
+    textLabel->setWordWrap(true);
+    textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    textLabel->setMargin(8);
+    textLabel->setFixedSize(380, 170);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(9.75);
-    Label1->setFont(f);
-    applyBackground(Label1, Qt::white);
-    applyTextColor(Label1, Qt::black);
-    Label1->setFrameShape(QFrame::StyledPanel);
+    textLabel->setFont(f);
+    applyBackground(textLabel, Qt::white);
+    applyTextColor(textLabel, Qt::black);
+    textLabel->setFrameShape(QFrame::StyledPanel);
 
-    ComZpet = new QPushButton(QStringLiteral("&Zpět"), this);
-    ComZpet->setObjectName(QStringLiteral("ComZpet"));
-    connect(ComZpet, &QPushButton::clicked, this, &QDialog::reject);
+    backButton = new QPushButton(QStringLiteral("&Zpět"), this);
+    backButton->setObjectName(QStringLiteral("ComZpet"));
+    connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ComZpet);
+    buttons->addWidget(backButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    layout->addWidget(textLabel);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -45,5 +45,5 @@ ListHelpWindow::ListHelpWindow(QWidget* parent)
 
 void ListHelpWindow::setText(const QString& text)
 {
-    Label1->setText(text);
+    textLabel->setText(text);
 }

@@ -11,6 +11,6 @@ public:
     explicit ListHelpWindow(QWidget* parent = nullptr);
     void setText(const QString& text);
 
-    QLabel* Label1;
-    QPushButton* ComZpet;
+    QLabel* textLabel;       // Label1
+    QPushButton* backButton; // ComZpet
 };

@@ -33,54 +33,54 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
         b->setMinimumWidth(110);
         return b;
     };
-    ComNovy = makeButton("ComNovy", QStringLiteral("&Nový"));
-    ComEdit = makeButton("ComEdit", QStringLiteral("Z&měna"));
-    ComDel = makeButton("ComDel", QStringLiteral("&Vymazat"));
-    ComHelp = makeButton("ComHelp", QStringLiteral("&Nápověda"));
-    ComZpet = makeButton("ComZpet", QStringLiteral("&Zpět"));
+    newButton = makeButton("ComNovy", QStringLiteral("&Nový"));
+    changeButton = makeButton("ComEdit", QStringLiteral("Z&měna"));
+    deleteButton = makeButton("ComDel", QStringLiteral("&Vymazat"));
+    helpButton = makeButton("ComHelp", QStringLiteral("&Nápověda"));
+    backButton = makeButton("ComZpet", QStringLiteral("&Zpět"));
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setFixedSize(listSize);
-    List1->setUniformItemSizes(true);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lineList = new QListWidget(this);
+    lineList->setObjectName(QStringLiteral("List1"));
+    lineList->setFixedSize(listSize);
+    lineList->setUniformItemSizes(true);
+    lineList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont f(QStringLiteral("Arial"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(9.75);
     f.setBold(true);
-    List1->setFont(f);
-    QPalette pal = List1->palette();
+    lineList->setFont(f);
+    QPalette pal = lineList->palette();
     pal.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
-    List1->setPalette(pal);
+    lineList->setPalette(pal);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(listImage(image, QSize(80, 80)));
-    Image1->setAlignment(Qt::AlignCenter);
+    decoration = new QLabel(this);
+    decoration->setObjectName(QStringLiteral("Image1"));
+    decoration->setPixmap(listImage(image, QSize(80, 80)));
+    decoration->setAlignment(Qt::AlignCenter);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(Image1);
+    buttons->addWidget(decoration);
     buttons->addSpacing(12);
-    for (QPushButton* b : {ComNovy, ComEdit, ComDel, ComHelp})
+    for (QPushButton* b : {newButton, changeButton, deleteButton, helpButton})
         buttons->addWidget(b);
     buttons->addStretch();
-    buttons->addWidget(ComZpet);
+    buttons->addWidget(backButton);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(List1);
+    body->addWidget(lineList);
     body->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(this);
     if (!tabCaptions.isEmpty()) {
-        TabStrip1 = new QTabBar(this);
-        TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-        TabStrip1->setExpanding(false);
-        TabStrip1->setDrawBase(true);
+        tabStrip = new QTabBar(this);
+        tabStrip->setObjectName(QStringLiteral("TabStrip1"));
+        tabStrip->setExpanding(false);
+        tabStrip->setDrawBase(true);
         for (const QString& t : tabCaptions)
-            TabStrip1->addTab(t);
-        layout->addWidget(TabStrip1);
+            tabStrip->addTab(t);
+        layout->addWidget(tabStrip);
         // A click or the keyboard: either way the chosen tab is filled.
-        connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) {
+        connect(tabStrip, &QTabBar::currentChanged, this, [this](int index) {
             if (index >= 0)
                 tabChosen(index);
         });
@@ -88,39 +88,39 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
     layout->addLayout(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { applySelectionRule(); });
-    connect(ComNovy, &QPushButton::clicked, this, [this] { newEntry(); });
-    connect(ComEdit, &QPushButton::clicked, this, [this] { changeEntry(); });
-    connect(ComDel, &QPushButton::clicked, this, [this] { deleteEntry(); });
-    connect(ComHelp, &QPushButton::clicked, this, &ReferenceListWindowBase::showHelp);
-    connect(ComZpet, &QPushButton::clicked, this, &QDialog::reject);
+    connect(lineList, &QListWidget::currentRowChanged, this, [this] { applySelectionRule(); });
+    connect(newButton, &QPushButton::clicked, this, [this] { newEntry(); });
+    connect(changeButton, &QPushButton::clicked, this, [this] { changeEntry(); });
+    connect(deleteButton, &QPushButton::clicked, this, [this] { deleteEntry(); });
+    connect(helpButton, &QPushButton::clicked, this, &ReferenceListWindowBase::showHelp);
+    connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int ReferenceListWindowBase::currentTab() const
 {
-    return TabStrip1 ? TabStrip1->currentIndex() : 0;
+    return tabStrip ? tabStrip->currentIndex() : 0;
 }
 
 void ReferenceListWindowBase::chooseTab(int index)
 {
-    if (TabStrip1 && TabStrip1->currentIndex() != index)
-        TabStrip1->setCurrentIndex(index); // fills it through currentChanged
+    if (tabStrip && tabStrip->currentIndex() != index)
+        tabStrip->setCurrentIndex(index); // fills it through currentChanged
     else
         tabChosen(index);
 }
 
 void ReferenceListWindowBase::clearList()
 {
-    const QSignalBlocker block(List1);
-    List1->clear();
+    const QSignalBlocker block(lineList);
+    lineList->clear();
     m_map.clear();
 }
 
 void ReferenceListWindowBase::appendLines(const FilledList& lines)
 {
-    const QSignalBlocker block(List1);
-    const int first = List1->count();
-    List1->addItems(lines.lines);
+    const QSignalBlocker block(lineList);
+    const int first = lineList->count();
+    lineList->addItems(lines.lines);
     for (int i = 0; i < lines.size(); ++i)
         if (lines.records[i] > 0)
             m_map.set(first + i, lines.records[i]);
@@ -128,7 +128,7 @@ void ReferenceListWindowBase::appendLines(const FilledList& lines)
 
 void ReferenceListWindowBase::selectLastLine()
 {
-    List1->setCurrentRow(List1->count() - 1);
+    lineList->setCurrentRow(lineList->count() - 1);
     applySelectionRule();
 }
 
@@ -139,21 +139,21 @@ void ReferenceListWindowBase::showList(const FilledList& list)
     selectLastLine();
 }
 
-void ReferenceListWindowBase::Tlacitka(bool enabled)
+void ReferenceListWindowBase::enableButtons(bool enabled)
 {
-    ComNovy->setEnabled(enabled);
-    TlacitkaEdit(enabled);
+    newButton->setEnabled(enabled);
+    enableChangeButtons(enabled);
 }
 
-void ReferenceListWindowBase::TlacitkaEdit(bool enabled)
+void ReferenceListWindowBase::enableChangeButtons(bool enabled)
 {
-    ComEdit->setEnabled(enabled);
-    ComDel->setEnabled(enabled);
+    changeButton->setEnabled(enabled);
+    deleteButton->setEnabled(enabled);
 }
 
 int ReferenceListWindowBase::selectedRecord() const
 {
-    return m_map.at(List1->currentRow());
+    return m_map.at(lineList->currentRow());
 }
 
 void ReferenceListWindowBase::runModal(QDialog& dialog)

@@ -32,14 +32,14 @@ public:
     // Same as a click on a tab of TabStrip1.
     void chooseTab(int index);
 
-    QListWidget* List1 = nullptr;
-    QTabBar* TabStrip1 = nullptr; // none in the popes window
-    QPushButton* ComNovy = nullptr;
-    QPushButton* ComEdit = nullptr;
-    QPushButton* ComDel = nullptr;
-    QPushButton* ComHelp = nullptr;
-    QPushButton* ComZpet = nullptr;
-    QLabel* Image1 = nullptr;
+    QListWidget* lineList = nullptr;     // List1
+    QTabBar* tabStrip = nullptr;         // TabStrip1; none in the popes window
+    QPushButton* newButton = nullptr;    // ComNovy
+    QPushButton* changeButton = nullptr; // ComEdit
+    QPushButton* deleteButton = nullptr; // ComDel
+    QPushButton* helpButton = nullptr;   // ComHelp
+    QPushButton* backButton = nullptr;   // ComZpet
+    QLabel* decoration = nullptr;        // Image1
 
 protected:
     ReferenceListWindowBase(const ListContext& context, int lastPosition, QWidget* parent);
@@ -53,8 +53,8 @@ protected:
     void selectLastLine();
     void showList(const FilledList& list);
 
-    void Tlacitka(bool enabled);
-    void TlacitkaEdit(bool enabled);
+    void enableButtons(bool enabled);       // Tlacitka
+    void enableChangeButtons(bool enabled); // TlacitkaEdit
     // Record shown by the selected line; 0 for a built-in line.
     int selectedRecord() const;
 
@@ -98,9 +98,9 @@ protected:
     virtual void fillTab(int tab) = 0;
     virtual QString deleteQuestion(const Record& r) const = 0;
 
-    void Nacti()
+    void load() // Nacti
     {
-        const ListFileResult r = m_table.Nacti();
+        const ListFileResult r = m_table.load();
         if (!r)
             inform(r.message, MsgIcon::Critical);
     }
@@ -116,7 +116,7 @@ protected:
 
     // Stores rec as record recordNumber (count + 1 appends) and rewrites the
     // file, unless some list would then outgrow the window's position map.
-    bool Uloz(int recordNumber, const Record& rec)
+    bool store(int recordNumber, const Record& rec) // Uloz
     {
         QList<Record> next = m_table.records();
         const Record stored = Record::decode(rec.encode());
@@ -131,7 +131,7 @@ protected:
                 return false;
             }
         }
-        const ListFileResult r = m_table.Uloz(recordNumber, rec);
+        const ListFileResult r = m_table.store(recordNumber, rec);
         if (!r)
             inform(r.message, MsgIcon::Critical);
         fillTab(currentTab());
@@ -151,7 +151,7 @@ protected:
         const ListFileResult r = m_table.remove(k);
         if (!r)
             inform(r.message, MsgIcon::Critical);
-        Nacti();
+        load();
         fillTab(currentTab());
         applySelectionRule();
     }

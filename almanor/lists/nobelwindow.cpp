@@ -13,8 +13,8 @@ NobelWindow::NobelWindow(const ListContext& context, QWidget* parent)
                  QStringLiteral("   Literatura   "), QStringLiteral("   Cena míru   "),
                  QStringLiteral("   Ekonomika   ")},
                 ListImage::Medal, QSize(640, 440));
-    Nacti();
-    ComNovy->setEnabled(true);
+    load();
+    newButton->setEnabled(true);
     chooseTab(0);
     m_helpText = ListHelpTexts::nobel();
 }
@@ -25,35 +25,35 @@ void NobelWindow::showBuiltin(BuiltinList list)
     appendLines(fillBuiltinOnly(list));
 }
 
-void NobelWindow::Fyzika()
+void NobelWindow::showPhysics()
 {
-    showBuiltin(BuiltinList::Fyzika);
+    showBuiltin(BuiltinList::Physics);
 }
-void NobelWindow::Chemie()
+void NobelWindow::showChemistry()
 {
-    showBuiltin(BuiltinList::Chemie);
+    showBuiltin(BuiltinList::Chemistry);
 }
-void NobelWindow::Medicina()
+void NobelWindow::showMedicine()
 {
-    showBuiltin(BuiltinList::Medicina);
+    showBuiltin(BuiltinList::Medicine);
 }
-void NobelWindow::Literatura()
+void NobelWindow::showLiterature()
 {
-    showBuiltin(BuiltinList::Literatura);
+    showBuiltin(BuiltinList::Literature);
 }
-void NobelWindow::Mir()
+void NobelWindow::showPeace()
 {
-    showBuiltin(BuiltinList::Mir);
+    showBuiltin(BuiltinList::Peace);
 }
-void NobelWindow::Ekonomika()
+void NobelWindow::showEconomics()
 {
-    showBuiltin(BuiltinList::Ekonomika);
+    showBuiltin(BuiltinList::Economics);
 }
 
-void NobelWindow::PridejData()
+void NobelWindow::appendEntries()
 {
-    List1->setCurrentRow(0);
-    appendLines(laureateEntries(m_list.IndexOsobnosti, m_table.records()));
+    lineList->setCurrentRow(0);
+    appendLines(laureateEntries(m_list.discipline, m_table.records()));
     selectLastLine();
 }
 
@@ -65,15 +65,15 @@ FilledList NobelWindow::content(int tab, const QList<LaureateRecord>& records) c
 void NobelWindow::fillTab(int tab)
 {
     switch (tab) {
-    case 0: Fyzika(); break;
-    case 1: Chemie(); break;
-    case 2: Medicina(); break;
-    case 3: Literatura(); break;
-    case 4: Mir(); break;
-    default: Ekonomika(); break;
+    case 0: showPhysics(); break;
+    case 1: showChemistry(); break;
+    case 2: showMedicine(); break;
+    case 3: showLiterature(); break;
+    case 4: showPeace(); break;
+    default: showEconomics(); break;
     }
-    m_list.IndexOsobnosti = tab + 1;
-    PridejData();
+    m_list.discipline = tab + 1;
+    appendEntries();
 }
 
 void NobelWindow::tabChosen(int index)
@@ -83,25 +83,25 @@ void NobelWindow::tabChosen(int index)
 
 void NobelWindow::applySelectionRule()
 {
-    const int row = List1->currentRow();
-    const int builtin = static_cast<int>(builtinLines(nobelBuiltin(m_list.IndexOsobnosti)).size());
-    const QString text = row >= 0 ? List1->item(row)->text() : QString();
+    const int row = lineList->currentRow();
+    const int builtin = static_cast<int>(builtinLines(nobelBuiltin(m_list.discipline)).size());
+    const QString text = row >= 0 ? lineList->item(row)->text() : QString();
     const bool entry = entryLineSelected({true, builtin, false}, row, text) && m_map.at(row) > 0;
-    ComEdit->setEnabled(entry);
-    ComDel->setEnabled(entry);
+    changeButton->setEnabled(entry);
+    deleteButton->setEnabled(entry);
 }
 
 void NobelWindow::newEntry()
 {
     if (refuseUnreadable())
         return;
-    m_list.EntryAccepted = false;
+    m_list.entryAccepted = false;
     LaureateEntryDialog dialog(m_context, m_list, this);
     runModal(dialog);
-    if (!m_list.EntryAccepted)
+    if (!m_list.entryAccepted)
         return;
-    m_table.NastavPan();
-    Uloz(m_table.count() + 1, dialog.record());
+    m_table.reserveRoom();
+    store(m_table.count() + 1, dialog.record());
 }
 
 void NobelWindow::changeEntry()
@@ -109,12 +109,12 @@ void NobelWindow::changeEntry()
     const int k = selectedRecord();
     if (k <= 0)
         return;
-    m_list.EntryAccepted = false;
+    m_list.entryAccepted = false;
     LaureateEntryDialog dialog(m_context, m_list, this);
     dialog.fill(m_table.record(k));
     runModal(dialog);
-    if (m_list.EntryAccepted)
-        Uloz(k, dialog.record());
+    if (m_list.entryAccepted)
+        store(k, dialog.record());
 }
 
 QString NobelWindow::deleteQuestion(const LaureateRecord& r) const

@@ -9,14 +9,15 @@ public:
     explicit NobelWindow(const ListContext& context, QWidget* parent = nullptr);
 
     // Fill procedures: the built-in years of a discipline.
-    void Fyzika();
-    void Chemie();
-    void Medicina();
-    void Literatura();
-    void Mir();
-    void Ekonomika();
-    // Appends the entries of the discipline IndexOsobnosti and selects the last line.
-    void PridejData();
+    void showPhysics();    // Fyzika
+    void showChemistry();  // Chemie
+    void showMedicine();   // Medicina
+    void showLiterature(); // Literatura
+    void showPeace();      // Mir
+    void showEconomics();  // Ekonomika
+    // Appends the entries of the discipline shown (IndexOsobnosti) and
+    // selects the last line.
+    void appendEntries(); // PridejData
 
 protected:
     int tabCount() const override { return 6; }

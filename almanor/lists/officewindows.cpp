@@ -19,7 +19,7 @@ void OfficeListWindow::open(const QString& formName, const QString& caption, Lis
         for (const Tab& t : m_tabs)
             captions << t.caption;
     buildWindow(formName, caption, captions, image, listSize);
-    Nacti();
+    load();
     chooseTab(0);
 }
 
@@ -32,35 +32,35 @@ void OfficeListWindow::fillTab(int tab)
 void OfficeListWindow::tabChosen(int index)
 {
     fillTab(index);
-    m_list.ListKind = m_tabs[index].listKind;
-    Tlacitka(m_tabs[index].editable);
+    m_list.listKind = m_tabs[index].listKind;
+    enableButtons(m_tabs[index].editable);
     applySelectionRule();
 }
 
 void OfficeListWindow::applySelectionRule()
 {
     const Tab& tab = m_tabs[currentTab()];
-    const int row = List1->currentRow();
-    const QString text = row >= 0 ? List1->item(row)->text() : QString();
+    const int row = lineList->currentRow();
+    const QString text = row >= 0 ? lineList->item(row)->text() : QString();
     const ListSelectionRule rule{tab.editable, static_cast<int>(builtinLines(tab.builtin).size()), tab.sectioned};
-    TlacitkaEdit(entryLineSelected(rule, row, text) && m_map.at(row) > 0);
+    enableChangeButtons(entryLineSelected(rule, row, text) && m_map.at(row) > 0);
 }
 
 void OfficeListWindow::newEntry()
 {
     if (refuseUnreadable())
         return;
-    if (List1->count() >= m_map.capacity()) {
+    if (lineList->count() >= m_map.capacity()) {
         inform(listFullMessage(), MsgIcon::Exclamation);
         return;
     }
-    m_list.EntryAccepted = false;
+    m_list.entryAccepted = false;
     OfficeEntryDialog dialog(m_context, m_list, this);
     runModal(dialog);
-    if (!m_list.EntryAccepted)
+    if (!m_list.entryAccepted)
         return;
-    m_table.NastavPan();
-    Uloz(m_table.count() + 1, dialog.record());
+    m_table.reserveRoom();
+    store(m_table.count() + 1, dialog.record());
 }
 
 void OfficeListWindow::changeEntry()
@@ -68,12 +68,12 @@ void OfficeListWindow::changeEntry()
     const int k = selectedRecord();
     if (k <= 0)
         return;
-    m_list.EntryAccepted = false;
+    m_list.entryAccepted = false;
     OfficeEntryDialog dialog(m_context, m_list, this);
     dialog.fill(m_table.record(k));
     runModal(dialog);
-    if (m_list.EntryAccepted)
-        Uloz(k, dialog.record());
+    if (m_list.entryAccepted)
+        store(k, dialog.record());
 }
 
 QString OfficeListWindow::deleteQuestion(const OfficeRecord& r) const
@@ -87,50 +87,50 @@ RulersWindow::RulersWindow(const ListContext& context, QWidget* parent)
     : OfficeListWindow(context, 100, QStringLiteral("panovnici.dat"), parent)
 {
     m_tabs = {
-        {QStringLiteral("  Panovníci  "), ListKinds::Rulers, false, false, BuiltinList::Panovnici,
+        {QStringLiteral("  Panovníci  "), ListKinds::Rulers, false, false, BuiltinList::Rulers,
          ListHelpTexts::rulersAndQueens()},
-        {QStringLiteral("  Naše královny  "), ListKinds::Rulers, false, false, BuiltinList::Kralovny,
+        {QStringLiteral("  Naše královny  "), ListKinds::Rulers, false, false, BuiltinList::Queens,
          ListHelpTexts::rulersAndQueens()},
-        {QStringLiteral("  Prezidenti  "), ListKinds::Presidents, true, true, BuiltinList::Prezidenti,
+        {QStringLiteral("  Prezidenti  "), ListKinds::Presidents, true, true, BuiltinList::Presidents,
          ListHelpTexts::presidents()},
-        {QStringLiteral("  Předsedové vlád   "), ListKinds::PrimeMinisters, true, true, BuiltinList::Vlady,
+        {QStringLiteral("  Předsedové vlád   "), ListKinds::PrimeMinisters, true, true, BuiltinList::PrimeMinisters,
          ListHelpTexts::primeMinisters()},
     };
     open(QStringLiteral("Form17"), QStringLiteral("Panovníci našich zemí..."), ListImage::Crown, QSize(600, 440));
 }
 
-FilledList RulersWindow::Panovnici()
+FilledList RulersWindow::rulersList()
 {
-    return fillBuiltinOnly(BuiltinList::Panovnici);
+    return fillBuiltinOnly(BuiltinList::Rulers);
 }
-FilledList RulersWindow::Kralovny()
+FilledList RulersWindow::queensList()
 {
-    return fillBuiltinOnly(BuiltinList::Kralovny);
-}
-
-FilledList RulersWindow::Presidenti(const QList<OfficeRecord>& records)
-{
-    return fillSectionedList(BuiltinList::Prezidenti, records, ListKinds::Presidents);
+    return fillBuiltinOnly(BuiltinList::Queens);
 }
 
-FilledList RulersWindow::Vlada(const QList<OfficeRecord>& records)
+FilledList RulersWindow::presidentsList(const QList<OfficeRecord>& records)
 {
-    return fillSectionedList(BuiltinList::Vlady, records, ListKinds::PrimeMinisters);
+    return fillSectionedList(BuiltinList::Presidents, records, ListKinds::Presidents);
+}
+
+FilledList RulersWindow::primeMinistersList(const QList<OfficeRecord>& records)
+{
+    return fillSectionedList(BuiltinList::PrimeMinisters, records, ListKinds::PrimeMinisters);
 }
 
 FilledList RulersWindow::content(int tab, const QList<OfficeRecord>& records) const
 {
     switch (tab) {
-    case 0: return Panovnici();
-    case 1: return Kralovny();
-    case 2: return Presidenti(records);
-    default: return Vlada(records);
+    case 0: return rulersList();
+    case 1: return queensList();
+    case 2: return presidentsList(records);
+    default: return primeMinistersList(records);
     }
 }
 
 QString RulersWindow::deleteQuestion(const OfficeRecord& r) const
 {
-    const QString office = m_list.ListKind == ListKinds::PrimeMinisters ? QStringLiteral(" Předsedu vlády ")
+    const QString office = m_list.listKind == ListKinds::PrimeMinisters ? QStringLiteral(" Předsedu vlády ")
                                                                         : QStringLiteral(" Prezidenta ");
     return QStringLiteral("Opravdu chcete") + office + trimBlanks(r.HolderName)
         + QStringLiteral(" odstranit ze seznamu?  ");
@@ -142,31 +142,31 @@ LeadersWindow::LeadersWindow(const ListContext& context, QWidget* parent)
     : OfficeListWindow(context, 100, QStringLiteral("osn.dat"), parent)
 {
     m_tabs = {
-        {QStringLiteral("    OSN    "), ListKinds::Un, true, false, BuiltinList::Osn, ListHelpTexts::un()},
+        {QStringLiteral("    OSN    "), ListKinds::Un, true, false, BuiltinList::Un, ListHelpTexts::un()},
         {QStringLiteral("    NATO    "), ListKinds::Nato, true, false, BuiltinList::Nato, ListHelpTexts::nato()},
-        {QStringLiteral("    SSSR    "), ListKinds::Ussr, false, false, BuiltinList::Sssr, ListHelpTexts::ussr()},
+        {QStringLiteral("    SSSR    "), ListKinds::Ussr, false, false, BuiltinList::Ussr, ListHelpTexts::ussr()},
         {QStringLiteral("    USA    "), ListKinds::Usa, true, false, BuiltinList::Usa, ListHelpTexts::usa()},
     };
     open(QStringLiteral("Form9"), QStringLiteral("Generální tajemníci světových organizací a prezidenti států"),
          ListImage::Globe, QSize(600, 440));
 }
 
-FilledList LeadersWindow::Osn(const QList<OfficeRecord>& records)
+FilledList LeadersWindow::unList(const QList<OfficeRecord>& records)
 {
-    return fillOfficeList(BuiltinList::Osn, records, ListKinds::Un, EntryLineStyle::Organisation);
+    return fillOfficeList(BuiltinList::Un, records, ListKinds::Un, EntryLineStyle::Organisation);
 }
 
-FilledList LeadersWindow::Nato(const QList<OfficeRecord>& records)
+FilledList LeadersWindow::natoList(const QList<OfficeRecord>& records)
 {
     return fillOfficeList(BuiltinList::Nato, records, ListKinds::Nato, EntryLineStyle::Organisation);
 }
 
-FilledList LeadersWindow::SSSR()
+FilledList LeadersWindow::ussrList()
 {
-    return fillBuiltinOnly(BuiltinList::Sssr);
+    return fillBuiltinOnly(BuiltinList::Ussr);
 }
 
-FilledList LeadersWindow::USA(const QList<OfficeRecord>& records)
+FilledList LeadersWindow::usaList(const QList<OfficeRecord>& records)
 {
     return fillOfficeList(BuiltinList::Usa, records, ListKinds::Usa, EntryLineStyle::Usa);
 }
@@ -174,10 +174,10 @@ FilledList LeadersWindow::USA(const QList<OfficeRecord>& records)
 FilledList LeadersWindow::content(int tab, const QList<OfficeRecord>& records) const
 {
     switch (tab) {
-    case 0: return Osn(records);
-    case 1: return Nato(records);
-    case 2: return SSSR();
-    default: return USA(records);
+    case 0: return unList(records);
+    case 1: return natoList(records);
+    case 2: return ussrList();
+    default: return usaList(records);
     }
 }
 
@@ -186,16 +186,16 @@ FilledList LeadersWindow::content(int tab, const QList<OfficeRecord>& records) c
 PopesWindow::PopesWindow(const ListContext& context, QWidget* parent)
     : OfficeListWindow(context, 500, QStringLiteral("papez.dat"), parent)
 {
-    m_tabs = {{QString(), ListKinds::Popes, true, false, BuiltinList::Papezove, ListHelpTexts::popes()}};
+    m_tabs = {{QString(), ListKinds::Popes, true, false, BuiltinList::Popes, ListHelpTexts::popes()}};
     open(QStringLiteral("Form19"), QStringLiteral(" Seznam papežů"), ListImage::Tiara, QSize(440, 480));
 }
 
-FilledList PopesWindow::Papezove(const QList<OfficeRecord>& records)
+FilledList PopesWindow::popesList(const QList<OfficeRecord>& records)
 {
-    return fillOfficeList(BuiltinList::Papezove, records, ListKinds::Popes, EntryLineStyle::Pope);
+    return fillOfficeList(BuiltinList::Popes, records, ListKinds::Popes, EntryLineStyle::Pope);
 }
 
 FilledList PopesWindow::content(int, const QList<OfficeRecord>& records) const
 {
-    return Papezove(records);
+    return popesList(records);
 }

@@ -38,10 +38,10 @@ public:
     explicit RulersWindow(const ListContext& context, QWidget* parent = nullptr);
 
     // Fill procedures of the four tabs.
-    static FilledList Panovnici();
-    static FilledList Kralovny();
-    static FilledList Presidenti(const QList<OfficeRecord>& records);
-    static FilledList Vlada(const QList<OfficeRecord>& records);
+    static FilledList rulersList();                                           // Panovnici
+    static FilledList queensList();                                           // Kralovny
+    static FilledList presidentsList(const QList<OfficeRecord>& records);     // Presidenti
+    static FilledList primeMinistersList(const QList<OfficeRecord>& records); // Vlada
 
 protected:
     FilledList content(int tab, const QList<OfficeRecord>& records) const override;
@@ -53,10 +53,10 @@ class LeadersWindow final : public OfficeListWindow {
 public:
     explicit LeadersWindow(const ListContext& context, QWidget* parent = nullptr);
 
-    static FilledList Osn(const QList<OfficeRecord>& records);
-    static FilledList Nato(const QList<OfficeRecord>& records);
-    static FilledList SSSR();
-    static FilledList USA(const QList<OfficeRecord>& records);
+    static FilledList unList(const QList<OfficeRecord>& records);   // Osn
+    static FilledList natoList(const QList<OfficeRecord>& records); // Nato
+    static FilledList ussrList();                                   // SSSR
+    static FilledList usaList(const QList<OfficeRecord>& records);  // USA
 
 protected:
     FilledList content(int tab, const QList<OfficeRecord>& records) const override;
@@ -67,7 +67,7 @@ class PopesWindow final : public OfficeListWindow {
 public:
     explicit PopesWindow(const ListContext& context, QWidget* parent = nullptr);
 
-    static FilledList Papezove(const QList<OfficeRecord>& records);
+    static FilledList popesList(const QList<OfficeRecord>& records); // Papezove
 
 protected:
     FilledList content(int tab, const QList<OfficeRecord>& records) const override;

@@ -1,6 +1,6 @@
 #pragma once
 // The records of one reference list file, in file order, numbered from 1.
-// The file is read whole when a list window opens (Nacti) and written whole
+// The file is read whole when a list window opens (load) and written whole
 // after every change: the bytes go to the list's ".bak" file, which is
 // flushed and then renamed over the ".dat" file, so a failed or interrupted
 // write always leaves the previous list complete.
@@ -40,7 +40,7 @@ public:
 
     // Loads the list file. On a read error the table is empty and refuses
     // every change, so the unread file is never overwritten.
-    ListFileResult Nacti()
+    ListFileResult load() // Nacti
     {
         m_records.clear();
         QByteArray bytes;
@@ -49,20 +49,20 @@ public:
         if (!r.ok)
             return r;
         const int count = static_cast<int>(bytes.size() / Record::Length);
-        NastavPan(count);
+        reserveRoom(count);
         for (int i = 0; i < count; ++i)
             m_records.append(
                 Record::decode(QByteArrayView(bytes).sliced(qsizetype(i) * Record::Length, Record::Length)));
         return r;
     }
 
-    // Room for count + 5 records.
-    void NastavPan(int count) { m_records.reserve(count + 5); }
-    void NastavPan() { NastavPan(count()); }
+    // NastavPan: room for count + 5 records.
+    void reserveRoom(int count) { m_records.reserve(count + 5); }
+    void reserveRoom() { reserveRoom(count()); }
 
     // Stores rec as record recordNumber (1..count) or appends it (count + 1)
     // and rewrites the file. On failure nothing changes, on disk or here.
-    ListFileResult Uloz(int recordNumber, const Record& rec)
+    ListFileResult store(int recordNumber, const Record& rec) // Uloz
     {
         Q_ASSERT(recordNumber >= 1 && recordNumber <= count() + 1);
         // Kept as the file holds it: fields cut and padded to their width.

@@ -56,7 +56,7 @@ void registerNewsCommands(CommandRegistry& registry, Services& services, const C
                       .name = QStringLiteral("mi_prevod"),
                       .caption = QStringLiteral("Převod dat za starší verze "),
                       .enabled = false,
-                      .handler = [s] { ConvertOlderVersions(s->session(), s->folder(), s->dialogs()); }});
+                      .handler = [s] { convertOlderVersions(s->session(), s->folder(), s->dialogs()); }});
     registry.onMenuOpening(QStringLiteral("menu_soubor"),
                            [r, s] { r->setEnabled(QStringLiteral("mi_novinky"), s->session().newsFileExists()); });
     registry.onMenuOpening(QStringLiteral("menu_prevod"),

@@ -164,25 +164,25 @@ NewsMergeDialog::NewsMergeDialog(const PersonTable& table, MergeState& merge, co
     // The top text and, through the frames, their labels take the text colour.
     for (QWidget* w : std::initializer_list<QWidget*>{this, personFrame, newsFrame})
         WindowColours::setRole(w, ColourRole::Panel);
-    NactiData();
+    showRecords();
 }
 
-void NewsMergeDialog::NactiData()
+void NewsMergeDialog::showRecords()
 {
     fillPerson();
     const std::array<QString, 5> news = valuesOf(m_news.person);
     for (int i = 0; i < 4; ++i)
         m_newsFields[static_cast<size_t>(i)]->setText(news[static_cast<size_t>(i)]);
     m_newsText->setPlainText(shownText(news[4]));
-    const bool several = m_merge.SimilarCount != 1;
+    const bool several = m_merge.similarCount != 1;
     m_previous->setVisible(several);
     m_next->setVisible(several);
     m_countCaption->setVisible(several);
     m_count->setVisible(several);
-    m_count->setText(QString::number(m_merge.SimilarCount));
+    m_count->setText(QString::number(m_merge.similarCount));
     m_previous->setEnabled(m_shownIndex > 0);
     m_next->setEnabled(several && m_shownIndex < m_namesakes.size() - 1);
-    Kontrola();
+    markDifferences();
 }
 
 void NewsMergeDialog::fillPerson()
@@ -196,7 +196,7 @@ void NewsMergeDialog::fillPerson()
     m_personText->setPlainText(shownText(values[4]));
 }
 
-void NewsMergeDialog::Kontrola()
+void NewsMergeDialog::markDifferences()
 {
     const PersonRecord& p = m_table.at(m_shown);
     const std::array<QString, 5> mine = valuesOf(p);
@@ -218,7 +218,7 @@ void NewsMergeDialog::next()
     if (m_shownIndex >= last)
         m_next->setEnabled(false);
     fillPerson();
-    Kontrola();
+    markDifferences();
 }
 
 void NewsMergeDialog::previous()
@@ -230,7 +230,7 @@ void NewsMergeDialog::previous()
     if (m_shownIndex <= 0)
         m_previous->setEnabled(false);
     fillPerson();
-    Kontrola();
+    markDifferences();
 }
 
 void NewsMergeDialog::answer(MergeChoice choice)

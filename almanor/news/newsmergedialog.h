@@ -27,10 +27,10 @@ public:
     int shownPosition() const { return m_shown; }
 
     // Fills both frames: the person at the shown position, the news record.
-    void NactiData();
+    void showRecords(); // NactiData
     // Marks each value of the existing person that differs from the news
     // record's (blanks removed, case counts).
-    void Kontrola();
+    void markDifferences(); // Kontrola
 
     static QColor differenceColor(); // &H8080FF
 

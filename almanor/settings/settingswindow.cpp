@@ -145,8 +145,8 @@ void SettingsWindow::buildControls(const IconPicture& icons)
     m_backButton = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"), QRect(658, 576, 115, 32));
     m_backButton->setDefault(false);
 
-    connect(m_backgroundButton, &QPushButton::clicked, this, &SettingsWindow::choosePozadi);
-    connect(m_textButton, &QPushButton::clicked, this, &SettingsWindow::choosePismo);
+    connect(m_backgroundButton, &QPushButton::clicked, this, &SettingsWindow::chooseBackground);
+    connect(m_textButton, &QPushButton::clicked, this, &SettingsWindow::chooseTextColour);
     connect(m_originalColoursButton, &QPushButton::clicked, this, &SettingsWindow::originalColours);
     connect(m_systemColoursButton, &QPushButton::clicked, this, &SettingsWindow::systemColours);
     connect(m_okButton, &QPushButton::clicked, this, &SettingsWindow::storeAndClose);
@@ -199,13 +199,13 @@ void SettingsWindow::showPendingColours()
     WindowColours::setWindowScheme(this, m_pending.colourScheme());
 }
 
-void SettingsWindow::choosePozadi()
+void SettingsWindow::chooseBackground()
 {
     if (m_pending.chooseBackground())
         showPendingColours();
 }
 
-void SettingsWindow::choosePismo()
+void SettingsWindow::chooseTextColour()
 {
     if (m_pending.chooseText())
         showPendingColours();

@@ -30,11 +30,11 @@ public:
 
     const PendingSettings& pending() const { return m_pending; }
 
-    void choosePozadi();    // "Pozadí"
-    void choosePismo();     // "Písmo"
-    void originalColours(); // "Původní nastavení"
-    void systemColours();   // "Systémové nastavení"
-    void storeAndClose();   // "&OK"
+    void chooseBackground(); // "Pozadí" (choosePozadi)
+    void chooseTextColour(); // "Písmo" (choosePismo)
+    void originalColours();  // "Původní nastavení"
+    void systemColours();    // "Systémové nastavení"
+    void storeAndClose();    // "&OK"
 
 protected:
     bool event(QEvent* e) override;

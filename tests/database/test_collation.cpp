@@ -231,7 +231,7 @@ private Q_SLOTS:
         }
     }
 
-    void foldLetter_data()
+    void foldsLetters_data()
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
@@ -254,11 +254,11 @@ private Q_SLOTS:
         QTest::newRow("two letters") << "čř"
                                      << "čř";
     }
-    void foldLetter()
+    void foldsLetters()
     {
         QFETCH(QString, in);
         QFETCH(QString, out);
-        QCOMPARE(FoldLetter(in), out);
+        QCOMPARE(foldLetter(in), out);
     }
 };
 

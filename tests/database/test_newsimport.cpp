@@ -90,7 +90,7 @@ struct Fixture : ServicesFixture {
     NewsImportResult import() { return ImportNews(app.news(), windows()); }
     NewsMergeReport merge(const QList<NewsEntry>& entries)
     {
-        return KontrolujNovinky(table, session, readNewsFile(newsFile(entries)), mergeDialog());
+        return checkForNews(table, session, readNewsFile(newsFile(entries)), mergeDialog());
     }
     void writeNews(const QList<NewsEntry>& entries, const NewsHeader& h = {})
     {
@@ -279,9 +279,9 @@ private Q_SLOTS:
         QCOMPARE(f.dialogsShown.size(), 1);
         QCOMPARE(f.dialogsShown[0].comparePerson, 2);
         QCOMPARE(f.dialogsShown[0].compareNews, 1);
-        QCOMPARE(f.dialogsShown[0].SimilarCount, 3);
+        QCOMPARE(f.dialogsShown[0].similarCount, 3);
         QCOMPARE(r.outcomes[0].action, NewsAction::Similar);
-        QCOMPARE(r.outcomes[0].SimilarCount, 3);
+        QCOMPARE(r.outcomes[0].similarCount, 3);
         QCOMPARE(f.table.count(), persons);
         for (int i = 1; i <= 5; ++i) {
             if (i == overwritten) {
@@ -359,10 +359,10 @@ private Q_SLOTS:
         } else {
             QCOMPARE(f.dialogsShown.size(), 1);
             QCOMPARE(f.dialogsShown[0].comparePerson, 2);
-            QCOMPARE(f.dialogsShown[0].SimilarCount, similar);
+            QCOMPARE(f.dialogsShown[0].similarCount, similar);
             QCOMPARE(o.action, NewsAction::Similar);
             QCOMPARE(o.position, 2);
-            QCOMPARE(o.SimilarCount, similar);
+            QCOMPARE(o.similarCount, similar);
         }
         for (int i = 1; i <= count; ++i) {
             if (i != corrected || !changed)
@@ -387,7 +387,7 @@ private Q_SLOTS:
         });
         QCOMPARE(f.dialogsShown.size(), 2);
         QCOMPARE(f.dialogsShown[1].comparePerson, 2);
-        QCOMPARE(f.dialogsShown[1].SimilarCount, 2);
+        QCOMPARE(f.dialogsShown[1].similarCount, 2);
         QCOMPARE(f.dialogsShown[1].namesakes, (QList<int>{2, 4}));
         QCOMPARE(f.table.count(), 4);
         QCOMPARE(r.outcomes[1].position, 2); // the nearest namesake before the one chosen

@@ -106,7 +106,7 @@ private Q_SLOTS:
         f.env.dialogs.plan(MsgAnswer::Yes);
         QSignalSpy switched(&f.session, &DatabaseSession::switched);
 
-        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
+        convertOlderVersions(f.session, f.folder, f.env.dialogs);
         QCOMPARE(f.env.dialogs.unplanned, 0);
         const QList<RecordingDialogs::Request>& asked = f.env.dialogs.requests;
         QCOMPARE(asked.size(), 3);
@@ -162,7 +162,7 @@ private Q_SLOTS:
         const auto files = snapshot(f.env.folder());
         for (MsgAnswer a : answers)
             f.env.dialogs.plan(a);
-        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
+        convertOlderVersions(f.session, f.folder, f.env.dialogs);
         QCOMPARE(f.env.dialogs.requests.size(), answers.size());
         QVERIFY(f.env.dialogs.planUsedUp());
         QCOMPARE(snapshot(f.env.folder()), files);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         Fixture f;
         QFile::remove(f.env.path(QStringLiteral("csr230.dat")));
         f.env.dialogs.plan(MsgAnswer::No);
-        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
+        convertOlderVersions(f.session, f.folder, f.env.dialogs);
         QCOMPARE(f.env.dialogs.requests.size(), 1);
         QCOMPARE(f.env.dialogs.requests[0].title, QStringLiteral("Databáze svět"));
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("csr204.dat"))));
@@ -205,7 +205,7 @@ private Q_SLOTS:
             f.env.writeFile(name, "earlier " + name.toLatin1());
         f.env.dialogs.plan(MsgAnswer::Yes);
         f.env.dialogs.plan(MsgAnswer::Ok);
-        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
+        convertOlderVersions(f.session, f.folder, f.env.dialogs);
 
         QVERIFY(f.env.dialogs.planUsedUp());
         QCOMPARE(f.env.dialogs.unplanned, 0);
@@ -234,7 +234,7 @@ private Q_SLOTS:
                      person("Cyril", {.activity = "a\r\n\r\nb", .text = "x\r\n   \r\n"})}));
         f.env.dialogs.plan(MsgAnswer::Yes);
         f.env.dialogs.plan(MsgAnswer::Ok);
-        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
+        convertOlderVersions(f.session, f.folder, f.env.dialogs);
 
         QVERIFY(f.env.dialogs.planUsedUp());
         const PersonFileContent written = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat")));
@@ -277,7 +277,7 @@ private Q_SLOTS:
             QDir(f.env.folder()).mkpath(QStringLiteral("soubor.xxx/x"));
         const auto files = snapshot(f.env.folder());
         f.env.dialogs.plan(MsgAnswer::Yes);
-        ConvertOlderVersions(f.session, f.folder, f.env.dialogs);
+        convertOlderVersions(f.session, f.folder, f.env.dialogs);
         QCOMPARE(snapshot(f.env.folder()), files);
         QCOMPARE(f.env.dialogs.requests.size(), 2);
         QVERIFY2(f.env.dialogs.requests[1].text.contains(told), qPrintable(f.env.dialogs.requests[1].text));

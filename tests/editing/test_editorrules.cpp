@@ -34,7 +34,7 @@ void TestEditorRules::photoNameOfAPerson_data()
     QTest::newRow("Dvořák") << QStringLiteral("Dvořák Antonín") << QStringLiteral("dvorak_antonin");
     QTest::newRow("blanks around") << QStringLiteral("  Čapek Karel ") << QStringLiteral("capek_karel");
     QTest::newRow("ů ü ó ň ď") << QStringLiteral("Ůžasný Ďüóň") << QStringLiteral("uzasny_duon");
-    QTest::newRow("letters FoldLetter keeps") << QStringLiteral("Ľudovít Štúr") << QStringLiteral("ľudovit_stur");
+    QTest::newRow("letters foldLetter keeps") << QStringLiteral("Ľudovít Štúr") << QStringLiteral("ľudovit_stur");
     QTest::newRow("slash and colon") << QStringLiteral("AC/DC: Young") << QStringLiteral("ac_dc__young");
     QTest::newRow("empty") << QStringLiteral("   ") << QString();
 }

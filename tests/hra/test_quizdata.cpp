@@ -161,8 +161,8 @@ private Q_SLOTS:
         writeDatabase(env, kCzechDatabaseFile, persons("csr", 3));
         writeDatabase(env, kWorldDatabaseFile, persons("svet", 4));
         const QByteArray before = env.readFile(kCzechDatabaseFile) + env.readFile(kWorldDatabaseFile);
-        const QuizLoad load = LoadQuizTable(env.folder(), choice(both, czech));
-        QCOMPARE(load.table.QuizCount(), count);
+        const QuizLoad load = loadQuizTable(env.folder(), choice(both, czech));
+        QCOMPARE(load.table.quizCount(), count);
         QCOMPARE(load.table.at(1).Name, firstName);
         QCOMPARE(load.table.at(count).Name, lastName);
         QVERIFY(load.message().isEmpty());
@@ -199,8 +199,8 @@ private Q_SLOTS:
             env.writeFile(kCzechDatabaseFile, czech);
         if (world != "-")
             env.writeFile(kWorldDatabaseFile, world);
-        const QuizLoad load = LoadQuizTable(env.folder(), QuizSettings());
-        QCOMPARE(load.table.QuizCount(), count);
+        const QuizLoad load = loadQuizTable(env.folder(), QuizSettings());
+        QCOMPARE(load.table.quizCount(), count);
         if (message.isEmpty())
             QVERIFY(load.message().isEmpty());
         else
@@ -215,16 +215,16 @@ private Q_SLOTS:
         QuizState state(env.folder(), env.dialogs, *env.store, random);
         state.readSettings();
         state.settings.readBothDatabases = false;
-        state.LoadQuizTable();
-        QCOMPARE(state.QuizCount(), 0);
+        state.loadQuizTable();
+        QCOMPARE(state.quizCount(), 0);
         QCOMPARE(env.dialogs.messages().size(), 1);
         QVERIFY(env.dialogs.messages().first().startsWith(QStringLiteral("Ze souboru csr230.dat")));
         QCOMPARE(env.dialogs.last().icon, MsgIcon::Exclamation);
 
         writeDatabase(env, kCzechDatabaseFile, persons("c", 2));
         env.dialogs.clear();
-        state.LoadQuizTable();
-        QCOMPARE(state.QuizCount(), 2);
+        state.loadQuizTable();
+        QCOMPARE(state.quizCount(), 2);
         QVERIFY(env.dialogs.requests.isEmpty());
     }
 

@@ -429,29 +429,29 @@ private Q_SLOTS:
         QuizFlow f;
         check(f, ready);
         QVERIFY(!f.answer("ANO", "ANO")); // no question yet: ignored
-        QCOMPARE(f.GoodCount, 0);
+        QCOMPARE(f.goodCount, 0);
         f.asked();
         check(f, asking);
         QVERIFY(!f.answer("ANO", "NE")); // wrong
         check(f, answered);
-        QCOMPARE(f.BadCount, 1);
+        QCOMPARE(f.badCount, 1);
         QVERIFY(!f.answer("NE", "NE")); // answered already: ignored
-        QCOMPARE(f.GoodCount, 0);
+        QCOMPARE(f.goodCount, 0);
         f.asked();
         QVERIFY(f.answer("ne", "NE")); // case ignored
-        QCOMPARE(f.GoodCount, 1);
-        QCOMPARE(f.BadCount, 1);
-        QCOMPARE(f.CorrectAnswer, QStringLiteral("NE"));
+        QCOMPARE(f.goodCount, 1);
+        QCOMPARE(f.badCount, 1);
+        QCOMPARE(f.expectedAnswer, QStringLiteral("NE"));
         f.startNewGame();
         check(f, ready);
-        QCOMPARE(f.GoodCount, 0);
-        QCOMPARE(f.BadCount, 0);
+        QCOMPARE(f.goodCount, 0);
+        QCOMPARE(f.badCount, 0);
         f.asked();
         f.switchGame(3);
         check(f, ready);
-        QCOMPARE(f.GameNumber, 3);
+        QCOMPARE(f.gameNumber, 3);
         f.switchGame(9);
-        QCOMPARE(f.GameNumber, 1);
+        QCOMPARE(f.gameNumber, 1);
     }
 };
 

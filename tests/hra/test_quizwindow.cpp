@@ -39,7 +39,7 @@ struct Quiz {
     {
         state.readSettings();
         WindowColours::setScheme(state.settings.colourScheme());
-        state.LoadQuizTable();
+        state.loadQuizTable();
         window = std::make_unique<QuizWindow>(state);
         window->show();
         return *window;
@@ -110,7 +110,7 @@ private Q_SLOTS:
         writeDatabase(quiz.env, kWorldDatabaseFile, twoMen() + twoMen());
         QuizWindow& w = quiz.open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Hadolin...      "));
-        QCOMPARE(w.flow().GameNumber, game);
+        QCOMPARE(w.flow().gameNumber, game);
         QCOMPARE(quiz.label("Label9")->text(), gameTitle(game));
         QCOMPARE(quiz.shown("Label10"), game == 2);
         QCOMPARE(quiz.shown("Label11"), game == 2);
@@ -320,7 +320,7 @@ private Q_SLOTS:
              quizPerson("Rozbitý", "1.1.1950", {}, "broken.jpg"), quizPerson("Chybí", "1.1.1950", {}, "none.jpg"),
              quizPerson("Pěkný", "1.1.1950", {}, "fine.jpg")});
         state.readSettings();
-        state.LoadQuizTable();
+        state.loadQuizTable();
         QuizWindow window(state);
         auto* start = window.findChild<QPushButton*>("Com_START");
         auto* yes = window.findChild<QPushButton*>("Com_ANO");
@@ -360,7 +360,7 @@ private Q_SLOTS:
         again.load(*quiz.env.store);
         quiz.state.settings = again;
         QuizWindow next(quiz.state);
-        QCOMPARE(next.flow().GameNumber, 3);
+        QCOMPARE(next.flow().gameNumber, 3);
         QCOMPARE(next.findChild<QLabel*>("Label9")->text(), QStringLiteral("Poznáš je?"));
     }
 

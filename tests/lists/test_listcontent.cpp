@@ -63,33 +63,34 @@ void TestListContent::builtinCounts_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
 
-    QTest::newRow("rulers") << BuiltinList::Panovnici << 67 << "Sámo 623 "
+    QTest::newRow("rulers") << BuiltinList::Rulers << 67 << "Sámo 623 "
                             << "Karel I. 1916 - 1918 ";
-    QTest::newRow("queens") << BuiltinList::Kralovny << 93 << "Svatá Ludmila (po 850-921, m. Bořivoj I.)"
+    QTest::newRow("queens") << BuiltinList::Queens << 93 << "Svatá Ludmila (po 850-921, m. Bořivoj I.)"
                             << "Zita Parmská (1892-1989, m. Karel I.)";
-    QTest::newRow("presidents") << BuiltinList::Prezidenti << 14 << header("Československá republika", 65) << "";
-    QTest::newRow("prime ministers") << BuiltinList::Vlady << 38 << header("Československá republika", 66) << "";
-    QTest::newRow("physics") << BuiltinList::Fyzika << 103 << "1901 Wilhelm Conrad Röntgen "
+    QTest::newRow("presidents") << BuiltinList::Presidents << 14 << header("Československá republika", 65) << "";
+    QTest::newRow("prime ministers") << BuiltinList::PrimeMinisters << 38 << header("Československá republika", 66)
+                                     << "";
+    QTest::newRow("physics") << BuiltinList::Physics << 103 << "1901 Wilhelm Conrad Röntgen "
                              << "2003 Alexej Alexejevič Abrikosov, Vitalij Lazarevič Ginzburg, Anthony James Leggett";
-    QTest::newRow("chemistry") << BuiltinList::Chemie << 103 << "1901 Jacobus Henricus van 't Hoff "
+    QTest::newRow("chemistry") << BuiltinList::Chemistry << 103 << "1901 Jacobus Henricus van 't Hoff "
                                << "2003 Peter Agre, Roderick MacKinnon";
-    QTest::newRow("medicine") << BuiltinList::Medicina << 103 << "1901 Emil Adolf von Behring "
+    QTest::newRow("medicine") << BuiltinList::Medicine << 103 << "1901 Emil Adolf von Behring "
                               << "2003 Paul Christian Lauterbur, Peter Mansfield";
-    QTest::newRow("literature") << BuiltinList::Literatura << 103 << "1901 Sully Prudhomme "
+    QTest::newRow("literature") << BuiltinList::Literature << 103 << "1901 Sully Prudhomme "
                                 << "2003 John Maxwell Coetzee";
-    QTest::newRow("peace") << BuiltinList::Mir << 103 << "1901 Henry Dunant, Frédéric Passy "
+    QTest::newRow("peace") << BuiltinList::Peace << 103 << "1901 Henry Dunant, Frédéric Passy "
                            << "2003 Širín Ebadiová";
-    QTest::newRow("economics") << BuiltinList::Ekonomika << 35 << "1969 Ragnar Frisch, Jan Tinbergen "
+    QTest::newRow("economics") << BuiltinList::Economics << 35 << "1969 Ragnar Frisch, Jan Tinbergen "
                                << "2003 Robert Engle, Clive Granger";
-    QTest::newRow("UN") << BuiltinList::Osn << 6 << "1946 - 1953    Trygve Lie (Norsko)"
+    QTest::newRow("UN") << BuiltinList::Un << 6 << "1946 - 1953    Trygve Lie (Norsko)"
                         << "1992 - 1996    Butrus Butrus Ghálí (Egypt)";
     QTest::newRow("NATO") << BuiltinList::Nato << 9 << "1952 - 1957    Lionel Ismay (Velká Británie)"
                           << "1995 - 1999    Javier Solana (Španělsko)";
-    QTest::newRow("USSR") << BuiltinList::Sssr << 26 << "      Předsedové Prezídia Nejvyššího sovětu:  "
+    QTest::newRow("USSR") << BuiltinList::Ussr << 26 << "      Předsedové Prezídia Nejvyššího sovětu:  "
                           << "1985 - 1991   M. S. Gorbačov ";
     QTest::newRow("USA") << BuiltinList::Usa << 44 << "              Prezidenti USA "
                          << "1993 - 2001   William Jefferson Clinton ";
-    QTest::newRow("popes") << BuiltinList::Papezove << 351 << "     Papežové v letech 0-100 n. l.:"
+    QTest::newRow("popes") << BuiltinList::Popes << 351 << "     Papežové v letech 0-100 n. l.:"
                            << "Jan Pavel I. 1978  ";
 }
 
@@ -111,40 +112,39 @@ void TestListContent::tellingRows_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("Pribina") << BuiltinList::Panovnici << 1 << "Pribina ";
-    QTest::newRow("Mojmír I.") << BuiltinList::Panovnici << 2 << "Mojmír I. kolem 830 - 846";
-    QTest::newRow("Jaromír") << BuiltinList::Panovnici << 14 << "Jaromír 1004 - 1012, 1033 - 1034 ";
-    QTest::newRow("Zikmund") << BuiltinList::Panovnici << 42 << "Zikmund Lucemburský (1419) - 1436 - 1437";
-    QTest::newRow("Marie Terezie") << BuiltinList::Panovnici << 59 << "Marie Terezie 1740 - 1780 ";
-    QTest::newRow("Eliška Rejčka") << BuiltinList::Kralovny << 29
+    QTest::newRow("Pribina") << BuiltinList::Rulers << 1 << "Pribina ";
+    QTest::newRow("Mojmír I.") << BuiltinList::Rulers << 2 << "Mojmír I. kolem 830 - 846";
+    QTest::newRow("Jaromír") << BuiltinList::Rulers << 14 << "Jaromír 1004 - 1012, 1033 - 1034 ";
+    QTest::newRow("Zikmund") << BuiltinList::Rulers << 42 << "Zikmund Lucemburský (1419) - 1436 - 1437";
+    QTest::newRow("Marie Terezie") << BuiltinList::Rulers << 59 << "Marie Terezie 1740 - 1780 ";
+    QTest::newRow("Eliška Rejčka") << BuiltinList::Queens << 29
                                    << "Eliška (Alžběta)Rejčka (1288-1335, m. Václav II. a Rudolf)";
-    QTest::newRow("Marie Terezie, queen") << BuiltinList::Kralovny << 79 << "Marie Terezie (1740-1780)";
-    QTest::newRow("the only reigning queen") << BuiltinList::Kralovny << 80 << "Jediná skutečně vládnoucí královna";
-    QTest::newRow("Masaryk") << BuiltinList::Prezidenti << 2 << "Tomáš Garrigue Masaryk 1918 - 1935 ";
-    QTest::newRow("Beneš") << BuiltinList::Prezidenti << 3 << "Edvard Beneš 1935 - 1938, 1945 - 1948 ";
-    QTest::newRow("Hácha") << BuiltinList::Prezidenti << 4 << "Emil Hácha 1938 - 1945 ( Protektorát Čechy a Morava ) ";
-    QTest::newRow("Havel") << BuiltinList::Prezidenti << 10 << "Václav Havel 1989 - 1992 ";
-    QTest::newRow("Kramář") << BuiltinList::Vlady << 2 << "Karel Kramář 1918 - 1919";
-    QTest::newRow("Beran, protectorate") << BuiltinList::Vlady << 17 << "Rudolf Beran (protektorát)1939 ";
-    QTest::newRow("Eliáš") << BuiltinList::Vlady << 18 << "Alois Eliáš (protektorát) 1939 - 1941";
-    QTest::newRow("Krejčí") << BuiltinList::Vlady << 19 << "Jaroslav Krejčí (protektorát) 1941 - 1945";
-    QTest::newRow("Bienert") << BuiltinList::Vlady << 20 << "Richard Bienert (protektorát) 1945";
-    QTest::newRow("Šrámek") << BuiltinList::Vlady << 21 << "Jan Šrámek (v exilu) 1940 - 1945";
-    QTest::newRow("Stráský") << BuiltinList::Vlady << 34 << "Jan Stráský 1992 - 1992";
-    QTest::newRow("Lorentz, Zeeman") << BuiltinList::Fyzika << 1 << "1902 Hendrik Antoon Lorentz, Pieter Zeeman ";
-    QTest::newRow("physics 1916") << BuiltinList::Fyzika << 15 << "1916 neuděleno ";
-    QTest::newRow("Red Cross 1917") << BuiltinList::Mir << 16 << "1917 Mezinárodní červený kříž ";
-    QTest::newRow("UN, Annan") << BuiltinList::Mir << 100 << "2001 OSN, Kofi Annan";
-    QTest::newRow("Heyrovský") << BuiltinList::Chemie << 58 << "1959 Jaroslav Heyrovský ";
-    QTest::newRow("Seifert") << BuiltinList::Literatura << 83 << "1984 Jaroslav Seifert ";
-    QTest::newRow("Malenkov") << BuiltinList::Sssr << 20 << "1953             G. M. Malenkov ";
-    QTest::newRow("party header") << BuiltinList::Sssr << 16 << "     KSSS - představitelé strany ";
+    QTest::newRow("Marie Terezie, queen") << BuiltinList::Queens << 79 << "Marie Terezie (1740-1780)";
+    QTest::newRow("the only reigning queen") << BuiltinList::Queens << 80 << "Jediná skutečně vládnoucí královna";
+    QTest::newRow("Masaryk") << BuiltinList::Presidents << 2 << "Tomáš Garrigue Masaryk 1918 - 1935 ";
+    QTest::newRow("Beneš") << BuiltinList::Presidents << 3 << "Edvard Beneš 1935 - 1938, 1945 - 1948 ";
+    QTest::newRow("Hácha") << BuiltinList::Presidents << 4 << "Emil Hácha 1938 - 1945 ( Protektorát Čechy a Morava ) ";
+    QTest::newRow("Havel") << BuiltinList::Presidents << 10 << "Václav Havel 1989 - 1992 ";
+    QTest::newRow("Kramář") << BuiltinList::PrimeMinisters << 2 << "Karel Kramář 1918 - 1919";
+    QTest::newRow("Beran, protectorate") << BuiltinList::PrimeMinisters << 17 << "Rudolf Beran (protektorát)1939 ";
+    QTest::newRow("Eliáš") << BuiltinList::PrimeMinisters << 18 << "Alois Eliáš (protektorát) 1939 - 1941";
+    QTest::newRow("Krejčí") << BuiltinList::PrimeMinisters << 19 << "Jaroslav Krejčí (protektorát) 1941 - 1945";
+    QTest::newRow("Bienert") << BuiltinList::PrimeMinisters << 20 << "Richard Bienert (protektorát) 1945";
+    QTest::newRow("Šrámek") << BuiltinList::PrimeMinisters << 21 << "Jan Šrámek (v exilu) 1940 - 1945";
+    QTest::newRow("Stráský") << BuiltinList::PrimeMinisters << 34 << "Jan Stráský 1992 - 1992";
+    QTest::newRow("Lorentz, Zeeman") << BuiltinList::Physics << 1 << "1902 Hendrik Antoon Lorentz, Pieter Zeeman ";
+    QTest::newRow("physics 1916") << BuiltinList::Physics << 15 << "1916 neuděleno ";
+    QTest::newRow("Red Cross 1917") << BuiltinList::Peace << 16 << "1917 Mezinárodní červený kříž ";
+    QTest::newRow("UN, Annan") << BuiltinList::Peace << 100 << "2001 OSN, Kofi Annan";
+    QTest::newRow("Heyrovský") << BuiltinList::Chemistry << 58 << "1959 Jaroslav Heyrovský ";
+    QTest::newRow("Seifert") << BuiltinList::Literature << 83 << "1984 Jaroslav Seifert ";
+    QTest::newRow("Malenkov") << BuiltinList::Ussr << 20 << "1953             G. M. Malenkov ";
+    QTest::newRow("party header") << BuiltinList::Ussr << 16 << "     KSSS - představitelé strany ";
     QTest::newRow("Harrison") << BuiltinList::Usa << 10 << "1841             William Henry Harrison ";
     QTest::newRow("Washington") << BuiltinList::Usa << 2 << "1789 - 1797   George Washington ";
-    QTest::newRow("Petr") << BuiltinList::Papezove << 1 << "sv. Petr 33-67  ";
-    QTest::newRow("Eulalius") << BuiltinList::Papezove << 59 << "Eulalius 418-419 (vzdoropapež)  ";
-    QTest::newRow("last century header") << BuiltinList::Papezove << 342
-                                         << "     Papežové v letech 1900 - současnost: ";
+    QTest::newRow("Petr") << BuiltinList::Popes << 1 << "sv. Petr 33-67  ";
+    QTest::newRow("Eulalius") << BuiltinList::Popes << 59 << "Eulalius 418-419 (vzdoropapež)  ";
+    QTest::newRow("last century header") << BuiltinList::Popes << 342 << "     Papežové v letech 1900 - současnost: ";
 }
 
 void TestListContent::tellingRows()
@@ -157,14 +157,14 @@ void TestListContent::tellingRows()
 
 void TestListContent::sectionHeaders()
 {
-    const QStringList& p = builtinLines(BuiltinList::Prezidenti);
+    const QStringList& p = builtinLines(BuiltinList::Presidents);
     QCOMPARE(p[0], header("Československá republika", 65));
     QCOMPARE(p[12], header("Česká republika", 69));
     QVERIFY(p[1].isEmpty() && p[11].isEmpty() && p[13].isEmpty());
     for (int i = 2; i <= 10; ++i)
         QVERIFY2(p[i].contains(QRegularExpression(QStringLiteral("\\d{4} - \\d{4}"))), qPrintable(p[i]));
 
-    const QStringList& v = builtinLines(BuiltinList::Vlady);
+    const QStringList& v = builtinLines(BuiltinList::PrimeMinisters);
     QCOMPARE(v[0], header("Československá republika", 66));
     QCOMPARE(v[15], header("Protektorát Čechy a Morava", 63));
     QCOMPARE(v[23], header("Československá republika", 66));
@@ -176,7 +176,7 @@ void TestListContent::sectionHeaders()
 
 void TestListContent::queenGroups()
 {
-    const QStringList& q = builtinLines(BuiltinList::Kralovny);
+    const QStringList& q = builtinLines(BuiltinList::Queens);
     QCOMPARE(countBlank(q), 37);
     QCOMPARE(q.size() - countBlank(q), 56);
     QVERIFY(!q.first().isEmpty() && !q.last().isEmpty());
@@ -226,7 +226,7 @@ void TestListContent::nobelYears()
 void TestListContent::officeLineFormats()
 {
     const QRegularExpression org(QStringLiteral("^\\d{4} - \\d{4}    \\S.* \\(.+\\)$"));
-    for (BuiltinList l : {BuiltinList::Osn, BuiltinList::Nato})
+    for (BuiltinList l : {BuiltinList::Un, BuiltinList::Nato})
         for (const QString& line : builtinLines(l))
             QVERIFY2(org.match(line).hasMatch(), qPrintable(line));
 
@@ -236,7 +236,7 @@ void TestListContent::officeLineFormats()
         QVERIFY2(years.match(usa[i]).hasMatch(), qPrintable(usa[i]));
     QCOMPARE(usa[1], QStringLiteral(" "));
 
-    const QStringList& s = builtinLines(BuiltinList::Sssr);
+    const QStringList& s = builtinLines(BuiltinList::Ussr);
     QCOMPARE(s[1], QStringLiteral(" "));
     QVERIFY(s[15].isEmpty() && s[17].isEmpty());
     int leaders = 0;
@@ -247,7 +247,7 @@ void TestListContent::officeLineFormats()
 
 void TestListContent::popesStructure()
 {
-    const QStringList& p = builtinLines(BuiltinList::Papezove);
+    const QStringList& p = builtinLines(BuiltinList::Popes);
     int headers = 0, spacers = 0, popes = 0, antipopes = 0;
     const QRegularExpression pope(
         QStringLiteral("^\\S.* \\d{2,4}(-\\d{2,4})?(, \\d{3,4}(-\\d{3,4})?)*( \\(vzdoropapež\\))?  $"));
@@ -320,7 +320,7 @@ void TestListContent::sectionedFill()
 {
     const QString slovakPresidents = header("Slovenská republika", 62);
     // No entries: built-in lines, blank, Slovak header, blank.
-    FilledList empty = fillSectionedList(BuiltinList::Prezidenti, {}, 0);
+    FilledList empty = fillSectionedList(BuiltinList::Presidents, {}, 0);
     QCOMPARE(empty.size(), 17);
     QCOMPARE(empty.lines[15], slovakPresidents);
     QVERIFY(empty.lines[16].isEmpty());
@@ -330,7 +330,7 @@ void TestListContent::sectionedFill()
         office("1993", "1998", "Michal Kováč", 1), office("1993", "2003", "Václav Havel", 0),
         office("1993", "1998", "Václav Klaus", 2), office("2003", "2013", "Václav Klaus", 0),
         office("1993", "1994", "Vladimír Mečiar", 3)};
-    FilledList p = fillSectionedList(BuiltinList::Prezidenti, records, 0);
+    FilledList p = fillSectionedList(BuiltinList::Presidents, records, 0);
     QCOMPARE(p.size(), 20);
     QCOMPARE(p.lines[14], QStringLiteral("Václav Havel 1993 - 2003"));
     QCOMPARE(p.records[14], 2);
@@ -340,7 +340,7 @@ void TestListContent::sectionedFill()
     QCOMPARE(p.lines[19], QStringLiteral("Michal Kováč 1993 - 1998"));
     QCOMPARE(p.records[19], 1);
 
-    FilledList v = fillSectionedList(BuiltinList::Vlady, records, 2);
+    FilledList v = fillSectionedList(BuiltinList::PrimeMinisters, records, 2);
     QCOMPARE(v.size(), 38 + 1 + 3 + 1);
     QCOMPARE(v.lines[38], QStringLiteral("Václav Klaus 1993 - 1998"));
     QCOMPARE(v.lines[40], header("Slovenská republika", 49));
@@ -374,15 +374,15 @@ void TestListContent::selectionRule_data()
     QTest::addColumn<bool>("sectioned");
     QTest::addColumn<int>("threshold");
 
-    QTest::newRow("presidents") << BuiltinList::Prezidenti << true << 14;
-    QTest::newRow("prime ministers") << BuiltinList::Vlady << true << 38;
-    QTest::newRow("UN") << BuiltinList::Osn << false << 6;
+    QTest::newRow("presidents") << BuiltinList::Presidents << true << 14;
+    QTest::newRow("prime ministers") << BuiltinList::PrimeMinisters << true << 38;
+    QTest::newRow("UN") << BuiltinList::Un << false << 6;
     QTest::newRow("NATO") << BuiltinList::Nato << false << 9;
     QTest::newRow("USA") << BuiltinList::Usa << false << 44;
-    QTest::newRow("popes") << BuiltinList::Papezove << false << 351;
-    QTest::newRow("physics") << BuiltinList::Fyzika << false << 103;
-    QTest::newRow("peace") << BuiltinList::Mir << false << 103;
-    QTest::newRow("economics") << BuiltinList::Ekonomika << false << 35;
+    QTest::newRow("popes") << BuiltinList::Popes << false << 351;
+    QTest::newRow("physics") << BuiltinList::Physics << false << 103;
+    QTest::newRow("peace") << BuiltinList::Peace << false << 103;
+    QTest::newRow("economics") << BuiltinList::Economics << false << 35;
 }
 
 void TestListContent::selectionRule()

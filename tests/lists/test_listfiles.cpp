@@ -116,14 +116,14 @@ void TestListFiles::missingFolderAndFileAreCreated()
     QVERIFY(QDir(data).removeRecursively());
 
     RecordTable<OfficeRecord> table(data, QStringLiteral("osn.dat"));
-    QVERIFY(table.Nacti().ok);
+    QVERIFY(table.load().ok);
     QCOMPARE(table.count(), 0);
     QVERIFY(QFileInfo(data).isDir());
     QVERIFY(QFileInfo::exists(table.datPath()));
     QCOMPARE(QFileInfo(table.datPath()).size(), 0);
 
     // The first entry can be added at once.
-    QVERIFY(table.Uloz(1, office("1997", "", "Kofi Annan", 5)).ok);
+    QVERIFY(table.store(1, office("1997", "", "Kofi Annan", 5)).ok);
     QCOMPARE(QFileInfo(table.datPath()).size(), 69);
 }
 
@@ -144,12 +144,12 @@ void TestListFiles::partialRecordIgnored()
     env.writeFile(QStringLiteral("data/panovnici.dat"), bytes);
 
     RecordTable<OfficeRecord> table(env.path(QStringLiteral("data")), QStringLiteral("panovnici.dat"));
-    QVERIFY(table.Nacti().ok);
+    QVERIFY(table.load().ok);
     QCOMPARE(table.count(), 2);
     QCOMPARE(table.record(2).HolderName.trimmed(), QStringLiteral("Václav Klaus"));
 
     // A rewrite keeps the whole records only.
-    QVERIFY(table.Uloz(3, office("2013", "", "Miloš Zeman", 0)).ok);
+    QVERIFY(table.store(3, office("2013", "", "Miloš Zeman", 0)).ok);
     QCOMPARE(QFileInfo(table.datPath()).size(), 3 * 69);
 }
 
@@ -158,17 +158,17 @@ void TestListFiles::appendChangeAndDelete()
     TestEnv env;
     const QString data = env.path(QStringLiteral("data"));
     RecordTable<OfficeRecord> table(data, QStringLiteral("osn.dat"));
-    QVERIFY(table.Nacti().ok);
-    QVERIFY(table.Uloz(1, office("1997", "2006", "Kofi Annan", 5)).ok);
-    QVERIFY(table.Uloz(2, office("1999", "2009", "George Robertson", 6)).ok);
-    QVERIFY(table.Uloz(3, office("2001", "2009", "George W. Bush", 8)).ok);
+    QVERIFY(table.load().ok);
+    QVERIFY(table.store(1, office("1997", "2006", "Kofi Annan", 5)).ok);
+    QVERIFY(table.store(2, office("1999", "2009", "George Robertson", 6)).ok);
+    QVERIFY(table.store(3, office("2001", "2009", "George W. Bush", 8)).ok);
     QCOMPARE(QFileInfo(table.datPath()).size(), 3 * 69);
     QVERIFY(!QFileInfo::exists(table.bakPath()));
 
     // A change keeps the record's place.
-    QVERIFY(table.Uloz(2, office("1999", "2003", "George Robertson", 6)).ok);
+    QVERIFY(table.store(2, office("1999", "2003", "George Robertson", 6)).ok);
     RecordTable<OfficeRecord> reread(data, QStringLiteral("osn.dat"));
-    QVERIFY(reread.Nacti().ok);
+    QVERIFY(reread.load().ok);
     QCOMPARE(reread.count(), 3);
     QCOMPARE(reread.record(2).To, QStringLiteral("2003"));
     QCOMPARE(reread.record(2).HolderName.trimmed(), QStringLiteral("George Robertson"));
@@ -177,7 +177,7 @@ void TestListFiles::appendChangeAndDelete()
     QVERIFY(table.remove(1).ok);
     QCOMPARE(QFileInfo(table.datPath()).size(), 2 * 69);
     QVERIFY(!QFileInfo::exists(table.bakPath()));
-    QVERIFY(reread.Nacti().ok);
+    QVERIFY(reread.load().ok);
     QCOMPARE(reread.count(), 2);
     QCOMPARE(reread.record(1).HolderName.trimmed(), QStringLiteral("George Robertson"));
     QCOMPARE(reread.record(2).HolderName.trimmed(), QStringLiteral("George W. Bush"));
@@ -188,8 +188,8 @@ void TestListFiles::deletingOnlyEntryLeavesEmptyFile()
 {
     TestEnv env;
     RecordTable<OfficeRecord> table(env.path(QStringLiteral("data")), QStringLiteral("papez.dat"));
-    QVERIFY(table.Nacti().ok);
-    QVERIFY(table.Uloz(1, office("1978", "2005", "Jan Pavel II.", 9)).ok);
+    QVERIFY(table.load().ok);
+    QVERIFY(table.store(1, office("1978", "2005", "Jan Pavel II.", 9)).ok);
     QVERIFY(table.remove(1).ok);
     QCOMPARE(table.count(), 0);
     QVERIFY(QFileInfo::exists(table.datPath()));
@@ -200,15 +200,15 @@ void TestListFiles::laureateDeleteDropsOneRecord()
 {
     TestEnv env;
     RecordTable<LaureateRecord> table(env.path(QStringLiteral("data")), QStringLiteral("nobel.dat"));
-    QVERIFY(table.Nacti().ok);
+    QVERIFY(table.load().ok);
     for (int d = 1; d <= 6; ++d)
-        QVERIFY(table.Uloz(d, LaureateRecord{"2004", QStringLiteral("Laureát %1").arg(d), static_cast<quint8>(d)}).ok);
+        QVERIFY(table.store(d, LaureateRecord{"2004", QStringLiteral("Laureát %1").arg(d), static_cast<quint8>(d)}).ok);
     QCOMPARE(QFileInfo(table.datPath()).size(), 6 * 105);
     QVERIFY(table.remove(3).ok);
     QCOMPARE(QFileInfo(table.datPath()).size(), 5 * 105);
 
     RecordTable<LaureateRecord> reread(env.path(QStringLiteral("data")), QStringLiteral("nobel.dat"));
-    QVERIFY(reread.Nacti().ok);
+    QVERIFY(reread.load().ok);
     const QList<int> disciplines{1, 2, 4, 5, 6};
     for (int i = 0; i < disciplines.size(); ++i)
         QCOMPARE(reread.record(i + 1).Discipline, quint8(disciplines[i]));
@@ -219,13 +219,13 @@ void TestListFiles::failedWriteKeepsOldList()
     TestEnv env;
     const QString data = env.path(QStringLiteral("data"));
     RecordTable<OfficeRecord> table(data, QStringLiteral("osn.dat"));
-    QVERIFY(table.Nacti().ok);
-    QVERIFY(table.Uloz(1, office("1997", "2006", "Kofi Annan", 5)).ok);
+    QVERIFY(table.load().ok);
+    QVERIFY(table.store(1, office("1997", "2006", "Kofi Annan", 5)).ok);
     const QByteArray before = env.readFile(QStringLiteral("data/osn.dat"));
 
     // A folder in the way of the ".bak" file makes every rewrite fail.
     QVERIFY(QDir(data).mkdir(QStringLiteral("osn.bak")));
-    const ListFileResult add = table.Uloz(2, office("2007", "2016", "Pan Ki-mun", 5));
+    const ListFileResult add = table.store(2, office("2007", "2016", "Pan Ki-mun", 5));
     QVERIFY(!add.ok);
     QVERIFY2(add.message.contains(QStringLiteral("se nepodařilo uložit")), qPrintable(add.message));
     QVERIFY(add.message.contains(QStringLiteral("osn.dat")));
@@ -244,13 +244,13 @@ void TestListFiles::unreadableFileRefusesChanges()
     // A folder where the list file should be cannot be read as a file.
     QVERIFY(QDir(data).mkdir(QStringLiteral("nobel.dat")));
     RecordTable<LaureateRecord> table(data, QStringLiteral("nobel.dat"));
-    const ListFileResult r = table.Nacti();
+    const ListFileResult r = table.load();
     QVERIFY(!r.ok);
     QVERIFY2(r.message.contains(QStringLiteral("nejde přečíst")), qPrintable(r.message));
     QVERIFY(!table.readable());
     QCOMPARE(table.count(), 0);
 
-    const ListFileResult w = table.Uloz(1, LaureateRecord{"2004", "X", 1});
+    const ListFileResult w = table.store(1, LaureateRecord{"2004", "X", 1});
     QVERIFY(!w.ok);
     QVERIFY(w.message.contains(QStringLiteral("nejde měnit")));
     QVERIFY(QFileInfo(table.datPath()).isDir());

@@ -39,11 +39,11 @@ Step officeEntry(const QString& from, const QString& to, const QString& name, bo
     return [=](QDialog& d) {
         auto* dlg = qobject_cast<OfficeEntryDialog*>(&d);
         QVERIFY(dlg);
-        dlg->Text1->setText(from);
-        dlg->Text2->setText(to);
-        dlg->Text3->setText(name);
-        (slovak ? dlg->Option2 : dlg->Option1)->click();
-        dlg->CommOK->click();
+        dlg->fromYearBox->setText(from);
+        dlg->toYearBox->setText(to);
+        dlg->nameBox->setText(name);
+        (slovak ? dlg->slovakOption : dlg->czechOption)->click();
+        dlg->okButton->click();
     };
 }
 
@@ -52,10 +52,10 @@ Step laureateEntry(const QString& year, const QString& name, int discipline)
     return [=](QDialog& d) {
         auto* dlg = qobject_cast<LaureateEntryDialog*>(&d);
         QVERIFY(dlg);
-        dlg->Text1->setText(year);
-        dlg->Text3->setText(name);
-        dlg->Option1[discipline]->click();
-        dlg->CommOK->click();
+        dlg->yearBox->setText(year);
+        dlg->laureatesBox->setText(name);
+        dlg->disciplineOptions[discipline]->click();
+        dlg->okButton->click();
     };
 }
 
@@ -93,12 +93,12 @@ QStringList lines(const QListWidget* list)
 
 void select(ReferenceListWindowBase& w, int row)
 {
-    w.List1->setCurrentRow(row);
+    w.lineList->setCurrentRow(row);
 }
 
 bool editable(const ReferenceListWindowBase& w)
 {
-    return w.ComEdit->isEnabled() && w.ComDel->isEnabled();
+    return w.changeButton->isEnabled() && w.deleteButton->isEnabled();
 }
 
 QString header(const QString& name, int hyphens)
@@ -124,7 +124,7 @@ private slots:
     void officeDialogCaptions_data();
     void officeDialogCaptions();
     void yearBoxesTakeDigitsOnly();
-    void zpetChangesNothing();
+    void backChangesNothing();
 
     void laureateDialogChecks_data();
     void laureateDialogChecks();
@@ -171,39 +171,39 @@ void TestListWindows::rulersAndQueensAreReadOnly()
     auto w = f.open<RulersWindow>();
     QCOMPARE(w->objectName(), QStringLiteral("Form17"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Panovníci našich zemí..."));
-    QCOMPARE(w->TabStrip1->count(), 4);
+    QCOMPARE(w->tabStrip->count(), 4);
     const QStringList captions{"  Panovníci  ", "  Naše královny  ", "  Prezidenti  ", "  Předsedové vlád   "};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(w->TabStrip1->tabText(i), captions[i]);
+        QCOMPARE(w->tabStrip->tabText(i), captions[i]);
 
-    QCOMPARE(w->listState().ListKind, 4);
-    QCOMPARE(w->List1->count(), 67);
-    QCOMPARE(w->List1->currentRow(), 66);
-    QVERIFY(!w->ComNovy->isEnabled() && !editable(*w));
+    QCOMPARE(w->listState().listKind, 4);
+    QCOMPARE(w->lineList->count(), 67);
+    QCOMPARE(w->lineList->currentRow(), 66);
+    QVERIFY(!w->newButton->isEnabled() && !editable(*w));
     for (int row : {0, 30, 66}) {
         select(*w, row);
-        QVERIFY(!w->ComNovy->isEnabled() && !editable(*w));
+        QVERIFY(!w->newButton->isEnabled() && !editable(*w));
     }
     w->chooseTab(1);
-    QCOMPARE(w->List1->count(), 93);
-    QCOMPARE(w->listState().ListKind, 4);
+    QCOMPARE(w->lineList->count(), 93);
+    QCOMPARE(w->listState().listKind, 4);
     for (int row : {0, 1, 92}) {
         select(*w, row);
-        QVERIFY(!w->ComNovy->isEnabled() && !editable(*w));
+        QVERIFY(!w->newButton->isEnabled() && !editable(*w));
     }
     // Presidents and back: the buttons follow the tab.
     w->chooseTab(2);
-    QVERIFY(w->ComNovy->isEnabled());
+    QVERIFY(w->newButton->isEnabled());
     w->chooseTab(0);
-    QVERIFY(!w->ComNovy->isEnabled());
+    QVERIFY(!w->newButton->isEnabled());
     // Moving along the tab strip with the keyboard fills the tab too.
-    QTest::keyClick(w->TabStrip1, Qt::Key_Right);
-    QCOMPARE(w->TabStrip1->currentIndex(), 1);
-    QCOMPARE(w->List1->count(), 93);
-    QTest::keyClick(w->TabStrip1, Qt::Key_Right);
-    QCOMPARE(w->List1->count(), 17);
-    QCOMPARE(w->listState().ListKind, 0);
-    QVERIFY(w->ComNovy->isEnabled());
+    QTest::keyClick(w->tabStrip, Qt::Key_Right);
+    QCOMPARE(w->tabStrip->currentIndex(), 1);
+    QCOMPARE(w->lineList->count(), 93);
+    QTest::keyClick(w->tabStrip, Qt::Key_Right);
+    QCOMPARE(w->lineList->count(), 17);
+    QCOMPARE(w->listState().listKind, 0);
+    QVERIFY(w->newButton->isEnabled());
 }
 
 void TestListWindows::presidentsTabWithoutEntries()
@@ -211,11 +211,11 @@ void TestListWindows::presidentsTabWithoutEntries()
     Fixture f;
     auto w = f.open<RulersWindow>();
     w->chooseTab(2);
-    QCOMPARE(w->listState().ListKind, 0);
-    QCOMPARE(w->List1->count(), 17);
-    QCOMPARE(w->List1->item(15)->text(), header("Slovenská republika", 62));
-    QCOMPARE(w->List1->currentRow(), 16);
-    QVERIFY(w->ComNovy->isEnabled());
+    QCOMPARE(w->listState().listKind, 0);
+    QCOMPARE(w->lineList->count(), 17);
+    QCOMPARE(w->lineList->item(15)->text(), header("Slovenská republika", 62));
+    QCOMPARE(w->lineList->currentRow(), 16);
+    QVERIFY(w->newButton->isEnabled());
     QVERIFY(!editable(*w));
 }
 
@@ -227,16 +227,16 @@ void TestListWindows::czechAndSlovakPresidents()
         w->chooseTab(2);
         f.script.steps = {officeEntry("1993", "2003", "Václav Havel"),
                           officeEntry("1993", "1998", "Michal Kováč", true)};
-        w->ComNovy->click();
-        w->ComNovy->click();
+        w->newButton->click();
+        w->newButton->click();
         QCOMPARE(f.script.shown, QStringList({"Prezident republiky", "Prezident republiky"}));
 
-        const QStringList l = lines(w->List1);
+        const QStringList l = lines(w->lineList);
         QCOMPARE(l.size(), 19);
         QCOMPARE(l[14], QStringLiteral("Václav Havel 1993 - 2003"));
         QCOMPARE(l[16], header("Slovenská republika", 62));
         QCOMPARE(l[18], QStringLiteral("Michal Kováč 1993 - 1998"));
-        QCOMPARE(w->List1->currentRow(), 18);
+        QCOMPARE(w->lineList->currentRow(), 18);
         QVERIFY(editable(*w));
         for (int row : {13, 15, 16, 17}) {
             select(*w, row);
@@ -252,31 +252,31 @@ void TestListWindows::czechAndSlovakPresidents()
 
         // Never on the prime ministers tab.
         w->chooseTab(3);
-        QCOMPARE(w->List1->count(), 38 + 3);
-        QVERIFY(!lines(w->List1).join(u'|').contains(QStringLiteral("Kováč")));
+        QCOMPARE(w->lineList->count(), 38 + 3);
+        QVERIFY(!lines(w->lineList).join(u'|').contains(QStringLiteral("Kováč")));
     }
     {
         // After a restart the entries are there; the Slovak one is deleted.
         auto w = f.open<RulersWindow>();
         w->chooseTab(2);
-        QCOMPARE(w->List1->item(18)->text(), QStringLiteral("Michal Kováč 1993 - 1998"));
+        QCOMPARE(w->lineList->item(18)->text(), QStringLiteral("Michal Kováč 1993 - 1998"));
         select(*w, 18);
         f.env.dialogs.plan(MsgAnswer::No);
-        w->ComDel->click();
+        w->deleteButton->click();
         const auto& ask = f.env.dialogs.last();
         QCOMPARE(ask.text, QStringLiteral("Opravdu chcete Prezidenta Michal Kováč odstranit ze seznamu?  "));
         QCOMPARE(ask.buttons, MsgButtons::YesNo);
         QCOMPARE(ask.icon, MsgIcon::Exclamation);
         QCOMPARE(ask.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
         QCOMPARE(f.file(QStringLiteral("panovnici.dat")).size(), 2 * 69);
-        QCOMPARE(w->List1->count(), 19);
+        QCOMPARE(w->lineList->count(), 19);
 
         f.env.dialogs.plan(MsgAnswer::Yes);
-        w->ComDel->click();
+        w->deleteButton->click();
         QCOMPARE(f.file(QStringLiteral("panovnici.dat")).size(), 69);
         QVERIFY(!QFileInfo::exists(f.env.path(QStringLiteral("data/panovnici.bak"))));
-        QCOMPARE(w->List1->count(), 18);
-        QCOMPARE(w->List1->item(14)->text(), QStringLiteral("Václav Havel 1993 - 2003"));
+        QCOMPARE(w->lineList->count(), 18);
+        QCOMPARE(w->lineList->item(14)->text(), QStringLiteral("Václav Havel 1993 - 2003"));
     }
     QCOMPARE(f.env.dialogs.unplanned, 0);
 }
@@ -287,24 +287,24 @@ void TestListWindows::changeKeepsRecordAndMovesSection()
     auto w = f.open<RulersWindow>();
     w->chooseTab(2);
     f.script.steps = {officeEntry("1993", "2003", "Václav Havel"), officeEntry("2003", "", "Václav Klaus")};
-    w->ComNovy->click();
-    w->ComNovy->click();
+    w->newButton->click();
+    w->newButton->click();
 
     select(*w, 14);
     f.script.steps = {[](QDialog& d) {
         auto* dlg = qobject_cast<OfficeEntryDialog*>(&d);
         QVERIFY(dlg);
-        QCOMPARE(dlg->Text1->text(), QStringLiteral("1993"));
-        QCOMPARE(dlg->Text2->text(), QStringLiteral("2003"));
-        QCOMPARE(dlg->Text3->text(), QStringLiteral("Václav Havel"));
-        QVERIFY(dlg->Option1->isChecked());
-        dlg->Option2->click();
-        dlg->Text1->setText(QStringLiteral("1992"));
-        dlg->CommOK->click();
+        QCOMPARE(dlg->fromYearBox->text(), QStringLiteral("1993"));
+        QCOMPARE(dlg->toYearBox->text(), QStringLiteral("2003"));
+        QCOMPARE(dlg->nameBox->text(), QStringLiteral("Václav Havel"));
+        QVERIFY(dlg->czechOption->isChecked());
+        dlg->slovakOption->click();
+        dlg->fromYearBox->setText(QStringLiteral("1992"));
+        dlg->okButton->click();
     }};
-    w->ComEdit->click();
+    w->changeButton->click();
 
-    const QStringList l = lines(w->List1);
+    const QStringList l = lines(w->lineList);
     QCOMPARE(l[14], QStringLiteral("Václav Klaus 2003 -     "));
     QCOMPARE(l[18], QStringLiteral("Václav Havel 1992 - 2003"));
     const QByteArray bytes = f.file(QStringLiteral("panovnici.dat"));
@@ -317,10 +317,10 @@ void TestListWindows::changeKeepsRecordAndMovesSection()
     select(*w, 18);
     f.script.steps = {[](QDialog& d) {
         auto* dlg = qobject_cast<OfficeEntryDialog*>(&d);
-        QVERIFY(dlg->Option2->isChecked());
-        dlg->ComZpet->click();
+        QVERIFY(dlg->slovakOption->isChecked());
+        dlg->backButton->click();
     }};
-    w->ComEdit->click();
+    w->changeButton->click();
     QCOMPARE(f.file(QStringLiteral("panovnici.dat")), bytes);
 }
 
@@ -329,15 +329,15 @@ void TestListWindows::primeMinisterDeleteWording()
     Fixture f;
     auto w = f.open<RulersWindow>();
     w->chooseTab(3);
-    QCOMPARE(w->listState().ListKind, 2);
+    QCOMPARE(w->listState().listKind, 2);
     f.script.steps = {officeEntry("1993", "1997", "Václav Klaus"),
                       officeEntry("1993", "1994", "Vladimír Mečiar", true)};
-    w->ComNovy->click();
-    w->ComNovy->click();
+    w->newButton->click();
+    w->newButton->click();
     QCOMPARE(f.script.shown, QStringList({"Předseda vlády", "Předseda vlády"}));
-    QCOMPARE(w->List1->item(38)->text(), QStringLiteral("Václav Klaus 1993 - 1997"));
-    QCOMPARE(w->List1->item(40)->text(), header("Slovenská republika", 49));
-    QCOMPARE(w->List1->item(42)->text(), QStringLiteral("Vladimír Mečiar 1993 - 1994"));
+    QCOMPARE(w->lineList->item(38)->text(), QStringLiteral("Václav Klaus 1993 - 1997"));
+    QCOMPARE(w->lineList->item(40)->text(), header("Slovenská republika", 49));
+    QCOMPARE(w->lineList->item(42)->text(), QStringLiteral("Vladimír Mečiar 1993 - 1994"));
     const QByteArray bytes = f.file(QStringLiteral("panovnici.dat"));
     QCOMPARE(bytes[68], '\2');
     QCOMPARE(bytes[137], '\3');
@@ -346,10 +346,10 @@ void TestListWindows::primeMinisterDeleteWording()
     QVERIFY(!editable(*w));
     select(*w, 38);
     f.env.dialogs.plan(MsgAnswer::Yes);
-    w->ComDel->click();
+    w->deleteButton->click();
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("Opravdu chcete Předsedu vlády Václav Klaus odstranit ze seznamu?  "));
-    QCOMPARE(w->List1->item(41)->text(), QStringLiteral("Vladimír Mečiar 1993 - 1994"));
+    QCOMPARE(w->lineList->item(41)->text(), QStringLiteral("Vladimír Mečiar 1993 - 1994"));
 }
 
 void TestListWindows::presidentsRefusedPastPositionMap()
@@ -360,9 +360,9 @@ void TestListWindows::presidentsRefusedPastPositionMap()
     f.writeRecords(QStringLiteral("panovnici.dat"), 84, 0);
     auto w = f.open<RulersWindow>();
     w->chooseTab(2);
-    QCOMPARE(w->List1->count(), 101);
+    QCOMPARE(w->lineList->count(), 101);
     QCOMPARE(w->positionMap().at(97), 84);
-    w->ComNovy->click();
+    w->newButton->click();
     QVERIFY(f.script.shown.isEmpty());
     QCOMPARE(f.env.dialogs.messages().last(),
              QStringLiteral("Seznam je plný, další údaj se do tohoto okna už nevejde. Údaj nejde uložit."));
@@ -370,7 +370,7 @@ void TestListWindows::presidentsRefusedPastPositionMap()
     // The prime ministers tab still has room for the Slovak ones.
     w->chooseTab(3);
     f.script.steps = {officeEntry("1993", "1994", "Vladimír Mečiar", true)};
-    w->ComNovy->click();
+    w->newButton->click();
     QCOMPARE(f.file(QStringLiteral("panovnici.dat")).size(), 85 * 69);
 }
 
@@ -418,17 +418,17 @@ void TestListWindows::officeDialogChecks()
     QFETCH(QString, message);
     Fixture f;
     ReferenceListState list;
-    list.ListKind = 0;
+    list.listKind = 0;
     OfficeEntryDialog d(f.lists(), list);
-    d.Text1->setText(from);
-    d.Text2->setText(to);
-    d.Text3->setText(name);
+    d.fromYearBox->setText(from);
+    d.toYearBox->setText(to);
+    d.nameBox->setText(name);
     // Enter in a box confirms, as OK does.
     d.show();
-    QTest::keyClick(d.Text3, Qt::Key_Return);
+    QTest::keyClick(d.nameBox, Qt::Key_Return);
     if (message.isEmpty()) {
         QVERIFY(f.env.dialogs.requests.isEmpty());
-        QVERIFY(list.EntryAccepted);
+        QVERIFY(list.entryAccepted);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         const OfficeRecord r = d.record();
         QCOMPARE(r.HolderName, QStringLiteral("Václav Havel"));
@@ -439,10 +439,10 @@ void TestListWindows::officeDialogChecks()
         QCOMPARE(f.env.dialogs.messages(), QStringList{message});
         QCOMPARE(f.env.dialogs.last().buttons, MsgButtons::Ok);
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
-        QVERIFY(!list.EntryAccepted);
+        QVERIFY(!list.entryAccepted);
         // The input stays for the user to mend.
-        QCOMPARE(d.Text3->text(), name);
-        QCOMPARE(d.Text1->text(), from);
+        QCOMPARE(d.nameBox->text(), name);
+        QCOMPARE(d.fromYearBox->text(), from);
     }
 }
 
@@ -466,19 +466,19 @@ void TestListWindows::officeDialogCaptions()
     QFETCH(bool, republicChoice);
     Fixture f;
     ReferenceListState list;
-    list.ListKind = listKind;
+    list.listKind = listKind;
     OfficeEntryDialog d(f.lists(), list);
     QCOMPARE(d.objectName(), QStringLiteral("Form12"));
     QCOMPARE(d.windowTitle(), caption);
-    QCOMPARE(d.Picture2->isVisibleTo(&d), republicChoice);
-    QVERIFY(d.Option1->isChecked());
-    QCOMPARE(d.Label1[2]->text(), QStringLiteral("Jméno a příjmení"));
-    QCOMPARE(d.Text3->maxLength(), 60);
+    QCOMPARE(d.republicFrame->isVisibleTo(&d), republicChoice);
+    QVERIFY(d.czechOption->isChecked());
+    QCOMPARE(d.fieldCaptions[2]->text(), QStringLiteral("Jméno a příjmení"));
+    QCOMPARE(d.nameBox->maxLength(), 60);
 
     // The stored Kind: the list's own, +1 for a Slovak entry where offered.
-    d.Text1->setText(QStringLiteral("2004"));
-    d.Text3->setText(QStringLiteral("Někdo"));
-    d.Option2->setChecked(true);
+    d.fromYearBox->setText(QStringLiteral("2004"));
+    d.nameBox->setText(QStringLiteral("Někdo"));
+    d.slovakOption->setChecked(true);
     QCOMPARE(int(d.record().Kind), listKind + (republicChoice ? 1 : 0));
 }
 
@@ -487,37 +487,37 @@ void TestListWindows::yearBoxesTakeDigitsOnly()
     Fixture f;
     ReferenceListState list;
     OfficeEntryDialog office(f.lists(), list);
-    QTest::keyClicks(office.Text1, QStringLiteral("1a9 9-3x5"));
-    QCOMPARE(office.Text1->text(), QStringLiteral("1993"));
-    QTest::keyClick(office.Text1, Qt::Key_Backspace);
-    QCOMPARE(office.Text1->text(), QStringLiteral("199"));
-    QTest::keyClicks(office.Text2, QStringLiteral("ab20+0 4"));
-    QCOMPARE(office.Text2->text(), QStringLiteral("2004"));
-    QTest::keyClicks(office.Text3, QStringLiteral("Jan 2."));
-    QCOMPARE(office.Text3->text(), QStringLiteral("Jan 2."));
+    QTest::keyClicks(office.fromYearBox, QStringLiteral("1a9 9-3x5"));
+    QCOMPARE(office.fromYearBox->text(), QStringLiteral("1993"));
+    QTest::keyClick(office.fromYearBox, Qt::Key_Backspace);
+    QCOMPARE(office.fromYearBox->text(), QStringLiteral("199"));
+    QTest::keyClicks(office.toYearBox, QStringLiteral("ab20+0 4"));
+    QCOMPARE(office.toYearBox->text(), QStringLiteral("2004"));
+    QTest::keyClicks(office.nameBox, QStringLiteral("Jan 2."));
+    QCOMPARE(office.nameBox->text(), QStringLiteral("Jan 2."));
 
     LaureateEntryDialog laureate(f.lists(), list);
-    QTest::keyClicks(laureate.Text1, QStringLiteral("x2y0 0z45"));
-    QCOMPARE(laureate.Text1->text(), QStringLiteral("2004"));
-    QCOMPARE(laureate.Text3->maxLength(), 100);
+    QTest::keyClicks(laureate.yearBox, QStringLiteral("x2y0 0z45"));
+    QCOMPARE(laureate.yearBox->text(), QStringLiteral("2004"));
+    QCOMPARE(laureate.laureatesBox->maxLength(), 100);
 }
 
-void TestListWindows::zpetChangesNothing()
+void TestListWindows::backChangesNothing()
 {
     Fixture f;
     auto w = f.open<LeadersWindow>();
     f.script.steps = {[](QDialog& d) {
         auto* dlg = qobject_cast<OfficeEntryDialog*>(&d);
-        dlg->Text1->setText(QStringLiteral("1997"));
-        dlg->Text3->setText(QStringLiteral("Kofi Annan"));
-        dlg->ComZpet->click();
+        dlg->fromYearBox->setText(QStringLiteral("1997"));
+        dlg->nameBox->setText(QStringLiteral("Kofi Annan"));
+        dlg->backButton->click();
     }};
-    w->ComNovy->click();
-    QCOMPARE(w->List1->count(), 6);
+    w->newButton->click();
+    QCOMPARE(w->lineList->count(), 6);
     QCOMPARE(f.file(QStringLiteral("osn.dat")).size(), 0);
     // A refused entry changes nothing either.
     f.script.steps = {officeEntry("97", "", "Kofi Annan")};
-    w->ComNovy->click();
+    w->newButton->click();
     QCOMPARE(f.env.dialogs.messages(),
              QStringList{QStringLiteral("Rok není zadán nebo je zadán špatně. Údaj nejde uložit.")});
     QCOMPARE(f.file(QStringLiteral("osn.dat")).size(), 0);
@@ -555,24 +555,24 @@ void TestListWindows::laureateDialogChecks()
     LaureateEntryDialog d(f.lists(), list);
     QCOMPARE(d.objectName(), QStringLiteral("Form14"));
     QCOMPARE(d.windowTitle(), QStringLiteral(" Přidat - editovat nositle Nobelovy ceny"));
-    QCOMPARE(d.IndexOption, 1);
-    QVERIFY(d.Option1[0]->isChecked());
-    QVERIFY(!d.Option1[0]->isVisibleTo(&d));
-    QCOMPARE(d.Option1[5]->text(), QStringLiteral("Nobelova cena za mír"));
+    QCOMPARE(d.chosenDiscipline, 1);
+    QVERIFY(d.disciplineOptions[0]->isChecked());
+    QVERIFY(!d.disciplineOptions[0]->isVisibleTo(&d));
+    QCOMPARE(d.disciplineOptions[5]->text(), QStringLiteral("Nobelova cena za mír"));
     if (discipline > 0)
-        d.Option1[discipline]->click();
-    d.Text1->setText(year);
-    d.Text3->setText(name);
-    d.CommOK->click();
+        d.disciplineOptions[discipline]->click();
+    d.yearBox->setText(year);
+    d.laureatesBox->setText(name);
+    d.okButton->click();
     if (message.isEmpty()) {
-        QVERIFY(list.EntryAccepted);
+        QVERIFY(list.entryAccepted);
         QVERIFY(f.env.dialogs.requests.isEmpty());
         const LaureateRecord r = d.record();
         QCOMPARE(r.Discipline, quint8(discipline));
         QCOMPARE(r.Laureates, QStringLiteral("Wangari Maathaiová"));
         QCOMPARE(r.Year, year);
     } else {
-        QVERIFY(!list.EntryAccepted);
+        QVERIFY(!list.entryAccepted);
         QCOMPARE(f.env.dialogs.messages(), QStringList{message});
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
     }
@@ -586,21 +586,21 @@ void TestListWindows::nobelWindowOpens()
     QCOMPARE(w->windowTitle(), QStringLiteral("Nositelé Nobelovy ceny"));
     const QStringList captions{"   Fyzika   ",     "   Chemie   ",    "   Medicína   ",
                                "   Literatura   ", "   Cena míru   ", "   Ekonomika   "};
-    QCOMPARE(w->TabStrip1->count(), 6);
+    QCOMPARE(w->tabStrip->count(), 6);
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(w->TabStrip1->tabText(i), captions[i]);
-    QCOMPARE(w->listState().IndexOsobnosti, 1);
-    QCOMPARE(w->List1->count(), 103);
-    QCOMPARE(w->List1->item(0)->text(), QStringLiteral("1901 Wilhelm Conrad Röntgen "));
-    QCOMPARE(w->List1->currentRow(), 102);
-    QVERIFY(w->ComNovy->isEnabled());
+        QCOMPARE(w->tabStrip->tabText(i), captions[i]);
+    QCOMPARE(w->listState().discipline, 1);
+    QCOMPARE(w->lineList->count(), 103);
+    QCOMPARE(w->lineList->item(0)->text(), QStringLiteral("1901 Wilhelm Conrad Röntgen "));
+    QCOMPARE(w->lineList->currentRow(), 102);
+    QVERIFY(w->newButton->isEnabled());
     QVERIFY(!editable(*w));
     const QList<int> sizes{103, 103, 103, 103, 103, 35};
     for (int t = 0; t < 6; ++t) {
         w->chooseTab(t);
-        QCOMPARE(w->listState().IndexOsobnosti, t + 1);
-        QCOMPARE(w->List1->count(), sizes[t]);
-        QVERIFY(w->ComNovy->isEnabled());
+        QCOMPARE(w->listState().discipline, t + 1);
+        QCOMPARE(w->lineList->count(), sizes[t]);
+        QVERIFY(w->newButton->isEnabled());
         QVERIFY(!editable(*w));
     }
 }
@@ -610,17 +610,17 @@ void TestListWindows::nobelEntryOfAnotherDiscipline()
     Fixture f;
     auto w = f.open<NobelWindow>();
     f.script.steps = {laureateEntry("2004", "Aaron Ciechanover, Avram Hershko, Irwin Rose", 2)};
-    w->ComNovy->click();
+    w->newButton->click();
     QCOMPARE(f.script.shown, QStringList{QStringLiteral(" Přidat - editovat nositle Nobelovy ceny")});
-    QCOMPARE(w->List1->count(), 103);
+    QCOMPARE(w->lineList->count(), 103);
     QVERIFY(!editable(*w));
     const QByteArray bytes = f.file(QStringLiteral("nobel.dat"));
     QCOMPARE(bytes.size(), 105);
     QCOMPARE(bytes[104], '\2');
 
     w->chooseTab(1);
-    QCOMPARE(w->List1->count(), 104);
-    QCOMPARE(w->List1->item(103)->text(), QStringLiteral("2004 Aaron Ciechanover, Avram Hershko, Irwin Rose"));
+    QCOMPARE(w->lineList->count(), 104);
+    QCOMPARE(w->lineList->item(103)->text(), QStringLiteral("2004 Aaron Ciechanover, Avram Hershko, Irwin Rose"));
     QVERIFY(editable(*w));
     select(*w, 102);
     QVERIFY(!editable(*w));
@@ -632,11 +632,11 @@ void TestListWindows::economicsEntryBefore1969()
     auto w = f.open<NobelWindow>();
     w->chooseTab(5);
     f.script.steps = {laureateEntry("1960", "Někdo dříve", 6)};
-    w->ComNovy->click();
-    QCOMPARE(w->List1->count(), 36);
-    QCOMPARE(w->List1->item(34)->text(), QStringLiteral("2003 Robert Engle, Clive Granger"));
-    QCOMPARE(w->List1->item(35)->text(), QStringLiteral("1960 Někdo dříve"));
-    QCOMPARE(w->List1->currentRow(), 35);
+    w->newButton->click();
+    QCOMPARE(w->lineList->count(), 36);
+    QCOMPARE(w->lineList->item(34)->text(), QStringLiteral("2003 Robert Engle, Clive Granger"));
+    QCOMPARE(w->lineList->item(35)->text(), QStringLiteral("1960 Někdo dříve"));
+    QCOMPARE(w->lineList->currentRow(), 35);
     QVERIFY(editable(*w));
     select(*w, 34);
     QVERIFY(!editable(*w));
@@ -652,39 +652,39 @@ void TestListWindows::nobelChangeAndDelete()
                       laureateEntry("2004", "Elfriede Jelineková", 4),
                       laureateEntry("2005", "Roy J. Glauber, John L. Hall, Theodor W. Hänsch", 1)};
     for (int i = 0; i < 3; ++i)
-        w->ComNovy->click();
-    QCOMPARE(w->List1->count(), 105);
+        w->newButton->click();
+    QCOMPARE(w->lineList->count(), 105);
     QCOMPARE(f.file(QStringLiteral("nobel.dat")).size(), 3 * 105);
 
     // A change keeps the record's place; a new discipline moves it to its tab.
     select(*w, 103);
     f.script.steps = {[](QDialog& d) {
         auto* dlg = qobject_cast<LaureateEntryDialog*>(&d);
-        QCOMPARE(dlg->Text1->text(), QStringLiteral("2004"));
-        QCOMPARE(dlg->Text3->text(), QStringLiteral("David Gross, David Politzer, Frank Wilczek"));
-        QVERIFY(dlg->Option1[1]->isChecked());
-        QCOMPARE(dlg->IndexOption, 1);
-        dlg->Option1[2]->click();
-        dlg->CommOK->click();
+        QCOMPARE(dlg->yearBox->text(), QStringLiteral("2004"));
+        QCOMPARE(dlg->laureatesBox->text(), QStringLiteral("David Gross, David Politzer, Frank Wilczek"));
+        QVERIFY(dlg->disciplineOptions[1]->isChecked());
+        QCOMPARE(dlg->chosenDiscipline, 1);
+        dlg->disciplineOptions[2]->click();
+        dlg->okButton->click();
     }};
-    w->ComEdit->click();
-    QCOMPARE(w->List1->count(), 104);
-    QCOMPARE(w->List1->item(103)->text(), QStringLiteral("2005 Roy J. Glauber, John L. Hall, Theodor W. Hänsch"));
+    w->changeButton->click();
+    QCOMPARE(w->lineList->count(), 104);
+    QCOMPARE(w->lineList->item(103)->text(), QStringLiteral("2005 Roy J. Glauber, John L. Hall, Theodor W. Hänsch"));
     QCOMPARE(f.file(QStringLiteral("nobel.dat"))[104], '\2');
 
     select(*w, 103);
     f.env.dialogs.plan(MsgAnswer::Yes);
-    w->ComDel->click();
+    w->deleteButton->click();
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("Opravdu chcete Roy J. Glauber, John L. Hall, Theodor W. Hänsch odstranit ze seznamu?  "));
     QCOMPARE(f.env.dialogs.last().defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
-    QCOMPARE(w->List1->count(), 103);
+    QCOMPARE(w->lineList->count(), 103);
     const QByteArray bytes = f.file(QStringLiteral("nobel.dat"));
     QCOMPARE(bytes.size(), 2 * 105);
     QCOMPARE(bytes[104], '\2');
     QCOMPARE(bytes[209], '\4');
     w->chooseTab(3);
-    QCOMPARE(w->List1->item(103)->text(), QStringLiteral("2004 Elfriede Jelineková"));
+    QCOMPARE(w->lineList->item(103)->text(), QStringLiteral("2004 Elfriede Jelineková"));
 }
 
 void TestListWindows::leadersTabs()
@@ -697,25 +697,25 @@ void TestListWindows::leadersTabs()
     const QList<int> kinds{5, 6, 7, 8};
     const QList<int> sizes{6, 9, 26, 44};
     for (int t = 0; t < 4; ++t) {
-        QCOMPARE(w->TabStrip1->tabText(t), captions[t]);
+        QCOMPARE(w->tabStrip->tabText(t), captions[t]);
         w->chooseTab(t);
-        QCOMPARE(w->listState().ListKind, kinds[t]);
-        QCOMPARE(w->List1->count(), sizes[t]);
-        QCOMPARE(w->ComNovy->isEnabled(), t != 2);
+        QCOMPARE(w->listState().listKind, kinds[t]);
+        QCOMPARE(w->lineList->count(), sizes[t]);
+        QCOMPARE(w->newButton->isEnabled(), t != 2);
         QVERIFY(!editable(*w));
     }
     // The USSR tab: nothing to add, change or delete on any line.
     w->chooseTab(2);
     for (int row : {0, 1, 14, 25}) {
         select(*w, row);
-        QVERIFY(!w->ComNovy->isEnabled() && !editable(*w));
+        QVERIFY(!w->newButton->isEnabled() && !editable(*w));
     }
     // A new US president goes below the 44 built-in lines.
     w->chooseTab(3);
     f.script.steps = {officeEntry("2001", "2009", "George Walker Bush")};
-    w->ComNovy->click();
+    w->newButton->click();
     QCOMPARE(f.script.shown, QStringList{QStringLiteral("Prezident USA")});
-    QCOMPARE(w->List1->item(44)->text(), QStringLiteral("2001 - 2009   George Walker Bush"));
+    QCOMPARE(w->lineList->item(44)->text(), QStringLiteral("2001 - 2009   George Walker Bush"));
     QVERIFY(editable(*w));
     select(*w, 43);
     QVERIFY(!editable(*w));
@@ -725,17 +725,17 @@ void TestListWindows::unEntryWithEmptyToYear()
 {
     Fixture f;
     auto w = f.open<LeadersWindow>();
-    QVERIFY(w->ComNovy->isEnabled());
+    QVERIFY(w->newButton->isEnabled());
     f.script.steps = {[](QDialog& d) {
         auto* dlg = qobject_cast<OfficeEntryDialog*>(&d);
-        QVERIFY(!dlg->Picture2->isVisibleTo(dlg));
-        dlg->Text1->setText(QStringLiteral("1997"));
-        dlg->Text3->setText(QStringLiteral("Kofi Annan"));
-        dlg->CommOK->click();
+        QVERIFY(!dlg->republicFrame->isVisibleTo(dlg));
+        dlg->fromYearBox->setText(QStringLiteral("1997"));
+        dlg->nameBox->setText(QStringLiteral("Kofi Annan"));
+        dlg->okButton->click();
     }};
-    w->ComNovy->click();
+    w->newButton->click();
     QCOMPARE(f.script.shown, QStringList{QStringLiteral("Generální tajemník OSN")});
-    QCOMPARE(w->List1->item(6)->text(),
+    QCOMPARE(w->lineList->item(6)->text(),
              QStringLiteral("1997 - ") + QString(4 + 7, u' ') + QStringLiteral("Kofi Annan"));
     QCOMPARE(w->positionMap().at(6), 1);
     const QByteArray bytes = f.file(QStringLiteral("osn.dat"));
@@ -748,21 +748,21 @@ void TestListWindows::natoEntryOnNatoTabOnly()
     Fixture f;
     auto w = f.open<LeadersWindow>();
     f.script.steps = {officeEntry("1997", "2006", "Kofi Annan")};
-    w->ComNovy->click();
+    w->newButton->click();
     w->chooseTab(1);
     f.script.steps = {officeEntry("1999", "2003", "George Robertson")};
-    w->ComNovy->click();
+    w->newButton->click();
     QCOMPARE(f.script.shown.last(), QStringLiteral("Generální tajemník NATO"));
-    QCOMPARE(w->List1->count(), 10);
-    QCOMPARE(w->List1->item(9)->text(), QStringLiteral("1999 - 2003    George Robertson"));
+    QCOMPARE(w->lineList->count(), 10);
+    QCOMPARE(w->lineList->item(9)->text(), QStringLiteral("1999 - 2003    George Robertson"));
     QCOMPARE(w->positionMap().at(9), 2);
 
     for (int t : {0, 3}) {
         w->chooseTab(t);
-        QVERIFY(!lines(w->List1).join(u'|').contains(QStringLiteral("Robertson")));
+        QVERIFY(!lines(w->lineList).join(u'|').contains(QStringLiteral("Robertson")));
     }
     w->chooseTab(0);
-    QCOMPARE(w->List1->count(), 7);
+    QCOMPARE(w->lineList->count(), 7);
     QCOMPARE(f.file(QStringLiteral("osn.dat"))[137], '\6');
 }
 
@@ -773,15 +773,15 @@ void TestListWindows::popesEntryAndFullList()
         auto w = f.open<PopesWindow>();
         QCOMPARE(w->objectName(), QStringLiteral("Form19"));
         QCOMPARE(w->windowTitle(), QStringLiteral(" Seznam papežů"));
-        QVERIFY(!w->TabStrip1);
-        QCOMPARE(w->listState().ListKind, 9);
-        QCOMPARE(w->List1->count(), 351);
-        QVERIFY(w->ComNovy->isEnabled());
+        QVERIFY(!w->tabStrip);
+        QCOMPARE(w->listState().listKind, 9);
+        QCOMPARE(w->lineList->count(), 351);
+        QVERIFY(w->newButton->isEnabled());
         QVERIFY(!editable(*w));
         f.script.steps = {officeEntry("1978", "", "Jan Pavel II.")};
-        w->ComNovy->click();
+        w->newButton->click();
         QCOMPARE(f.script.shown, QStringList{QStringLiteral("Papež")});
-        QCOMPARE(w->List1->item(351)->text(), QStringLiteral("Jan Pavel II. 1978-    "));
+        QCOMPARE(w->lineList->item(351)->text(), QStringLiteral("Jan Pavel II. 1978-    "));
         QVERIFY(editable(*w));
         select(*w, 350);
         QVERIFY(!editable(*w));
@@ -790,11 +790,11 @@ void TestListWindows::popesEntryAndFullList()
         // 150 entries reach the last position, 500; a 151st is refused.
         f.writeRecords(QStringLiteral("papez.dat"), 150, 9);
         auto w = f.open<PopesWindow>();
-        QCOMPARE(w->List1->count(), 501);
+        QCOMPARE(w->lineList->count(), 501);
         QCOMPARE(w->positionMap().at(500), 150);
         QVERIFY(editable(*w));
         f.script.shown.clear();
-        w->ComNovy->click();
+        w->newButton->click();
         QVERIFY(f.script.shown.isEmpty());
         QVERIFY(f.env.dialogs.messages().last().startsWith(QStringLiteral("Seznam je plný")));
         QCOMPARE(f.file(QStringLiteral("papez.dat")).size(), 150 * 69);
@@ -806,13 +806,13 @@ void TestListWindows::failedWriteKeepsListAndSaysWhy()
     Fixture f;
     auto w = f.open<LeadersWindow>();
     f.script.steps = {officeEntry("1997", "2006", "Kofi Annan")};
-    w->ComNovy->click();
+    w->newButton->click();
     const QByteArray before = f.file(QStringLiteral("osn.dat"));
 
     QVERIFY(QDir(f.env.path(QStringLiteral("data"))).mkdir(QStringLiteral("osn.bak")));
     f.script.steps = {officeEntry("2007", "2016", "Pan Ki-mun")};
-    w->ComNovy->click();
-    QCOMPARE(w->List1->count(), 7);
+    w->newButton->click();
+    QCOMPARE(w->lineList->count(), 7);
     QCOMPARE(f.file(QStringLiteral("osn.dat")), before);
     const auto& m = f.env.dialogs.last();
     QVERIFY2(m.text.contains(QStringLiteral("se nepodařilo uložit")), qPrintable(m.text));
@@ -820,8 +820,8 @@ void TestListWindows::failedWriteKeepsListAndSaysWhy()
 
     select(*w, 6);
     f.env.dialogs.plan(MsgAnswer::Yes);
-    w->ComDel->click();
-    QCOMPARE(w->List1->count(), 7);
+    w->deleteButton->click();
+    QCOMPARE(w->lineList->count(), 7);
     QCOMPARE(f.file(QStringLiteral("osn.dat")), before);
 }
 
@@ -833,9 +833,9 @@ void TestListWindows::unreadableFileIsReportedAndKept()
     QCOMPARE(f.env.dialogs.messages().size(), 1);
     QVERIFY(f.env.dialogs.messages().first().contains(QStringLiteral("nejde přečíst")));
     QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Critical);
-    QCOMPARE(w->List1->count(), 351);
+    QCOMPARE(w->lineList->count(), 351);
 
-    w->ComNovy->click();
+    w->newButton->click();
     QVERIFY(f.script.shown.isEmpty());
     QVERIFY(f.env.dialogs.messages().last().contains(QStringLiteral("nejde měnit")));
     QVERIFY(QFileInfo(f.env.path(QStringLiteral("data/papez.dat"))).isDir());
@@ -848,7 +848,7 @@ void TestListWindows::missingDataFolderIsCreated()
     auto w = f.open<NobelWindow>();
     QVERIFY(f.env.dialogs.requests.isEmpty());
     f.script.steps = {laureateEntry("2004", "David Gross", 1)};
-    w->ComNovy->click();
+    w->newButton->click();
     QCOMPARE(f.file(QStringLiteral("nobel.dat")).size(), 105);
 }
 
@@ -917,7 +917,7 @@ void TestListWindows::helpTexts()
         QCOMPARE(help.windowTitle(), QStringLiteral("Nápověda"));
     });
     w->chooseTab(tab);
-    w->ComHelp->click();
+    w->helpButton->click();
     QCOMPARE(shownName, QStringLiteral("Form16"));
     QCOMPARE(shownText, text);
     QCOMPARE(w->helpText(), text);
@@ -941,26 +941,26 @@ void TestListWindows::colourScheme()
     }
 
     ReferenceListState list;
-    list.ListKind = 0;
+    list.listKind = 0;
     OfficeEntryDialog office(f.lists(), list);
     QCOMPARE(office.palette().color(QPalette::Window), red);
-    QCOMPARE(office.Picture2->palette().color(QPalette::Window), red);
-    QCOMPARE(office.Option2->palette().color(QPalette::Window), red);
-    QCOMPARE(office.Label1[0]->palette().color(QPalette::WindowText), green);
-    QCOMPARE(office.Option1->palette().color(QPalette::WindowText), green);
+    QCOMPARE(office.republicFrame->palette().color(QPalette::Window), red);
+    QCOMPARE(office.slovakOption->palette().color(QPalette::Window), red);
+    QCOMPARE(office.fieldCaptions[0]->palette().color(QPalette::WindowText), green);
+    QCOMPARE(office.czechOption->palette().color(QPalette::WindowText), green);
     // The option fills its area with the background and keeps its own
     // indicator colours, so the chosen dot shows on any caption colour.
-    QCOMPARE(office.Option1->backgroundRole(), QPalette::Window);
-    QCOMPARE(office.Option1->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+    QCOMPARE(office.czechOption->backgroundRole(), QPalette::Window);
+    QCOMPARE(office.czechOption->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
 
     LaureateEntryDialog laureate(f.lists(), list);
     QCOMPARE(laureate.palette().color(QPalette::Window), red);
-    QCOMPARE(laureate.Option1[6]->palette().color(QPalette::WindowText), green);
-    QCOMPARE(laureate.Label1[1]->palette().color(QPalette::WindowText), green);
+    QCOMPARE(laureate.disciplineOptions[6]->palette().color(QPalette::WindowText), green);
+    QCOMPARE(laureate.fieldCaptions[1]->palette().color(QPalette::WindowText), green);
 
     ListHelpWindow help;
     QCOMPARE(help.palette().color(QPalette::Window), red);
-    QCOMPARE(help.Label1->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(help.textLabel->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 void TestListWindows::busyPointerIsRestored()

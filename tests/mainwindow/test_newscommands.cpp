@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(!f.act("mi_novinky")->isEnabled());
     }
 
-    void zpetInTheSummaryChangesNothing()
+    void backInTheSummaryChangesNothing()
     {
         Fixture f;
         f.env.writeFile(QStringLiteral("novinky230.dat"), newsFile({news("Adam Jan", "csr")}));

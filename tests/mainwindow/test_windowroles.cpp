@@ -107,8 +107,8 @@ private Q_SLOTS:
             walkWindows(seen, problems);
             if (auto* list = qobject_cast<ReferenceListWindowBase*>(&d)) {
                 list->setModalRunner(walk);
-                list->ComNovy->click();
-                list->ComHelp->click();
+                list->newButton->click();
+                list->helpButton->click();
             }
         };
         f.onModal = walk;
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QuizState state{env.folder(), env.dialogs, *env.store, random};
         RecordingUrlOpener opener;
         state.readSettings();
-        state.LoadQuizTable();
+        state.loadQuizTable();
 
         QStringList seen, problems;
         const QuizSplash splash;

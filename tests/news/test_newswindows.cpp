@@ -45,7 +45,7 @@ struct MergeFixture : ServicesFixture {
         news.key = QStringLiteral("csr");
         merge.comparePerson = 2;
         merge.compareNews = 7;
-        merge.SimilarCount = similar;
+        merge.similarCount = similar;
     }
 };
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         for (const char* name : {"Command1", "Command2", "Label5", "Text3"})
             QVERIFY2(!d.findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
 
-        // Kontrola: equal values white, different ones light red.
+        // markDifferences: equal values white, different ones light red.
         const QColor red = NewsMergeDialog::differenceColor();
         QCOMPARE(red, QColor(0xFF, 0x80, 0x80));
         QCOMPARE(baseOf(child<QLineEdit>(d, QStringLiteral("Text1(0)"))), QColor(Qt::white));

@@ -67,14 +67,14 @@ int main(int argc, char* argv[])
         }
     } else if (kind == u"list") {
         RecordTable<OfficeRecord> list(folder.dataFolder(), QStringLiteral("panovnici.dat"));
-        if (!list.Nacti())
+        if (!list.load())
             return 3;
         OfficeRecord r;
         r.From = QStringLiteral("2026");
         r.HolderName = QStringLiteral("Nový záznam");
         r.Kind = 1;
         ready();
-        const ListFileResult written = list.Uloz(list.count() + 1, r);
+        const ListFileResult written = list.store(list.count() + 1, r);
         ok = written.ok;
         if (!ok) // the list windows show it in a message box
             dialogs.message(written.message, MsgButtons::Ok, MsgIcon::Exclamation, {}, std::nullopt);
