@@ -203,8 +203,8 @@ bool SearchEngine::matches(SearchMode mode, int pos, const QString& query, const
         const auto born = birthYear(trimBlanks(QStringView(p.BirthDate)));
         return born && today().year - *born > 100;
     }
-    case M::EmptyNote: return trimBlanks(QStringView(p.Text)).size() < 5;
-    case M::ShortNote: return trimBlanks(QStringView(p.Text)).size() < n;
+    case M::EmptyNote: return p.Text.trimmedSize() < 5;
+    case M::ShortNote: return p.Text.trimmedSize() < n;
     default: return false; // 4 (the letter panel) and unknown modes are never scanned
     }
 }
@@ -321,10 +321,10 @@ SearchOutcome SearchEngine::substringSearch(const SearchRequest& request)
         const FoldedMatcher matcher(request.query);
         for (int j = 1; j <= last; ++j) {
             const PersonRecord& p = m_table.at(j);
-            const QString& value = field == FoldedCopy::Name ? p.Name
-                : field == FoldedCopy::Activity              ? p.Activity
-                                                             : p.Text;
-            if (matcher.occursIn(value))
+            const bool found = field == FoldedCopy::Text ? matcher.occursIn(p.Text)
+                : field == FoldedCopy::Name              ? matcher.occursIn(p.Name)
+                                                         : matcher.occursIn(p.Activity);
+            if (found)
                 out.found << j;
             if (j % 200 == 0)
                 m_progress.move(j);
