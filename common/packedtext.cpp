@@ -14,21 +14,23 @@ PackedText PackedText::fromCp1250(QByteArray bytes)
 
 void PackedText::assign(QStringView text)
 {
-    if (firstUnencodableCp1250(text) >= 0) {
-        m_wide = text.toString();
-        m_bytes = QByteArray();
-        return;
-    }
-    m_wide = QString();
     if (text.isEmpty()) {
         m_bytes = QByteArray();
+        m_wide = QString();
         return;
     }
+    // Encoded in one pass; a character the code page lacks keeps the text
+    // as it is.
     if (!m_bytes.isDetached() || m_bytes.capacity() < text.size())
         m_bytes = QByteArray(text.size(), Qt::Uninitialized);
     else
         m_bytes.resize(text.size());
-    encodeCp1250Into(m_bytes.data(), text);
+    if (encodeCp1250Into(m_bytes.data(), text)) {
+        m_wide = QString();
+        return;
+    }
+    m_wide = text.toString();
+    m_bytes = QByteArray();
 }
 
 QString PackedText::toString() const

@@ -445,16 +445,22 @@ std::optional<UnwritableValue> findUnwritableValue(const PersonRecord& r)
                 return UnwritableValue{0, k, UnwritableValue::Kind::FieldMarkLine, {}};
             continue;
         }
-        const QString& value = fieldOf(r, k);
-        const qsizetype bad = firstUnencodableCp1250(value);
-        if (bad >= 0)
-            return UnwritableValue{0, k, UnwritableValue::Kind::Character, value[bad]};
-        if (k == 7 && value.contains(u'\n'))
-            return UnwritableValue{0, k, UnwritableValue::Kind::MultiLineSex, {}};
-        // A ‡ at the start of a line after the first would open a field.
-        if (hasFieldMarkLine(QStringView(value)))
-            return UnwritableValue{0, k, UnwritableValue::Kind::FieldMarkLine, {}};
+        if (std::optional<UnwritableValue> bad = findUnwritableValue(k, fieldOf(r, k)))
+            return bad;
     }
+    return std::nullopt;
+}
+
+std::optional<UnwritableValue> findUnwritableValue(int k, QStringView value)
+{
+    const qsizetype bad = firstUnencodableCp1250(value);
+    if (bad >= 0)
+        return UnwritableValue{0, k, UnwritableValue::Kind::Character, value[bad]};
+    if (k == 7 && value.contains(u'\n'))
+        return UnwritableValue{0, k, UnwritableValue::Kind::MultiLineSex, {}};
+    // A ‡ at the start of a line after the first would open a field.
+    if (hasFieldMarkLine(value))
+        return UnwritableValue{0, k, UnwritableValue::Kind::FieldMarkLine, {}};
     return std::nullopt;
 }
 

@@ -71,9 +71,9 @@ std::optional<ReplacePlan> inputProblem(const ReplaceRequest& r)
 }
 
 // Why the new value of a person's field cannot be stored; empty when it can.
-QString refusalOf(const PersonRecord& person, ReplaceField field, const QString& value, bool markupMayChange)
+QString refusalOf(const PersonRecord& person, ReplaceField field, const QString& former, const QString& value,
+                  bool markupMayChange)
 {
-    const QString former = FindReplace::fieldOf(person, field);
     const auto name = [&person] { return trimBlanks(person.Name); };
     const auto who = [&name] {
         return QStringLiteral("Nahrazení nelze provést: u osoby „") + name() + QStringLiteral("“ ");
@@ -103,9 +103,12 @@ QString refusalOf(const PersonRecord& person, ReplaceField field, const QString&
     }
     // The shared guard of every writer, on the changed field alone: what
     // stood in the other fields before is no concern of the replacement.
-    PersonRecord changed;
-    FindReplace::setField(changed, field, value);
-    if (const std::optional<UnwritableValue> bad = findUnwritableValue(changed))
+    const int fileField = field == ReplaceField::Name ? 1
+        : field == ReplaceField::Activity             ? 2
+        : field == ReplaceField::BirthDate            ? 3
+        : field == ReplaceField::DeathDate            ? 4
+                                                      : 6;
+    if (const std::optional<UnwritableValue> bad = findUnwritableValue(fileField, value))
         return QStringLiteral("Nahrazení nelze provést: ") + unwritableValueText(*bad, person.Name) + u'.' + kUnchanged;
     return {};
 }
@@ -177,7 +180,8 @@ ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& re
         // A change of the leading or trailing blanks alone is no change.
         if (trimBlanks(QStringView(value)) == trimBlanks(QStringView(former)))
             continue;
-        if (const QString refusal = refusalOf(table.at(i), request.field, value, markupMayChange); !refusal.isEmpty()) {
+        if (const QString refusal = refusalOf(table.at(i), request.field, former, value, markupMayChange);
+            !refusal.isEmpty()) {
             ReplacePlan refused;
             refused.outcome = ReplacePlan::Outcome::Refused;
             refused.message = refusal;

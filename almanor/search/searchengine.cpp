@@ -255,7 +255,16 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
 
         const QString folded = FoldedCopy::fold(out.query);
         const std::optional<LooseQuery> looseQuery = loose ? std::optional<LooseQuery>(out.query) : std::nullopt;
+        // The dates of the calendar's searches lie apart from each other:
+        // ask for those of a person a few ahead.
+        const QString PersonRecord::*date = mode == SearchMode::BirthDate ? &PersonRecord::BirthDate
+            : mode == SearchMode::DeathDate                               ? &PersonRecord::DeathDate
+                                                                          : nullptr;
         for (int i = range.start; i <= range.end; ++i) {
+#if defined(__GNUC__)
+            if (date && i + 8 <= range.end)
+                __builtin_prefetch((m_table.at(i + 8).*date).constData());
+#endif
             if (looseQuery ? looseNameBegins(i, *looseQuery) : matches(mode, i, out.query, folded, parameter))
                 out.found << i;
             if (i % 200 == 0)
