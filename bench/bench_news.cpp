@@ -166,7 +166,7 @@ void BM_ConvertOld(benchmark::State& st)
         // the order the persons were entered (here: reversed).
         std::reverse(persons.begin(), persons.end());
         for (PersonRecord& p : persons)
-            p.Text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            p.Text = p.Text.toString().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         return oldFile(persons);
     }();
     synthetic::ProgramFolder folder;

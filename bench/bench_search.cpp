@@ -39,13 +39,20 @@ const QString kMissing = QStringLiteral("Zlatovlásek z Horní Dolní");
 void BM_RawScan(benchmark::State& st)
 {
     Services& s = loaded().app;
+    // The texts as strings: a plain case-sensitive scan of UTF-16.
+    static const QStringList texts = [&s] {
+        QStringList all;
+        for (int i = 1; i <= s.table().count(); ++i)
+            all << s.table().at(i).Text.toString();
+        return all;
+    }();
     qint64 chars = 0;
-    for (int i = 1; i <= s.table().count(); ++i)
-        chars += s.table().at(i).Text.size();
+    for (const QString& text : texts)
+        chars += text.size();
     for (auto _ : st) {
         int count = 0;
-        for (int i = 1; i <= s.table().count(); ++i)
-            if (s.table().at(i).Text.indexOf(kMissing) >= 0)
+        for (const QString& text : texts)
+            if (text.indexOf(kMissing) >= 0)
                 ++count;
         benchmark::DoNotOptimize(count);
         if (count != 0)

@@ -34,6 +34,7 @@ struct LineCursor {
     }
 };
 
+// The string of a field other than the text (6).
 QString* fieldOf(PersonRecord& r, int k)
 {
     switch (k) {
@@ -42,7 +43,6 @@ QString* fieldOf(PersonRecord& r, int k)
     case 3: return &r.BirthDate;
     case 4: return &r.DeathDate;
     case 5: return &r.PhotoFile;
-    case 6: return &r.Text;
     default: return &r.Sex;
     }
 }
@@ -137,6 +137,33 @@ void assignValue(QString& dst, QByteArrayView first, const MoreLines& more)
         *out++ = u'\r';
         *out++ = u'\n';
         decodeCp1250Into(out, line);
+        out += line.size();
+    }
+}
+
+// The same value as bytes, joined by CR LF (the file's bytes are already
+// the text's Windows-1250), in dst's own buffer when it fits.
+void assignBytes(QByteArray& dst, QByteArrayView first, const MoreLines& more)
+{
+    qsizetype size = first.size();
+    for (const QByteArrayView line : more)
+        size += 2 + line.size();
+    if (size == 0) {
+        dst = QByteArray();
+        return;
+    }
+    const qsizetype room = dst.capacity();
+    if (!dst.isDetached() || room < size || room > 2 * size + 64)
+        dst = QByteArray(size, Qt::Uninitialized);
+    else
+        dst.resize(size);
+    char* out = dst.data();
+    std::memcpy(out, first.data(), static_cast<size_t>(first.size()));
+    out += first.size();
+    for (const QByteArrayView line : more) {
+        *out++ = '\r';
+        *out++ = '\n';
+        std::memcpy(out, line.data(), static_cast<size_t>(line.size()));
         out += line.size();
     }
 }
@@ -255,7 +282,9 @@ PersonFileContent readRecords(QByteArrayView bytes, const ReadProgress& progress
                 ++damage.orphanLines;
             continue;
         }
-        if (k >= 1 && k <= 6 && (allValues || k == 5))
+        if (k == 6 && allValues)
+            assignBytes(current.Text.packedBuffer(), fieldFirst, more);
+        else if (k >= 1 && k <= 5 && (allValues || k == 5))
             assignValue(*fieldOf(current, k), fieldFirst, more);
         more.clear();
         k = k % 7 + 1;
@@ -279,12 +308,13 @@ PersonFileContent readRecords(QByteArrayView bytes, const ReadProgress& progress
         // few ahead (their first characters and the header before them).
         if (read + 3 < recycle.size()) {
             const PersonRecord& ahead = std::as_const(recycle)[read + 3];
-            for (const QString* v : {&ahead.Name, &ahead.Activity, &ahead.BirthDate, &ahead.DeathDate, &ahead.PhotoFile,
-                                     &ahead.Text, &ahead.Sex}) {
+            for (const QString* v :
+                 {&ahead.Name, &ahead.Activity, &ahead.BirthDate, &ahead.DeathDate, &ahead.PhotoFile, &ahead.Sex}) {
                 const char* at = reinterpret_cast<const char*>(v->constData());
                 __builtin_prefetch(at - 1, 1);
                 __builtin_prefetch(at, 1);
             }
+            __builtin_prefetch(ahead.Text.bytes().data() - 1, 1);
         }
 #endif
         if ((read + 1) % 200 == 0) {
@@ -380,22 +410,57 @@ QStringList PersonFileDamage::describe(int announced, int read) const
     return out;
 }
 
+namespace {
+
+// Whether a line of the value after the first begins with the field mark.
+bool hasFieldMarkLine(QStringView value)
+{
+    for (qsizetype at = value.indexOf(QChar(kFieldMarkChar)); at >= 0;
+         at = value.indexOf(QChar(kFieldMarkChar), at + 1))
+        if (at > 0 && value[at - 1] == u'\n')
+            return true;
+    return false;
+}
+
+bool hasFieldMarkLine(QByteArrayView value)
+{
+    for (qsizetype at = value.indexOf(kFieldMark); at >= 0; at = value.indexOf(kFieldMark, at + 1))
+        if (at > 0 && value[at - 1] == '\n')
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::optional<UnwritableValue> findUnwritableValue(const PersonRecord& r)
 {
     for (int k = 1; k <= 7; ++k) {
-        const QString& value = fieldOf(r, k);
-        const qsizetype bad = firstUnencodableCp1250(value);
-        if (bad >= 0)
-            return UnwritableValue{0, k, UnwritableValue::Kind::Character, value[bad]};
-        if (k == 7 && value.contains(u'\n'))
-            return UnwritableValue{0, k, UnwritableValue::Kind::MultiLineSex, {}};
-        // A ‡ at the start of a line after the first would open a field.
-        for (qsizetype at = value.indexOf(QChar(kFieldMarkChar)); at >= 0;
-             at = value.indexOf(QChar(kFieldMarkChar), at + 1)) {
-            if (at > 0 && value[at - 1] == u'\n')
+        if (k == 6) {
+            const PackedText& text = r.Text;
+            if (!text.isPacked()) {
+                const QStringView value = text.wide();
+                return UnwritableValue{0, k, UnwritableValue::Kind::Character, value[firstUnencodableCp1250(value)]};
+            }
+            if (hasFieldMarkLine(text.bytes()))
                 return UnwritableValue{0, k, UnwritableValue::Kind::FieldMarkLine, {}};
+            continue;
         }
+        if (std::optional<UnwritableValue> bad = findUnwritableValue(k, fieldOf(r, k)))
+            return bad;
     }
+    return std::nullopt;
+}
+
+std::optional<UnwritableValue> findUnwritableValue(int k, QStringView value)
+{
+    const qsizetype bad = firstUnencodableCp1250(value);
+    if (bad >= 0)
+        return UnwritableValue{0, k, UnwritableValue::Kind::Character, value[bad]};
+    if (k == 7 && value.contains(u'\n'))
+        return UnwritableValue{0, k, UnwritableValue::Kind::MultiLineSex, {}};
+    // A ‡ at the start of a line after the first would open a field.
+    if (hasFieldMarkLine(value))
+        return UnwritableValue{0, k, UnwritableValue::Kind::FieldMarkLine, {}};
     return std::nullopt;
 }
 
@@ -447,6 +512,16 @@ QString unwritableValueText(const UnwritableValue& v, const QString& name)
 
 namespace {
 
+QByteArrayView trimByteBlanks(QByteArrayView bytes)
+{
+    qsizetype b = 0, e = bytes.size();
+    while (b < e && bytes[b] == ' ')
+        ++b;
+    while (e > b && bytes[e - 1] == ' ')
+        --e;
+    return bytes.sliced(b, e - b);
+}
+
 void appendHeader(QByteArray& out, int count)
 {
     out.append(' ');
@@ -461,25 +536,41 @@ bool appendRecord(QByteArray& out, const PersonRecord& r)
 {
     // Room for the whole record first, then the bytes straight into it.
     std::array<QStringView, 7> values;
+    QByteArrayView textBytes;
+    const bool packed = r.Text.isPacked();
     qsizetype room = 7 * 3;
     for (int k = 1; k <= 7; ++k) {
-        values[k - 1] = trimBlanks(QStringView(fieldOf(r, k)));
+        if (k == 6 && packed) {
+            textBytes = trimByteBlanks(r.Text.bytes());
+            room += textBytes.size();
+            continue;
+        }
+        values[k - 1] = trimBlanks(k == 6 ? r.Text.wide() : QStringView(fieldOf(r, k)));
         room += values[k - 1].size();
     }
     const qsizetype start = out.size();
     out.resize(start + room);
     char* p = out.data() + start;
     bool all = true;
-    for (const QStringView value : values) {
+    for (int k = 1; k <= 7; ++k) {
         *p++ = kFieldMark;
-        all = encodeCp1250Into(p, value) && all;
+        qsizetype size = 0;
+        if (k == 6 && packed) {
+            size = textBytes.size();
+            if (size > 0)
+                std::memcpy(p, textBytes.data(), static_cast<size_t>(size));
+        } else {
+            const QStringView value = values[k - 1];
+            size = value.size();
+            all = encodeCp1250Into(p, value) && all;
+        }
         // A value of several lines, while it is in the cache: none of its
         // lines may begin with the field mark.
-        if (value.size() > 2 && std::memchr(p, '\n', static_cast<size_t>(value.size() - 1))) {
-            for (const char* c = p + 1; c < p + value.size(); ++c)
+        if (size > 2 && std::memchr(p, '\n', static_cast<size_t>(size - 1))) {
+            for (const char* c = p + 1; c < p + size; ++c)
                 all = all && !(c[0] == kFieldMark && c[-1] == '\n');
         }
-        p += value.size();
+        p += size;
         *p++ = '\r';
         *p++ = '\n';
     }

@@ -87,6 +87,8 @@ struct UnwritableValue {
 // The first value of persons [0, count) that a file cannot hold, if any.
 std::optional<UnwritableValue> findUnwritableValue(const PersonRecord* persons, int count);
 std::optional<UnwritableValue> findUnwritableValue(const PersonRecord& person);
+// The same for one value of field (1..7 in file order).
+std::optional<UnwritableValue> findUnwritableValue(int field, QStringView value);
 
 // The label of a field in file order (1..7), as the windows show it:
 // "Příjmení a jméno", ..., "Pohlaví".

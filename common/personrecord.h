@@ -5,13 +5,14 @@
 #include <optional>
 
 #include "common/czechdate.h"
+#include "common/packedtext.h"
 
 struct PersonRecord {
     QString Name;      // surname first, then first names
     QString BirthDate; // d.m.yyyy, a year alone, or empty
     QString DeathDate; // same forms; empty for a living person
     QString Activity;  // field of activity
-    QString Text;      // may hold CR LF and markup
+    PackedText Text;   // may hold CR LF and markup; kept in Windows-1250
     QString PhotoFile; // file name inside Pictures; empty when none
     QString Sex;       // "muz", "zena", anything else: unknown
 

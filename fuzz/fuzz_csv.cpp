@@ -17,9 +17,11 @@ void checkInput(const FuzzInput& input)
         const CsvParseResult again = parseCsv(csvRecord(fields));
         require(again.error.isEmpty() && again.records.size() == 1 && again.records.first() == fields);
         PersonRecord p;
-        QString* values[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text, &p.Sex};
+        QString text;
+        QString* values[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &text, &p.Sex};
         for (qsizetype k = 0; k < 7 && k < fields.size(); ++k)
             *values[k] = fields[k];
+        p.Text = text;
         // A value the guard lets through is written and read back whole.
         if (!findUnwritableValue(p)) {
             const PersonFileContent back = readPersonFile(writePersonFile(&p, 1));

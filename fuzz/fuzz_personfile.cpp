@@ -26,6 +26,7 @@ QList<PersonRecord> readPlainly(const QByteArray& bytes)
         return persons;
     const int wanted = qMin(readAnnouncedCount(lines.first()), kMaxPersons);
     PersonRecord current;
+    QString text; // the text of current, kept as a string while it is read
     QString* field = nullptr;
     int k = 0;
     for (qsizetype n = 1; n < lines.size() && persons.size() < wanted; ++n) {
@@ -34,13 +35,16 @@ QList<PersonRecord> readPlainly(const QByteArray& bytes)
             continue;
         if (line[0] == kFieldMark) {
             k = k % 7 + 1;
-            QString* const fields[] = {&current.Name,      &current.Activity, &current.BirthDate, &current.DeathDate,
-                                       &current.PhotoFile, &current.Text,     &current.Sex};
+            QString* const fields[] = {&current.Name,      &current.Activity,  &current.BirthDate,
+                                       &current.DeathDate, &current.PhotoFile, &text,
+                                       &current.Sex};
             field = fields[k - 1];
             *field = decodeCp1250(line.mid(1));
             if (k == 7) {
+                current.Text = text;
                 persons.append(current);
                 current = PersonRecord();
+                text.clear();
                 field = nullptr; // what follows the seventh field belongs to no field
             }
         } else if (field) {
@@ -67,8 +71,9 @@ void checkInput(const FuzzInput& input)
     for (qsizetype i = 0; i < plain.size(); ++i) {
         const PersonRecord& a = content.persons[i];
         require(a == plain[i]);
-        for (const QString* v : {&a.Name, &a.Activity, &a.BirthDate, &a.DeathDate, &a.PhotoFile, &a.Text, &a.Sex})
+        for (const QString* v : {&a.Name, &a.Activity, &a.BirthDate, &a.DeathDate, &a.PhotoFile, &a.Sex})
             require(v->utf16()[v->size()] == 0);
+        require(a.Text.bytes().data()[a.Text.size()] == 0);
     }
 
     const auto count = content.persons.size();

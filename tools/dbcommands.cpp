@@ -287,7 +287,8 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
             return 1;
         }
         PersonRecord p;
-        QString* fields[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text, &p.Sex};
+        QString text;
+        QString* fields[] = {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &text, &p.Sex};
         for (int k = 0; k < 7; ++k) {
             // Line breaks are CR LF in the database file. A lone LF becomes
             // one; a lone CR is no line break there and stays as it is.
@@ -301,6 +302,7 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
             }
             *fields[k] = value;
         }
+        p.Text = text;
         // The same guard as every writer of the program.
         if (const std::optional<UnwritableValue> bad = findUnwritableValue(p)) {
             err << "Řádek " << csv.lineOfRecord[r]

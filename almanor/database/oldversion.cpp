@@ -167,8 +167,12 @@ OldConversion convertOldPersons(QByteArrayView bytes)
     // is told how many persons lost some.
     for (PersonRecord& p : persons) {
         bool dropped = false;
-        for (QString* value : {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile, &p.Text})
+        for (QString* value : {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile})
             dropped = dropEmptyLines(*value) || dropped;
+        if (QString text = p.Text; dropEmptyLines(text)) {
+            p.Text = text;
+            dropped = true;
+        }
         c.textsWithEmptyLines += dropped;
     }
 

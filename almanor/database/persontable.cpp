@@ -90,6 +90,15 @@ void PersonTable::replaceField(QString PersonRecord::*field, const QList<int>& p
     announce(Change::FieldReplaced, 0);
 }
 
+void PersonTable::replaceField(PackedText PersonRecord::*field, const QList<int>& positions, const QStringList& values)
+{
+    for (qsizetype k = 0; k < positions.size() && k < values.size(); ++k)
+        if (contains(positions[k]))
+            m_records[positions[k] - 1].*field = values[k];
+    ++m_version;
+    announce(Change::FieldReplaced, 0);
+}
+
 PersonRecord PersonTable::remove(int pos)
 {
     if (!contains(pos))

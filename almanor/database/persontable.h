@@ -69,6 +69,7 @@ public:
     // One field of many persons: values[k] into that field of the person at
     // positions[k]. Announced once.
     void replaceField(QString PersonRecord::*field, const QList<int>& positions, const QStringList& values);
+    void replaceField(PackedText PersonRecord::*field, const QList<int>& positions, const QStringList& values);
     // Removes the person at pos and gives it back; the persons after it move
     // up one. An empty record, changing nothing, for a position outside 1..count.
     PersonRecord remove(int pos);

@@ -1,8 +1,10 @@
 #include "editing/findreplace.h"
 
+#include <QByteArrayMatcher>
 #include <QStringMatcher>
 #include <optional>
 
+#include "common/cp1250.h"
 #include "common/czechdate.h"
 #include "common/personfile.h"
 #include "common/personrecord.h"
@@ -69,9 +71,9 @@ std::optional<ReplacePlan> inputProblem(const ReplaceRequest& r)
 }
 
 // Why the new value of a person's field cannot be stored; empty when it can.
-QString refusalOf(const PersonRecord& person, ReplaceField field, const QString& value, bool markupMayChange)
+QString refusalOf(const PersonRecord& person, ReplaceField field, const QString& former, const QString& value,
+                  bool markupMayChange)
 {
-    const QString& former = FindReplace::fieldOf(person, field);
     const auto name = [&person] { return trimBlanks(person.Name); };
     const auto who = [&name] {
         return QStringLiteral("Nahrazení nelze provést: u osoby „") + name() + QStringLiteral("“ ");
@@ -101,9 +103,12 @@ QString refusalOf(const PersonRecord& person, ReplaceField field, const QString&
     }
     // The shared guard of every writer, on the changed field alone: what
     // stood in the other fields before is no concern of the replacement.
-    PersonRecord changed;
-    FindReplace::fieldOf(changed, field) = value;
-    if (const std::optional<UnwritableValue> bad = findUnwritableValue(changed))
+    const int fileField = field == ReplaceField::Name ? 1
+        : field == ReplaceField::Activity             ? 2
+        : field == ReplaceField::BirthDate            ? 3
+        : field == ReplaceField::DeathDate            ? 4
+                                                      : 6;
+    if (const std::optional<UnwritableValue> bad = findUnwritableValue(fileField, value))
         return QStringLiteral("Nahrazení nelze provést: ") + unwritableValueText(*bad, person.Name) + u'.' + kUnchanged;
     return {};
 }
@@ -115,26 +120,34 @@ FindReplace::FindReplace(const EditorServices& services)
 {
 }
 
-QString PersonRecord::*FindReplace::memberOf(ReplaceField field)
+namespace {
+
+// The string of a field other than the text.
+QString PersonRecord::*memberOf(ReplaceField field)
 {
     switch (field) {
     case ReplaceField::Activity: return &PersonRecord::Activity;
     case ReplaceField::BirthDate: return &PersonRecord::BirthDate;
     case ReplaceField::DeathDate: return &PersonRecord::DeathDate;
-    case ReplaceField::Text: return &PersonRecord::Text;
+    case ReplaceField::Text:
     case ReplaceField::Name: break;
     }
     return &PersonRecord::Name;
 }
 
-QString& FindReplace::fieldOf(PersonRecord& p, ReplaceField field)
+} // namespace
+
+QString FindReplace::fieldOf(const PersonRecord& p, ReplaceField field)
 {
-    return p.*memberOf(field);
+    return field == ReplaceField::Text ? p.Text.toString() : p.*memberOf(field);
 }
 
-const QString& FindReplace::fieldOf(const PersonRecord& p, ReplaceField field)
+void FindReplace::setField(PersonRecord& p, ReplaceField field, const QString& value)
 {
-    return fieldOf(const_cast<PersonRecord&>(p), field);
+    if (field == ReplaceField::Text)
+        p.Text = value;
+    else
+        p.*memberOf(field) = value;
 }
 
 ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& request)
@@ -147,9 +160,17 @@ ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& re
     // Where neither text holds a markup character, the markup characters of
     // every text stay the same, in the same order: no link or bold can break.
     const bool markupMayChange = hasMarkupChar(request.find) || hasMarkupChar(with);
+    // Texts kept in Windows-1250 are searched as bytes: a text the code page
+    // holds cannot hold a find text it lacks.
+    const bool inText = request.field == ReplaceField::Text;
+    const bool findPacks = firstUnencodableCp1250(request.find) < 0;
+    const QByteArrayMatcher bytesMatcher(findPacks ? encodeCp1250(request.find) : QByteArray());
     const int last = table.count();
     for (int i = 1; i <= last; ++i) {
-        const QString& former = fieldOf(table.at(i), request.field);
+        const PackedText& text = table.at(i).Text;
+        if (inText && text.isPacked() && (!findPacks || bytesMatcher.indexIn(text.bytes()) < 0))
+            continue;
+        const QString former = fieldOf(table.at(i), request.field);
         if (matcher.indexIn(former) < 0)
             continue;
         // QString::replace goes from left to right and never looks into
@@ -159,7 +180,8 @@ ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& re
         // A change of the leading or trailing blanks alone is no change.
         if (trimBlanks(QStringView(value)) == trimBlanks(QStringView(former)))
             continue;
-        if (const QString refusal = refusalOf(table.at(i), request.field, value, markupMayChange); !refusal.isEmpty()) {
+        if (const QString refusal = refusalOf(table.at(i), request.field, former, value, markupMayChange);
+            !refusal.isEmpty()) {
             ReplacePlan refused;
             refused.outcome = ReplacePlan::Outcome::Refused;
             refused.message = refusal;
@@ -183,7 +205,10 @@ int FindReplace::apply(const EditorServices& s, ReplaceField field, const Replac
 {
     if (plan.outcome != ReplacePlan::Outcome::Ready)
         return 0;
-    s.table.replaceField(memberOf(field), plan.positions, plan.values);
+    if (field == ReplaceField::Text)
+        s.table.replaceField(&PersonRecord::Text, plan.positions, plan.values);
+    else
+        s.table.replaceField(memberOf(field), plan.positions, plan.values);
     DatabaseSession& session = s.session;
     Navigation& navigation = s.navigation;
     session.markChanged();

@@ -58,9 +58,8 @@ public:
     static int apply(const EditorServices& services, ReplaceField field, const ReplacePlan& plan);
 
     // The field a request works on, of a person.
-    static QString PersonRecord::*memberOf(ReplaceField field);
-    static QString& fieldOf(PersonRecord& person, ReplaceField field);
-    static const QString& fieldOf(const PersonRecord& person, ReplaceField field);
+    static QString fieldOf(const PersonRecord& person, ReplaceField field);
+    static void setField(PersonRecord& person, ReplaceField field, const QString& value);
 
     // "&OK" of the window: the checks with their messages, the question,
     // the replacement and the save question.

@@ -15,9 +15,27 @@ const QString& FoldedCopy::sourceOf(const PersonTable& table, int pos, Field f)
     case Activity:
     case LooseActivity: return p.Activity;
     case Text:
-    case LooseText: return p.Text;
+    case LooseText: break; // looseTextField
     }
     return p.Name;
+}
+
+const QString& FoldedCopy::looseTextField(const PersonTable& table, int pos)
+{
+    const auto at = static_cast<size_t>(pos);
+    if (m_looseTextSources.size() <= at || !m_looseTextSources[at].sharesDataWith(table.at(pos).Text))
+        foldLooseText(table, pos);
+    return m_slots[LooseText][at].folded;
+}
+
+void FoldedCopy::foldLooseText(const PersonTable& table, int pos)
+{
+    const auto at = static_cast<size_t>(pos);
+    if (m_looseTextSources.size() < m_slots[LooseText].size())
+        m_looseTextSources.resize(m_slots[LooseText].size());
+    const PackedText& text = table.at(pos).Text;
+    m_looseTextSources[at] = text;
+    m_slots[LooseText][at].folded = looseFold(text.toString());
 }
 
 namespace {
@@ -155,6 +173,8 @@ void FoldedCopy::rebuild(const PersonTable& table)
         column.clear();
         column.shrink_to_fit();
     }
+    m_looseTextSources.clear();
+    m_looseTextSources.shrink_to_fit();
     reserve(count);
 }
 
@@ -181,10 +201,13 @@ void FoldedCopy::refresh(const PersonTable& table, int pos)
     if (pos < 0 || pos > table.count())
         return;
     reserve(pos);
-    for (int f = 0; f < kFields; ++f)
-        if (inUse(f))
+    for (int f = 0; f < kFields; ++f) {
+        if (f == LooseText && inUse(f))
+            foldLooseText(table, pos);
+        else if (inUse(f))
             assign(m_slots[f][static_cast<size_t>(pos)], sourceOf(table, pos, static_cast<Field>(f)),
                    static_cast<Field>(f));
+    }
 }
 
 void FoldedCopy::clear()
@@ -193,6 +216,8 @@ void FoldedCopy::clear()
         column.clear();
         column.shrink_to_fit();
     }
+    m_looseTextSources.clear();
+    m_looseTextSources.shrink_to_fit();
 }
 
 void FoldedCopy::remove(int pos)
@@ -200,4 +225,6 @@ void FoldedCopy::remove(int pos)
     for (auto& column : m_slots)
         if (pos >= 0 && static_cast<size_t>(pos) < column.size())
             column.erase(column.begin() + pos);
+    if (pos >= 0 && static_cast<size_t>(pos) < m_looseTextSources.size())
+        m_looseTextSources.erase(m_looseTextSources.begin() + pos);
 }

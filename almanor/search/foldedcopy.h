@@ -19,6 +19,8 @@
 #include <array>
 #include <vector>
 
+#include "common/packedtext.h"
+
 class PersonTable;
 struct PersonRecord;
 
@@ -50,6 +52,8 @@ public:
     // for a loose field, the room reserveLoose made).
     const QString& field(const PersonTable& table, int pos, Field f)
     {
+        if (f == LooseText)
+            return looseTextField(table, pos);
         Slot& s = m_slots[f][static_cast<size_t>(pos)];
         const QString& source = sourceOf(table, pos, f);
         if (s.source.constData() != source.constData() || s.source.size() != source.size())
@@ -84,10 +88,16 @@ private:
     };
     static const QString& sourceOf(const PersonTable& table, int pos, Field f);
     static void assign(Slot& s, const QString& source, Field f);
+    // The loose text: its source is the person's text, kept in Windows-1250.
+    const QString& looseTextField(const PersonTable& table, int pos);
+    void foldLooseText(const PersonTable& table, int pos);
     // The columns that hold folded fields: the names and, once reserved, the
     // loose fields.
     bool inUse(int column) const { return column == Name || (m_looseReserved && column >= LooseName); }
 
     std::array<std::vector<Slot>, kFields> m_slots;
+    // The texts as the loose column folded them last, sharing their data
+    // (the column's slots keep no source of their own).
+    std::vector<PackedText> m_looseTextSources;
     bool m_looseReserved = false;
 };

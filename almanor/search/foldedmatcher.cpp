@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "common/cp1250.h"
 #include "search/foldedcopy.h"
 
 #if defined(__SSE2__)
@@ -24,6 +25,40 @@ const FoldTable& foldTable()
 {
     static const FoldTable table;
     return table;
+}
+
+// The folded form of every Windows-1250 byte.
+struct ByteFoldTable {
+    std::array<char16_t, 256> map{};
+    ByteFoldTable()
+    {
+        for (size_t b = 0; b < map.size(); ++b)
+            map[b] = FoldedCopy::foldChar(cp1250ToUnicode(static_cast<unsigned char>(b)));
+    }
+};
+
+const ByteFoldTable& byteFoldTable()
+{
+    static const ByteFoldTable table;
+    return table;
+}
+
+// The bytes that fold to folded (unused places repeat the first one): their
+// number, which may be more than fit.
+size_t unfoldedBytes(char16_t folded, std::array<unsigned char, 4>& forms)
+{
+    const auto& map = byteFoldTable().map;
+    size_t count = 0;
+    for (size_t b = 0; b < map.size(); ++b) {
+        if (map[b] != folded)
+            continue;
+        if (count < forms.size())
+            forms[count] = static_cast<unsigned char>(b);
+        ++count;
+    }
+    for (size_t k = count; k < forms.size(); ++k)
+        forms[k] = forms[0];
+    return count;
 }
 
 // The units that fold to folded; false when there are more than fit.
@@ -55,6 +90,64 @@ FoldedMatcher::FoldedMatcher(const QString& query)
     const char16_t first = m_folded.front().unicode();
     const char16_t last = m_folded.back().unicode();
     m_vector = unfoldedForms(first, m_first) && unfoldedForms(last, m_last);
+    const size_t firstBytes = unfoldedBytes(first, m_firstBytes);
+    const size_t lastBytes = unfoldedBytes(last, m_lastBytes);
+    if (firstBytes == 0 || lastBytes == 0)
+        m_byteScan = ByteScan::Never;
+    else if (firstBytes <= m_firstBytes.size() && lastBytes <= m_lastBytes.size())
+        m_byteScan = ByteScan::Vector;
+}
+
+bool FoldedMatcher::matchesAtBytes(const unsigned char* at) const
+{
+    const auto& map = byteFoldTable().map;
+    const char16_t* needle = reinterpret_cast<const char16_t*>(m_folded.constData());
+    for (qsizetype k = 0; k < m_folded.size(); ++k)
+        if (map[at[k]] != needle[k])
+            return false;
+    return true;
+}
+
+bool FoldedMatcher::occursInBytes(QByteArrayView bytes) const
+{
+    const qsizetype m = m_folded.size();
+    if (m == 0)
+        return true;
+    const qsizetype n = bytes.size();
+    if (n < m || m_byteScan == ByteScan::Never)
+        return false;
+    const auto* t = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype lastStart = n - m;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    if (m_byteScan == ByteScan::Vector) {
+        const auto splat = [](unsigned char b) { return _mm_set1_epi8(static_cast<char>(b)); };
+        const __m128i f0 = splat(m_firstBytes[0]), f1 = splat(m_firstBytes[1]);
+        const __m128i f2 = splat(m_firstBytes[2]), f3 = splat(m_firstBytes[3]);
+        const __m128i l0 = splat(m_lastBytes[0]), l1 = splat(m_lastBytes[1]);
+        const __m128i l2 = splat(m_lastBytes[2]), l3 = splat(m_lastBytes[3]);
+        for (; i + 16 <= lastStart + 1; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + m - 1));
+            const __m128i firstFits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, f0), _mm_cmpeq_epi8(a, f1)),
+                                                   _mm_or_si128(_mm_cmpeq_epi8(a, f2), _mm_cmpeq_epi8(a, f3)));
+            const __m128i lastFits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, l0), _mm_cmpeq_epi8(b, l1)),
+                                                  _mm_or_si128(_mm_cmpeq_epi8(b, l2), _mm_cmpeq_epi8(b, l3)));
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(firstFits, lastFits)));
+            while (mask != 0) {
+                if (matchesAtBytes(t + i + std::countr_zero(mask)))
+                    return true;
+                mask &= mask - 1;
+            }
+        }
+    }
+#endif
+    const auto& map = byteFoldTable().map;
+    const char16_t first = m_folded.front().unicode();
+    for (; i <= lastStart; ++i)
+        if (map[t[i]] == first && matchesAtBytes(t + i))
+            return true;
+    return false;
 }
 
 bool FoldedMatcher::matchesAt(const char16_t* at) const

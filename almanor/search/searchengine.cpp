@@ -203,8 +203,8 @@ bool SearchEngine::matches(SearchMode mode, int pos, const QString& query, const
         const auto born = birthYear(trimBlanks(QStringView(p.BirthDate)));
         return born && today().year - *born > 100;
     }
-    case M::EmptyNote: return trimBlanks(QStringView(p.Text)).size() < 5;
-    case M::ShortNote: return trimBlanks(QStringView(p.Text)).size() < n;
+    case M::EmptyNote: return p.Text.trimmedSize() < 5;
+    case M::ShortNote: return p.Text.trimmedSize() < n;
     default: return false; // 4 (the letter panel) and unknown modes are never scanned
     }
 }
@@ -255,7 +255,16 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
 
         const QString folded = FoldedCopy::fold(out.query);
         const std::optional<LooseQuery> looseQuery = loose ? std::optional<LooseQuery>(out.query) : std::nullopt;
+        // The dates of the calendar's searches lie apart from each other:
+        // ask for those of a person a few ahead.
+        const QString PersonRecord::*date = mode == SearchMode::BirthDate ? &PersonRecord::BirthDate
+            : mode == SearchMode::DeathDate                               ? &PersonRecord::DeathDate
+                                                                          : nullptr;
         for (int i = range.start; i <= range.end; ++i) {
+#if defined(__GNUC__)
+            if (date && i + 8 <= range.end)
+                __builtin_prefetch((m_table.at(i + 8).*date).constData());
+#endif
             if (looseQuery ? looseNameBegins(i, *looseQuery) : matches(mode, i, out.query, folded, parameter))
                 out.found << i;
             if (i % 200 == 0)
@@ -321,10 +330,10 @@ SearchOutcome SearchEngine::substringSearch(const SearchRequest& request)
         const FoldedMatcher matcher(request.query);
         for (int j = 1; j <= last; ++j) {
             const PersonRecord& p = m_table.at(j);
-            const QString& value = field == FoldedCopy::Name ? p.Name
-                : field == FoldedCopy::Activity              ? p.Activity
-                                                             : p.Text;
-            if (matcher.occursIn(value))
+            const bool found = field == FoldedCopy::Text ? matcher.occursIn(p.Text)
+                : field == FoldedCopy::Name              ? matcher.occursIn(p.Name)
+                                                         : matcher.occursIn(p.Activity);
+            if (found)
                 out.found << j;
             if (j % 200 == 0)
                 m_progress.move(j);

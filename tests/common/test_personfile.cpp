@@ -247,9 +247,11 @@ private Q_SLOTS:
         QCOMPARE(c.persons.size(), 2);
 
         // Every value ends in a zero, as a string's characters always do.
-        for (const PersonRecord& r : c.persons)
-            for (const QString* v : {&r.Name, &r.Activity, &r.BirthDate, &r.DeathDate, &r.PhotoFile, &r.Text, &r.Sex})
+        for (const PersonRecord& r : c.persons) {
+            for (const QString* v : {&r.Name, &r.Activity, &r.BirthDate, &r.DeathDate, &r.PhotoFile, &r.Sex})
                 QCOMPARE(v->utf16()[v->size()], u'\0');
+            QCOMPARE(r.Text.bytes().data()[r.Text.size()], '\0');
+        }
 
         // Changing one value leaves the others, and copies, as they were.
         PersonRecord& r = c.persons[0];
@@ -322,7 +324,7 @@ private Q_SLOTS:
             QCOMPARE(out.PhotoFile, in.PhotoFile);
             QCOMPARE(out.Text, trimBlanks(in.Text));
             QCOMPARE(out.Sex, in.Sex);
-            QCOMPARE(out.Text.utf16()[out.Text.size()], u'\0');
+            QCOMPARE(out.Text.bytes().data()[out.Text.size()], '\0');
             photos += in.hasPhoto() ? 1 : 0;
         }
         QCOMPARE(c.photoCount, photos);

@@ -274,9 +274,12 @@ private Q_SLOTS:
         QVERIFY(f.load());
         const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
         QString PersonRecord::*fields[] = {&PersonRecord::Name,      &PersonRecord::Activity,  &PersonRecord::BirthDate,
-                                           &PersonRecord::DeathDate, &PersonRecord::PhotoFile, &PersonRecord::Text,
+                                           &PersonRecord::DeathDate, &PersonRecord::PhotoFile, nullptr,
                                            &PersonRecord::Sex};
-        setPersonField(f.table, 1, fields[field - 1], value);
+        if (field == 6)
+            setPersonField(f.table, 1, &PersonRecord::Text, value);
+        else
+            setPersonField(f.table, 1, fields[field - 1], value);
         f.session.markChanged();
         QVERIFY(!f.session.save());
         QVERIFY2(f.env.dialogs.last().text.contains(told), qPrintable(f.env.dialogs.last().text));

@@ -135,7 +135,7 @@ void TestFindReplace::eachField()
     QCOMPARE(field(f.table.at(at), r.field), value);
     // The other fields stay as they were.
     PersonRecord expected = untouched;
-    FindReplace::fieldOf(expected, r.field) = value;
+    FindReplace::setField(expected, r.field, value);
     QCOMPARE(f.table.at(at), expected);
 }
 

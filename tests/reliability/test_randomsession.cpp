@@ -172,7 +172,7 @@ struct Session : ServicesFixture {
         r.with = back ? one : other;
         const ReplacePlan plan = FindReplace::plan(table, r);
         QList<PersonRecord>& m = memory[active()];
-        QString& (*field)(PersonRecord&, ReplaceField) = &FindReplace::fieldOf;
+        const auto field = &FindReplace::fieldOf;
         const bool found =
             std::any_of(m.begin(), m.end(), [&](PersonRecord& p) { return field(p, r.field).contains(r.find); });
         QCOMPARE(plan.outcome == ReplacePlan::Outcome::Ready, found);
@@ -180,7 +180,7 @@ struct Session : ServicesFixture {
             return;
         QCOMPARE(FindReplace::apply(app.editing(), r.field, plan), static_cast<int>(plan.positions.size()));
         for (PersonRecord& p : m)
-            field(p, r.field).replace(r.find, r.with);
+            FindReplace::setField(p, r.field, field(p, r.field).replace(r.find, r.with));
         changed = true;
     }
 
@@ -273,7 +273,7 @@ struct Session : ServicesFixture {
                 ++count;
                 (db ? newSvet : newCsr)++;
                 world += db;
-                for (const QString& v : {p.Name, p.Activity, p.BirthDate, p.DeathDate, p.Text, p.Sex,
+                for (const QString& v : {p.Name, p.Activity, p.BirthDate, p.DeathDate, p.Text.toString(), p.Sex,
                                          db ? QStringLiteral("svet") : QStringLiteral("csr")})
                     body += '\x87' + encodeCp1250(v) + "\r\n";
             }

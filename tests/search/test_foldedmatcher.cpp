@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "common/cp1250.h"
+#include "common/packedtext.h"
 #include "search/foldedcopy.h"
 #include "search/foldedmatcher.h"
 
@@ -43,6 +44,9 @@ private slots:
                                               << "q" << true;
         QTest::newRow("first and last fit, middle not") << "pxxxa pyyya"
                                                         << "praha" << false;
+        QTest::newRow("across sixteen characters") << "0123456789abcdePRAHAxyz"
+                                                   << "praha" << true;
+        QTest::newRow("a query character outside the code page") << "Praha a Brno" << QStringLiteral("a 漢") << false;
         QTest::newRow("kelvin sign") << QStringLiteral("20 K") << "20 k" << true;
         QTest::newRow("long s") << QStringLiteral("ſe") << "SE" << true;
         QTest::newRow("micro sign") << QStringLiteral("5 µm") << QStringLiteral("5 Μm") << true;
@@ -61,6 +65,8 @@ private slots:
         QFETCH(QString, query);
         QFETCH(bool, found);
         QCOMPARE(FoldedMatcher(query).occursIn(text), found);
+        // The same text kept in Windows-1250, scanned as bytes.
+        QCOMPARE(FoldedMatcher(query).occursIn(PackedText(text)), found);
         QCOMPARE(FoldedCopy::fold(text).contains(FoldedCopy::fold(query)), found);
     }
 
@@ -91,6 +97,8 @@ private slots:
             }
             const bool expected = FoldedCopy::fold(text).contains(FoldedCopy::fold(query));
             QVERIFY2(FoldedMatcher(query).occursIn(text) == expected, qPrintable(text + QStringLiteral(" / ") + query));
+            QVERIFY2(FoldedMatcher(query).occursIn(PackedText(text)) == expected,
+                     qPrintable(text + QStringLiteral(" / ") + query));
             (expected ? found : missed)++;
         }
         QVERIFY(found > 1000);

@@ -64,7 +64,8 @@ inline QByteArray newsFile(const QList<NewsEntry>& entries, const NewsHeader& h 
     out += ' ' + QByteArray::number(h.newSvet) + "\r\n";
     for (const NewsEntry& e : entries) {
         const PersonRecord& p = e.person;
-        for (const QString* v : {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.Text, &p.Sex, &e.key})
+        const QString text = p.Text;
+        for (const QString* v : {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &text, &p.Sex, &e.key})
             out += '\x87' + encodeCp1250(*v) + "\r\n";
     }
     return out;

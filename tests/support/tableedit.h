@@ -7,7 +7,8 @@
 #include "common/personrecord.h"
 #include "database/persontable.h"
 
-inline void setPersonField(PersonTable& table, int pos, QString PersonRecord::*field, const QString& value)
+template <typename Value>
+inline void setPersonField(PersonTable& table, int pos, Value PersonRecord::*field, const QString& value)
 {
     PersonRecord p = table.at(pos);
     p.*field = value;
