@@ -30,7 +30,7 @@ bool tableIsSorted(const Services& s)
     if (s.table().count() != synthetic::kPersons)
         return false;
     for (int i = 1; i < s.table().count(); ++i)
-        if (NameOrder(s.table().at(i).Name, s.table().at(i + 1).Name) > 0)
+        if (nameOrder(s.table().at(i).Name, s.table().at(i + 1).Name) > 0)
             return false;
     return true;
 }
@@ -324,7 +324,7 @@ void BM_BuildLetterIndex(benchmark::State& st)
 {
     static LoadedState s;
     for (auto _ : st) {
-        LetterIndexTable index = BuildLetterIndex(s.app.table());
+        LetterIndexTable index = buildLetterIndex(s.app.table());
         benchmark::DoNotOptimize(index);
     }
     st.counters["persons"] = s.app.table().count();

@@ -28,7 +28,7 @@ void BM_StorePerson(benchmark::State& st)
         const PersonRecord& p = s.app.table().at(pos);
         s.app.navigation().setShownFields(p.Name.trimmed(), p.BirthDate.trimmed());
     });
-    editor.AskDuplicate = [](int) { return DuplicateAnswer::Add; };
+    editor.askDuplicate = [](int) { return DuplicateAnswer::Add; };
     EditorFields fields = editor.openingFields();
     const QString name = fields.name;
     bool moved = false;

@@ -123,7 +123,7 @@ void BM_ImportNews(benchmark::State& st)
         similar = 0;
         dialogs.requests.clear();
         st.ResumeTiming();
-        result = ImportNews(app.news(), windows);
+        result = importNews(app.news(), windows);
     }
     app.session().setActiveDatabase(PersonDatabase::csr);
     const bool loaded = app.session().load(app.session().activeFilePath());
@@ -147,12 +147,12 @@ void BM_MergeNews(benchmark::State& st)
         st.PauseTiming();
         s.app.session().load(s.folder.csrPath());
         st.ResumeTiming();
-        report = KontrolujNovinky(s.app.table(), s.app.session(), news,
-                                  [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Skip; });
+        report = checkForNews(s.app.table(), s.app.session(), news,
+                              [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Skip; });
     }
     if (report.added != c.added || report.corrected != c.corrections)
         st.SkipWithError("the merge went wrong");
-    st.counters["news"] = news.NewsCount();
+    st.counters["news"] = news.newsCount();
 }
 BENCHMARK(BM_MergeNews)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -180,7 +180,7 @@ void BM_ConvertOld(benchmark::State& st)
         writeFile(oldPath, old);
         QFile::remove(convertedOldName(oldPath)); // the last round's, kept otherwise
         st.ResumeTiming();
-        converted = ConvertOldData(app.session(), app.dialogs(), oldPath, folder.csrPath());
+        converted = convertOldData(app.session(), app.dialogs(), oldPath, folder.csrPath());
     }
     QFile f(folder.csrPath());
     const PersonFileContent written = f.open(QIODevice::ReadOnly) ? readPersonFile(f.readAll()) : PersonFileContent();

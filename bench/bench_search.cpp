@@ -87,7 +87,7 @@ void BM_NameSuggestions(benchmark::State& st)
     const QString text = QStringLiteral("NOVÁKOVÁ JANA").left(static_cast<int>(st.range(0)));
     qsizetype lines = 0;
     for (auto _ : st) {
-        const auto list = engine.NameSuggestions(text);
+        const auto list = engine.nameSuggestions(text);
         lines = list ? list->size() : 0;
         benchmark::DoNotOptimize(lines);
     }
@@ -104,10 +104,10 @@ void BM_NameSuggestionsLoose(benchmark::State& st)
     static const QStringList texts = {QStringLiteral("N"), QStringLiteral("NOV"), QStringLiteral("NOVAKOVA J"),
                                       QStringLiteral("JANA NOVAK"), QStringLiteral("ZZZ")};
     const QString text = texts[static_cast<int>(st.range(0))];
-    engine.NameSuggestions(text, NameRule::Loose); // the loose names folded once, as at idle after a load
+    engine.nameSuggestions(text, NameRule::Loose); // the loose names folded once, as at idle after a load
     qsizetype lines = 0;
     for (auto _ : st) {
-        const auto list = engine.NameSuggestions(text, NameRule::Loose);
+        const auto list = engine.nameSuggestions(text, NameRule::Loose);
         lines = list ? list->size() : 0;
         benchmark::DoNotOptimize(lines);
     }

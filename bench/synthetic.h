@@ -11,7 +11,7 @@
 // ¶bold¶ passages, {visible|target} links whose targets are names of other
 // persons of the same database, and for about a third a second paragraph
 // (CR LF, so the file has continuation lines). The persons stand in name
-// order (NameOrder); equal names keep the order in which they were made.
+// order (nameOrder); equal names keep the order in which they were made.
 //
 // Typical use in a benchmark:
 //

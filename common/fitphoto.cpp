@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-QSizeF FitPhotoSize(QSizeF natural, double maxWidth, double maxHeight)
+QSizeF fitPhotoSize(QSizeF natural, double maxWidth, double maxHeight)
 {
     const double w = natural.width();
     const double h = natural.height();
@@ -18,11 +18,11 @@ QSizeF FitPhotoSize(QSizeF natural, double maxWidth, double maxHeight)
     return {w / ratio, h / ratio};
 }
 
-void FitPhoto(QLabel* box, const QImage& photo, int maxWidth, int maxHeight)
+void fitPhoto(QLabel* box, const QImage& photo, int maxWidth, int maxHeight)
 {
     box->setEnabled(false);
     const QSizeF natural(pixelsToTwips(photo.width()), pixelsToTwips(photo.height()));
-    const QSizeF fitted = FitPhotoSize(natural, maxWidth, maxHeight);
+    const QSizeF fitted = fitPhotoSize(natural, maxWidth, maxHeight);
     const QSize pixels(qMax(1, twipsToPixels(fitted.width())), qMax(1, twipsToPixels(fitted.height())));
     box->resize(pixels);
     box->setScaledContents(true);

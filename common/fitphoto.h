@@ -13,8 +13,8 @@ class QImage;
 // maxWidth x maxHeight. A portrait or square photo is scaled by its height,
 // a landscape one by its width unless that leaves it too high. The width of
 // a portrait or square photo is not limited.
-QSizeF FitPhotoSize(QSizeF natural, double maxWidth, double maxHeight);
+QSizeF fitPhotoSize(QSizeF natural, double maxWidth, double maxHeight);
 
 // Resizes the box to the fitted size of the photo and shows the photo
 // stretched over the whole box. maxWidth and maxHeight in twips.
-void FitPhoto(QLabel* box, const QImage& photo, int maxWidth, int maxHeight);
+void fitPhoto(QLabel* box, const QImage& photo, int maxWidth, int maxHeight);

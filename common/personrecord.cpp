@@ -7,7 +7,7 @@ bool PersonRecord::hasPhoto() const
     return !trimBlanks(QStringView(PhotoFile)).isEmpty();
 }
 
-PersonAgeResult PersonAge(const QString& birthDate, const QString& deathDate, const CzechDate& today)
+PersonAgeResult personAge(const QString& birthDate, const QString& deathDate, const CzechDate& today)
 {
     PersonAgeResult result;
     const QStringView birth = trimBlanks(QStringView(birthDate));

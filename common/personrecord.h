@@ -29,5 +29,5 @@ struct PersonAgeResult {
 // Whole years of 365.25 days from birth to death (or to today for the living).
 // A date of fewer than 8 characters gives no age; an unreadable date counts as
 // 0 days, and an age outside 1..149 is not plausible.
-PersonAgeResult PersonAge(const QString& birthDate, const QString& deathDate,
+PersonAgeResult personAge(const QString& birthDate, const QString& deathDate,
                           const CzechDate& today = CzechDate::today());

@@ -5,15 +5,15 @@
 #include "common/personrecord.h"
 #include "common/textutil.h"
 
-QString AgeText(const PersonRecord& person, const CzechDate& today)
+QString ageText(const PersonRecord& person, const CzechDate& today)
 {
-    QString age = PersonAge(person.BirthDate, person.DeathDate, today).text;
+    QString age = personAge(person.BirthDate, person.DeathDate, today).text;
     if (!age.isEmpty())
         age += QStringLiteral(" let");
     return age;
 }
 
-std::optional<QString> SafePhotoPath(const QString& picturesFolder, const QString& photoFile)
+std::optional<QString> safePhotoPath(const QString& picturesFolder, const QString& photoFile)
 {
     const QString name = trimBlanks(photoFile);
     if (name.isEmpty())
@@ -23,7 +23,7 @@ std::optional<QString> SafePhotoPath(const QString& picturesFolder, const QStrin
     return QDir(picturesFolder).filePath(name);
 }
 
-SexIcon SexIconFor(const QString& sex, bool showSex)
+SexIcon sexIconFor(const QString& sex, bool showSex)
 {
     if (!showSex)
         return SexIcon::None;

@@ -9,16 +9,16 @@
 
 struct PersonRecord;
 
-// The age of PersonAge followed by " let", or empty when there is no age.
-QString AgeText(const PersonRecord& person, const CzechDate& today = CzechDate::today());
+// The age of personAge followed by " let", or empty when there is no age.
+QString ageText(const PersonRecord& person, const CzechDate& today = CzechDate::today());
 
 // The photo file of a record inside the Pictures folder (the name trimmed of
 // blanks, as the data files were always read), or nothing when the record
 // names no photo or a name that could lead outside the folder (a path
 // separator, a drive colon or ".."). Such a photo counts as missing.
-std::optional<QString> SafePhotoPath(const QString& picturesFolder, const QString& photoFile);
+std::optional<QString> safePhotoPath(const QString& picturesFolder, const QString& photoFile);
 
 enum class SexIcon { None, Male, Female };
 
 // "muz" and "zena" in any case, trimmed; nothing when the setting is off.
-SexIcon SexIconFor(const QString& sex, bool showSex);
+SexIcon sexIconFor(const QString& sex, bool showSex);

@@ -7,7 +7,7 @@
 void checkInput(const FuzzInput& input)
 {
     const QByteArrayView bytes = input.bytes();
-    const QStringList entries = RecentPersonsFromBytes(bytes);
+    const QStringList entries = recentPersonsFromBytes(bytes);
     require(entries.size() == kRecentEntries);
     for (const QString& e : entries) {
         require(e.size() <= kRecentEntryBytes);
@@ -15,7 +15,7 @@ void checkInput(const FuzzInput& input)
         (void)recentMenuCaption(1, e);
         (void)recentEntryShown(e);
     }
-    const QByteArray written = RecentPersonsFileBytes(entries);
+    const QByteArray written = recentPersonsFileBytes(entries);
     require(written.size() == kRecentEntries * kRecentEntryBytes);
-    require(RecentPersonsFromBytes(written) == entries);
+    require(recentPersonsFromBytes(written) == entries);
 }

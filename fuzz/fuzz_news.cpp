@@ -14,7 +14,7 @@ void checkInput(const FuzzInput& input)
         last = position;
     });
     // A record takes at least seven field lines of two bytes each.
-    require(news.NewsCount() <= static_cast<int>(input.size() / 14) + 1);
+    require(news.newsCount() <= static_cast<int>(input.size() / 14) + 1);
     require(newsCountBound(bytes) >= 0);
     (void)news.problems();
     const NewsSummary summary = summaryOf(news);

@@ -87,7 +87,7 @@ void checkInput(const FuzzInput& input)
     for (const PersonRecord& p : content.persons) {
         photos += p.hasPhoto() ? 1 : 0;
         // The dates of a file reach the age rule and the date parser.
-        const PersonAgeResult age = PersonAge(p.BirthDate, p.DeathDate, today);
+        const PersonAgeResult age = personAge(p.BirthDate, p.DeathDate, today);
         require(age.text.isEmpty() || age.plausible);
         (void)parseCzechDate(p.BirthDate);
     }

@@ -354,8 +354,8 @@ void QuizWindow::showDrawnPersons()
     m_secondName->setText(trimBlanks(q.secondPerson.Name));
     m_secondDetails->setText(trimBlanks(q.secondPerson.Activity));
     if (m_state.settings.onlyWithPhoto) {
-        FitPhoto(m_firstPhoto, m_firstImage, kSmallPhotoWidth, kSmallPhotoHeight);
-        FitPhoto(m_secondPhoto, m_secondImage, kSmallPhotoWidth, kSmallPhotoHeight);
+        fitPhoto(m_firstPhoto, m_firstImage, kSmallPhotoWidth, kSmallPhotoHeight);
+        fitPhoto(m_secondPhoto, m_secondImage, kSmallPhotoWidth, kSmallPhotoHeight);
         m_firstPhoto->show();
         m_secondPhoto->show();
     } else {
@@ -369,7 +369,7 @@ void QuizWindow::showPictured()
     const QuizQuestion& q = *m_question;
     m_offeredName->setText(trimBlanks(q.offered().Name));
     m_offeredActivity->setText(trimBlanks(q.offered().Activity));
-    FitPhoto(m_offeredPhoto, m_secondImage, kLargePhotoWidth, kLargePhotoHeight);
+    fitPhoto(m_offeredPhoto, m_secondImage, kLargePhotoWidth, kLargePhotoHeight);
     m_offeredPhoto->show();
 }
 

@@ -109,8 +109,8 @@ int runNews(const QStringList& args, QTextStream& out, QTextStream& err)
 
     // Each database merged in memory as the import would, a similar person
     // skipped as "&Další" does. Nothing is written.
-    QList<NewsOutcome> outcomes(news.NewsCount());
-    for (int n = 1; n <= news.NewsCount(); ++n)
+    QList<NewsOutcome> outcomes(news.newsCount());
+    for (int n = 1; n <= news.newsCount(); ++n)
         outcomes[n - 1].n = n;
     QTemporaryDir settingsDir;
     SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
@@ -148,7 +148,7 @@ int runNews(const QStringList& args, QTextStream& out, QTextStream& err)
     for (qsizetype i = 0; i < warnings.size(); ++i)
         out << (i ? ", " : "") << jsonString(warnings[i]);
     out << "],\n \"records\": [";
-    for (int n = 1; n <= news.NewsCount(); ++n) {
+    for (int n = 1; n <= news.newsCount(); ++n) {
         const NewsRecord& r = news.record(n);
         const NewsOutcome& o = outcomes[n - 1];
         const QString key = r.belongsTo(PersonDatabase::csr) ? QStringLiteral("csr")
@@ -161,7 +161,7 @@ int runNews(const QStringList& args, QTextStream& out, QTextStream& err)
             << ", \"similar\": " << (o.action == NewsAction::Similar ? o.similarCount : 0)
             << ", \"unchanged\": " << (o.unchanged ? "true" : "false") << "}";
     }
-    out << (news.NewsCount() ? "\n ]}\n" : "]}\n");
+    out << (news.newsCount() ? "\n ]}\n" : "]}\n");
     for (const QString& w : warnings)
         err << "Varování: " << w << "\n";
     return 0;

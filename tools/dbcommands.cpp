@@ -119,7 +119,7 @@ bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
 QStringList fieldsOf(const PersonRecord& p)
 {
     return {p.Name,      p.Activity, p.BirthDate, p.DeathDate,
-            p.PhotoFile, p.Text,     p.Sex,       PersonAge(p.BirthDate, p.DeathDate).text};
+            p.PhotoFile, p.Text,     p.Sex,       personAge(p.BirthDate, p.DeathDate).text};
 }
 
 } // namespace

@@ -36,7 +36,7 @@ QString personJson(const Services& s, int pos, const CzechDate& today)
     const QList<QPair<const char*, QString>> fields{
         {"name", trimBlanks(p.Name)},           {"activity", trimBlanks(p.Activity)},
         {"birth", trimBlanks(p.BirthDate)},     {"death", trimBlanks(p.DeathDate)},
-        {"age", trimBlanks(AgeText(p, today))}, {"sex", trimBlanks(p.Sex)},
+        {"age", trimBlanks(ageText(p, today))}, {"sex", trimBlanks(p.Sex)},
         {"photo", trimBlanks(p.PhotoFile)},     {"text", p.Text},
     };
     QString out = QStringLiteral("{\n  \"position\": ") + QString::number(pos);
@@ -106,11 +106,11 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
         if (auto refused = tooLong(request, QStringLiteral("text"), InputLimits::Text))
             return *refused;
         SearchEngine& engine = s->engine();
-        engine.SuppressNextSuggest = false;
+        engine.suppressNextSuggest = false;
         const bool loose = request.value(QStringLiteral("loose")) == u"1";
         const QString text = trimBlanks(request.value(QStringLiteral("text"))).toUpper();
         const QStringList lines =
-            engine.NameSuggestions(text, loose ? NameRule::Loose : NameRule::Beginning).value_or(QStringList());
+            engine.nameSuggestions(text, loose ? NameRule::Loose : NameRule::Beginning).value_or(QStringList());
         QString out = QStringLiteral("{\n  \"names\": [");
         for (qsizetype k = 0; k < lines.size() && k < kSuggestions; ++k)
             out += (k ? QStringLiteral(",\n    ") : QStringLiteral("\n    ")) + jsonString(lines[k].mid(1));

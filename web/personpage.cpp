@@ -58,7 +58,7 @@ WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringLis
         page.notices << database.problem();
 
     QString html = QStringLiteral("<article class=\"osoba\">\n<header>\n<h1>") + escape(trimBlanks(p.Name));
-    const SexIcon icon = SexIconFor(p.Sex, s->settings().showSexIcon);
+    const SexIcon icon = sexIconFor(p.Sex, s->settings().showSexIcon);
     if (icon != SexIcon::None) {
         const bool male = icon == SexIcon::Male;
         html += QStringLiteral(" <img class=\"pohlavi\" src=\"/static/ikony/sex")
@@ -78,7 +78,7 @@ WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringLis
             + QString::number(photo->natural.height()) + QStringLiteral("\"></figure>\n");
     html += QStringLiteral("<dl class=\"udaje\">") + datum(QStringLiteral("Narození"), trimBlanks(p.BirthDate))
         + datum(QStringLiteral("Úmrtí"), trimBlanks(p.DeathDate))
-        + datum(QStringLiteral("Věk"), trimBlanks(AgeText(p, folder.today()))) + QStringLiteral("</dl>\n</div>\n");
+        + datum(QStringLiteral("Věk"), trimBlanks(ageText(p, folder.today()))) + QStringLiteral("</dl>\n</div>\n");
     const ParsedMarkup parsed = parseMarkup(trimBlanks(p.Text));
     if (!parsed.displayed.isEmpty())
         html += QStringLiteral("<div class=\"text\">")

@@ -52,7 +52,7 @@ QByteArray PhotoCatalog::contentTypeOf(const QString& name)
 std::optional<PhotoCatalog::Photo> PhotoCatalog::find(const QString& photoFile)
 {
     const QString name = trimBlanks(photoFile);
-    const std::optional<QString> path = SafePhotoPath(m_folder, name);
+    const std::optional<QString> path = safePhotoPath(m_folder, name);
     if (!path || contentTypeOf(name).isEmpty())
         return std::nullopt;
     const FileStamp stamp = fileStampOf(*path);

@@ -18,7 +18,7 @@ const QCollator& czechCollator()
     return collator;
 }
 
-int NameOrder(QStringView a, QStringView b)
+int nameOrder(QStringView a, QStringView b)
 {
     return czechCollator().compare(a, b);
 }
@@ -96,7 +96,7 @@ char16_t indexLetterOf(QStringView name)
     return (c >= u'a' && c <= u'z') ? c : 0;
 }
 
-LetterIndexTable BuildLetterIndex(const PersonTable& table)
+LetterIndexTable buildLetterIndex(const PersonTable& table)
 {
     LetterIndexTable index{};
     const int last = table.count();

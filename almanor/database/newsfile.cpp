@@ -54,7 +54,7 @@ QStringList NewsTable::problems() const
     if (missing > 0)
         out << QStringLiteral("Soubor je neúplný: ohlašuje %1, úplných je v něm jen %2.")
                    .arg(records(announced))
-                   .arg(NewsCount());
+                   .arg(newsCount());
     if (linesAfterEnd > 0)
         out << QStringLiteral("Za posledním ohlášeným záznamem %1 ještě %2, které se nenačtou.")
                    .arg(czechPlural(linesAfterEnd, QStringLiteral("následuje"), QStringLiteral("následují"),
@@ -90,7 +90,7 @@ NewsTable readNewsFile(QByteArrayView bytes, const ReadProgress& progress)
         *numbers[i - 1] = readAnnouncedCount(h.lines[i]);
 
     // The records follow the rules of a database file's records: read them
-    // as one whose line 1 announces NewsCount. The seven fields arrive in the
+    // as one whose line 1 announces newsCount. The seven fields arrive in the
     // person's file order; they are moved to the places they mean here.
     QByteArray body = ' ' + QByteArray::number(news.announced) + "\r\n";
     body += bytes.sliced(h.recordsAt);
@@ -118,7 +118,7 @@ NewsSummary summaryOf(const NewsTable& news)
 {
     NewsSummary s;
     s.date = news.date;
-    s.total = news.NewsCount();
+    s.total = news.newsCount();
     s.csrTotal = s.total - news.world;
     s.csrNew = news.newCsr;
     s.csrEdits = s.csrTotal - news.newCsr;

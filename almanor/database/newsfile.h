@@ -1,9 +1,9 @@
 #pragma once
 // The news file "novinky230.dat": new persons and corrections for both
 // databases. Five header lines (the date of the update as text, then the
-// numbers NewsCount, S = records of the world database, new persons of the
+// numbers newsCount, S = records of the world database, new persons of the
 // Czech and Slovak database, new persons of the world database), then
-// NewsCount records of seven field lines with the line rules of a database
+// newsCount records of seven field lines with the line rules of a database
 // file: Name, Activity, BirthDate, DeathDate, Text, Sex and the database key
 // ("csr" or "svet", case ignored).
 #include <QByteArrayView>
@@ -27,7 +27,7 @@ struct NewsRecord {
 
 struct NewsTable {
     QString date;      // header line 1, shown unchanged
-    int announced = 0; // NewsCount as line 2 announces it
+    int announced = 0; // newsCount as line 2 announces it
     int world = 0;     // S, line 3
     int newCsr = 0;    // line 4
     int newSvet = 0;   // line 5
@@ -38,7 +38,7 @@ struct NewsTable {
     int missing = 0;       // announced records the file ends before completing
     int linesAfterEnd = 0; // lines after the last announced record, not read
 
-    int NewsCount() const { return static_cast<int>(records.size()); }
+    int newsCount() const { return static_cast<int>(records.size()); }
     const NewsRecord& record(int n) const { return records[n - 1]; }
     bool truncated() const { return missing > 0; }
     // Whether the file holds what the import cannot bring in whole (so it
@@ -48,7 +48,7 @@ struct NewsTable {
     QStringList problems() const;
 };
 
-// NewsCount as line 2 announces it, bounded by what the file's size can hold
+// newsCount as line 2 announces it, bounded by what the file's size can hold
 // (for the progress bar before reading).
 int newsCountBound(QByteArrayView bytes);
 
@@ -59,10 +59,10 @@ NewsTable readNewsFile(QByteArrayView bytes, const ReadProgress& progress = {});
 // The numbers of the summary window.
 struct NewsSummary {
     QString date;
-    int total = 0;    // NewsCount
-    int csrTotal = 0; // NewsCount - S
+    int total = 0;    // newsCount
+    int csrTotal = 0; // newsCount - S
     int csrNew = 0;   // line 4
-    int csrEdits = 0; // NewsCount - S - line 4
+    int csrEdits = 0; // newsCount - S - line 4
     int svetTotal = 0;
     int svetNew = 0;
     int svetEdits = 0;

@@ -59,7 +59,7 @@ bool retireNewsFile(const QString& newsPath, QString* error)
     return false;
 }
 
-NewsImportResult ImportNews(const NewsImportServices& s, const NewsImportWindows& windows)
+NewsImportResult importNews(const NewsImportServices& s, const NewsImportWindows& windows)
 {
     BusyScope busy(windows.busyPointer);
     DatabaseSession& session = s.session;

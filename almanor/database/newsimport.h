@@ -39,7 +39,7 @@ struct NewsImportServices {
     Progress& progress;
 };
 
-NewsImportResult ImportNews(const NewsImportServices& services, const NewsImportWindows& windows);
+NewsImportResult importNews(const NewsImportServices& services, const NewsImportWindows& windows);
 
 // What renaming the news file after the import needs: "novinky230.da$" is
 // replaced by the news file. False (reason in error) when it failed.

@@ -61,7 +61,7 @@ bool sameValue(const QString& a, const QString& b)
 {
     const QStringView x = trimBlanks(QStringView(a));
     const QStringView y = trimBlanks(QStringView(b));
-    return x == y || NameOrder(x, y) == 0; // equal texts need no collation
+    return x == y || nameOrder(x, y) == 0; // equal texts need no collation
 }
 
 bool sameText(const QString& a, const QString& b)
@@ -172,7 +172,7 @@ NewsMergeReport checkForNews(PersonTable& table, DatabaseSession& session, const
         ++report.corrected;
     };
 
-    for (int n = 1; n <= news.NewsCount(); ++n) {
+    for (int n = 1; n <= news.newsCount(); ++n) {
         const NewsRecord& record = news.record(n);
         if (!record.belongsTo(db))
             continue;

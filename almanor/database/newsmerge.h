@@ -77,9 +77,3 @@ bool holdsNewsRecord(const PersonRecord& person, const NewsRecord& news);
 // about what it merged before.
 NewsMergeReport checkForNews(PersonTable& table, DatabaseSession& session, const NewsTable& news,
                              const MergeDialogRunner& dialog); // KontrolujNovinky
-// The former name of checkForNews, for the callers not yet renamed.
-inline NewsMergeReport KontrolujNovinky(PersonTable& table, DatabaseSession& session, const NewsTable& news,
-                                        const MergeDialogRunner& dialog)
-{
-    return checkForNews(table, session, news, dialog);
-}

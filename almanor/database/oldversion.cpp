@@ -228,7 +228,7 @@ OldConversion convertOldFile(const QString& path)
     return convertOldPersons(bytes);
 }
 
-bool ConvertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& oldPath, const QString& targetPath)
+bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& oldPath, const QString& targetPath)
 {
     const auto tell = [&dialogs](const QString& text) { dialogs.message(text, MsgButtons::Ok, MsgIcon::Exclamation); };
     const OldConversion c = convertOldFile(oldPath);
@@ -313,13 +313,13 @@ void convertOlderVersions(DatabaseSession& session, const ProgramFolder& folder,
         // file becomes the database without the question (a folder that
         // holds only the older version's files).
         if (!QFile::exists(target)) {
-            ConvertOldData(session, dialogs, oldPath, target);
+            convertOldData(session, dialogs, oldPath, target);
             continue;
         }
         const MsgAnswer a =
             dialogs.message(step.question, MsgButtons::YesNo, MsgIcon::Critical, step.title, MsgAnswer::No);
         if (a == MsgAnswer::Yes)
-            ConvertOldData(session, dialogs, oldPath, target);
+            convertOldData(session, dialogs, oldPath, target);
     }
     session.reloadActive();
 }

@@ -69,7 +69,7 @@ QString convertedOldName(const QString& oldPath, int k);
 // leaves both files as they were. A free name other than "*.da$" and values
 // that lost empty lines are told in one message at the end. True when the
 // database file was written.
-bool ConvertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& oldPath, const QString& targetPath);
+bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& oldPath, const QString& targetPath);
 
 // The command "Převod dat za starší verze ": settles unsaved changes (Cancel
 // ends it with nothing changed), converts each older file that exists after

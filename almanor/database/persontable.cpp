@@ -32,7 +32,7 @@ const PersonRecord& PersonTable::at(int pos) const
 const LetterIndexTable& PersonTable::letterIndex() const
 {
     if (m_letterIndexVersion != m_version) {
-        m_letterIndex = BuildLetterIndex(*this);
+        m_letterIndex = buildLetterIndex(*this);
         m_letterIndexVersion = m_version;
     }
     return m_letterIndex;

@@ -48,7 +48,7 @@ public:
     const QList<PersonRecord>& records() const { return m_records; }
 
     // For a..z the position of the first person whose name the letter index
-    // files under that letter, 0 when none (BuildLetterIndex).
+    // files under that letter, 0 when none (buildLetterIndex).
     const LetterIndexTable& letterIndex() const;
     quint64 version() const { return m_version; }
 
@@ -76,7 +76,7 @@ public:
     // Puts a person in at pos (limited to 1..count + 1), the undoing of
     // remove(): the persons from pos on move down one.
     void insert(int pos, const PersonRecord& person);
-    // Sorts the persons by name (NameOrder): a quicksort with the middle
+    // Sorts the persons by name (nameOrder): a quicksort with the middle
     // person as pivot, which keeps equal names in a fixed order. Returns
     // movedTo().
     QList<int> sort();

@@ -29,7 +29,7 @@ QString RecentPersons::entry(int n) const
 
 void RecentPersons::read()
 {
-    m_entries = ReadRecentPersons(m_folder.memoryFilePath());
+    m_entries = readRecentPersons(m_folder.memoryFilePath());
     Q_EMIT changed();
 }
 
@@ -48,7 +48,7 @@ bool RecentPersons::push(const QString& name)
     // Written whole after every store, the same name on top included.
     const QString path = m_folder.memoryFilePath();
     const SafeWriteResult written =
-        writeFileSafely(path, RecentPersonsFileBytes(m_entries), m_folder.file(QStringLiteral("memory.xxx")));
+        writeFileSafely(path, recentPersonsFileBytes(m_entries), m_folder.file(QStringLiteral("memory.xxx")));
     if (!written)
         m_dialogs.message(safeWriteMessage(path, written), MsgButtons::Ok, MsgIcon::Exclamation);
     Q_EMIT changed();

@@ -7,12 +7,12 @@
 #include "common/cp1250.h"
 #include "common/textutil.h"
 
-QStringList ReadRecentPersons(const QString& path)
+QStringList readRecentPersons(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringList(kRecentEntries);
-    return RecentPersonsFromBytes(file.read(kRecentEntries * kRecentEntryBytes));
+    return recentPersonsFromBytes(file.read(kRecentEntries * kRecentEntryBytes));
 }
 
 namespace {
@@ -46,7 +46,7 @@ void writeRecord(char* record, const QString& entry)
 
 } // namespace
 
-QStringList RecentPersonsFromBytes(QByteArrayView bytes)
+QStringList recentPersonsFromBytes(QByteArrayView bytes)
 {
     QStringList entries(kRecentEntries);
     for (int n = 0; n < kRecentEntries; ++n) {
@@ -58,7 +58,7 @@ QStringList RecentPersonsFromBytes(QByteArrayView bytes)
     return entries;
 }
 
-QByteArray RecentPersonsFileBytes(const QStringList& entries)
+QByteArray recentPersonsFileBytes(const QStringList& entries)
 {
     QByteArray out(kRecentEntries * kRecentEntryBytes, '\0');
     for (int n = 0; n < kRecentEntries; ++n)

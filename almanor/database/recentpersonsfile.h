@@ -14,11 +14,11 @@ inline constexpr int kRecentEntryBytes = 100;
 // The twenty entries of the file, trimmed; a missing or short file gives
 // empty entries, an entry of blanks or zero bytes is empty, and so is a
 // damaged one (control characters). Reading never creates the file.
-QStringList ReadRecentPersons(const QString& path);
+QStringList readRecentPersons(const QString& path);
 // The same from the file's bytes.
-QStringList RecentPersonsFromBytes(QByteArrayView bytes);
+QStringList recentPersonsFromBytes(QByteArrayView bytes);
 // The file's bytes for twenty entries (names cut to 100 characters).
-QByteArray RecentPersonsFileBytes(const QStringList& entries);
+QByteArray recentPersonsFileBytes(const QStringList& entries);
 // The entry a name becomes in the file, as reading the file gives it back:
 // cut to the 100 bytes of its record (Windows-1250, one byte a character),
 // trimmed; empty when the record could hold no name.

@@ -134,7 +134,7 @@ EditorWindow::EditorWindow(const EditorServices& services, const WindowRunner& r
     m_escape->setFocusPolicy(Qt::NoFocus);
     connect(m_escape, &QPushButton::clicked, this, &EditorWindow::closeSideList);
 
-    m_editor.AskDuplicate = [this](int position) { return AskDuplicate(position); };
+    m_editor.askDuplicate = [this](int position) { return askDuplicate(position); };
     m_editor.busyPointer = [](bool on) {
         if (on)
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -610,7 +610,7 @@ void EditorWindow::pickPhoto()
         return;
     BusyPointer busy;
     m_preview->setGeometry(kPreviewBox);
-    FitPhoto(m_preview, m_editor.preview(), 3350, 4350);
+    fitPhoto(m_preview, m_editor.preview(), 3350, 4350);
     m_accept->setEnabled(true);
 }
 
@@ -664,7 +664,7 @@ void EditorWindow::showThumbnail()
         m_thumbnail->hide();
         return;
     }
-    FitPhoto(m_thumbnail, image, 2600, 1800);
+    fitPhoto(m_thumbnail, image, 2600, 1800);
     centreThumbnail();
     m_thumbnail->show();
 }
@@ -700,7 +700,7 @@ void EditorWindow::runModal(QDialog& dialog)
     m_runner.runModal(dialog);
 }
 
-DuplicateAnswer EditorWindow::AskDuplicate(int position)
+DuplicateAnswer EditorWindow::askDuplicate(int position)
 {
     DuplicateDialog dialog(m_services.table.at(position), this);
     runModal(dialog);

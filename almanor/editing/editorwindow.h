@@ -53,7 +53,7 @@ public:
 
     // --- the operations and handlers of the window
     void fillNameList(); // every name of the table into the side list
-    DuplicateAnswer AskDuplicate(int position);
+    DuplicateAnswer askDuplicate(int position);
     void storeEntry();               // ComOk_Click
     void leaveEditor();              // ComZpet_Click
     void startLink();                // link

@@ -187,7 +187,7 @@ bool RecordEditor::keepDate(const QString& value) const
 
 std::optional<QStringList> RecordEditor::duplicateLines(const QString& name) const
 {
-    return m_services.engine.NameSuggestions(trimBlanks(name).toUpper());
+    return m_services.engine.nameSuggestions(trimBlanks(name).toUpper());
 }
 
 // ---------------------------------------------------------------- the photo
@@ -464,7 +464,7 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     // 8. The age (the record view shows it with the stored person).
     const PersonRecord& p = m_services.table.at(stored);
     bool correct = false;
-    if (!PersonAge(p.BirthDate, p.DeathDate).plausible)
+    if (!personAge(p.BirthDate, p.DeathDate).plausible)
         correct = ask(QStringLiteral("Věk osobnosti je mimo obvyklou mez, chcete zkontrolovat datum narození a úmrtí?"),
                       MsgButtons::YesNo, MsgIcon::Information)
             == MsgAnswer::Yes;
@@ -484,7 +484,7 @@ std::optional<OkEnd> RecordEditor::storeNew(const EditorFields& in, const PhotoP
         const PersonRecord& p = s.table.at(i);
         if (trimBlanks(QStringView(p.Name)) == in.name && trimBlanks(QStringView(p.BirthDate)) == in.birth) {
             found = i;
-            answer = AskDuplicate ? AskDuplicate(i) : DuplicateAnswer::Back;
+            answer = askDuplicate ? askDuplicate(i) : DuplicateAnswer::Back;
             break;
         }
     }
@@ -535,7 +535,7 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
     for (int i = 1; i <= s.table.count(); ++i) {
         if (i == m_index || trimBlanks(QStringView(s.table.at(i).Name)) != in.name)
             continue;
-        const DuplicateAnswer a = AskDuplicate ? AskDuplicate(i) : DuplicateAnswer::Back;
+        const DuplicateAnswer a = askDuplicate ? askDuplicate(i) : DuplicateAnswer::Back;
         if (a == DuplicateAnswer::Back)
             return OkEnd::Back;
         if (a == DuplicateAnswer::Cancel)
@@ -664,7 +664,7 @@ void RecordEditor::workOnStored(int pos)
 
 QImage RecordEditor::loadStoredPhoto(const QString& photoFile) const
 {
-    const std::optional<QString> path = SafePhotoPath(m_services.folder.picturesFolder(), photoFile);
+    const std::optional<QString> path = safePhotoPath(m_services.folder.picturesFolder(), photoFile);
     if (!path)
         return {};
     QImageReader reader(*path);

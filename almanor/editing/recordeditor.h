@@ -52,7 +52,7 @@ public:
     // Leaving a date field: true when the value stays (empty, correct, or
     // kept after the question); false puts the user back into the field.
     bool keepDate(const QString& value) const;
-    // The lines of the side list for a typed name (NameSuggestions, caller
+    // The lines of the side list for a typed name (nameSuggestions, caller
     // 2); nothing when the list keeps its lines.
     std::optional<QStringList> duplicateLines(const QString& name) const;
 
@@ -98,7 +98,7 @@ public:
 
     // --- OK
     // Shows the duplicate dialog for the person at a position.
-    std::function<DuplicateAnswer(int position)> AskDuplicate;
+    std::function<DuplicateAnswer(int position)> askDuplicate;
     // Turns the busy pointer on and off around OK (off while asking).
     std::function<void(bool on)> busyPointer;
     OkEnd ok(const EditorFields& input);

@@ -187,7 +187,7 @@ void Finding::nameBoxChanged()
         m_parts.suggestions->hide();
         return;
     }
-    if (const std::optional<QStringList> lines = m_engine.NameSuggestions(trimmed.toUpper(), m_engine.typedNameRule()))
+    if (const std::optional<QStringList> lines = m_engine.nameSuggestions(trimmed.toUpper(), m_engine.typedNameRule()))
         showSuggestions(*lines);
 }
 
@@ -217,7 +217,7 @@ void Finding::takeSuggestion(int row)
     const QString name = item->text().mid(1);
     // Only a change of the box consumes the flag; an equal text would leave
     // it set for the next keystroke.
-    m_engine.SuppressNextSuggest = m_parts.nameBox->text() != name;
+    m_engine.suppressNextSuggest = m_parts.nameBox->text() != name;
     m_parts.nameBox->setText(name);
     searchTypedName();
 }

@@ -562,7 +562,7 @@ void MainWindow::emptyRecordView()
 
 void MainWindow::showSexIcon(const QString& sex)
 {
-    m_record->showSexIcon(SexIconFor(sex, m_app.settings().showSexIcon));
+    m_record->showSexIcon(sexIconFor(sex, m_app.settings().showSexIcon));
 }
 
 void MainWindow::applySexIconPair()

@@ -125,7 +125,7 @@ void RecordView::fill(const PersonRecord& p, const Fill& how)
     setField(1, how.prefix + trimBlanks(p.Activity));
     setField(2, how.prefix + trimBlanks(p.BirthDate));
     setField(3, how.prefix + trimBlanks(p.DeathDate));
-    setField(4, AgeText(p));
+    setField(4, ageText(p));
 }
 
 QString RecordView::field(int i) const
@@ -173,7 +173,7 @@ void RecordView::showPhotoOf(const PersonRecord& p, const QString& picturesFolde
 {
     QImage photo;
     if (!trimBlanks(QStringView(p.PhotoFile)).isEmpty()) {
-        if (const std::optional<QString> path = SafePhotoPath(picturesFolder, p.PhotoFile)) {
+        if (const std::optional<QString> path = safePhotoPath(picturesFolder, p.PhotoFile)) {
             QImageReader reader(*path);
             reader.setAutoTransform(true);
             photo = reader.read();
@@ -186,7 +186,7 @@ void RecordView::showPhotoImage(const QImage& photo, const QString& photoFile, c
 {
     m_photoImage = photo;
     m_photoFile = trimBlanks(photoFile);
-    m_photoPath = m_photoFile.isEmpty() ? QString() : SafePhotoPath(picturesFolder, photoFile).value_or(QString());
+    m_photoPath = m_photoFile.isEmpty() ? QString() : safePhotoPath(picturesFolder, photoFile).value_or(QString());
     if (photo.isNull())
         hidePhoto();
     else
@@ -282,7 +282,7 @@ void RecordView::clearText()
 void RecordView::showPhoto(const QImage& photo)
 {
     const Geometry& g = m_kind == Kind::Main ? kMain : kMagnifier;
-    FitPhoto(m_photo, photo, g.photoMaxWidth, g.photoMaxHeight);
+    fitPhoto(m_photo, photo, g.photoMaxWidth, g.photoMaxHeight);
     m_photo->move(g.photoArea.x() + qMax(0, (g.photoArea.width() - m_photo->width()) / 2), g.photoArea.y());
     m_photo->show();
 }

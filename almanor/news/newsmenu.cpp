@@ -13,7 +13,7 @@
 
 namespace {
 
-void importNews(Services& s, const CommandWindow& w)
+void runNewsImport(Services& s, const CommandWindow& w)
 {
     // The normal arrow over the windows the import shows, the busy pointer
     // around the rest.
@@ -33,7 +33,7 @@ void importNews(Services& s, const CommandWindow& w)
         modal(dialog);
     };
     windows.busyPointer = &WindowRunner::busyPointer;
-    ImportNews(s.news(), windows);
+    importNews(s.news(), windows);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void registerNewsCommands(CommandRegistry& registry, Services& services, const C
                       .name = QStringLiteral("mi_novinky"),
                       .caption = QStringLiteral("Nahrát novinky"),
                       .enabled = false,
-                      .handler = [s, w] { importNews(*s, w); }});
+                      .handler = [s, w] { runNewsImport(*s, w); }});
     registry.addItem({.place = 1082,
                       .menu = QStringLiteral("menu_prevod"),
                       .name = QStringLiteral("mi_prevod"),

@@ -88,7 +88,7 @@ DatabaseStatistics countStatistics(const PersonTable& table, int topActivities)
     std::sort(all.begin(), all.end(), [](const CountedItem& a, const CountedItem& b) {
         if (a.count != b.count)
             return a.count > b.count;
-        const int order = NameOrder(a.label, b.label);
+        const int order = nameOrder(a.label, b.label);
         return order != 0 ? order < 0 : a.label < b.label;
     });
     if (all.size() > topActivities)

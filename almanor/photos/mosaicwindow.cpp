@@ -220,7 +220,7 @@ void MosaicWindow::loadPage()
         t->setAccessibleName(tip);
         const QPoint slot = layout.slot(i);
         t->move(twipsToPixels(slot.x()), twipsToPixels(slot.y()));
-        const std::optional<QString> path = SafePhotoPath(pictures, person.PhotoFile);
+        const std::optional<QString> path = safePhotoPath(pictures, person.PhotoFile);
         if (!path) {
             t->showUnreadable(usual);
         } else if (const std::optional<Thumbnail> ready =

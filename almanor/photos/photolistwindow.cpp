@@ -38,7 +38,7 @@ constexpr int kLineDigits = 5;
 
 QSize previewPixels(QSize natural)
 {
-    return roundedPixels(FitPhotoSize(twipsOf(natural), kPreviewMaxWidth, kPreviewMaxHeight));
+    return roundedPixels(fitPhotoSize(twipsOf(natural), kPreviewMaxWidth, kPreviewMaxHeight));
 }
 
 int roomCentre()
@@ -208,7 +208,7 @@ void PhotoListWindow::showPhotoOfRow(int row)
     m_batch.cancel();
     m_batch = ThumbnailLoader::Batch();
     const quint64 selection = ++m_selections;
-    const std::optional<QString> path = SafePhotoPath(m_folder.picturesFolder(), name);
+    const std::optional<QString> path = safePhotoPath(m_folder.picturesFolder(), name);
     std::optional<Thumbnail> ready = path ? std::nullopt : std::optional<Thumbnail>(Thumbnail{});
     if (path)
         ready = m_loader.request(*path, &previewPixels, devicePixelRatioF(), m_batch, this,

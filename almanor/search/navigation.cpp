@@ -238,8 +238,8 @@ void Navigation::refindShown()
     m_query = name;
     for (int i = 1; i <= m_table.count(); ++i) {
         const PersonRecord& p = m_table.at(i);
-        if (NameOrder(trimBlanks(QStringView(p.Name)), name) == 0
-            && NameOrder(trimBlanks(QStringView(p.BirthDate)), birth) == 0) {
+        if (nameOrder(trimBlanks(QStringView(p.Name)), name) == 0
+            && nameOrder(trimBlanks(QStringView(p.BirthDate)), birth) == 0) {
             m_current = i;
             return;
         }

@@ -21,7 +21,7 @@ void PersonLinesModel::fill(const PersonTable& table, const QList<int>& position
             m_lines.append({pos, trimBlanks(table.at(pos).Name)});
     if (order == Order::Names)
         std::stable_sort(m_lines.begin(), m_lines.end(),
-                         [](const Line& a, const Line& b) { return NameOrder(a.text, b.text) < 0; });
+                         [](const Line& a, const Line& b) { return nameOrder(a.text, b.text) < 0; });
     endResetModel();
 }
 

@@ -43,7 +43,7 @@ void ResultPanelModel::panelChanged()
         const PersonRecord& p = m_engine.table().at(positions[k]);
         bool photo = p.hasPhoto();
         if (photo && m_rule == PhotoMark::FileExists) {
-            const std::optional<QString> path = SafePhotoPath(m_picturesFolder, p.PhotoFile);
+            const std::optional<QString> path = safePhotoPath(m_picturesFolder, p.PhotoFile);
             photo = path && photoFiles.contains(QFileInfo(*path).fileName());
         }
         m_marks[static_cast<size_t>(k)] = photo;

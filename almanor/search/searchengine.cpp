@@ -63,7 +63,7 @@ std::optional<int> birthYear(QStringView trimmed)
 
 int ageNumber(const PersonRecord& p, const CzechDate& today)
 {
-    return trimBlanks(PersonAge(p.BirthDate, QString(), today).text).toInt();
+    return trimBlanks(personAge(p.BirthDate, QString(), today).text).toInt();
 }
 
 // Whether a query that found nothing is tried again shortened: only the
@@ -181,7 +181,7 @@ bool SearchEngine::matches(SearchMode mode, int pos, const QString& query, const
     case M::LivingYounger: {
         if (!trimBlanks(QStringView(p.DeathDate)).isEmpty())
             return false;
-        const QString age = PersonAge(p.BirthDate, QString(), today()).text;
+        const QString age = personAge(p.BirthDate, QString(), today()).text;
         return !age.isEmpty() && trimBlanks(age).toInt() < n;
     }
     case M::BornInYear: return isInYear(trimBlanks(QStringView(p.BirthDate)), n);
@@ -350,10 +350,10 @@ SearchOutcome SearchEngine::substringSearch(const SearchRequest& request)
     return out;
 }
 
-std::optional<QStringList> SearchEngine::NameSuggestions(const QString& text, NameRule rule)
+std::optional<QStringList> SearchEngine::nameSuggestions(const QString& text, NameRule rule)
 {
-    if (SuppressNextSuggest) {
-        SuppressNextSuggest = false;
+    if (suppressNextSuggest) {
+        suppressNextSuggest = false;
         return std::nullopt;
     }
     QStringList lines;

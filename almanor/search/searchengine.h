@@ -109,12 +109,12 @@ public:
     // suggestion was suppressed (the flag is cleared): the list keeps its lines.
     // With the loose rule, the names whose words the words of text begin
     // (LooseQuery::beginsWords), from the whole table in table order.
-    std::optional<QStringList> NameSuggestions(const QString& text, NameRule rule = NameRule::Beginning);
+    std::optional<QStringList> nameSuggestions(const QString& text, NameRule rule = NameRule::Beginning);
     // Whether the person at pos matches text by the loose rule of the name
     // box (beginsWords) or of the find box (occursIn).
     bool looseNameBegins(int pos, const LooseQuery& query);
     bool looseNameHolds(int pos, const LooseQuery& query);
-    bool SuppressNextSuggest = false;
+    bool suppressNextSuggest = false;
 
     // The folded copy of the searched fields follows the changes the table
     // announces. When many persons' fields changed at once (a replacement

@@ -112,7 +112,7 @@ void TestSampleData::dates()
         const int died = p.DeathDate.isEmpty() ? 2026 : p.DeathDate.right(4).toInt();
         QVERIFY2(died >= born && died - born < 110, qPrintable(p.Name));
         if (p.BirthDate.size() >= 8)
-            QVERIFY2(PersonAge(p.BirthDate, p.DeathDate).plausible, qPrintable(p.Name));
+            QVERIFY2(personAge(p.BirthDate, p.DeathDate).plausible, qPrintable(p.Name));
     }
     QVERIFY(yearOnlyCount >= 3);
 }

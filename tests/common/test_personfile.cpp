@@ -468,7 +468,7 @@ private Q_SLOTS:
         QCOMPARE(CzechDate::fromDayNumber(0), (CzechDate{1, 1, 1970}));
     }
 
-    void personAge_data()
+    void personAgeCases_data()
     {
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QString>("death");
@@ -508,14 +508,14 @@ private Q_SLOTS:
                                  << " 2.1.1950 "
                                  << " 50" << true;
     }
-    void personAge()
+    void personAgeCases()
     {
         QFETCH(QString, birth);
         QFETCH(QString, death);
         QFETCH(QString, age);
         QFETCH(bool, plausible);
         // Today fixed: the living person is one day short of 50 calendar years.
-        const PersonAgeResult r = PersonAge(birth, death, CzechDate{14, 12, 2026});
+        const PersonAgeResult r = personAge(birth, death, CzechDate{14, 12, 2026});
         QCOMPARE(r.text, age);
         QCOMPARE(r.plausible, plausible);
     }

@@ -37,7 +37,7 @@ QStringList namesOf(const PersonTable& t)
 class TestCollation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void nameOrder_data()
+    void nameOrderCases_data()
     {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
@@ -65,14 +65,14 @@ private Q_SLOTS:
         QTest::newRow("prefix first") << "Novák"
                                       << "Novák Jan" << -1;
     }
-    void nameOrder()
+    void nameOrderCases()
     {
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, sign);
-        const int r = NameOrder(a, b);
+        const int r = nameOrder(a, b);
         QCOMPARE((r > 0) - (r < 0), sign);
-        QCOMPARE(NameOrder(b, a) > 0 ? 1 : NameOrder(b, a) < 0 ? -1 : 0, -sign);
+        QCOMPARE(nameOrder(b, a) > 0 ? 1 : nameOrder(b, a) < 0 ? -1 : 0, -sign);
     }
 
     void sortsTheExample()
@@ -115,7 +115,7 @@ private Q_SLOTS:
         const auto t = tableOf(names);
         t->sort();
         for (int i = 1; i < 2000; ++i)
-            QVERIFY(NameOrder(t->at(i).Name, t->at(i + 1).Name) <= 0);
+            QVERIFY(nameOrder(t->at(i).Name, t->at(i + 1).Name) <= 0);
         // A renamed record is sorted under its new name (the key cache follows).
         setPersonField(*t, 1, &PersonRecord::Name, QStringLiteral("Žák"));
         t->sort();
@@ -143,7 +143,7 @@ private Q_SLOTS:
             names << surnames[(i * 7) % surnames.size()] + QStringLiteral(" %1").arg((i * 31) % 40);
         if (order != QStringLiteral("shuffled")) {
             std::stable_sort(names.begin(), names.end(),
-                             [](const QString& a, const QString& b) { return NameOrder(a, b) < 0; });
+                             [](const QString& a, const QString& b) { return nameOrder(a, b) < 0; });
             if (order == QStringLiteral("reversed"))
                 std::reverse(names.begin(), names.end());
             else
@@ -160,9 +160,9 @@ private Q_SLOTS:
             const QString pivot = plain[(lo + hi) / 2].Name;
             int i = lo, j = hi;
             do {
-                while (NameOrder(plain[i].Name, pivot) < 0)
+                while (nameOrder(plain[i].Name, pivot) < 0)
                     ++i;
-                while (NameOrder(plain[j].Name, pivot) > 0)
+                while (nameOrder(plain[j].Name, pivot) > 0)
                     --j;
                 if (i < j) {
                     plain[slot] = plain[i];
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QFETCH(QStringList, names);
         QFETCH(QString, letters);
         const auto t = tableOf(names);
-        const LetterIndexTable idx = BuildLetterIndex(*t);
+        const LetterIndexTable idx = buildLetterIndex(*t);
         QCOMPARE(t->letterIndex(), idx);
         for (const QString& pair : letters.split(u' ')) {
             const char16_t c = pair[0].unicode();

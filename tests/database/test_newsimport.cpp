@@ -87,7 +87,7 @@ struct Fixture : ServicesFixture {
         };
         return w;
     }
-    NewsImportResult import() { return ImportNews(app.news(), windows()); }
+    NewsImportResult import() { return importNews(app.news(), windows()); }
     NewsMergeReport merge(const QList<NewsEntry>& entries)
     {
         return checkForNews(table, session, readNewsFile(newsFile(entries)), mergeDialog());
@@ -124,7 +124,7 @@ private Q_SLOTS:
                                    {.date = "15. května 2024 ", .newCsr = 1, .newSvet = 1});
         const NewsTable n = readNewsFile(file);
         QCOMPARE(n.date, QStringLiteral("15. května 2024 "));
-        QCOMPARE(n.NewsCount(), 2);
+        QCOMPARE(n.newsCount(), 2);
         QCOMPARE(n.announced, 2);
         QCOMPARE(n.world, 1);
         QCOMPARE(n.newCsr, 1);
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QFETCH(int, emptyNames);
         QFETCH(QString, problem);
         const NewsTable n = readNewsFile(file);
-        QCOMPARE(n.NewsCount(), records);
+        QCOMPARE(n.newsCount(), records);
         QCOMPARE(n.incomplete(), incomplete);
         QCOMPARE(n.emptyNames, emptyNames);
         const QString told = n.problems().join(u' ');
@@ -590,7 +590,7 @@ private Q_SLOTS:
                 QDir().mkpath(blocker + QStringLiteral("/x"));
         };
 
-        QCOMPARE(ImportNews(f.app.news(), w), NewsImportResult::Stopped);
+        QCOMPARE(importNews(f.app.news(), w), NewsImportResult::Stopped);
         QVERIFY2(f.env.dialogs.last().text.contains(
                      QStringLiteral("Databáze Česka a Slovenska novinky už obsahuje a při jejich dalším nahrání se "
                                     "do ní nic nepřidá podruhé. Soubor novinky230.dat zůstal zachován.")),
@@ -619,7 +619,7 @@ private Q_SLOTS:
         f.env.dialogs.clear();
         if (!worldUnreadable)
             f.env.dialogs.plan(MsgAnswer::Yes);
-        QCOMPARE(ImportNews(f.app.news(), w), NewsImportResult::Imported);
+        QCOMPARE(importNews(f.app.news(), w), NewsImportResult::Imported);
         QCOMPARE(asked, worldUnreadable ? QStringList{"svet 1.1.1900"} : QStringList{});
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), csr); // nothing to save there
         QCOMPARE(summary(f.env.readFile(QStringLiteral("svet230.dat"))),

@@ -67,7 +67,7 @@ void TestRecentPersons::order()
         QCOMPARE(f.half(db), entries(list));
         QCOMPARE(f.half(db == PersonDatabase::csr ? PersonDatabase::svet : PersonDatabase::csr), entries({}));
         // What the file holds is what the next start reads.
-        QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), f.recent.entries());
+        QCOMPARE(readRecentPersons(f.folder.memoryFilePath()), f.recent.entries());
     }
 }
 
@@ -115,8 +115,8 @@ void TestRecentPersons::fileBytes()
     put(11, QByteArray(100, 'x'));
     put(12, "Curie Marie");
     QCOMPARE(f.env.readFile(QStringLiteral("memory.dat")), expected);
-    QCOMPARE(RecentPersonsFromBytes(expected).at(0), QStringLiteral("Šťastný Jiří"));
-    QCOMPARE(RecentPersonsFromBytes(expected).at(10), QString(100, u'x'));
+    QCOMPARE(recentPersonsFromBytes(expected).at(0), QStringLiteral("Šťastný Jiří"));
+    QCOMPARE(recentPersonsFromBytes(expected).at(10), QString(100, u'x'));
 }
 
 void TestRecentPersons::longNameAsTheFileHoldsIt_data()
@@ -137,7 +137,7 @@ void TestRecentPersons::longNameAsTheFileHoldsIt()
     Fixture f;
     f.push({name});
     QCOMPARE(f.recent.entries()[0], entry);
-    const QStringList reloaded = ReadRecentPersons(f.folder.memoryFilePath());
+    const QStringList reloaded = readRecentPersons(f.folder.memoryFilePath());
     QCOMPARE(reloaded, f.recent.entries());
     QCOMPARE(recentMenuCaption(1, reloaded[0]), recentMenuCaption(1, f.recent.entries()[0]));
     // Stored again, the name is the one on top already.
@@ -169,24 +169,24 @@ void TestRecentPersons::damagedFile()
     QFETCH(QStringList, read);
     Fixture f;
     f.env.writeFile(QStringLiteral("memory.dat"), bytes);
-    const QStringList e = ReadRecentPersons(f.folder.memoryFilePath());
+    const QStringList e = readRecentPersons(f.folder.memoryFilePath());
     QCOMPARE(e.size(), 20);
     QCOMPARE((QStringList{e[0], e[1], e[10]}), read);
     // The next store writes a whole, sound file.
     f.recent.read();
     f.push({QStringLiteral("Čapek Karel")});
     QCOMPARE(f.env.readFile(QStringLiteral("memory.dat")).size(), 2000);
-    QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), f.recent.entries());
+    QCOMPARE(readRecentPersons(f.folder.memoryFilePath()), f.recent.entries());
 }
 
 void TestRecentPersons::readingNeverCreatesTheFile()
 {
     Fixture f;
-    QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), QStringList(20));
+    QCOMPARE(readRecentPersons(f.folder.memoryFilePath()), QStringList(20));
     QVERIFY(!QFile::exists(f.folder.memoryFilePath()));
     // A folder of that name reads as an empty list too.
     QVERIFY(QDir(f.env.folder()).mkdir(QStringLiteral("memory.dat")));
-    QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), QStringList(20));
+    QCOMPARE(readRecentPersons(f.folder.memoryFilePath()), QStringList(20));
 }
 
 void TestRecentPersons::unwritableFileIsToldAndTheListKept()

@@ -434,7 +434,7 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(!QFile::exists(f.folder.memoryFilePath()));
-        QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), QStringList(20));
+        QCOMPARE(readRecentPersons(f.folder.memoryFilePath()), QStringList(20));
         for (const char* name : {"Adam", "Beneš", "adam", "Adam"})
             QVERIFY(f.recent.push(QString::fromUtf8(name)));
         // The same name on top (any case) changes nothing: A, B, A.
@@ -450,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(bytes.size(), 2000);
         QCOMPARE(bytes.mid(100, 100), QByteArray("Bene\x9A") + QByteArray(95, ' '));
         QCOMPARE(bytes.mid(300, 100), QByteArray(100, '\0'));
-        QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()), f.recent.entries());
+        QCOMPARE(readRecentPersons(f.folder.memoryFilePath()), f.recent.entries());
         QCOMPARE(recentMenuCaption(1, QStringLiteral(" Čapek ")), QStringLiteral("1] Čapek"));
         QVERIFY(!recentEntryShown(QStringLiteral("0 Nula")));
         QVERIFY(!recentEntryShown(QStringLiteral("   ")));

@@ -95,7 +95,7 @@ struct EditorFixture : ServicesFixture {
         const PersonRecord& p = table.at(pos);
         host.calls << (asNew ? QStringLiteral("stored as new") : QStringLiteral("stored"));
         host.shownName = trimBlanks(p.Name);
-        host.shownAge = AgeText(p);
+        host.shownAge = ageText(p);
         host.shownSex = p.Sex;
         host.shownPhotoFile = trimBlanks(p.PhotoFile);
         host.viewPhoto = host.shownPhotoFile.isEmpty() ? QImage() : QImage(picture(host.shownPhotoFile));
@@ -107,7 +107,7 @@ struct EditorFixture : ServicesFixture {
         auto e = std::make_unique<RecordEditor>(app.editing(), mode, host.viewPhotoShown ? host.viewPhoto : QImage());
         QObject::connect(e.get(), &RecordEditor::personStored, e.get(),
                          [this](int pos, bool asNew) { stored(pos, asNew); });
-        e->AskDuplicate = [this](int pos) {
+        e->askDuplicate = [this](int pos) {
             asked << pos;
             return answers.isEmpty() ? DuplicateAnswer::Back : answers.takeFirst();
         };
@@ -131,8 +131,8 @@ struct EditorFixture : ServicesFixture {
     // The persons of the active database's file.
     QList<PersonRecord> saved() const { return readPersonFile(env.readFile(QStringLiteral("csr230.dat"))).persons; }
 
-    QList<DuplicateAnswer> answers; // for AskDuplicate, in order
-    QList<int> asked;               // the positions AskDuplicate was shown
+    QList<DuplicateAnswer> answers; // for askDuplicate, in order
+    QList<int> asked;               // the positions askDuplicate was shown
 };
 
 // Fields of a person to type.

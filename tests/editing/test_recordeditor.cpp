@@ -283,7 +283,7 @@ void TestRecordEditor::addSortsSavesAndCounts()
     // Saved at once (Auto is on by default), the recent person written.
     QCOMPARE(f.saved().at(1), p);
     QVERIFY(!f.session.unsaved());
-    QCOMPARE(ReadRecentPersons(f.folder.memoryFilePath()).first(), QStringLiteral("Dvořák Antonín"));
+    QCOMPARE(readRecentPersons(f.folder.memoryFilePath()).first(), QStringLiteral("Dvořák Antonín"));
     QCOMPARE(f.editorRun.added(), 1);
     QVERIFY(!counts.isEmpty());
     QCOMPARE(f.table.count(), 4);
@@ -322,7 +322,7 @@ void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
     QCOMPARE(f.editorRun.edited(), 1);
     QCOMPARE(f.host.calls, (QStringList{QStringLiteral("stored"), QStringLiteral("recent persons")}));
     // The name box search finds the new name (the folded copy followed).
-    QCOMPARE(f.engine.NameSuggestions(QStringLiteral("ZEMAN")).value(), QStringList{QStringLiteral(" Zeman Jan")});
+    QCOMPARE(f.engine.nameSuggestions(QStringLiteral("ZEMAN")).value(), QStringList{QStringLiteral(" Zeman Jan")});
 }
 
 void TestRecordEditor::withoutAutoTheChangeStaysUnsaved()

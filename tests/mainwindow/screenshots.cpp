@@ -157,7 +157,7 @@ int main(int argc, char* argv[])
         settle();
         ok &= save(editor, out, QStringLiteral("editor-photo.png"));
         editor->closePhotoFrame();
-        editor->AskDuplicate(program.navigation().current());
+        editor->askDuplicate(program.navigation().current());
         editor->leaveEditor();
     });
     w.pressToolbarButton(QStringLiteral("edit"));

@@ -989,7 +989,7 @@ void TestMainWindow::startup()
     recent[0] = QStringLiteral("Čapek Karel");
     recent[10] = QStringLiteral("Curie Marie");
     recent[11] = QStringLiteral("0 not shown");
-    env.writeFile(QStringLiteral("memory.dat"), RecentPersonsFileBytes(recent));
+    env.writeFile(QStringLiteral("memory.dat"), recentPersonsFileBytes(recent));
     QSignalSpy shown(&start, &Startup::mainWindowShown);
     start.run();
     QVERIFY(start.splash() && start.splash()->isVisible());

@@ -103,13 +103,13 @@ struct Magnified {
 class TestRecordView : public QObject {
     Q_OBJECT
 private slots:
-    void fitPhotoSize_data();
-    void fitPhotoSize();
+    void fitPhotoSizeCases_data();
+    void fitPhotoSizeCases();
     void fitPhotoResizesTheBox();
-    void ageText_data();
-    void ageText();
-    void safePhotoPath_data();
-    void safePhotoPath();
+    void ageTextCases_data();
+    void ageTextCases();
+    void safePhotoPathCases_data();
+    void safePhotoPathCases();
     void sexIcon_data();
     void sexIcon();
 
@@ -126,7 +126,7 @@ private slots:
     void magnifierWithAnEmptyView();
 };
 
-void TestRecordView::fitPhotoSize_data()
+void TestRecordView::fitPhotoSizeCases_data()
 {
     QTest::addColumn<QSizeF>("natural");
     QTest::addColumn<QSizeF>("maximum");
@@ -144,12 +144,12 @@ void TestRecordView::fitPhotoSize_data()
     QTest::newRow("empty photo") << QSizeF(0, 0) << mainBox << QSizeF(0, 0);
 }
 
-void TestRecordView::fitPhotoSize()
+void TestRecordView::fitPhotoSizeCases()
 {
     QFETCH(QSizeF, natural);
     QFETCH(QSizeF, maximum);
     QFETCH(QSizeF, fitted);
-    const QSizeF got = FitPhotoSize(natural, maximum.width(), maximum.height());
+    const QSizeF got = fitPhotoSize(natural, maximum.width(), maximum.height());
     QVERIFY2(qAbs(got.width() - fitted.width()) < 0.01 && qAbs(got.height() - fitted.height()) < 0.01,
              qPrintable(QStringLiteral("%1 x %2").arg(got.width()).arg(got.height())));
 }
@@ -159,7 +159,7 @@ void TestRecordView::fitPhotoResizesTheBox()
     QLabel box;
     QImage portrait(400, 600, QImage::Format_RGB32); // 6000 x 9000 twips
     portrait.fill(Qt::blue);
-    FitPhoto(&box, portrait, 3350, 4350);
+    fitPhoto(&box, portrait, 3350, 4350);
     QCOMPARE(box.size(), QSize(193, 290)); // 2900 x 4350 twips
     QVERIFY(box.isEnabled());
     QVERIFY(box.hasScaledContents());
@@ -167,11 +167,11 @@ void TestRecordView::fitPhotoResizesTheBox()
 
     QImage small(50, 60, QImage::Format_RGB32);
     small.fill(Qt::blue);
-    FitPhoto(&box, small, 3350, 4350);
+    fitPhoto(&box, small, 3350, 4350);
     QCOMPARE(box.size(), QSize(50, 60));
 }
 
-void TestRecordView::ageText_data()
+void TestRecordView::ageTextCases_data()
 {
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("death");
@@ -196,7 +196,7 @@ void TestRecordView::ageText_data()
                                  << "";
 }
 
-void TestRecordView::ageText()
+void TestRecordView::ageTextCases()
 {
     QFETCH(QString, birth);
     QFETCH(QString, death);
@@ -204,10 +204,10 @@ void TestRecordView::ageText()
     PersonRecord p;
     p.BirthDate = birth;
     p.DeathDate = death;
-    QCOMPARE(AgeText(p, CzechDate{15, 6, 2025}), age);
+    QCOMPARE(ageText(p, CzechDate{15, 6, 2025}), age);
 }
 
-void TestRecordView::safePhotoPath_data()
+void TestRecordView::safePhotoPathCases_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected"); // relative to the folder; "-" none
@@ -235,11 +235,11 @@ void TestRecordView::safePhotoPath_data()
                                 << "Čapek Karel.jpg";
 }
 
-void TestRecordView::safePhotoPath()
+void TestRecordView::safePhotoPathCases()
 {
     QFETCH(QString, file);
     QFETCH(QString, expected);
-    const auto path = SafePhotoPath(QStringLiteral("/program/Pictures"), file);
+    const auto path = safePhotoPath(QStringLiteral("/program/Pictures"), file);
     if (expected == QLatin1String("-"))
         QVERIFY(!path);
     else
@@ -265,7 +265,7 @@ void TestRecordView::sexIcon()
     QFETCH(QString, sex);
     QFETCH(bool, setting);
     QFETCH(int, icon);
-    QCOMPARE(int(SexIconFor(sex, setting)), icon);
+    QCOMPARE(int(sexIconFor(sex, setting)), icon);
 }
 
 void TestRecordView::renderPersonFields()

@@ -87,7 +87,7 @@ QList<Writer> writers()
          [write](const QDir& d) {
              QStringList entries(20);
              entries[0] = QStringLiteral("Starší Záznam");
-             write(d, QStringLiteral("memory.dat"), RecentPersonsFileBytes(entries));
+             write(d, QStringLiteral("memory.dat"), recentPersonsFileBytes(entries));
          }},
         {QStringLiteral("convert"), QStringLiteral("csr230.dat"),
          [write](const QDir& d) {

@@ -59,7 +59,7 @@ struct Session : ServicesFixture {
                 memory[db] << freshPerson();
             QList<PersonRecord> sorted = memory[db];
             std::stable_sort(sorted.begin(), sorted.end(), [](const PersonRecord& a, const PersonRecord& b) {
-                return NameOrder(a.Name, b.Name) < 0;
+                return nameOrder(a.Name, b.Name) < 0;
             });
             file[db] = memory[db] = sorted;
             env.writeFile(db == 0 ? QStringLiteral("csr230.dat") : QStringLiteral("svet230.dat"),
@@ -259,7 +259,7 @@ struct Session : ServicesFixture {
         changed = true;
     }
 
-    void importNews()
+    void importNewsFile()
     {
         // A few new persons for each database.
         QList<PersonRecord> news[2];
@@ -291,7 +291,7 @@ struct Session : ServicesFixture {
         windows.summary = [](const NewsSummary&) { return true; };
         windows.merge = [](MergeState&, const NewsRecord&) {};
         windows.busyPointer = [](bool) {};
-        QCOMPARE(ImportNews(app.news(), windows), NewsImportResult::Imported);
+        QCOMPARE(importNews(app.news(), windows), NewsImportResult::Imported);
         if (changed)
             file[0 == active() ? 0 : 1] = memory[active()];
         for (int db = 0; db < 2; ++db) {
@@ -312,8 +312,8 @@ struct Session : ServicesFixture {
             persons << table.at(i);
         QVERIFY2(sortedKeys(persons) == sortedKeys(memory[db]), qPrintable(step));
         for (int i = 2; i <= table.count(); ++i)
-            QVERIFY2(NameOrder(table.at(i - 1).Name, table.at(i).Name) <= 0, qPrintable(step));
-        QVERIFY2(table.letterIndex() == BuildLetterIndex(table), qPrintable(step));
+            QVERIFY2(nameOrder(table.at(i - 1).Name, table.at(i).Name) <= 0, qPrintable(step));
+        QVERIFY2(table.letterIndex() == buildLetterIndex(table), qPrintable(step));
         const int photos = static_cast<int>(
             std::count_if(persons.begin(), persons.end(), [](const PersonRecord& p) { return p.hasPhoto(); }));
         QCOMPARE(table.photoCount(), photos);
@@ -370,7 +370,7 @@ private Q_SLOTS:
                 s.backupAndRestore();
             } else {
                 op = QStringLiteral("news import");
-                s.importNews();
+                s.importNewsFile();
             }
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("operation %1 (%2) failed, seed %3").arg(n).arg(op).arg(seed)));

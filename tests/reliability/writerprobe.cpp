@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
         ok = services.recent().push(QStringLiteral("Nový Člověk"));
     } else if (kind == u"convert") {
         ready();
-        ok = ConvertOldData(session, dialogs, folder.oldVersionPath(PersonDatabase::csr), session.activeFilePath());
+        ok = convertOldData(session, dialogs, folder.oldVersionPath(PersonDatabase::csr), session.activeFilePath());
     } else if (kind == u"photo") {
         QByteArray photo(3 << 20, '\0');
         for (qsizetype i = 0; i < photo.size(); ++i)

@@ -178,7 +178,7 @@ private Q_SLOTS:
         f.table.putInTransferBox(found(QStringLiteral("Quido Schránka")));
         QCOMPARE(letterStretch(f.table, u"Q").start, 1);
         QCOMPARE(listed(f, 113), QString());
-        QCOMPARE(f.engine.NameSuggestions(QStringLiteral("QUI"))->size(), 0);
+        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("QUI"))->size(), 0);
     }
 
     // The panel's lines come from the panel list: the photo mark by the

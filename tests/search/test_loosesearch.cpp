@@ -181,10 +181,10 @@ private Q_SLOTS:
         f.load(looseNames());
         QVERIFY(!f.settings.looseSearch);
         QCOMPARE(f.engine.typedNameRule(), NameRule::Beginning);
-        QCOMPARE(f.engine.NameSuggestions(QStringLiteral("SILH"), f.engine.typedNameRule())->size(), 0);
-        QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("ŠILH"), f.engine.typedNameRule())),
+        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("SILH"), f.engine.typedNameRule())->size(), 0);
+        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("ŠILH"), f.engine.typedNameRule())),
                  QStringList{"Šilhavý Jan"});
-        QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("C"), f.engine.typedNameRule())),
+        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("C"), f.engine.typedNameRule())),
                  (QStringList{"Cibulka Jan", "Curie-Skłodowská Marie"}));
         searchName(f.engine, f.navigation, QStringLiteral("ANT"), f.engine.typedNameRule());
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
@@ -208,13 +208,13 @@ private Q_SLOTS:
         f.load(looseNames());
         const NameRule rule = f.engine.typedNameRule();
         QCOMPARE(rule, NameRule::Loose);
-        QCOMPARE(*f.engine.NameSuggestions(QStringLiteral("SILH"), rule), QStringList{"*Šilhavý Jan"});
+        QCOMPARE(*f.engine.nameSuggestions(QStringLiteral("SILH"), rule), QStringList{"*Šilhavý Jan"});
         // Word order free, from every letter of the table, in table order.
-        QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("ANT"), rule)),
+        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("ANT"), rule)),
                  (QStringList{"Antonín Josef", "Dvořák Antonín"}));
-        QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("C"), rule)),
+        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("C"), rule)),
                  (QStringList{"Cibulka Jan", "Curie-Skłodowská Marie", "Čapek Karel"}));
-        QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("BAC"), rule)),
+        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("BAC"), rule)),
                  (QStringList{"Bacík Jiří", "Bach Johann Sebastian"}));
 
         QCOMPARE(searchName(f.engine, f.navigation, QStringLiteral("DVORAK ANT"), rule), SearchOutcome::End::Found);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         searchName(f.engine, f.navigation, QStringLiteral("ANTONÍN"));
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
         // So is the editor's list of namesakes.
-        QCOMPARE(f.engine.NameSuggestions(QStringLiteral("SILH"))->size(), 0);
+        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("SILH"))->size(), 0);
     }
 
     void substringSearchesWhenOn_data()
@@ -284,12 +284,12 @@ private Q_SLOTS:
         f.settings.looseSearch = true;
         f.load(looseNames());
         const NameRule rule = f.engine.typedNameRule();
-        QCOMPARE(f.engine.NameSuggestions(QStringLiteral("STASTNY"), rule)->size(), 0);
+        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("STASTNY"), rule)->size(), 0);
         setPersonField(f.table, f.positionOf(QStringLiteral("Cibulka Jan")), &PersonRecord::Name,
                        QStringLiteral("Šťastný Petr"));
-        QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("STASTNY"), rule)), QStringList{"Šťastný Petr"});
+        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("STASTNY"), rule)), QStringList{"Šťastný Petr"});
         f.append(found(QStringLiteral("Žáček Ondřej")));
-        QCOMPARE(names(*f.engine.NameSuggestions(QStringLiteral("ZAC"), rule)), QStringList{"Žáček Ondřej"});
+        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("ZAC"), rule)), QStringList{"Žáček Ondřej"});
     }
 
     // The loose fields are folded ahead when the event loop is idle.

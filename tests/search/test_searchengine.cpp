@@ -552,7 +552,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         SearchFixture f;
         f.load(namesForSearch());
-        QCOMPARE(f.engine.NameSuggestions(text).value(), lines);
+        QCOMPARE(f.engine.nameSuggestions(text).value(), lines);
     }
 
     void suggestionsFollowTheIndexEvenWhenChanged()
@@ -560,17 +560,17 @@ private Q_SLOTS:
         SearchFixture f;
         f.load(namesForSearch());
         f.append(found(QStringLiteral("Adam Out")));
-        QCOMPARE(f.engine.NameSuggestions(QStringLiteral("AD")).value(), QStringList{" Adámek Jiří"});
+        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("AD")).value(), QStringList{" Adámek Jiří"});
     }
 
     void suppressedSuggestion()
     {
         SearchFixture f;
         f.load(namesForSearch());
-        f.engine.SuppressNextSuggest = true;
-        QVERIFY(!f.engine.NameSuggestions(QStringLiteral("NOV")).has_value());
-        QVERIFY(!f.engine.SuppressNextSuggest);
-        QCOMPARE(f.engine.NameSuggestions(QStringLiteral("NOV"))->size(), 2);
+        f.engine.suppressNextSuggest = true;
+        QVERIFY(!f.engine.nameSuggestions(QStringLiteral("NOV")).has_value());
+        QVERIFY(!f.engine.suppressNextSuggest);
+        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("NOV"))->size(), 2);
     }
 
     // A person leaves the table: the persons after it move up, and the

@@ -44,7 +44,7 @@ inline NewsEntry news(const QString& name, const QString& key, const PersonField
 
 struct NewsHeader {
     QString date = QStringLiteral("1. května 2024");
-    std::optional<int> announced{}; // NewsCount; the number of entries when not given
+    std::optional<int> announced{}; // newsCount; the number of entries when not given
     std::optional<int> world{};     // S; the entries with the key "svet" when not given
     int newCsr = 0;
     int newSvet = 0;

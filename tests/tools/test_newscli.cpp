@@ -148,7 +148,7 @@ private Q_SLOTS:
         NewsImportWindows windows;
         windows.summary = [](const NewsSummary&) { return true; };
         windows.merge = [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Skip; };
-        QCOMPARE(ImportNews(services.news(), windows), NewsImportResult::Imported);
+        QCOMPARE(importNews(services.news(), windows), NewsImportResult::Imported);
         const QByteArray csr = env.readFile(QStringLiteral("csr230.dat"));
         const QByteArray svet = env.readFile(QStringLiteral("svet230.dat"));
         QCOMPARE(readPersonFile(csr).persons.size(), 3 + 1);

@@ -39,7 +39,7 @@ struct HttpReply {
 inline QList<PersonRecord> inNameOrder(QList<PersonRecord> persons)
 {
     std::stable_sort(persons.begin(), persons.end(), [](const PersonRecord& a, const PersonRecord& b) {
-        return NameOrder(trimBlanks(a.Name), trimBlanks(b.Name)) < 0;
+        return nameOrder(trimBlanks(a.Name), trimBlanks(b.Name)) < 0;
     });
     return persons;
 }
