@@ -178,13 +178,6 @@ void FoldedCopy::rebuild(const PersonTable& table)
     reserve(count);
 }
 
-void FoldedCopy::foldRest(const PersonTable& table)
-{
-    const int count = std::min(table.count(), size() - 1);
-    for (int pos = 0; pos <= count; ++pos)
-        field(table, pos, Name);
-}
-
 void FoldedCopy::foldLooseRest(const PersonTable& table)
 {
     reserveLoose(table.count());

@@ -1,8 +1,7 @@
 #pragma once
 // A case-folded copy of the names of every person, so that the name searches
 // and the suggestions compare without folding inside their loop. A name
-// folds on its first use and at idle time after a load (foldRest), so that a
-// load does not wait for it. Each folded field remembers the text it was
+// folds on its first use, so that a load does not wait for it. Each folded field remembers the text it was
 // made from (sharing its data), so a field that was replaced or changed
 // since is noticed and folded again on its next use; refresh() does it ahead.
 // The field of activity and the text are searched where they are
@@ -30,11 +29,10 @@ public:
     static constexpr int kFields = 6;
 
     // Drops what was folded and makes room for the table's persons; their
-    // names fold on first use or through foldRest().
+    // names fold on first use.
     void rebuild(const PersonTable& table);
-    // Folds every name not yet folded (idle work after a load).
-    void foldRest(const PersonTable& table);
-    // The same for the loose fields (idle work while the setting is on).
+    // Folds every loose field not yet folded (idle work while the setting is
+    // on).
     void foldLooseRest(const PersonTable& table);
     // Folds one position again (after an editor changed the person).
     void refresh(const PersonTable& table, int pos);

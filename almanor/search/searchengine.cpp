@@ -106,20 +106,16 @@ void SearchEngine::tableChanged(PersonTable::Change change, int pos)
     case C::Inserted: rebuildFoldedCopy(); break;
     case C::Removed: m_folded.remove(pos); break;
     case C::Replaced: m_folded.refresh(m_table, pos); break;
-    case C::FieldReplaced: fieldsChanged(); break;
+    case C::FieldReplaced:
+        // Changed names fold again at their next use; the loose fields,
+        // once a loose search made room for them, fold ahead at idle time.
+        if (m_folded.looseReserved())
+            prepareLooseSearch();
+        break;
     case C::Added:
     case C::Sorted:
     case C::TransferBox: break; // the fields moved or added fold again on their next use
     }
-}
-
-void SearchEngine::fieldsChanged()
-{
-    QTimer::singleShot(0, this, [this] {
-        m_folded.foldRest(m_table);
-        if (m_settings.looseSearch && m_folded.looseReserved())
-            m_folded.foldLooseRest(m_table);
-    });
 }
 
 void SearchEngine::rebuildFoldedCopy()

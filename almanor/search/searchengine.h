@@ -116,11 +116,8 @@ public:
     bool looseNameHolds(int pos, const LooseQuery& query);
     bool suppressNextSuggest = false;
 
-    // The folded copy of the searched fields follows the changes the table
-    // announces. When many persons' fields changed at once (a replacement
-    // over the table) it notices each changed field by itself and folds
-    // them again when the event loop is idle, not while the user waits.
-    void fieldsChanged();
+    // The folded copy of the names follows the changes the table announces;
+    // a field changed in place is noticed and folded again at its next use.
     void rebuildFoldedCopy();
     FoldedCopy& foldedCopy() { return m_folded; }
 
