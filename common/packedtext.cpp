@@ -44,12 +44,7 @@ qsizetype PackedText::trimmedSize() const
 {
     if (!isPacked())
         return trimBlanks(QStringView(m_wide)).size();
-    qsizetype b = 0, e = m_bytes.size();
-    while (b < e && m_bytes[b] == ' ')
-        ++b;
-    while (e > b && m_bytes[e - 1] == ' ')
-        --e;
-    return e - b;
+    return trimBlanks(QByteArrayView(m_bytes)).size();
 }
 
 qsizetype PackedText::count(QChar c) const

@@ -10,6 +10,16 @@ QStringView trimBlanks(QStringView text)
     return text.sliced(b, e - b);
 }
 
+QByteArrayView trimBlanks(QByteArrayView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
+    return text.sliced(b, e - b);
+}
+
 QString trimBlanks(const QString& text)
 {
     qsizetype b = 0, e = text.size();

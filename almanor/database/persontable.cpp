@@ -92,6 +92,17 @@ void PersonTable::replaceField(QString PersonRecord::*field, const QList<int>& p
 
 void PersonTable::replaceField(PackedText PersonRecord::*field, const QList<int>& positions, const QStringList& values)
 {
+    // Each text is encoded into the room of the one it replaces.
+    for (qsizetype k = 0; k < positions.size() && k < values.size(); ++k)
+        if (contains(positions[k]))
+            m_records[positions[k] - 1].*field = values[k];
+    ++m_version;
+    announce(Change::FieldReplaced, 0);
+}
+
+void PersonTable::replaceField(PackedText PersonRecord::*field, const QList<int>& positions,
+                               const QList<PackedText>& values)
+{
     for (qsizetype k = 0; k < positions.size() && k < values.size(); ++k)
         if (contains(positions[k]))
             m_records[positions[k] - 1].*field = values[k];

@@ -70,6 +70,7 @@ public:
     // positions[k]. Announced once.
     void replaceField(QString PersonRecord::*field, const QList<int>& positions, const QStringList& values);
     void replaceField(PackedText PersonRecord::*field, const QList<int>& positions, const QStringList& values);
+    void replaceField(PackedText PersonRecord::*field, const QList<int>& positions, const QList<PackedText>& values);
     // Removes the person at pos and gives it back; the persons after it move
     // up one. An empty record, changing nothing, for a position outside 1..count.
     PersonRecord remove(int pos);

@@ -164,12 +164,34 @@ ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& re
     // holds cannot hold a find text it lacks.
     const bool inText = request.field == ReplaceField::Text;
     const bool findPacks = firstUnencodableCp1250(request.find) < 0;
-    const QByteArrayMatcher bytesMatcher(findPacks ? encodeCp1250(request.find) : QByteArray());
+    const QByteArray findBytes = findPacks ? encodeCp1250(request.find) : QByteArray();
+    const QByteArrayMatcher bytesMatcher(findBytes);
+    // Where both texts are Windows-1250 and no markup can change, a kept
+    // text is replaced in its bytes, one byte a character as the string
+    // would be; a line it would open with the field mark (‡) goes the long
+    // way, through the writers' guard.
+    const bool replaceBytes = inText && findPacks && firstUnencodableCp1250(with) < 0 && !markupMayChange;
+    const QByteArray withBytes = replaceBytes ? encodeCp1250(with) : QByteArray();
+    const char fieldMark = encodeCp1250(QStringLiteral("‡")).front();
     const int last = table.count();
     for (int i = 1; i <= last; ++i) {
         const PackedText& text = table.at(i).Text;
-        if (inText && text.isPacked() && (!findPacks || bytesMatcher.indexIn(text.bytes()) < 0))
-            continue;
+        if (inText && text.isPacked()) {
+            if (!findPacks || bytesMatcher.indexIn(text.bytes()) < 0)
+                continue;
+            if (replaceBytes) {
+                QByteArray value = text.bytes().toByteArray();
+                value.replace(findBytes, withBytes);
+                if (!value.contains(fieldMark)) {
+                    // A change of the leading or trailing blanks alone is no change.
+                    if (trimBlanks(QByteArrayView(value)) != trimBlanks(text.bytes())) {
+                        p.positions << i;
+                        p.texts << PackedText::fromCp1250(std::move(value));
+                    }
+                    continue;
+                }
+            }
+        }
         const QString former = fieldOf(table.at(i), request.field);
         if (matcher.indexIn(former) < 0)
             continue;
@@ -189,7 +211,10 @@ ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& re
             return refused;
         }
         p.positions << i;
-        p.values << value;
+        if (inText)
+            p.texts << PackedText(value);
+        else
+            p.values << value;
     }
     if (p.positions.isEmpty()) {
         p.outcome = ReplacePlan::Outcome::NothingFound;
@@ -206,7 +231,7 @@ int FindReplace::apply(const EditorServices& s, ReplaceField field, const Replac
     if (plan.outcome != ReplacePlan::Outcome::Ready)
         return 0;
     if (field == ReplaceField::Text)
-        s.table.replaceField(&PersonRecord::Text, plan.positions, plan.values);
+        s.table.replaceField(&PersonRecord::Text, plan.positions, plan.texts);
     else
         s.table.replaceField(memberOf(field), plan.positions, plan.values);
     DatabaseSession& session = s.session;

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "common/dialogs.h"
+#include "common/packedtext.h"
 #include "common/personrecord.h"
 #include "editing/editorservices.h"
 
@@ -40,8 +41,9 @@ struct ReplacePlan {
     Outcome outcome = Outcome::NothingFound;
     QString message; // the Czech message of every outcome but Ready
     MsgIcon icon = MsgIcon::None;
-    QList<int> positions; // the persons whose field changes, in table order
-    QStringList values;   // their new values, untrimmed
+    QList<int> positions;    // the persons whose field changes, in table order
+    QStringList values;      // their new values, untrimmed (every field but the text)
+    QList<PackedText> texts; // the new texts, when the text is replaced
 };
 
 class FindReplace {

@@ -105,6 +105,9 @@ void TestFindReplace::eachField_data()
         << request(F::Text, QStringLiteral("čapek josef"), QStringLiteral("čapek josef malíř")) << QList<int>{1}
         << QStringLiteral("Narozen v Malých Svatoňovicích, žil v Praze.\r\n"
                           "Bratr {Josefa|čapek josef malíř}, ¶R.U.R.¶");
+    QTest::newRow("text: a by aa") << request(F::Text, QStringLiteral("a"), QStringLiteral("aa")) << QList<int>{1, 2, 3}
+                                   << QStringLiteral("Naarozen v Maalých Svaatoňovicích, žil v Praaze.\r\n"
+                                                     "Braatr {Josefaa|čaapek josef}, ¶R.U.R.¶");
     // One pass from left to right: "a" by "aa" ends, every "a" doubled once.
     QTest::newRow("a by aa") << request(F::Activity, QStringLiteral("a"), QStringLiteral("aa")) << QList<int>{1, 2, 3}
                              << QStringLiteral("spisovaatel");
@@ -157,6 +160,9 @@ void TestFindReplace::refusals_data()
     QTest::newRow("only the outer blanks would change")
         << request(F::Activity, QStringLiteral("spisovatelka"), QStringLiteral("spisovatelka  "))
         << int(O::NothingFound) << kNothingFound;
+    QTest::newRow("only the outer blanks of a text would change")
+        << request(F::Text, QStringLiteral("(praha)."), QStringLiteral("(praha).  ")) << int(O::NothingFound)
+        << kNothingFound;
     QTest::newRow("an empty name") << request(F::Name, QStringLiteral("Němcová Božena"), QString(), true)
                                    << int(O::Refused)
                                    << QStringLiteral("Nahrazení nelze provést: osoba „Němcová Božena“ by přišla o "
@@ -175,6 +181,16 @@ void TestFindReplace::refusals_data()
                                    << markup;
     QTest::newRow("a bold mark lost") << request(F::Text, QStringLiteral("R.U.R.¶"), QStringLiteral("R.U.R."))
                                       << int(O::Refused) << markup;
+    QTest::newRow("a line opening with the field mark")
+        << request(F::Text, QStringLiteral("Bratr"), QStringLiteral("‡")) << int(O::Refused)
+        << QStringLiteral("Nahrazení nelze provést: u osoby „Čapek Karel“ má pole „Text“ řádek začínající znakem ‡, "
+                          "který by se při čtení považoval za začátek dalšího pole.")
+            + kUnchanged;
+    QTest::newRow("a text the file cannot hold")
+        << request(F::Text, QStringLiteral("(praha)"), QStringLiteral("(布拉格)")) << int(O::Refused)
+        << QStringLiteral("Nahrazení nelze provést: u osoby „Havel  Václav“ obsahuje pole „Text“ znak „布“ "
+                          "(U+5E03), který kódování Windows-1250 nezná.")
+            + kUnchanged;
     QTest::newRow("what the file cannot hold")
         << request(F::Activity, QStringLiteral("politik"), QStringLiteral("政治家")) << int(O::Refused)
         << QStringLiteral("Nahrazení nelze provést: u osoby „Havel  Václav“ obsahuje pole „Obor působení“ znak „政“ "
