@@ -53,6 +53,7 @@ const char* const kSettingsWindowKeys[] = {"Auto",          "AutoJmenoFoto", "Po
 template <class... F> struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 } // namespace
 
