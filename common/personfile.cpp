@@ -1,55 +1,29 @@
 #include "common/personfile.h"
 
-#include <QVarLengthArray>
-
 #include <array>
 #include <cstring>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include "common/cp1250.h"
+#include "common/personfilereader.h"
 #include "common/textutil.h"
 
-namespace {
-
-// One line of the file: [begin, end) without its line end.
-struct LineCursor {
-    const char* p;
-    const char* end;
-
-    bool atEnd() const { return p >= end; }
-    // Next line; a CR before the LF belongs to the line end.
-    QByteArrayView next()
-    {
-        const char* start = p;
-        const char* nl = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
-        const char* stop = nl ? nl : end;
-        p = nl ? nl + 1 : end;
-        if (stop > start && stop[-1] == '\r')
-            --stop;
-        return QByteArrayView(start, stop - start);
-    }
-};
-
-// The string of a field other than the text (6).
-QString* fieldOf(PersonRecord& r, int k)
+QString& personStringField(PersonRecord& r, int field)
 {
-    switch (k) {
-    case 1: return &r.Name;
-    case 2: return &r.Activity;
-    case 3: return &r.BirthDate;
-    case 4: return &r.DeathDate;
-    case 5: return &r.PhotoFile;
-    default: return &r.Sex;
+    switch (field) {
+    case 1: return r.Name;
+    case 2: return r.Activity;
+    case 3: return r.BirthDate;
+    case 4: return r.DeathDate;
+    case 5: return r.PhotoFile;
+    default: return r.Sex;
     }
 }
 
+namespace {
+
 const QString& fieldOf(const PersonRecord& r, int k)
 {
-    return *fieldOf(const_cast<PersonRecord&>(r), k);
+    return personStringField(const_cast<PersonRecord&>(r), k);
 }
 
 } // namespace
@@ -77,293 +51,13 @@ int readAnnouncedCount(QByteArrayView firstLine)
     return static_cast<int>(qMin<qint64>(n, 1000000000));
 }
 
-namespace {
-
-// Whether line 1 holds a number at all (" 0" does, "abc" does not).
-bool holdsNumber(QByteArrayView firstLine)
-{
-    qsizetype i = 0;
-    while (i < firstLine.size() && (firstLine[i] == ' ' || firstLine[i] == '\t'))
-        ++i;
-    if (i < firstLine.size() && (firstLine[i] == '-' || firstLine[i] == '+'))
-        ++i;
-    return i < firstLine.size() && firstLine[i] >= '0' && firstLine[i] <= '9';
-}
-
-using MoreLines = QVarLengthArray<QByteArrayView, 8>;
-
-// The value of a field: its lines decoded and joined by CR LF, straight into
-// one string.
-QString buildValue(QByteArrayView first, const MoreLines& more)
-{
-    qsizetype size = first.size();
-    for (const QByteArrayView line : more)
-        size += 2 + line.size();
-    if (size == 0)
-        return QString();
-    QString value(size, Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(value.data());
-    decodeCp1250Into(dst, first);
-    dst += first.size();
-    for (const QByteArrayView line : more) {
-        *dst++ = u'\r';
-        *dst++ = u'\n';
-        decodeCp1250Into(dst, line);
-        dst += line.size();
-    }
-    return value;
-}
-
-// The same value written into dst, in dst's own buffer when that buffer is
-// not shared and fits without wasting much: reading a database into the
-// records of the one it replaces then allocates and frees next to nothing.
-void assignValue(QString& dst, QByteArrayView first, const MoreLines& more)
-{
-    qsizetype size = first.size();
-    for (const QByteArrayView line : more)
-        size += 2 + line.size();
-    const qsizetype room = dst.capacity();
-    if (!dst.isDetached() || room < size || room > 2 * size + 64) {
-        dst = buildValue(first, more);
-        return;
-    }
-    dst.resize(size);
-    if (size == 0)
-        return;
-    char16_t* out = reinterpret_cast<char16_t*>(dst.data());
-    decodeCp1250Into(out, first);
-    out += first.size();
-    for (const QByteArrayView line : more) {
-        *out++ = u'\r';
-        *out++ = u'\n';
-        decodeCp1250Into(out, line);
-        out += line.size();
-    }
-}
-
-// The same value as bytes, joined by CR LF (the file's bytes are already
-// the text's Windows-1250), in dst's own buffer when it fits.
-void assignBytes(QByteArray& dst, QByteArrayView first, const MoreLines& more)
-{
-    qsizetype size = first.size();
-    for (const QByteArrayView line : more)
-        size += 2 + line.size();
-    if (size == 0) {
-        dst = QByteArray();
-        return;
-    }
-    const qsizetype room = dst.capacity();
-    if (!dst.isDetached() || room < size || room > 2 * size + 64)
-        dst = QByteArray(size, Qt::Uninitialized);
-    else
-        dst.resize(size);
-    char* out = dst.data();
-    std::memcpy(out, first.data(), static_cast<size_t>(first.size()));
-    out += first.size();
-    for (const QByteArrayView line : more) {
-        *out++ = '\r';
-        *out++ = '\n';
-        std::memcpy(out, line.data(), static_cast<size_t>(line.size()));
-        out += line.size();
-    }
-}
-
-// A sex value that cannot be one: the record's seventh field line seems to
-// hold another field (a name, a field of activity) because a field line is
-// missing or one too many before it. "muž" or "m" are merely unusual.
-bool looksMisplacedSex(QStringView sex)
-{
-    const QStringView v = trimBlanks(sex);
-    if (v.isEmpty() || v.compare(u"muz", Qt::CaseInsensitive) == 0 || v.compare(u"zena", Qt::CaseInsensitive) == 0)
-        return false;
-    if (v.size() > 4)
-        return true;
-    for (const QChar c : v)
-        if (c == u' ' || c == u'.' || c == u'\n' || c.isDigit())
-            return true;
-    return false;
-}
-
-// The first person (1-based) from which three sexes in a row, or at least
-// the last two, look misplaced; 0 when none.
-int findShift(const QList<PersonRecord>& persons)
-{
-    const int n = static_cast<int>(persons.size());
-    int run = 0;
-    for (int i = 0; i < n; ++i) {
-        run = looksMisplacedSex(persons[i].Sex) ? run + 1 : 0;
-        if (run == 3)
-            return i - 1; // i - 2, 1-based
-    }
-    return run == 2 ? n - 1 : 0;
-}
-
-// Gives the memory of a file's bytes back to the system as the reader
-// leaves them behind, whole pages at a time: reading a large database then
-// never holds the whole file beside the whole table. The bytes are the
-// reader's own (nothing else sees them), so a page given back is never read
-// again.
-class ReadBytesRelease {
-public:
-    explicit ReadBytesRelease(char* owned)
-        : m_next(owned)
-    {
-#if defined(__linux__)
-        if (owned) {
-            const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-            m_page = page;
-            m_next = reinterpret_cast<char*>((reinterpret_cast<quintptr>(owned) + page - 1) & ~(page - 1));
-        }
-#endif
-    }
-    // Everything before upTo is read.
-    void readUpTo(const char* upTo)
-    {
-#if defined(__linux__)
-        if (m_page == 0 || upTo - m_next < kStep)
-            return;
-        char* end = reinterpret_cast<char*>(reinterpret_cast<quintptr>(upTo) & ~(m_page - 1));
-        madvise(m_next, static_cast<size_t>(end - m_next), MADV_DONTNEED);
-        m_next = end;
-#else
-        Q_UNUSED(upTo);
-#endif
-    }
-
-private:
-    static constexpr qsizetype kStep = 1024 * 1024;
-    char* m_next = nullptr;
-    quintptr m_page = 0;
-};
-
-PersonFileContent readRecords(QByteArrayView bytes, const ReadProgress& progress, int maxPersons,
-                              QList<PersonRecord> recycle, char* owned, bool allValues = true)
-{
-    ReadBytesRelease release(owned);
-    PersonFileContent content;
-    PersonFileDamage& damage = content.damage;
-    LineCursor lines{bytes.data(), bytes.data() + bytes.size()};
-    if (lines.atEnd())
-        return content;
-    const QByteArrayView first = lines.next();
-    content.announced = readAnnouncedCount(first);
-    const bool firstHoldsNumber = holdsNumber(first);
-    damage.tooMany = content.announced > maxPersons;
-    const int wanted = qMin(content.announced, maxPersons);
-    // A record takes at least 13 bytes: no room for more than that.
-    if (wanted > 0)
-        content.persons.reserve(qMin<qsizetype>(wanted, bytes.size() / 13 + 1));
-
-    // The usual sexes share one string each.
-    const QString muz = QStringLiteral("muz");
-    const QString zena = QStringLiteral("zena");
-
-    // The record being read: a recycled one while there are any.
-    const auto nextRecord = [&recycle](int index) {
-        return index < recycle.size() ? std::move(recycle[index]) : PersonRecord();
-    };
-    PersonRecord current = nextRecord(0);
-    QByteArrayView fieldFirst; // the last field line, its mark removed
-    MoreLines more;            // the continuation lines after it
-    int k = 0;                 // field number of the last field line, 1..7; 0 before the first
-    int read = 0;
-    while (read < wanted && !lines.atEnd()) {
-        const QByteArrayView line = lines.next();
-        if (line.isEmpty()) {
-            ++damage.emptyLines; // an empty line adds nothing
-            continue;
-        }
-        if (line[0] != kFieldMark) {
-            // A continuation line. Before the first field line, and after
-            // a record's seventh field, it belongs to no field.
-            if (k != 0 && k != 7)
-                more.append(line);
-            else
-                ++damage.orphanLines;
-            continue;
-        }
-        if (k == 6 && allValues)
-            assignBytes(current.Text.packedBuffer(), fieldFirst, more);
-        else if (k >= 1 && k <= 5 && (allValues || k == 5))
-            assignValue(*fieldOf(current, k), fieldFirst, more);
-        more.clear();
-        k = k % 7 + 1;
-        fieldFirst = line.sliced(1);
-        if (k < 7)
-            continue;
-        // The seventh field line ends the record.
-        if (fieldFirst == QByteArrayView("muz"))
-            current.Sex = muz;
-        else if (fieldFirst == QByteArrayView("zena"))
-            current.Sex = zena;
-        else
-            assignValue(current.Sex, fieldFirst, more);
-        if (current.hasPhoto())
-            ++content.photoCount;
-        content.persons.append(std::move(current));
-        ++read;
-        current = nextRecord(read);
-#if defined(__GNUC__)
-        // The old strings lie all over memory: ask for those of a record a
-        // few ahead (their first characters and the header before them).
-        if (read + 3 < recycle.size()) {
-            const PersonRecord& ahead = std::as_const(recycle)[read + 3];
-            for (const QString* v :
-                 {&ahead.Name, &ahead.Activity, &ahead.BirthDate, &ahead.DeathDate, &ahead.PhotoFile, &ahead.Sex}) {
-                const char* at = reinterpret_cast<const char*>(v->constData());
-                __builtin_prefetch(at - 1, 1);
-                __builtin_prefetch(at, 1);
-            }
-            __builtin_prefetch(ahead.Text.bytes().data() - 1, 1);
-        }
-#endif
-        if ((read + 1) % 200 == 0) {
-            release.readUpTo(lines.p);
-            if (progress)
-                progress(read + 1);
-        }
-    }
-
-    if (read < wanted) {
-        damage.missingPersons = wanted - read;
-    } else {
-        // Whatever follows the last announced person is not read.
-        while (!lines.atEnd()) {
-            const QByteArrayView line = lines.next();
-            if (line.isEmpty())
-                continue;
-            ++damage.linesAfterEnd;
-            if (line[0] == kFieldMark)
-                ++damage.fieldLinesAfterEnd;
-        }
-        if (content.announced == 0 && !firstHoldsNumber && damage.fieldLinesAfterEnd > 0)
-            damage.noCount = true;
-    }
-    damage.shiftedFrom = findShift(content.persons);
-    return content;
-}
-
-} // namespace
-
 PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progress, int maxPersons,
                                  QList<PersonRecord> recycle)
 {
-    return readRecords(bytes, progress, maxPersons, std::move(recycle), nullptr);
-}
-
-PersonFileContent readPersonFile(QByteArray&& bytes, const ReadProgress& progress, int maxPersons,
-                                 QList<PersonRecord> recycle)
-{
-    QByteArray own = std::move(bytes);
-    char* owned = own.isDetached() && own.size() >= 4 * 1024 * 1024 ? own.data() : nullptr;
-    return readRecords(own, progress, maxPersons, std::move(recycle), owned);
-}
-
-PersonFileContent readPersonFileSummary(QByteArray&& bytes, int maxPersons)
-{
-    QByteArray own = std::move(bytes);
-    char* owned = own.isDetached() && own.size() >= 4 * 1024 * 1024 ? own.data() : nullptr;
-    return readRecords(own, {}, maxPersons, {}, owned, false);
+    PersonFileReader reader(progress, maxPersons, std::move(recycle));
+    reader.expectSize(bytes.size());
+    reader.read(bytes, true);
+    return reader.finish();
 }
 
 QStringList PersonFileDamage::describe(int announced, int read) const

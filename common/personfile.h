@@ -38,6 +38,7 @@ struct PersonFileDamage {
     // One Czech line for each finding (empty lines not included), for
     // example "ohlašuje 5 osob, ale úplná je v ní jen 1".
     QStringList describe(int announced, int read) const;
+    friend bool operator==(const PersonFileDamage&, const PersonFileDamage&) = default;
 };
 
 struct PersonFileContent {
@@ -61,14 +62,12 @@ int readAnnouncedCount(QByteArrayView firstLine);
 // take them (the persons of the database being replaced), else into new ones.
 PersonFileContent readPersonFile(QByteArrayView bytes, const ReadProgress& progress = {}, int maxPersons = kMaxPersons,
                                  QList<PersonRecord> recycle = {});
-// The same for bytes handed over: a large file's memory goes back to the
-// system page by page as the reading leaves it behind (the bytes are gone
-// afterwards).
-PersonFileContent readPersonFile(QByteArray&& bytes, const ReadProgress& progress = {}, int maxPersons = kMaxPersons,
-                                 QList<PersonRecord> recycle = {});
-// What a file holds without its values: the persons hold only their photo
-// name and sex, the counts and the damage are those readPersonFile finds.
-PersonFileContent readPersonFileSummary(QByteArray&& bytes, int maxPersons = kMaxPersons);
+// (A file read from disk piece by piece, or only counted: common/personfilereader.h.)
+
+// The string of a person's field by its number in the file (1 Name,
+// 2 Activity, 3 BirthDate, 4 DeathDate, 5 PhotoFile, 7 Sex); the text (6)
+// is not a string.
+QString& personStringField(PersonRecord& person, int field);
 
 // A value the file format cannot hold. Every writer refuses such a value
 // before it writes anything: no character is ever replaced silently.

@@ -1,11 +1,15 @@
 // libFuzzer target for the person database reader: any bytes must read
 // without a crash, a hang or undefined behaviour, and what is read must be
-// consistent and survive a write and a second read.
+// consistent, the same when read in pieces, and survive a write and a second
+// read.
 #include "fuzz/fuzzharness.h"
+
+#include <QBuffer>
 
 #include "common/cp1250.h"
 #include "common/czechdate.h"
 #include "common/personfile.h"
+#include "common/personfilereader.h"
 #include "common/personrecord.h"
 
 namespace {
@@ -92,6 +96,19 @@ void checkInput(const FuzzInput& input)
         (void)parseCzechDate(p.BirthDate);
     }
     require(photos == content.photoCount);
+
+    // Read in pieces (as the program reads a file from disk), every person,
+    // count and damage is the same, wherever the pieces end.
+    const qsizetype piece = bytes.isEmpty() ? 1 : 1 + static_cast<unsigned char>(bytes.back()) % 97;
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    PersonFileReader reader;
+    require(reader.readDevice(device, {}, piece));
+    const PersonFileContent inPieces = reader.finish();
+    require(inPieces.persons == content.persons);
+    require(inPieces.damage == content.damage);
+    require(inPieces.announced == content.announced && inPieces.photoCount == content.photoCount);
     // Whatever a file held, every writer can write it back.
     require(!findUnwritableValue(content.persons.constData(), static_cast<int>(count)));
     // A damage report agrees with what was read.

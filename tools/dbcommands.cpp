@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "common/personfile.h"
+#include "common/personfilereader.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
 #include "database/collation.h"
@@ -85,17 +86,25 @@ QString commandHelp(const QString& name)
     return {};
 }
 
-bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
+// Opens a file for reading, or says why not.
+bool openForReading(QFile& f, QTextStream& err)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile()) {
-        err << "Soubor " << path << " neexistuje.\n";
+    if (!QFileInfo(f.fileName()).isFile()) {
+        err << "Soubor " << f.fileName() << " neexistuje.\n";
         return false;
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        err << "Soubor " << path << " nejde přečíst: " << f.errorString() << "\n";
+        err << "Soubor " << f.fileName() << " nejde přečíst: " << f.errorString() << "\n";
         return false;
     }
+    return true;
+}
+
+bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
+{
+    QFile f(path);
+    if (!openForReading(f, err))
+        return false;
     // Read into a buffer of the file's size (readAll would grow one to half
     // as much again).
     bytes = QByteArray(f.size(), Qt::Uninitialized);
@@ -114,6 +123,21 @@ bool readWhole(const QString& path, QByteArray& bytes, QTextStream& err)
     if (!f.atEnd())
         bytes += f.readAll(); // it grew meanwhile
     return true;
+}
+
+// A database file read piece by piece: never held whole in memory.
+std::optional<PersonFileContent> readDatabaseFile(const QString& path, QTextStream& err,
+                                                  PersonFileReader::Values values = PersonFileReader::Values::all)
+{
+    QFile f(path);
+    if (!openForReading(f, err))
+        return std::nullopt;
+    PersonFileReader reader({}, kMaxPersons, {}, values);
+    if (!reader.readDevice(f)) {
+        err << "Soubor " << path << " nejde přečíst: " << f.errorString() << "\n";
+        return std::nullopt;
+    }
+    return reader.finish();
 }
 
 QStringList fieldsOf(const PersonRecord& p)
@@ -155,10 +179,10 @@ int runInfo(const QStringList& args, QTextStream& out, QTextStream& err)
         err << usage();
         return 2;
     }
-    QByteArray bytes;
-    if (!readWhole(args[0], bytes, err))
+    const std::optional<PersonFileContent> read = readDatabaseFile(args[0], err, PersonFileReader::Values::photoAndSex);
+    if (!read)
         return 1;
-    const PersonFileContent c = readPersonFileSummary(std::move(bytes), kMaxPersons);
+    const PersonFileContent& c = *read;
     out << "soubor: " << args[0] << "\n";
     out << "ohlášeno osob: " << c.announced << "\n";
     out << "načteno osob: " << c.persons.size() << "\n";
@@ -197,10 +221,10 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err)
         err << usage();
         return 2;
     }
-    QByteArray bytes;
-    if (!readWhole(file, bytes, err))
+    const std::optional<PersonFileContent> read = readDatabaseFile(file, err);
+    if (!read)
         return 1;
-    const PersonFileContent c = readPersonFile(std::move(bytes), {}, kMaxPersons);
+    const PersonFileContent& c = *read;
     if (c.truncated())
         err << "Varování: soubor ohlašuje " << c.announced << " osob, úplných je " << c.persons.size() << ".\n";
     if (format == u"csv") {

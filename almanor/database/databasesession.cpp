@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "common/personfile.h"
+#include "common/personfilereader.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "database/persontable.h"
@@ -171,40 +172,57 @@ bool DatabaseSession::load(const QString& path)
     // The stamp is taken before reading: a change during the read makes the
     // next save ask.
     const FileStamp stamp = fileStampOf(path);
-    // Read whole into one buffer. A file that another program shortens in
-    // the meantime simply ends early and is reported as damaged.
+    // The file is read in pieces through one small buffer, straight into
+    // the table: it is never held whole beside it. A file that another
+    // program shortens or lengthens in the meantime is read as it then is
+    // (a shortened one is reported as damaged).
     const QString unreadable = QStringLiteral("Databázi ") + shownPath(path) + QStringLiteral(" nejde přečíst (");
-    QByteArray bytes(file.size(), Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < bytes.size()) {
-        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+    // The first piece: line 1 at least, which says how many persons follow.
+    QByteArray first(PersonFileReader::kPieceSize, Qt::Uninitialized);
+    qsizetype got = 0;
+    qsizetype firstEnd = -1;
+    for (;;) {
+        if (got == first.size())
+            first.resize(2 * first.size());
+        const qint64 n = file.read(first.data() + got, first.size() - got);
         if (n < 0)
             return refuse(unreadable + file.errorString() + QStringLiteral("). Databáze nebyla načtena."));
-        if (n == 0)
-            break;
+        firstEnd = QByteArrayView(first.constData() + got, n).indexOf('\n');
+        if (firstEnd >= 0)
+            firstEnd += got;
         got += n;
+        if (n == 0 || firstEnd >= 0)
+            break;
     }
-    bytes.truncate(got);
-    if (got == file.size() && !file.atEnd())
-        bytes += file.readAll(); // it grew meanwhile
-    file.close();
-
-    const qsizetype firstEnd = bytes.indexOf('\n');
+    first.truncate(got);
     const int announced =
-        readAnnouncedCount(firstEnd < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(firstEnd));
+        readAnnouncedCount(firstEnd < 0 ? QByteArrayView(first) : QByteArrayView(first).first(firstEnd));
     if (announced > kMaxPersons)
         return refuse(QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" ohlašuje ")
                       + QString::number(announced)
                       + QStringLiteral(" osob, program jich pojme nejvýše 32 762. Databáze nebyla načtena."));
 
-    // Nothing can fail from here on. The new persons are read into the
-    // records of the old ones: their strings take the new values in place
-    // once nothing else shares them (the search engine lets go of its copy,
-    // the sort keys go), so a reload hardly allocates or frees.
-    QList<PersonRecord> old = m_table.takeRecords();
+    // The new persons are read into the records of the old ones: their
+    // strings take the new values in place once nothing else shares them
+    // (the search engine lets go of its copy, the sort keys go), so a reload
+    // hardly allocates or frees.
+    PersonFileReader reader([this](int pos) { m_progress.move(pos); }, kMaxPersons, m_table.takeRecords());
     m_progress.start(announced + 1);
-    PersonFileContent content = readPersonFile(
-        std::move(bytes), [this](int pos) { m_progress.move(pos); }, kMaxPersons, std::move(old));
+    const bool whole = reader.readDevice(file, std::move(first));
+    PersonFileContent content = reader.finish();
+    m_progress.finish();
+    if (!whole) {
+        // The old persons went into the reading: the table is empty now and
+        // stands for no file, so nothing may be saved over the active one.
+        const QString error = file.errorString();
+        m_table.clear();
+        m_refusedLoadPath = m_activeFilePath;
+        m_loadedDamage.reset();
+        m_dialogs.message(unreadable + error + QStringLiteral("). Databáze nebyla načtena."), MsgButtons::Ok,
+                          MsgIcon::Exclamation);
+        return false;
+    }
+    file.close();
 
     const int count = static_cast<int>(content.persons.size());
     const PersonFileDamage damage = content.damage;

@@ -1,9 +1,14 @@
 // The codec, the person file reader and writer, dates and the age rule.
+#include <QBuffer>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 #include "common/cp1250.h"
 #include "common/czechdate.h"
 #include "common/personfile.h"
+#include "common/personfilereader.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
 #include "tests/support/person.h"
@@ -330,11 +335,57 @@ private Q_SLOTS:
         QCOMPARE(c.photoCount, photos);
     }
 
-    // A large file handed over to the reader (its memory goes back to the
-    // system as the reading goes) reads as the same file seen in place:
-    // every value, the photos, the damage; also a value of many lines
-    // longer than a step of the giving back, and a damaged end.
-    void fileHandedOverReadsTheSame()
+    // Read from a device in pieces of any size, a file reads as it does
+    // whole: the persons, the photos, the damage and the empty lines, also
+    // where a piece ends inside a line, a CR LF or a value of many lines.
+    void piecesReadAsTheWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray one = "\x87"
+                               "A\r\n\x87o\r\n\x87"
+                               "1.1.1900\r\n\x87\r\n\x87p.jpg\r\n\x87t\r\n\x87zena\r\n";
+        const QByteArray head = " 2\r\n\x87"
+                                "A\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n";
+        const QByteArray second = "\x87"
+                                  "B\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87t\r\n\x87zena\r\n";
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("line 1 alone, no line end") << QByteArray(" 5");
+        QTest::newRow("no number") << QByteArray("abc\r\n") + one;
+        QTest::newRow("lines after the last person") << QByteArray(" 1\r\n") + one + "\x87Z\r\nrest\r\n\r\n";
+        QTest::newRow("ends inside a person") << QByteArray(" 3\r\n") + one
+                + "\x87"
+                  "B\r\n\x87o\r\nmore\r\n\r\n";
+        QTest::newRow("stray lines") << QByteArray(" 1\r\nstray\r\n") + one;
+        QTest::newRow("empty lines inside a value")
+            << head + "\x87one\r\n\r\n\r\ntwo\r\n\r\nthree\r\n\x87muz\r\n\r\n" + second;
+        QTest::newRow("LF and CR inside lines") << head + "\x87one\r\r\ntwo\n\n\x87muz\nstray\n" + second;
+        QTest::newRow("no line end at the end") << QByteArray(" 1\r\n\x87"
+                                                              "A\r\n\x87o\r\n\x87\r\n\x87\r\n\x87\r\n\x87"
+                                                              "one\r\ntwo\r\n\x87muz");
+        QTest::newRow("out of step") << QByteArray(" 3\r\n") + one + "\x87" + one + one;
+    }
+    void piecesReadAsTheWholeFile()
+    {
+        QFETCH(QByteArray, bytes);
+        const PersonFileContent whole = readPersonFile(bytes);
+        for (qsizetype piece = 1; piece <= bytes.size() + 1; ++piece) {
+            QBuffer device(&bytes);
+            QVERIFY(device.open(QIODevice::ReadOnly));
+            PersonFileReader reader;
+            QVERIFY(reader.readDevice(device, {}, piece));
+            const PersonFileContent c = reader.finish();
+            const QByteArray at = "pieces of " + QByteArray::number(piece);
+            QVERIFY2(c.persons == whole.persons, at);
+            QVERIFY2(c.damage == whole.damage, at);
+            QVERIFY2(c.announced == whole.announced && c.photoCount == whole.photoCount, at);
+        }
+    }
+
+    // A large file read from disk the way the program loads it reads as the
+    // same file whole: every value, the photos, the damage; also a value of
+    // many lines longer than a piece, and a damaged end. The summary
+    // (almanor-db info) counts the same without the values.
+    void largeFileReadInPieces()
     {
         QList<PersonRecord> persons;
         for (int i = 0; i < 9000; ++i)
@@ -350,30 +401,74 @@ private Q_SLOTS:
         file.replace(cp(QStringLiteral("\r\n‡Řezn")), cp(QStringLiteral("\n\r\n‡Řezn")));
         file += cp(QStringLiteral("‡navíc\r\nřádek\r\n"));
         QVERIFY(file.size() > 8 * 1024 * 1024);
-        const PersonFileContent inPlace = readPersonFile(QByteArrayView(file));
-        QByteArray own(file.constData(), file.size());
-        const PersonFileContent handedOver = readPersonFile(std::move(own));
-        QCOMPARE(handedOver.persons.size(), persons.size());
-        QVERIFY(handedOver.persons == inPlace.persons);
-        QCOMPARE(handedOver.persons[4500].Text, trimBlanks(persons[4500].Text));
-        QCOMPARE(handedOver.photoCount, inPlace.photoCount);
-        QCOMPARE(handedOver.announced, inPlace.announced);
-        QCOMPARE(handedOver.damage.linesAfterEnd, 2);
-        QCOMPARE(handedOver.damage.emptyLines, inPlace.damage.emptyLines);
-        QCOMPARE(handedOver.damage.fieldLinesAfterEnd, inPlace.damage.fieldLinesAfterEnd);
+        QVERIFY(persons[4500].Text.size() > 4 * PersonFileReader::kPieceSize);
+        const PersonFileContent whole = readPersonFile(file);
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("velka.dat")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+        f.close();
 
-        // The summary (almanor-db info) counts the same without the values.
-        const PersonFileContent summary = readPersonFileSummary(QByteArray(file.constData(), file.size()));
-        QCOMPARE(summary.persons.size(), inPlace.persons.size());
-        QCOMPARE(summary.photoCount, inPlace.photoCount);
-        QCOMPARE(summary.announced, inPlace.announced);
-        QCOMPARE(summary.damage.linesAfterEnd, inPlace.damage.linesAfterEnd);
-        QCOMPARE(summary.damage.emptyLines, inPlace.damage.emptyLines);
-        QCOMPARE(summary.damage.shiftedFrom, inPlace.damage.shiftedFrom);
+        QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        PersonFileReader reader;
+        QVERIFY(reader.readDevice(f));
+        const PersonFileContent c = reader.finish();
+        QCOMPARE(c.persons.size(), persons.size());
+        QVERIFY(c.persons == whole.persons);
+        QCOMPARE(c.persons[4500].Text, trimBlanks(persons[4500].Text));
+        QCOMPARE(c.photoCount, whole.photoCount);
+        QCOMPARE(c.announced, whole.announced);
+        QCOMPARE(c.damage.linesAfterEnd, 2);
+        QVERIFY(c.damage == whole.damage);
+        f.close();
+
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        PersonFileReader counter({}, kMaxPersons, {}, PersonFileReader::Values::photoAndSex);
+        QVERIFY(counter.readDevice(f));
+        const PersonFileContent summary = counter.finish();
+        QCOMPARE(summary.persons.size(), whole.persons.size());
+        QCOMPARE(summary.photoCount, whole.photoCount);
+        QCOMPARE(summary.announced, whole.announced);
+        QVERIFY(summary.damage == whole.damage);
         for (qsizetype i = 0; i < summary.persons.size(); i += 250) {
-            QCOMPARE(summary.persons[i].PhotoFile, inPlace.persons[i].PhotoFile);
-            QCOMPARE(summary.persons[i].Sex, inPlace.persons[i].Sex);
+            QCOMPARE(summary.persons[i].PhotoFile, whole.persons[i].PhotoFile);
+            QCOMPARE(summary.persons[i].Sex, whole.persons[i].Sex);
         }
+    }
+
+    // A device that fails half-way is not read whole, and says so.
+    void failingDeviceIsNotReadWhole()
+    {
+        class FailingDevice : public QIODevice {
+        public:
+            explicit FailingDevice(QByteArray bytes)
+                : m_bytes(std::move(bytes))
+            {
+            }
+            bool isSequential() const override { return true; }
+
+        protected:
+            qint64 readData(char* data, qint64 max) override
+            {
+                if (m_at >= m_bytes.size() / 2)
+                    return -1;
+                const qint64 n = qMin<qint64>(max, m_bytes.size() / 2 - m_at);
+                std::memcpy(data, m_bytes.constData() + m_at, static_cast<size_t>(n));
+                m_at += n;
+                return n;
+            }
+            qint64 writeData(const char*, qint64) override { return -1; }
+
+        private:
+            QByteArray m_bytes;
+            qint64 m_at = 0;
+        };
+        QList<PersonRecord> persons;
+        for (int i = 0; i < 100; ++i)
+            persons.append(writer(QStringLiteral("Žák %1").arg(i)));
+        FailingDevice device(writePersonFile(persons));
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        PersonFileReader reader;
+        QVERIFY(!reader.readDevice(device, {}, 512));
     }
 
     // Written piece by piece, the file is byte for byte the one written whole.
