@@ -29,10 +29,11 @@ void checkInput(const FuzzInput& input)
     store.writeText(kAlmanorSection, key, text);
     Settings s;
     s.load(store);
-    require(s.Ikony >= 1 && s.Ikony <= 6);
+    require(s.sexIconPair >= 1 && s.sexIconPair <= 6);
     // Written back in its own form, every value reads as it was.
     Settings again;
     s.save(store, key);
     again.load(store);
-    require(again.Ikony == s.Ikony && again.Pozadi == s.Pozadi && again.Pismo == s.Pismo && again.Panel == s.Panel);
+    require(again.sexIconPair == s.sexIconPair && again.backgroundColour == s.backgroundColour
+            && again.captionColour == s.captionColour && again.anniversariesAtStart == s.anniversariesAtStart);
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "common/personfile.h"
+#include "common/personfilereader.h"
 #include "hra/quizsettings.h"
 
 QStringList chosenDatabaseFiles(const QuizSettings& settings)
@@ -27,8 +28,11 @@ QuizLoad loadQuizTable(const QString& programFolder, const QuizSettings& setting
             load.missingFiles << name;
             continue;
         }
-        const PersonFileContent content = readPersonFile(file.readAll());
-        if (content.truncated())
+        // Read in pieces: the file is never held whole beside the persons.
+        PersonFileReader reader;
+        const bool whole = reader.readDevice(file);
+        const PersonFileContent content = reader.finish();
+        if (content.truncated() || !whole)
             load.shortFiles << name;
         load.table.persons.append(content.persons);
     }
