@@ -90,9 +90,11 @@ void PersonTable::replaceField(QString PersonRecord::*field, const QList<int>& p
     announce(Change::FieldReplaced, 0);
 }
 
-void PersonTable::replaceField(PackedText PersonRecord::*field, const QList<int>& positions, const QStringList& values)
+// Each value into the field of the person at the same place of positions;
+// a text is encoded into the room of the one it replaces.
+template <class Values>
+void PersonTable::replaceTexts(PackedText PersonRecord::*field, const QList<int>& positions, const Values& values)
 {
-    // Each text is encoded into the room of the one it replaces.
     for (qsizetype k = 0; k < positions.size() && k < values.size(); ++k)
         if (contains(positions[k]))
             m_records[positions[k] - 1].*field = values[k];
@@ -100,14 +102,15 @@ void PersonTable::replaceField(PackedText PersonRecord::*field, const QList<int>
     announce(Change::FieldReplaced, 0);
 }
 
+void PersonTable::replaceField(PackedText PersonRecord::*field, const QList<int>& positions, const QStringList& values)
+{
+    replaceTexts(field, positions, values);
+}
+
 void PersonTable::replaceField(PackedText PersonRecord::*field, const QList<int>& positions,
                                const QList<PackedText>& values)
 {
-    for (qsizetype k = 0; k < positions.size() && k < values.size(); ++k)
-        if (contains(positions[k]))
-            m_records[positions[k] - 1].*field = values[k];
-    ++m_version;
-    announce(Change::FieldReplaced, 0);
+    replaceTexts(field, positions, values);
 }
 
 PersonRecord PersonTable::remove(int pos)

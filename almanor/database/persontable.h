@@ -115,6 +115,8 @@ private:
         std::optional<QCollatorSortKey> key;
     };
     void announce(Change change, int position);
+    template <class Values>
+    void replaceTexts(PackedText PersonRecord::*field, const QList<int>& positions, const Values& values);
     void sortRange(int lo, int hi, std::vector<int>& origin);
     void exchange(int i, int j, std::vector<int>& origin);
     const QCollatorSortKey& cachedSortKey(int pos) const { return *m_keys[static_cast<size_t>(pos - 1)].key; }
