@@ -42,78 +42,50 @@ bool holdsNumber(QByteArrayView firstLine)
 
 using MoreLines = QVarLengthArray<QByteArrayView, 8>;
 
-// The value of a field: its lines decoded and joined by CR LF, straight into
-// one string.
-QString buildValue(QByteArrayView first, const MoreLines& more)
+// A line of a value copied to out: decoded into a string's characters, as
+// it is into bytes (the file's bytes are the text's Windows-1250).
+void copyLine(char16_t* out, QByteArrayView line)
 {
-    qsizetype size = first.size();
-    for (const QByteArrayView line : more)
-        size += 2 + line.size();
-    if (size == 0)
-        return QString();
-    QString value(size, Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(value.data());
-    decodeCp1250Into(dst, first);
-    dst += first.size();
-    for (const QByteArrayView line : more) {
-        *dst++ = u'\r';
-        *dst++ = u'\n';
-        decodeCp1250Into(dst, line);
-        dst += line.size();
-    }
-    return value;
+    decodeCp1250Into(out, line);
+}
+void copyLine(char* out, QByteArrayView line)
+{
+    std::memcpy(out, line.data(), static_cast<size_t>(line.size()));
+}
+char16_t* charsOf(QString& s)
+{
+    return reinterpret_cast<char16_t*>(s.data());
+}
+char* charsOf(QByteArray& b)
+{
+    return b.data();
 }
 
-// The same value written into dst, in dst's own buffer when that buffer is
-// not shared and fits without wasting much: reading a database into the
-// records of the one it replaces then allocates and frees next to nothing.
-void assignValue(QString& dst, QByteArrayView first, const MoreLines& more)
-{
-    qsizetype size = first.size();
-    for (const QByteArrayView line : more)
-        size += 2 + line.size();
-    const qsizetype room = dst.capacity();
-    if (!dst.isDetached() || room < size || room > 2 * size + 64) {
-        dst = buildValue(first, more);
-        return;
-    }
-    dst.resize(size);
-    if (size == 0)
-        return;
-    char16_t* out = reinterpret_cast<char16_t*>(dst.data());
-    decodeCp1250Into(out, first);
-    out += first.size();
-    for (const QByteArrayView line : more) {
-        *out++ = u'\r';
-        *out++ = u'\n';
-        decodeCp1250Into(out, line);
-        out += line.size();
-    }
-}
-
-// The same value as bytes, joined by CR LF (the file's bytes are already
-// the text's Windows-1250), in dst's own buffer when it fits.
-void assignBytes(QByteArray& dst, QByteArrayView first, const MoreLines& more)
+// The value of a field, its lines joined by CR LF, written into dst (a
+// string or bytes), in dst's own buffer when that buffer is not shared and
+// fits without wasting much: reading a database into the records of the
+// one it replaces then allocates and frees next to nothing.
+template <class Text> void assignValue(Text& dst, QByteArrayView first, const MoreLines& more)
 {
     qsizetype size = first.size();
     for (const QByteArrayView line : more)
         size += 2 + line.size();
     if (size == 0) {
-        dst = QByteArray();
+        dst = Text();
         return;
     }
     const qsizetype room = dst.capacity();
     if (!dst.isDetached() || room < size || room > 2 * size + 64)
-        dst = QByteArray(size, Qt::Uninitialized);
+        dst = Text(size, Qt::Uninitialized);
     else
         dst.resize(size);
-    char* out = dst.data();
-    std::memcpy(out, first.data(), static_cast<size_t>(first.size()));
+    auto* out = charsOf(dst);
+    copyLine(out, first);
     out += first.size();
     for (const QByteArrayView line : more) {
         *out++ = '\r';
         *out++ = '\n';
-        std::memcpy(out, line.data(), static_cast<size_t>(line.size()));
+        copyLine(out, line);
         out += line.size();
     }
 }
@@ -212,7 +184,7 @@ qsizetype PersonFileReader::read(QByteArrayView bytes, bool last)
             continue;
         }
         if (m_field == 6 && m_allValues)
-            assignBytes(m_current.Text.packedBuffer(), fieldFirst, more);
+            assignValue(m_current.Text.packedBuffer(), fieldFirst, more);
         else if (m_field >= 1 && m_field <= 5 && (m_allValues || m_field == 5))
             assignValue(personStringField(m_current, m_field), fieldFirst, more);
         more.clear();

@@ -80,6 +80,16 @@ bool unfoldedForms(char16_t folded, std::array<char16_t, 4>& forms)
     return true;
 }
 
+// Whether the units from at on fold (through map) to the folded query.
+template <class Map, class Unit> bool foldsTo(const Map& map, const Unit* at, const QString& folded)
+{
+    const char16_t* needle = reinterpret_cast<const char16_t*>(folded.constData());
+    for (qsizetype k = 0; k < folded.size(); ++k)
+        if (map[at[k]] != needle[k])
+            return false;
+    return true;
+}
+
 } // namespace
 
 FoldedMatcher::FoldedMatcher(const QString& query)
@@ -100,12 +110,7 @@ FoldedMatcher::FoldedMatcher(const QString& query)
 
 bool FoldedMatcher::matchesAtBytes(const unsigned char* at) const
 {
-    const auto& map = byteFoldTable().map;
-    const char16_t* needle = reinterpret_cast<const char16_t*>(m_folded.constData());
-    for (qsizetype k = 0; k < m_folded.size(); ++k)
-        if (map[at[k]] != needle[k])
-            return false;
-    return true;
+    return foldsTo(byteFoldTable().map, at, m_folded);
 }
 
 bool FoldedMatcher::occursInBytes(QByteArrayView bytes) const
@@ -152,12 +157,7 @@ bool FoldedMatcher::occursInBytes(QByteArrayView bytes) const
 
 bool FoldedMatcher::matchesAt(const char16_t* at) const
 {
-    const auto& map = foldTable().map;
-    const char16_t* needle = reinterpret_cast<const char16_t*>(m_folded.constData());
-    for (qsizetype k = 0; k < m_folded.size(); ++k)
-        if (map[at[k]] != needle[k])
-            return false;
-    return true;
+    return foldsTo(foldTable().map, at, m_folded);
 }
 
 bool FoldedMatcher::occursIn(QStringView text) const
