@@ -58,7 +58,7 @@ bool writeRecord(const QString& path, const QSet<QString>& files)
     QByteArray text = "# Installed files already given to this folder: they are never copied again.\n";
     for (const QString& line : lines)
         text += line.toUtf8() + '\n';
-    return bool(writeFileSafely(path, text, path + QStringLiteral(".tmp")));
+    return bool(writeFileSafely(path, text));
 }
 
 QString userDataFolder(const QString& userFolder)

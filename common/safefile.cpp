@@ -1,8 +1,11 @@
 #include "common/safefile.h"
 
+#include "common/filewritelock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +27,8 @@ QString reasonOf(int err)
     case ENOENT: return QStringLiteral("složka neexistuje");
     case EIO: return QStringLiteral("chyba vstupu a výstupu");
     case EFBIG: return QStringLiteral("soubor by byl příliš velký");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("je otevřeno příliš mnoho souborů");
     case ECANCELED: return QStringLiteral("zápis byl přerušen");
     default: return QString::fromLocal8Bit(std::strerror(err));
     }
@@ -33,33 +38,79 @@ SafeWriteResult fail(SafeWriteError e, int err, const QByteArray& temp)
 {
     if (!temp.isEmpty())
         ::unlink(temp.constData());
-    return SafeWriteResult{e, reasonOf(err)};
+    return SafeWriteResult{e, reasonOf(err), QString()};
 }
 
-} // namespace
-
-SafeWriteResult writeFileSafely(const QString& targetPath, const QByteArray& data, const QString& tempPath)
+// The temporary files of target: "." + its name + "." + six letters or
+// digits + ".tmp", in its folder.
+QString temporaryPrefix(const QFileInfo& target)
 {
-    return writeFileSafely(
-        targetPath, [&data](const SafeWriteSink& write) { return write(data); }, tempPath);
+    return u'.' + target.fileName() + u'.';
 }
 
-SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProducer& produce, const QString& tempPath)
+const QString kTemporarySuffix = QStringLiteral(".tmp");
+constexpr int kUniqueLength = 6;
+
+bool isTemporaryOf(const QString& name, const QString& prefix)
 {
-    const QByteArray temp = QFile::encodeName(tempPath);
+    if (!name.startsWith(prefix) || !name.endsWith(kTemporarySuffix)
+        || name.size() != prefix.size() + kUniqueLength + kTemporarySuffix.size())
+        return false;
+    for (qsizetype i = prefix.size(); i < prefix.size() + kUniqueLength; ++i)
+        if (!name[i].isLetterOrNumber() || name[i].unicode() > 0x7f)
+            return false;
+    return true;
+}
+
+// Temporary files of the target left by a writer that ended half-way (a
+// crash, a kill): whoever holds the target's lock is its only writer, so
+// any temporary file of the target found then is nobody's. Links are
+// removed as links.
+void removeLeftTemporaries(const QFileInfo& target)
+{
+    const QString prefix = temporaryPrefix(target);
+    const QDir dir = target.absoluteDir();
+    const QStringList names = dir.entryList(QStringList{u'*' + kTemporarySuffix},
+                                            QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        if (isTemporaryOf(name, prefix))
+            ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+}
+
+// A new temporary file beside the target, made exclusively: no other
+// writer's file, never through a link. Gives its descriptor (or -1 with
+// errno set) and its name.
+int createTemporary(const QFileInfo& target, mode_t mode, QByteArray& name)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QString prefix = target.absoluteDir().filePath(temporaryPrefix(target));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString unique;
+        for (int i = 0; i < kUniqueLength; ++i)
+            unique += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        name = QFile::encodeName(prefix + unique + kTemporarySuffix);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+SafeWriteResult writeLocked(const FileWriteLock& lock, const SafeWriteProducer& produce)
+{
+    const QString& targetPath = lock.targetPath();
+    const QFileInfo targetInfo(targetPath);
     const QByteArray target = QFile::encodeName(targetPath);
+    if (lock.ownsLockFile())
+        removeLeftTemporaries(targetInfo);
 
-    // A temporary file left by a crash goes first. The new one is created
-    // afresh and never through a link: whatever stood there before, the
-    // bytes can only land in a file of this program's own making.
-    if (::unlink(temp.constData()) != 0 && errno != ENOENT)
-        return SafeWriteResult{SafeWriteError::CannotCreate, reasonOf(errno)};
     struct stat old { };
     const bool replacing = ::stat(target.constData(), &old) == 0;
-    const int fd =
-        ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replacing ? 0600 : 0666);
+    QByteArray temp;
+    const int fd = createTemporary(targetInfo, replacing ? 0600 : 0666, temp);
     if (fd < 0)
-        return SafeWriteResult{SafeWriteError::CannotCreate, reasonOf(errno)};
+        return SafeWriteResult{SafeWriteError::CannotCreate, reasonOf(errno), QString()};
 
     int writeError = 0;
     const SafeWriteSink write = [fd, &writeError](QByteArrayView piece) {
@@ -111,12 +162,51 @@ SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProduc
     return {};
 }
 
+} // namespace
+
+SafeWriteResult writeFileSafely(const QString& targetPath, const QByteArray& data)
+{
+    return writeFileSafely(targetPath, [&data](const SafeWriteSink& write) { return write(data); });
+}
+
+SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProducer& produce)
+{
+    FileWriteLock lock(targetPath);
+    if (!lock.acquire())
+        return SafeWriteResult{SafeWriteError::Busy, QString(), lock.holder()};
+    return writeLocked(lock, produce);
+}
+
+SafeWriteResult writeFileSafely(const FileWriteLock& lock, const SafeWriteProducer& produce)
+{
+    Q_ASSERT(lock.held());
+    return writeLocked(lock, produce);
+}
+
+SafeWriteResult writeFileSafely(const FileWriteLock& lock, const QByteArray& data)
+{
+    return writeFileSafely(lock, [&data](const SafeWriteSink& write) { return write(data); });
+}
+
+bool isTemporaryFileName(const QString& fileName)
+{
+    // The name of the target is whatever stands between the first dot and
+    // the unique part.
+    if (!fileName.startsWith(u'.') || !fileName.endsWith(kTemporarySuffix))
+        return false;
+    const qsizetype uniqueAt = fileName.size() - kTemporarySuffix.size() - kUniqueLength;
+    if (uniqueAt < 3 || fileName[uniqueAt - 1] != u'.')
+        return false;
+    return isTemporaryOf(fileName, fileName.left(uniqueAt));
+}
+
 QString safeWriteMessage(const QString& targetPath, const SafeWriteResult& result)
 {
     const QString file = QDir::toNativeSeparators(targetPath);
     QString what;
     switch (result.error) {
     case SafeWriteError::None: return QString();
+    case SafeWriteError::Busy: return fileBusyMessage(targetPath, result.holder);
     case SafeWriteError::CannotCreate: what = QStringLiteral("Dočasný soubor nejde vytvořit"); break;
     case SafeWriteError::WriteFailed: what = QStringLiteral("Zápis se nepodařil"); break;
     case SafeWriteError::RenameFailed: what = QStringLiteral("Nový soubor nejde přejmenovat na původní jméno"); break;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/recordingdialogs.h"
 #include "common/safefile.h"
@@ -56,6 +57,12 @@ int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "Použití: almanor-db convert-old STARÝ -o SOUBOR [--force]\n";
         return 2;
     }
+    // The target's lock from the look at it to the write.
+    FileWriteLock lock(target);
+    if (!lock.acquire()) {
+        err << fileBusyMessage(target, lock.holder()) << "\n";
+        return 1;
+    }
     if (QFileInfo::exists(target) && !force) {
         err << "Soubor " << target << " už existuje; přepíše se jen s volbou --force.\n";
         return 1;
@@ -65,8 +72,7 @@ int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "Soubor " << oldPath << " nejde převést: " << c.problem << ".\n";
         return 1;
     }
-    const QString temp = QFileInfo(target).absoluteDir().filePath(QStringLiteral("soubor.xxx"));
-    const SafeWriteResult w = writeFileSafely(target, writePersonFile(c.persons), temp);
+    const SafeWriteResult w = writeFileSafely(lock, writePersonFile(c.persons));
     if (!w) {
         err << safeWriteMessage(target, w) << "\n";
         return 1;

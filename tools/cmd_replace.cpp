@@ -76,6 +76,11 @@ int runReplace(const QStringList& args, QTextStream& out, QTextStream& err)
     RecordingDialogs dialogs;
     Services services(info.absolutePath(), dialogs, store);
     services.session().setActiveFile(info.absoluteFilePath());
+    // The file's lock from the read to the write: no other writer between.
+    if (!dryRun && !services.session().holdActiveFile()) {
+        tellMessages(dialogs, err);
+        return 1;
+    }
     if (!services.session().load(services.session().activeFilePath()) || !dialogs.requests.isEmpty()) {
         // Not read, or read damaged: a file the program would ask about is
         // left as it is.

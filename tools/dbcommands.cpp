@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
 #include "common/safefile.h"
@@ -266,6 +267,12 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
         err << usage();
         return 2;
     }
+    // The target's lock from the look at it to the write.
+    FileWriteLock lock(target);
+    if (!lock.acquire()) {
+        err << fileBusyMessage(target, lock.holder()) << "\n";
+        return 1;
+    }
     if (QFileInfo::exists(target) && !force) {
         err << "Soubor " << target << " už existuje; přepíše se jen s volbou --force.\n";
         return 1;
@@ -356,8 +363,7 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
     for (int i : order)
         sorted << persons[i - 1];
 
-    const QString temp = QFileInfo(target).absoluteDir().filePath(QStringLiteral("soubor.xxx"));
-    const SafeWriteResult w = writeFileSafely(target, writePersonFile(sorted), temp);
+    const SafeWriteResult w = writeFileSafely(lock, writePersonFile(sorted));
     if (!w) {
         err << safeWriteMessage(target, w) << "\n";
         return 1;

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
 #include "common/settingsstore.h"
@@ -35,6 +37,8 @@ DatabaseSession::DatabaseSession(const ProgramFolder& folder, PersonTable& table
     setObjectName(QStringLiteral("DatabaseSession"));
     setActiveDatabase(PersonDatabase::csr);
 }
+
+DatabaseSession::~DatabaseSession() = default;
 
 void DatabaseSession::setActiveDatabase(PersonDatabase db)
 {
@@ -263,12 +267,12 @@ bool DatabaseSession::writePersons(const QString& path, const PersonRecord* firs
     // memory. A value the file cannot hold stops the writing; the temporary
     // file goes, the database file is not touched.
     int unwritable = -1;
-    const SafeWriteResult result = writeFileSafely(
-        path,
-        [first, count, &unwritable](const SafeWriteSink& write) {
-            return writePersonFile(first, count, write, 1024 * 1024, &unwritable);
-        },
-        m_folder.tempFilePath());
+    const SafeWriteProducer produce = [first, count, &unwritable](const SafeWriteSink& write) {
+        return writePersonFile(first, count, write, 1024 * 1024, &unwritable);
+    };
+    const SafeWriteResult result = m_heldLock && m_heldLock->targetPath() == path
+        ? writeFileSafely(*m_heldLock, produce)
+        : writeFileSafely(path, produce);
     if (unwritable >= 0) {
         std::optional<UnwritableValue> bad = findUnwritableValue(first[unwritable]);
         const QString what = bad ? unwritableValueText(*bad, first[unwritable].Name) : QString();
@@ -325,8 +329,35 @@ bool DatabaseSession::mayReplaceActiveFile()
     return true;
 }
 
+bool DatabaseSession::holdActiveFile()
+{
+    if (m_heldLock && m_heldLock->targetPath() == m_activeFilePath)
+        return true;
+    auto lock = std::make_unique<FileWriteLock>(m_activeFilePath);
+    if (!lock->acquire()) {
+        m_dialogs.message(fileBusyMessage(m_activeFilePath, lock->holder()), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    m_heldLock = std::move(lock);
+    return true;
+}
+
+void DatabaseSession::releaseActiveFile()
+{
+    m_heldLock.reset();
+}
+
 bool DatabaseSession::save()
 {
+    // The file's lock is held from the look at the file to the rename: no
+    // other writer can change it between the questions and the write.
+    const bool holding = m_heldLock && m_heldLock->targetPath() == m_activeFilePath;
+    if (!holding && !holdActiveFile())
+        return false;
+    const auto letGo = qScopeGuard([this, holding] {
+        if (!holding)
+            releaseActiveFile();
+    });
     if (!mayReplaceActiveFile())
         return false; // the save commands stay as they are, the changes stay marked
     if (!writeFile(m_activeFilePath))

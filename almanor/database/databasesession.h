@@ -10,12 +10,14 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/dialogs.h"
 #include "common/safefile.h"
 #include "database/programfolder.h"
 
+class FileWriteLock;
 class PersonTable;
 class Progress;
 struct Settings;
@@ -27,6 +29,7 @@ class DatabaseSession : public QObject {
 public:
     DatabaseSession(const ProgramFolder& folder, PersonTable& table, Settings& settings, SettingsStore& store,
                     Dialogs& dialogs, Progress& progress, QObject* parent = nullptr);
+    ~DatabaseSession() override;
 
     // --- the active database
     PersonDatabase active() const { return m_active; }
@@ -71,8 +74,16 @@ public:
     // converted older file): the same guard, the same temporary file and messages.
     bool writePersons(const QString& path, const PersonRecord* first, int count);
     // Writes the active database; on success disables the save commands,
-    // clears the unsaved flag and announces saved.
+    // clears the unsaved flag and announces saved. The file's lock is held
+    // from the questions about the file to its rename; another program that
+    // holds it longer than a moment is told about and nothing is written.
     bool save();
+    // A program that reads the active file, changes it and writes it back in
+    // one run (almanor-db) holds the file's lock from before the read to the
+    // end, so that no other writer comes between. False when another program
+    // holds it (told through Dialogs).
+    bool holdActiveFile();
+    void releaseActiveFile();
     // After a confirmation writes the backup file. Not a save: the unsaved
     // flag and the save commands keep their state.
     bool saveBackup();
@@ -145,6 +156,7 @@ private:
     FileStamp m_activeFileStamp;                // the active file as last loaded or saved
     QString m_refusedLoadPath;                  // a database whose load was refused: never saved over
     std::optional<LoadedDamage> m_loadedDamage; // asked about at the next save
+    std::unique_ptr<FileWriteLock> m_heldLock;  // the active file's, while held
     bool m_saveCommandsEnabled = false;
     bool m_backupCommandEnabled = false;
     bool m_activeLoaded = false;

@@ -27,11 +27,6 @@ QString ProgramFolder::backupPath(PersonDatabase db) const
     return file(db == PersonDatabase::csr ? QStringLiteral("csr230.bak") : QStringLiteral("svet230.bak"));
 }
 
-QString ProgramFolder::tempFilePath() const
-{
-    return file(QStringLiteral("soubor.xxx"));
-}
-
 QString ProgramFolder::picturesFolder() const
 {
     return file(QStringLiteral("Pictures"));

@@ -1,6 +1,6 @@
 #pragma once
 // The program folder and the files the program keeps in it: the two
-// databases, their backups, the temporary file of a save, the photo folder
+// databases, their backups, the photo folder
 // Pictures, the folder data of the reference lists, the news file, the
 // older version's files and the list of recent persons.
 #include <QString>
@@ -18,7 +18,6 @@ public:
     static QString databaseFileName(PersonDatabase db); // csr230.dat, svet230.dat
     QString databasePath(PersonDatabase db) const;
     QString backupPath(PersonDatabase db) const;     // csr230.bak, svet230.bak
-    QString tempFilePath() const;                    // soubor.xxx
     QString picturesFolder() const;                  // Pictures
     QString dataFolder() const;                      // data
     QString newsFilePath() const;                    // novinky230.dat

@@ -47,8 +47,7 @@ bool RecentPersons::push(const QString& name)
     }
     // Written whole after every store, the same name on top included.
     const QString path = m_folder.memoryFilePath();
-    const SafeWriteResult written =
-        writeFileSafely(path, recentPersonsFileBytes(m_entries), m_folder.file(QStringLiteral("memory.xxx")));
+    const SafeWriteResult written = writeFileSafely(path, recentPersonsFileBytes(m_entries));
     if (!written)
         m_dialogs.message(safeWriteMessage(path, written), MsgButtons::Ok, MsgIcon::Exclamation);
     Q_EMIT changed();

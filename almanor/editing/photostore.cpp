@@ -6,6 +6,7 @@
 
 #include "common/cp1250.h"
 #include "common/dialogs.h"
+#include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
@@ -15,10 +16,6 @@
 #include "editing/photonaming.h"
 
 namespace {
-
-// The temporary file a photo is written to before it takes its name; a dot
-// keeps it out of the photo lists.
-const QString kTemporaryName = QStringLiteral(".almanor-foto.tmp");
 
 QString shown(const QString& path)
 {
@@ -87,14 +84,21 @@ bool PhotoStore::put(const QString& name, const QByteArray& bytes, bool replace)
                           MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
+    QDir().mkpath(folder());
+    // Whether the name is free is seen with the file's lock held: no other
+    // writer can take the name between the look and the write.
+    FileWriteLock lock(path);
+    if (!lock.acquire()) {
+        m_dialogs.message(fileBusyMessage(path, lock.holder()) + keeps, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
     if (!replace && QFileInfo::exists(path)) {
         m_dialogs.message(QStringLiteral("Ve složce Pictures už je soubor ") + name
                               + QStringLiteral(", fotografie jej nepřepíše.") + keeps,
                           MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    QDir().mkpath(folder());
-    const SafeWriteResult written = writeFileSafely(path, bytes, QDir(folder()).filePath(kTemporaryName));
+    const SafeWriteResult written = writeFileSafely(lock, bytes);
     if (!written) {
         m_dialogs.message(safeWriteMessage(path, written) + keeps, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;

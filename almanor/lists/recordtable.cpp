@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "common/filewritelock.h"
+
 namespace listfile {
 
 static QString shown(const QString& path)
@@ -17,9 +19,11 @@ static ListFileResult unreadable(const QString& datPath, const QString& reason)
                 .arg(shown(datPath), reason)};
 }
 
-ListFileResult readAll(const QString& dataFolder, const QString& datPath, int recordLength, QByteArray& bytes)
+ListFileResult readAll(const QString& dataFolder, const QString& datPath, int recordLength, QByteArray& bytes,
+                       FileStamp& stamp)
 {
     bytes.clear();
+    stamp = FileStamp();
     // A missing data folder is made, so that entries can be added at once.
     QDir().mkpath(dataFolder);
     QFile file(datPath);
@@ -28,10 +32,12 @@ ListFileResult readAll(const QString& dataFolder, const QString& datPath, int re
         // even that is impossible, saving will say why.
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.close();
+        stamp = fileStampOf(datPath);
         return {};
     }
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(datPath, file.errorString());
+    stamp = fileStampOf(datPath);
     const qint64 whole = file.size() / recordLength * recordLength;
     bytes = file.read(whole);
     if (bytes.size() != whole) {
@@ -41,14 +47,24 @@ ListFileResult readAll(const QString& dataFolder, const QString& datPath, int re
     return {};
 }
 
-ListFileResult writeAll(const QString& dataFolder, const QString& datPath, const QString& bakPath,
-                        const QByteArray& bytes)
+ListFileResult writeAll(const QString& dataFolder, const QString& datPath, const QByteArray& bytes, FileStamp& stamp)
 {
     QDir().mkpath(dataFolder);
-    const SafeWriteResult r = writeFileSafely(datPath, bytes, bakPath);
-    if (r)
-        return {};
-    return {false, safeWriteMessage(datPath, r)};
+    // The list as this window read it is written only over the same file:
+    // what another program stored in the meantime is never lost.
+    FileWriteLock lock(datPath);
+    if (!lock.acquire())
+        return {false, fileBusyMessage(datPath, lock.holder())};
+    if (fileStampOf(datPath) != stamp)
+        return {false,
+                QStringLiteral("Seznam %1 mezitím změnil jiný program. Údaj se neuložil, aby se jeho změny "
+                               "neztratily.\nZavřete prosím okno seznamu, otevřete ho znovu a změnu zopakujte.")
+                    .arg(shown(datPath))};
+    const SafeWriteResult r = writeFileSafely(lock, bytes);
+    if (!r)
+        return {false, safeWriteMessage(datPath, r)};
+    stamp = fileStampOf(datPath);
+    return {};
 }
 
 QString refusedBecauseUnreadable(const QString& datPath)

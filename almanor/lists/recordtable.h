@@ -1,9 +1,10 @@
 #pragma once
 // The records of one reference list file, in file order, numbered from 1.
 // The file is read whole when a list window opens (load) and written whole
-// after every change: the bytes go to the list's ".bak" file, which is
-// flushed and then renamed over the ".dat" file, so a failed or interrupted
-// write always leaves the previous list complete.
+// after every change, safely (a temporary file of its own, flushed and then
+// renamed over the ".dat" file, with the file's lock held), so a failed or
+// interrupted write always leaves the previous list complete. A list file
+// that another program changed since it was read is not written over.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -22,9 +23,11 @@ struct ListFileResult {
 namespace listfile {
 // Makes sure the data folder exists and the list file is there (created empty
 // when missing), then reads it. A trailing partial record is not returned.
-ListFileResult readAll(const QString& dataFolder, const QString& datPath, int recordLength, QByteArray& bytes);
-ListFileResult writeAll(const QString& dataFolder, const QString& datPath, const QString& bakPath,
-                        const QByteArray& bytes);
+// stamp: the file as read.
+ListFileResult readAll(const QString& dataFolder, const QString& datPath, int recordLength, QByteArray& bytes,
+                       FileStamp& stamp);
+// Written only over the file of stamp (then the stamp of the new one).
+ListFileResult writeAll(const QString& dataFolder, const QString& datPath, const QByteArray& bytes, FileStamp& stamp);
 QString refusedBecauseUnreadable(const QString& datPath);
 } // namespace listfile
 
@@ -34,7 +37,6 @@ public:
     RecordTable(const QString& dataFolder, const QString& fileName)
         : m_dataFolder(dataFolder)
         , m_datPath(QDir(dataFolder).filePath(fileName))
-        , m_bakPath(QDir(dataFolder).filePath(QFileInfo(fileName).completeBaseName() + QStringLiteral(".bak")))
     {
     }
 
@@ -44,7 +46,7 @@ public:
     {
         m_records.clear();
         QByteArray bytes;
-        const ListFileResult r = listfile::readAll(m_dataFolder, m_datPath, Record::Length, bytes);
+        const ListFileResult r = listfile::readAll(m_dataFolder, m_datPath, Record::Length, bytes, m_stamp);
         m_readable = r.ok;
         if (!r.ok)
             return r;
@@ -89,7 +91,6 @@ public:
     const QList<Record>& records() const { return m_records; }
     bool readable() const { return m_readable; }
     const QString& datPath() const { return m_datPath; }
-    const QString& bakPath() const { return m_bakPath; }
 
 private:
     ListFileResult rewrite(QList<Record> next)
@@ -100,7 +101,7 @@ private:
         bytes.reserve(next.size() * Record::Length);
         for (const Record& r : next)
             bytes += r.encode();
-        const ListFileResult r = listfile::writeAll(m_dataFolder, m_datPath, m_bakPath, bytes);
+        const ListFileResult r = listfile::writeAll(m_dataFolder, m_datPath, bytes, m_stamp);
         if (r.ok)
             m_records = std::move(next);
         return r;
@@ -108,7 +109,7 @@ private:
 
     QString m_dataFolder;
     QString m_datPath;
-    QString m_bakPath;
+    FileStamp m_stamp; // the file as last read or written
     QList<Record> m_records;
     bool m_readable = true;
 };

@@ -296,8 +296,7 @@ bool StatisticsWindow::savePicture()
         }
     }
     const QFileInfo target(path);
-    const QString temp = target.absoluteDir().filePath(QStringLiteral(".%1.almanor-tmp").arg(target.fileName()));
-    const SafeWriteResult written = writeFileSafely(target.absoluteFilePath(), bytes, temp);
+    const SafeWriteResult written = writeFileSafely(target.absoluteFilePath(), bytes);
     if (!written) {
         dialogs.message(safeWriteMessage(target.absoluteFilePath(), written), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;

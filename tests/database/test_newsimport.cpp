@@ -6,6 +6,7 @@
 #include "common/personfile.h"
 #include "database/databasesession.h"
 #include "database/newsimport.h"
+#include "tests/support/failingwrites.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
@@ -518,10 +519,12 @@ private Q_SLOTS:
         Fixture f;
         f.writeNews({news("Adam Jan", "csr"), news("Bohr Niels", "svet")});
         f.env.writeFile(QStringLiteral("novinky230.da$"), "older news");
-        QDir(f.env.folder()).mkpath(QStringLiteral("soubor.xxx/x")); // the temporary file cannot be made
         const auto files = snapshot(f.env.folder());
 
-        QCOMPARE(f.import(), NewsImportResult::Stopped);
+        {
+            FailingWrites full; // the disk is full
+            QCOMPARE(f.import(), NewsImportResult::Stopped);
+        }
         QCOMPARE(snapshot(f.env.folder()), files);
         QVERIFY(!f.env.dialogs.messages().contains(QStringLiteral("Aktualizace databází byla provedena")));
         QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("Soubor novinky230.dat zůstal zachován")));
@@ -570,7 +573,7 @@ private Q_SLOTS:
         const QByteArray world = f.env.readFile(QStringLiteral("svet230.dat"));
         if (worldUnreadable)
             QFile::remove(f.env.path(QStringLiteral("svet230.dat")));
-        const QString blocker = f.env.path(QStringLiteral("soubor.xxx"));
+        std::optional<FailingWrites> full;
 
         // Novák 3.3.1930 is added, Novák 4.4.1940 overwrites the one of
         // 1920, Curie 1.1.1900 is added (and the world database's save is
@@ -586,11 +589,12 @@ private Q_SLOTS:
                     if (f.table.at(p).BirthDate == u"2.2.1920")
                         m.comparePerson = p;
             }
-            if (r.key == u"svet" && !worldUnreadable)
-                QDir().mkpath(blocker + QStringLiteral("/x"));
+            if (r.key == u"svet" && !worldUnreadable && !full)
+                full.emplace(); // the disk is full when the world database is saved
         };
 
         QCOMPARE(importNews(f.app.news(), w), NewsImportResult::Stopped);
+        full.reset();
         QVERIFY2(f.env.dialogs.last().text.contains(
                      QStringLiteral("Databáze Česka a Slovenska novinky už obsahuje a při jejich dalším nahrání se "
                                     "do ní nic nepřidá podruhé. Soubor novinky230.dat zůstal zachován.")),
@@ -614,7 +618,6 @@ private Q_SLOTS:
         // unsaved news are saved at the first question.
         if (worldUnreadable)
             f.env.writeFile(QStringLiteral("svet230.dat"), world);
-        QDir(blocker).removeRecursively();
         asked.clear();
         f.env.dialogs.clear();
         if (!worldUnreadable)

@@ -6,6 +6,7 @@
 #include "common/personfile.h"
 #include "database/databasesession.h"
 #include "database/oldversion.h"
+#include "tests/support/failingwrites.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
@@ -273,11 +274,14 @@ private Q_SLOTS:
         Fixture f;
         QFile::remove(f.env.path(QStringLiteral("svet204.dat")));
         f.env.writeFile(QStringLiteral("csr204.dat"), old);
-        if (tempBlocked)
-            QDir(f.env.folder()).mkpath(QStringLiteral("soubor.xxx/x"));
         const auto files = snapshot(f.env.folder());
         f.env.dialogs.plan(MsgAnswer::Yes);
-        convertOlderVersions(f.session, f.folder, f.env.dialogs);
+        {
+            std::optional<FailingWrites> full;
+            if (tempBlocked)
+                full.emplace(); // the converted file cannot be written
+            convertOlderVersions(f.session, f.folder, f.env.dialogs);
+        }
         QCOMPARE(snapshot(f.env.folder()), files);
         QCOMPARE(f.env.dialogs.requests.size(), 2);
         QVERIFY2(f.env.dialogs.requests[1].text.contains(told), qPrintable(f.env.dialogs.requests[1].text));

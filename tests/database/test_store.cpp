@@ -4,6 +4,7 @@
 #include "common/personfile.h"
 #include "database/recentpersons.h"
 #include "search/navigation.h"
+#include "tests/support/failingwrites.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
 #include "tests/support/tableedit.h"
@@ -242,14 +243,15 @@ private Q_SLOTS:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
         // A stale temporary file from a crash, as a link to another file.
         f.env.writeFile(QStringLiteral("victim.txt"), "untouched");
-        QVERIFY(QFile::link(f.env.path(QStringLiteral("victim.txt")), f.folder.tempFilePath()));
+        QVERIFY(QFile::link(f.env.path(QStringLiteral("victim.txt")),
+                            f.env.path(QStringLiteral(".csr230.dat.a1b2c3.tmp"))));
         f.session.markChanged();
         QVERIFY(f.session.save());
         QCOMPARE(f.env.readFile(QStringLiteral("victim.txt")), QByteArray("untouched"));
         const QFileDevice::Permissions kept = QFile::permissions(f.session.activeFilePath());
         QVERIFY(kept.testFlag(QFileDevice::ReadGroup));
         QVERIFY(!kept.testFlag(QFileDevice::ReadOther));
-        QVERIFY(!QFileInfo::exists(f.folder.tempFilePath()));
+        QCOMPARE(f.env.leftovers(), QStringList());
     }
 
     void valuesTheFileCannotHoldAreRefused_data()
@@ -285,7 +287,7 @@ private Q_SLOTS:
         QVERIFY2(f.env.dialogs.last().text.contains(told), qPrintable(f.env.dialogs.last().text));
         QVERIFY(f.env.dialogs.last().text.endsWith(QStringLiteral("Původní soubor zůstal beze změny.")));
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
-        QVERIFY(!QFileInfo::exists(f.folder.tempFilePath()));
+        QCOMPARE(f.env.leftovers(), QStringList());
         QVERIFY(f.session.unsaved());
     }
 
@@ -305,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(f.navigation.query(), QStringLiteral("Dvořák"));
         QVERIFY(!f.session.unsaved());
         QVERIFY(!f.session.saveCommandsEnabled());
-        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("soubor.xxx"))));
+        QCOMPARE(f.env.leftovers(), QStringList());
         const auto back = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat")));
         QCOMPARE(back.persons[2].Name, QStringLiteral("Dvořák"));
     }
@@ -331,9 +333,11 @@ private Q_SLOTS:
         const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
         setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("Změněný"));
         f.session.markChanged();
-        // The temporary file cannot be created: its place is a folder.
-        QDir(f.env.folder()).mkpath(QStringLiteral("soubor.xxx/x"));
-        QVERIFY(!f.session.save());
+        // The disk is full.
+        {
+            FailingWrites full;
+            QVERIFY(!f.session.save());
+        }
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
         QVERIFY(f.session.unsaved());
         QVERIFY(f.session.saveCommandsEnabled());

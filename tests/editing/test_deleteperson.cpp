@@ -11,6 +11,7 @@
 #include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
+#include "tests/support/failingwrites.h"
 #include "tests/support/results.h"
 
 namespace {
@@ -213,10 +214,11 @@ void TestDeletePerson::failedSaveDeletesNothing()
     d.showAlone(3);
     setResults(d.navigation(), {3, 4});
     const QByteArray before = d.f.env.readFile(QStringLiteral("csr230.dat"));
-    // The temporary file of the save cannot be made.
-    QVERIFY(QDir(d.f.env.folder()).mkdir(QStringLiteral("soubor.xxx")));
     d.f.env.dialogs.plan(MsgAnswer::Yes);
-    QCOMPARE(d.deletion().ask(), PersonDeletion::End::SaveFailed);
+    {
+        FailingWrites full; // the save cannot be written
+        QCOMPARE(d.deletion().ask(), PersonDeletion::End::SaveFailed);
+    }
 
     QCOMPARE(d.f.names(),
              (QStringList{"Adámek Jan", "Beneš Edvard", "Čapek Karel", "Dvořák Antonín", "Erben Karel Jaromír"}));

@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "common/cp1250.h"
+#include "common/filewritelock.h"
 #include "lists/recordtable.h"
+#include "tests/support/failingwrites.h"
 #include "tests/support/testenv.h"
 
 Q_DECLARE_METATYPE(OfficeRecord)
@@ -43,6 +45,7 @@ private slots:
     void laureateDeleteDropsOneRecord();
     void failedWriteKeepsOldList();
     void unreadableFileRefusesChanges();
+    void anotherWriterIsNeverOverwritten();
 };
 
 void TestListFiles::officeLayout_data()
@@ -163,7 +166,8 @@ void TestListFiles::appendChangeAndDelete()
     QVERIFY(table.store(2, office("1999", "2009", "George Robertson", 6)).ok);
     QVERIFY(table.store(3, office("2001", "2009", "George W. Bush", 8)).ok);
     QCOMPARE(QFileInfo(table.datPath()).size(), 3 * 69);
-    QVERIFY(!QFileInfo::exists(table.bakPath()));
+    QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("data/osn.bak"))));
+    QCOMPARE(env.leftovers(), QStringList());
 
     // A change keeps the record's place.
     QVERIFY(table.store(2, office("1999", "2003", "George Robertson", 6)).ok);
@@ -176,7 +180,8 @@ void TestListFiles::appendChangeAndDelete()
     // Deleting drops exactly one record and keeps the others in order.
     QVERIFY(table.remove(1).ok);
     QCOMPARE(QFileInfo(table.datPath()).size(), 2 * 69);
-    QVERIFY(!QFileInfo::exists(table.bakPath()));
+    QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("data/osn.bak"))));
+    QCOMPARE(env.leftovers(), QStringList());
     QVERIFY(reread.load().ok);
     QCOMPARE(reread.count(), 2);
     QCOMPARE(reread.record(1).HolderName.trimmed(), QStringLiteral("George Robertson"));
@@ -223,18 +228,21 @@ void TestListFiles::failedWriteKeepsOldList()
     QVERIFY(table.store(1, office("1997", "2006", "Kofi Annan", 5)).ok);
     const QByteArray before = env.readFile(QStringLiteral("data/osn.dat"));
 
-    // A folder in the way of the ".bak" file makes every rewrite fail.
-    QVERIFY(QDir(data).mkdir(QStringLiteral("osn.bak")));
-    const ListFileResult add = table.store(2, office("2007", "2016", "Pan Ki-mun", 5));
-    QVERIFY(!add.ok);
-    QVERIFY2(add.message.contains(QStringLiteral("se nepodařilo uložit")), qPrintable(add.message));
-    QVERIFY(add.message.contains(QStringLiteral("osn.dat")));
-    QCOMPARE(table.count(), 1);
+    // No file can be made in the folder: every rewrite fails.
+    {
+        NoNewFiles noRoom;
+        const ListFileResult add = table.store(2, office("2007", "2016", "Pan Ki-mun", 5));
+        QVERIFY(!add.ok);
+        QVERIFY2(add.message.contains(QStringLiteral("se nepodařilo uložit")), qPrintable(add.message));
+        QVERIFY(add.message.contains(QStringLiteral("osn.dat")));
+        QCOMPARE(table.count(), 1);
 
-    const ListFileResult del = table.remove(1);
-    QVERIFY(!del.ok);
-    QCOMPARE(table.count(), 1);
+        const ListFileResult del = table.remove(1);
+        QVERIFY(!del.ok);
+        QCOMPARE(table.count(), 1);
+    }
     QCOMPARE(env.readFile(QStringLiteral("data/osn.dat")), before);
+    QCOMPARE(env.leftovers(), QStringList());
 }
 
 void TestListFiles::unreadableFileRefusesChanges()
@@ -254,6 +262,43 @@ void TestListFiles::unreadableFileRefusesChanges()
     QVERIFY(!w.ok);
     QVERIFY(w.message.contains(QStringLiteral("nejde měnit")));
     QVERIFY(QFileInfo(table.datPath()).isDir());
+}
+
+// Two windows of one list (two programs): what one stores is never lost
+// by the other's next change, and while one writes, the other waits and
+// then says so.
+void TestListFiles::anotherWriterIsNeverOverwritten()
+{
+    TestEnv env;
+    const QString data = env.path(QStringLiteral("data"));
+    RecordTable<OfficeRecord> mine(data, QStringLiteral("osn.dat"));
+    RecordTable<OfficeRecord> theirs(data, QStringLiteral("osn.dat"));
+    QVERIFY(mine.load().ok);
+    QVERIFY(theirs.load().ok);
+    QVERIFY(theirs.store(1, office("1997", "2006", "Kofi Annan", 5)).ok);
+    const QByteArray stored = env.readFile(QStringLiteral("data/osn.dat"));
+
+    const ListFileResult late = mine.store(1, office("2007", "2016", "Pan Ki-mun", 5));
+    QVERIFY(!late.ok);
+    QVERIFY2(late.message.contains(QStringLiteral("mezitím změnil jiný program")), qPrintable(late.message));
+    QCOMPARE(mine.count(), 0);
+    QCOMPARE(env.readFile(QStringLiteral("data/osn.dat")), stored);
+
+    // Read again, the window stores on top of the other's entry.
+    QVERIFY(mine.load().ok);
+    {
+        FileWriteLock writing(mine.datPath());
+        QVERIFY(writing.acquire());
+        const ListFileResult busy = mine.store(2, office("2007", "2016", "Pan Ki-mun", 5));
+        QVERIFY(!busy.ok);
+        QVERIFY2(busy.message.contains(QStringLiteral("právě ukládá jiný program")), qPrintable(busy.message));
+        QCOMPARE(env.readFile(QStringLiteral("data/osn.dat")), stored);
+    }
+    QVERIFY(mine.store(2, office("2007", "2016", "Pan Ki-mun", 5)).ok);
+    QVERIFY(theirs.load().ok);
+    QCOMPARE(theirs.count(), 2);
+    QCOMPARE(theirs.record(1).HolderName.trimmed(), QStringLiteral("Kofi Annan"));
+    QCOMPARE(env.leftovers(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestListFiles)

@@ -10,12 +10,14 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "common/filewritelock.h"
 #include "common/windowcolours.h"
 #include "lists/entrydialogs.h"
 #include "lists/listhelpwindow.h"
 #include "lists/nobelwindow.h"
 #include "lists/officewindows.h"
 #include "lists/referencelists.h"
+#include "tests/support/failingwrites.h"
 #include "tests/support/programfixture.h"
 
 namespace {
@@ -809,9 +811,11 @@ void TestListWindows::failedWriteKeepsListAndSaysWhy()
     w->newButton->click();
     const QByteArray before = f.file(QStringLiteral("osn.dat"));
 
-    QVERIFY(QDir(f.env.path(QStringLiteral("data"))).mkdir(QStringLiteral("osn.bak")));
     f.script.steps = {officeEntry("2007", "2016", "Pan Ki-mun")};
-    w->newButton->click();
+    {
+        NoNewFiles noRoom; // no file can be made in the folder
+        w->newButton->click();
+    }
     QCOMPARE(w->lineList->count(), 7);
     QCOMPARE(f.file(QStringLiteral("osn.dat")), before);
     const auto& m = f.env.dialogs.last();
@@ -820,7 +824,12 @@ void TestListWindows::failedWriteKeepsListAndSaysWhy()
 
     select(*w, 6);
     f.env.dialogs.plan(MsgAnswer::Yes);
-    w->deleteButton->click();
+    {
+        // Another program writes the list all the while.
+        FileWriteLock other(f.env.path(QStringLiteral("data/osn.dat")));
+        QVERIFY(other.acquire());
+        w->deleteButton->click();
+    }
     QCOMPARE(w->lineList->count(), 7);
     QCOMPARE(f.file(QStringLiteral("osn.dat")), before);
 }

@@ -322,7 +322,7 @@ struct Session : ServicesFixture {
                 env.readFile(d == 0 ? QStringLiteral("csr230.dat") : QStringLiteral("svet230.dat"));
             QVERIFY2(sortedKeys(readPersonFile(bytes).persons) == sortedKeys(file[d]), qPrintable(step));
         }
-        QVERIFY2(!QFile::exists(folder.tempFilePath()), qPrintable(step));
+        QVERIFY2(env.leftovers().isEmpty(), qPrintable(step));
     }
 };
 

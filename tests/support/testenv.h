@@ -2,9 +2,11 @@
 // A fresh program folder and settings store for each test.
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "common/safefile.h"
 #include "common/settingsstore.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -31,5 +33,19 @@ struct TestEnv {
     {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // What writers leave only while they write: temporary files and locks,
+    // in the folder, Pictures and data (names relative to the folder).
+    QStringList leftovers() const
+    {
+        QStringList found;
+        for (const QString& sub : {QString(), QStringLiteral("Pictures/"), QStringLiteral("data/")}) {
+            const QDir d(path(sub));
+            for (const QString& name :
+                 d.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+                if (isTemporaryFileName(name) || (name.startsWith(u'.') && name.endsWith(QStringLiteral(".lock"))))
+                    found << sub + name;
+        }
+        return found;
     }
 };
