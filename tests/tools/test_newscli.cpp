@@ -195,6 +195,37 @@ private Q_SLOTS:
         }
     }
 
+    // Two new namesakes of one news file with the same field of activity:
+    // the dry run reports both as new, and the import adds both.
+    void namesakesOfOneNewsFileAreBothNew()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile({person("Adam Jan")}));
+        env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(QList<PersonRecord>{}));
+        env.writeFile(QStringLiteral("novinky230.dat"),
+                      newsFile({news("Novák Jan", "csr", {.birth = "1.1.1900", .activity = "spisovatel"}),
+                                news("Novák Jan", "csr", {.birth = "2.2.1920", .activity = "spisovatel"})}));
+        const Run r = run({"news", env.folder(), "--dry-run"});
+        QCOMPARE(r.code, 0);
+        const QJsonArray records = QJsonDocument::fromJson(r.out.toUtf8()).object().value("records").toArray();
+        QCOMPARE(records.size(), 2);
+        for (const QJsonValue& rec : records) {
+            QCOMPARE(rec.toObject().value("action").toString(), QStringLiteral("new"));
+            QVERIFY(rec.toObject().value("position").isNull());
+        }
+
+        Services services(env.folder(), env.dialogs, *env.store);
+        NewsImportWindows windows;
+        windows.summary = [](const NewsSummary&) { return true; };
+        windows.merge = [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Skip; };
+        QCOMPARE(importNews(services.news(), windows), NewsImportResult::Imported);
+        QStringList births;
+        for (const PersonRecord& p : named(env.readFile(QStringLiteral("csr230.dat")), "Novák Jan"))
+            births << p.BirthDate;
+        births.sort();
+        QCOMPARE(births, (QStringList{"1.1.1900", "2.2.1920"}));
+    }
+
     void convertOldCountsTextsThatLostEmptyLines()
     {
         TestEnv env;
