@@ -1,7 +1,7 @@
 // libFuzzer target for the older version's files (400-byte records): any
 // bytes convert without a crash; what may be written is sorted, no longer
 // than the file allows, passes the write guard and holds no empty line that
-// reading would drop.
+// reading would drop, nor a zero byte.
 #include "fuzz/fuzzharness.h"
 
 #include "common/personfile.h"
@@ -23,6 +23,10 @@ void checkInput(const FuzzInput& input)
         require(collator.sortKey(c.persons[i - 1].Name).compare(collator.sortKey(c.persons[i].Name)) <= 0);
     require(!findUnwritableValue(c.persons.constData(), static_cast<int>(c.persons.size())));
     require(c.textsWithEmptyLines >= 0 && c.textsWithEmptyLines <= c.read);
+    require(c.textsWithZeroBytes >= 0 && c.textsWithZeroBytes <= c.read);
+    for (const PersonRecord& p : c.persons) // zero bytes are dropped
+        for (const QString& v : {p.Name, p.BirthDate, p.DeathDate, p.Activity, QString(p.Text), p.PhotoFile, p.Sex})
+            require(!v.contains(QChar(u'\0')));
     const PersonFileContent back = readPersonFile(writePersonFile(c.persons));
     require(back.persons.size() == c.persons.size());
     require(back.damage.emptyLines == 0);

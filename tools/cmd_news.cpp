@@ -63,11 +63,19 @@ int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err)
         err << fileBusyMessage(target, lock.holder()) << "\n";
         return 1;
     }
+    const OldConversion c = convertOldFile(oldPath);
     if (QFileInfo::exists(target) && !force) {
-        err << "Soubor " << target << " už existuje; přepíše se jen s volbou --force.\n";
+        // An older file without persons would empty the database: the
+        // refusal says so.
+        const int held = c.problem.isEmpty() && c.persons.isEmpty() ? databasePersonCount(target) : 0;
+        if (held > 0)
+            err << "Starší soubor " << oldPath << " neobsahuje žádnou osobu, kdežto databáze " << target << " obsahuje "
+                << czechCount(held, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
+                << "; prázdnou ji nahradí jen volba --force.\n";
+        else
+            err << "Soubor " << target << " už existuje; přepíše se jen s volbou --force.\n";
         return 1;
     }
-    const OldConversion c = convertOldFile(oldPath);
     if (!c.problem.isEmpty()) {
         err << "Soubor " << oldPath << " nejde převést: " << c.problem << ".\n";
         return 1;
@@ -78,7 +86,8 @@ int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err)
         return 1;
     }
     out << "{\"read\": " << c.read << ", \"written\": " << c.persons.size()
-        << ", \"textsWithEmptyLines\": " << c.textsWithEmptyLines << "}\n";
+        << ", \"textsWithEmptyLines\": " << c.textsWithEmptyLines
+        << ", \"textsWithZeroBytes\": " << c.textsWithZeroBytes << "}\n";
     return 0;
 }
 

@@ -54,8 +54,9 @@ const CommandHelp kCommands[] = {
     {"convert-old", "almanor-db convert-old STARÝ -o SOUBOR [--force]",
      "Převede soubor starší verze (záznamy po 400 bajtech) na databázový soubor seřazený podle jmen;\n"
      "existující soubor přepíše jen s volbou --force. Prázdné řádky uvnitř textů, které databázový soubor\n"
-     "neuchová, vypustí. Vypíše počet přečtených a zapsaných osob a počet osob, jejichž údaje přišly\n"
-     "o prázdné řádky (textsWithEmptyLines), jako JSON."},
+     "neuchová, vypustí, stejně jako nulové bajty (text za nimi zachová). Vypíše počet přečtených a zapsaných\n"
+     "osob a počet osob, jejichž údaje přišly o prázdné řádky (textsWithEmptyLines) a o nulové bajty\n"
+     "(textsWithZeroBytes), jako JSON."},
     {"replace",
      "almanor-db replace SOUBOR --field name|activity|birth|death|text --find S (--with R | --delete) [--dry-run]",
      "Nahradí (--with) nebo smaže (--delete) text S ve zvoleném údaji všech osob jako okno „Nahradit v databázi“:\n"

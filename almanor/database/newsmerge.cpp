@@ -70,10 +70,12 @@ bool sameText(const QString& a, const QString& b)
 }
 
 // The person among the namesakes that the record corrects without a
-// question, 0 when the dialog must ask: the one born on the record's birth
-// date (of several, one that already holds the record); where the name
-// stands once, also a person of the same field of activity.
-int correctedNamesake(const PersonTable& table, const QList<int>& namesakes, const NewsRecord& record)
+// question, 0 when there is none: the one born on the record's birth date
+// (of several, one that already holds the record); where the name stands
+// once, also a person of the same field of activity, unless that person was
+// added by this merge (persons at firstAdded and after): records of one
+// news file are corrections of one another only by their birth date.
+int correctedNamesake(const PersonTable& table, const QList<int>& namesakes, const NewsRecord& record, int firstAdded)
 {
     QVarLengthArray<int, 4> born;
     for (const int p : namesakes)
@@ -84,7 +86,8 @@ int correctedNamesake(const PersonTable& table, const QList<int>& namesakes, con
     for (const int p : born)
         if (holdsNewsRecord(table.at(p), record))
             return p;
-    if (born.isEmpty() && namesakes.size() == 1 && sameValue(table.at(namesakes[0]).Activity, record.person.Activity))
+    if (born.isEmpty() && namesakes.size() == 1 && namesakes[0] < firstAdded
+        && sameValue(table.at(namesakes[0]).Activity, record.person.Activity))
         return namesakes[0];
     return 0;
 }
@@ -148,6 +151,8 @@ NewsMergeReport checkForNews(PersonTable& table, DatabaseSession& session, const
     NewsMergeReport report;
     const PersonDatabase db = session.active();
     NameLookup lookup(table);
+    // Persons added by this merge stand from here on.
+    const int firstAdded = table.count() + 1;
 
     // A new person at the end of the table, without a photo, until the table is full.
     const auto addPerson = [&](const NewsRecord& record, NewsOutcome& outcome) {
@@ -184,10 +189,13 @@ NewsMergeReport checkForNews(PersonTable& table, DatabaseSession& session, const
         }
         const QCollatorSortKey key = czechCollator().sortKey(trimBlanks(record.person.Name));
         const QList<int> namesakes = lookup.all(key);
-        if (namesakes.isEmpty()) {
+        const int corrected = namesakes.isEmpty() ? 0 : correctedNamesake(table, namesakes, record, firstAdded);
+        // A name borne only by persons this merge added, none born on the
+        // record's date: another person of that name, added too.
+        if (corrected == 0 && (namesakes.isEmpty() || namesakes.first() >= firstAdded)) {
             outcome.action = NewsAction::New;
             addPerson(record, outcome);
-        } else if (const int p = correctedNamesake(table, namesakes, record)) {
+        } else if (const int p = corrected) {
             outcome.action = NewsAction::Correction;
             outcome.position = p;
             correct(p, record, outcome);

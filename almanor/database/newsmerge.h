@@ -2,8 +2,10 @@
 // Merging the news records of the active database into its person table: a
 // record whose name is not in the table is a new person; among the persons of
 // its name, the one with the same birth date takes it as a correction, and so
-// does a person whose name stands once with the same field of activity; any
-// other asks the merge dialog (overwrite, add, or go on).
+// does a person whose name stands once with the same field of activity
+// (unless the merge itself added that person); any other asks the merge
+// dialog (overwrite, add, or go on), except where only persons added by the
+// merge bear the name: the record is then one more new person.
 #include <QList>
 #include <functional>
 
@@ -71,7 +73,9 @@ bool holdsNewsRecord(const PersonRecord& person, const NewsRecord& news);
 // Merges the records of the active database, in file order, into the table:
 // new persons are added at the end (the caller sorts), and stop at 32 762
 // persons. Records without a name are left out. Each name is looked up by
-// its collation key against every person, new ones included. A correction
+// its collation key against every person, new ones included; a person added
+// by the merge takes a later record as a correction only by its birth date,
+// and a record that none of them takes is added too. A correction
 // that finds the person as the record has it changes nothing and leaves the
 // table unmarked, so merging the same file again adds and asks nothing
 // about what it merged before.

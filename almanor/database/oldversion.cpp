@@ -17,6 +17,7 @@
 
 #include "common/cp1250.h"
 #include "common/personfile.h"
+#include "common/personfilereader.h"
 #include "common/textutil.h"
 #include "database/czechcollator.h"
 #include "database/databasesession.h"
@@ -24,14 +25,26 @@
 
 namespace {
 
-QString fieldOf(QByteArrayView record, OldField f)
+// A field's value without its filling blanks. Zero bytes are no characters
+// of the file: they are dropped. Other tools padded values with them, so
+// zero bytes often end a value; text after one is kept all the same, and
+// keptAfterZero tells whether there was any (more than blanks and zero
+// bytes).
+QString fieldOf(QByteArrayView record, OldField f, bool& keptAfterZero)
 {
-    QByteArrayView bytes = record.sliced(f.offset, f.width);
-    // Padding of zero bytes (written by other tools) ends the value.
+    const QByteArrayView bytes = record.sliced(f.offset, f.width);
     const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes = bytes.first(nul);
-    return trimBlanks(decodeCp1250(bytes));
+    if (nul < 0)
+        return trimBlanks(decodeCp1250(bytes));
+    QByteArray kept;
+    kept.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0')
+            continue;
+        keptAfterZero = keptAfterZero || (i > nul && bytes[i] != ' ');
+        kept += bytes[i];
+    }
+    return trimBlanks(decodeCp1250(kept));
 }
 
 // One pass of writing a value and reading it back: its blanks trimmed, its
@@ -122,16 +135,19 @@ QString tooManyRecords(qint64 count)
 
 } // namespace
 
-PersonRecord readOldPersonRecord(QByteArrayView record)
+PersonRecord readOldPersonRecord(QByteArrayView record, bool* keptAfterZero)
 {
+    bool kept = false;
     PersonRecord r;
-    r.Name = fieldOf(record, kOldName);
-    r.BirthDate = fieldOf(record, kOldBirthDate);
-    r.DeathDate = fieldOf(record, kOldDeathDate);
-    r.Activity = fieldOf(record, kOldActivity);
-    r.Text = fieldOf(record, kOldText);
-    r.PhotoFile = fieldOf(record, kOldPhotoFile);
-    r.Sex = fieldOf(record, kOldSex);
+    r.Name = fieldOf(record, kOldName, kept);
+    r.BirthDate = fieldOf(record, kOldBirthDate, kept);
+    r.DeathDate = fieldOf(record, kOldDeathDate, kept);
+    r.Activity = fieldOf(record, kOldActivity, kept);
+    r.Text = fieldOf(record, kOldText, kept);
+    r.PhotoFile = fieldOf(record, kOldPhotoFile, kept);
+    r.Sex = fieldOf(record, kOldSex, kept);
+    if (keptAfterZero)
+        *keptAfterZero = kept;
     return r;
 }
 
@@ -152,8 +168,11 @@ OldConversion convertOldPersons(QByteArrayView bytes)
     c.read = static_cast<int>(count);
     QList<PersonRecord> persons;
     persons.reserve(c.read);
-    for (int i = 0; i < c.read; ++i)
-        persons << readOldPersonRecord(bytes.sliced(qsizetype(i) * kOldRecordBytes, kOldRecordBytes));
+    for (int i = 0; i < c.read; ++i) {
+        bool keptAfterZero = false;
+        persons << readOldPersonRecord(bytes.sliced(qsizetype(i) * kOldRecordBytes, kOldRecordBytes), &keptAfterZero);
+        c.textsWithZeroBytes += keptAfterZero;
+    }
 
     // The same guard as every writer: nothing the file cannot hold is written.
     for (int i = 0; i < c.read; ++i) {
@@ -228,6 +247,26 @@ OldConversion convertOldFile(const QString& path)
     return convertOldPersons(bytes);
 }
 
+int databasePersonCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    PersonFileReader reader({}, kMaxPersons, {}, PersonFileReader::Values::photoAndSex);
+    if (!reader.readDevice(file))
+        return 0;
+    return static_cast<int>(reader.finish().persons.size());
+}
+
+QString emptyOldFileQuestion(const QString& oldPath, const QString& targetPath, int persons)
+{
+    return QStringLiteral("Starší soubor ") + QFileInfo(oldPath).fileName()
+        + QStringLiteral(" neobsahuje žádnou osobu, kdežto databáze ") + QFileInfo(targetPath).fileName()
+        + QStringLiteral(" obsahuje ")
+        + czechCount(persons, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
+        + QStringLiteral(".\nMám ji přesto nahradit prázdnou databází?");
+}
+
 bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& oldPath, const QString& targetPath)
 {
     const auto tell = [&dialogs](const QString& text) { dialogs.message(text, MsgButtons::Ok, MsgIcon::Exclamation); };
@@ -236,6 +275,16 @@ bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& o
         tell(QStringLiteral("Soubor ") + shown(oldPath) + QStringLiteral(" nejde převést: ") + c.problem
              + QStringLiteral(".\nŽádný soubor se nezměnil."));
         return false;
+    }
+    // An older file without persons empties a database that holds some only
+    // when the user says so; No leaves both files as they were.
+    if (c.persons.isEmpty()) {
+        const int held = databasePersonCount(targetPath);
+        if (held > 0
+            && dialogs.message(emptyOldFileQuestion(oldPath, targetPath, held), MsgButtons::YesNo, MsgIcon::Exclamation,
+                               {}, MsgAnswer::No)
+                != MsgAnswer::Yes)
+            return false;
     }
     // The database file first; the older file keeps its name until the new
     // one is complete.
@@ -266,6 +315,11 @@ bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& o
                 + czechCount(c.textsWithEmptyLines, QStringLiteral("osoby"), QStringLiteral("osob"),
                              QStringLiteral("osob"))
                 + QStringLiteral(" převod vypustil z údajů prázdné řádky, které databázový soubor neuchová.");
+    if (c.textsWithZeroBytes > 0)
+        notes << QStringLiteral("U ")
+                + czechCount(c.textsWithZeroBytes, QStringLiteral("osoby"), QStringLiteral("osob"),
+                             QStringLiteral("osob"))
+                + QStringLiteral(" převod vypustil z údajů nulové bajty a zachoval text, který za nimi následoval.");
     if (!notes.isEmpty())
         dialogs.message(QStringLiteral("Databáze ") + shown(targetPath) + QStringLiteral(" byla převedena ze souboru ")
                             + shown(oldPath) + QStringLiteral(".\n") + notes.join(u'\n'),

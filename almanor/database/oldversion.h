@@ -29,9 +29,10 @@ inline constexpr OldField kOldText{140, 200};
 inline constexpr OldField kOldPhotoFile{340, 50};
 inline constexpr OldField kOldSex{390, 10};
 
-// One record (at least 400 bytes): each field ends at its first NUL byte and
-// loses its filling blanks.
-PersonRecord readOldPersonRecord(QByteArrayView record);
+// One record (at least 400 bytes): each field loses its zero bytes and its
+// filling blanks. keptAfterZero, when given, tells whether a field held text
+// after a zero byte (more than blanks and zero bytes): the value keeps it.
+PersonRecord readOldPersonRecord(QByteArrayView record, bool* keptAfterZero = nullptr);
 
 // The number of records of a file of this size: the length divided by 400,
 // the remainder dropped.
@@ -49,6 +50,9 @@ struct OldConversion {
     // database file cannot hold those, so they are dropped, as reading the
     // file would drop them.
     int textsWithEmptyLines = 0;
+    // Persons whose values held text after a zero byte: the zero bytes are
+    // dropped, the text after them kept.
+    int textsWithZeroBytes = 0;
 };
 OldConversion convertOldPersons(QByteArrayView bytes);
 // The same for the file at path. A file of more than 32 762 records is
@@ -61,14 +65,23 @@ QString convertedOldName(const QString& oldPath);
 // "csr204_2.da$" for k = 2 and so on.
 QString convertedOldName(const QString& oldPath, int k);
 
+// The complete persons of the database file at path; 0 when there is none
+// or it cannot be read.
+int databasePersonCount(const QString& path);
+// The question asked before an older file without persons replaces a
+// database that holds persons, naming both files and the persons held.
+QString emptyOldFileQuestion(const QString& oldPath, const QString& targetPath, int persons);
+
 // Writes the persons of the older file at oldPath as the database file
 // targetPath (through the temporary file), and only when that succeeded
 // renames the older file to its "*.da$" name, or to the first free
 // "*_2.da$", "*_3.da$" ... when that name is taken (an existing file is
-// never replaced). Every failure is told to the user; a failed read or write
+// never replaced). An older file without persons replaces a database that
+// holds persons only after a Yes to emptyOldFileQuestion (No by default).
+// Every failure is told to the user; a failed read or write, or that No,
 // leaves both files as they were. A free name other than "*.da$" and values
-// that lost empty lines are told in one message at the end. True when the
-// database file was written.
+// that lost empty lines or zero bytes are told in one message at the end.
+// True when the database file was written.
 bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& oldPath, const QString& targetPath);
 
 // The command "Převod dat za starší verze ": settles unsaved changes (Cancel

@@ -399,6 +399,25 @@ private Q_SLOTS:
         QCOMPARE(f.table.at(4).Text, QStringLiteral("opraveno"));
     }
 
+    // Two new namesakes of one news file with the same field of activity
+    // are two persons: one added by the import is no correction target by
+    // the field alone, only by its birth date.
+    void namesakesOfOneNewsFileAreAllAdded()
+    {
+        Fixture f;
+        f.writeNews({news("Novák Jan", "csr", {.birth = "1.1.1900", .activity = "spisovatel"}),
+                     news("Novák Jan", "csr", {.birth = "2.2.1920", .activity = "spisovatel"}),
+                     news("Novák Jan", "csr", {.birth = "1.1.1900", .activity = "spisovatel", .text = "opraveno"})});
+        QCOMPARE(f.import(), NewsImportResult::Imported);
+        QVERIFY(f.dialogsShown.isEmpty());
+        QStringList novak;
+        for (const PersonRecord& p : personsIn(f.env.readFile(QStringLiteral("csr230.dat"))))
+            if (p.Name == u"Novák Jan")
+                novak << p.BirthDate + u' ' + p.Text;
+        novak.sort(); // the sort does not keep the order of equal names
+        QCOMPARE(novak, (QStringList{"1.1.1900 opraveno", "2.2.1920 "}));
+    }
+
     void addingStopsWhenTheTableIsFull()
     {
         QList<PersonRecord> many;

@@ -254,6 +254,73 @@ private Q_SLOTS:
         QCOMPARE(f.table.count(), 3);
     }
 
+    // A zero byte inside a value is dropped and the text after it kept; the
+    // user is told how many persons had one. Zero bytes that only pad a
+    // value are no news.
+    void zeroBytesAreDroppedAndCounted()
+    {
+        Fixture f;
+        QFile::remove(f.env.path(QStringLiteral("svet204.dat")));
+        QByteArray adam = oldRecord(person("Adam", {.text = "začátek"}));
+        adam.replace(kOldText.offset + 7, 8, QByteArray("\0 a kone", 8));
+        f.env.writeFile(QStringLiteral("csr204.dat"), adam + oldRecord(person("Bedřich", {.activity = "kovář"}), '\0'));
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        f.env.dialogs.plan(MsgAnswer::Ok);
+        convertOlderVersions(f.session, f.folder, f.env.dialogs);
+
+        QVERIFY(f.env.dialogs.planUsedUp());
+        const PersonFileContent written = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat")));
+        QCOMPARE(written.persons.size(), 2);
+        QCOMPARE(written.persons[0].Text, QStringLiteral("začátek a kone"));
+        QCOMPARE(written.persons[1], person("Bedřich", {.activity = "kovář"}));
+        const RecordingDialogs::Request& told = f.env.dialogs.last();
+        QCOMPARE(told.icon, MsgIcon::Information);
+        QVERIFY2(told.text.endsWith(QStringLiteral(
+                     "\nU 1 osoby převod vypustil z údajů nulové bajty a zachoval text, který za nimi následoval.")),
+                 qPrintable(told.text));
+    }
+
+    // An older file without persons replaces a database that holds persons
+    // only after a second question naming both counts; No leaves every file.
+    void emptyOlderFileAsksBeforeEmptyingTheDatabase_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("empty file, No") << QByteArray() << MsgAnswer::No;
+        QTest::newRow("less than a record, No") << QByteArray(399, ' ') << MsgAnswer::No;
+        QTest::newRow("empty file, Yes") << QByteArray() << MsgAnswer::Yes;
+    }
+    void emptyOlderFileAsksBeforeEmptyingTheDatabase()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(MsgAnswer, answer);
+        Fixture f;
+        QFile::remove(f.env.path(QStringLiteral("svet204.dat")));
+        f.env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(kOldCzech));
+        f.env.writeFile(QStringLiteral("csr204.dat"), old);
+        const auto files = snapshot(f.env.folder());
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        f.env.dialogs.plan(answer);
+        convertOlderVersions(f.session, f.folder, f.env.dialogs);
+
+        QVERIFY(f.env.dialogs.planUsedUp());
+        QCOMPARE(f.env.dialogs.requests.size(), 2);
+        const RecordingDialogs::Request& asked = f.env.dialogs.requests[1];
+        QCOMPARE(asked.text,
+                 QStringLiteral("Starší soubor csr204.dat neobsahuje žádnou osobu, kdežto databáze "
+                                "csr230.dat obsahuje 4 osoby.\nMám ji přesto nahradit prázdnou databází?"));
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        QCOMPARE(asked.defaultButton, MsgAnswer::No);
+        if (answer == MsgAnswer::No) {
+            QCOMPARE(snapshot(f.env.folder()), files);
+            QCOMPARE(f.table.count(), 4);
+        } else {
+            QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.size(), 0);
+            QCOMPARE(f.env.readFile(QStringLiteral("csr204.da$")), old);
+            QCOMPARE(f.table.count(), 0);
+        }
+    }
+
     // Nothing is renamed unless the new file was written whole; nothing the
     // database file cannot hold is written.
     void failuresLeaveBothFiles_data()

@@ -5,6 +5,7 @@
 #include "common/personfile.h"
 #include "core/services.h"
 #include "database/newsimport.h"
+#include "database/oldversion.h"
 #include "tests/support/dbtoolrun.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
@@ -195,6 +196,37 @@ private Q_SLOTS:
         }
     }
 
+    // Two new namesakes of one news file with the same field of activity:
+    // the dry run reports both as new, and the import adds both.
+    void namesakesOfOneNewsFileAreBothNew()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr230.dat"), writePersonFile({person("Adam Jan")}));
+        env.writeFile(QStringLiteral("svet230.dat"), writePersonFile(QList<PersonRecord>{}));
+        env.writeFile(QStringLiteral("novinky230.dat"),
+                      newsFile({news("Novák Jan", "csr", {.birth = "1.1.1900", .activity = "spisovatel"}),
+                                news("Novák Jan", "csr", {.birth = "2.2.1920", .activity = "spisovatel"})}));
+        const Run r = run({"news", env.folder(), "--dry-run"});
+        QCOMPARE(r.code, 0);
+        const QJsonArray records = QJsonDocument::fromJson(r.out.toUtf8()).object().value("records").toArray();
+        QCOMPARE(records.size(), 2);
+        for (const QJsonValue& rec : records) {
+            QCOMPARE(rec.toObject().value("action").toString(), QStringLiteral("new"));
+            QVERIFY(rec.toObject().value("position").isNull());
+        }
+
+        Services services(env.folder(), env.dialogs, *env.store);
+        NewsImportWindows windows;
+        windows.summary = [](const NewsSummary&) { return true; };
+        windows.merge = [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Skip; };
+        QCOMPARE(importNews(services.news(), windows), NewsImportResult::Imported);
+        QStringList births;
+        for (const PersonRecord& p : named(env.readFile(QStringLiteral("csr230.dat")), "Novák Jan"))
+            births << p.BirthDate;
+        births.sort();
+        QCOMPARE(births, (QStringList{"1.1.1900", "2.2.1920"}));
+    }
+
     void convertOldCountsTextsThatLostEmptyLines()
     {
         TestEnv env;
@@ -211,6 +243,41 @@ private Q_SLOTS:
         QCOMPARE(written.persons[0].Text, QStringLiteral("první\r\ntřetí"));
         QCOMPARE(written.persons[2].Text, QStringLiteral("a\r\nb"));
         QCOMPARE(written.damage.emptyLines, 0);
+    }
+
+    void convertOldCountsTextsKeptAfterZeroBytes()
+    {
+        TestEnv env;
+        QByteArray adam = oldRecord(person("Adam", {.activity = "kovář"}));
+        adam[kOldActivity.offset + 2] = '\0';
+        env.writeFile(QStringLiteral("old.dat"), adam + oldRecord(person("Bedřich"), '\0'));
+        const Run r = run({"convert-old", env.path("old.dat"), "-o", env.path("new.dat")});
+        QCOMPARE(r.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(o.value("written").toInt(), 2);
+        QCOMPARE(o.value("textsWithZeroBytes").toInt(), 1);
+        QCOMPARE(readPersonFile(env.readFile(QStringLiteral("new.dat"))).persons[0].Activity, QStringLiteral("koář"));
+    }
+
+    // An older file without persons empties a database that holds persons
+    // only with --force; the refusal names both counts.
+    void convertOldRefusesToEmptyADatabaseUnforced()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("old.dat"), QByteArray());
+        env.writeFile(QStringLiteral("new.dat"), writePersonFile({person("Adam"), person("Bedřich")}));
+        const QByteArray database = env.readFile(QStringLiteral("new.dat"));
+        const Run r = run({"convert-old", env.path("old.dat"), "-o", env.path("new.dat")});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("neobsahuje žádnou osobu, kdežto databáze ") + env.path("new.dat")
+                                + QStringLiteral(" obsahuje 2 osoby")),
+                 qPrintable(r.err));
+        QVERIFY(r.err.contains(QStringLiteral("--force")));
+        QCOMPARE(env.readFile(QStringLiteral("new.dat")), database);
+        const Run forced = run({"convert-old", env.path("old.dat"), "-o", env.path("new.dat"), "--force"});
+        QCOMPARE(forced.code, 0);
+        QCOMPARE(QJsonDocument::fromJson(forced.out.toUtf8()).object().value("written").toInt(), 0);
+        QCOMPARE(readPersonFile(env.readFile(QStringLiteral("new.dat"))).persons.size(), 0);
     }
 
     void newsNeedsTheDryRunAndTheFiles()
