@@ -176,6 +176,23 @@ qsizetype firstUnencodableCp1250(QStringView text)
     return -1;
 }
 
+char32_t codePointAt(QStringView text, qsizetype at)
+{
+    const QChar c = text[at];
+    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[at + 1]);
+    if (c.isLowSurrogate() && at > 0 && text[at - 1].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[at - 1], c);
+    return c.unicode();
+}
+
+QString unencodableCharacterText(char32_t character)
+{
+    const QString code = QStringLiteral("%1").arg(quint32(character), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("znak „%1“ (U+%2), který kódování Windows-1250 nezná")
+        .arg(QString::fromUcs4(&character, 1), code);
+}
+
 QByteArray encodeCp1250(QStringView text)
 {
     QByteArray out;

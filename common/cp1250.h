@@ -20,6 +20,13 @@ void decodeCp1250Into(char16_t* dst, QByteArrayView bytes);
 // character has its byte.
 qsizetype firstUnencodableCp1250(QStringView text);
 
+// The character at position at of text as one code point: a surrogate pair
+// is one character, wherever in it at points.
+char32_t codePointAt(QStringView text, qsizetype at);
+// A character the code page lacks as the refusals of the writers name it,
+// with its code point: znak „李“ (U+674E), který kódování Windows-1250 nezná
+QString unencodableCharacterText(char32_t character);
+
 // Characters the code page lacks become '?'; callers that write files check
 // with firstUnencodableCp1250 first.
 QByteArray encodeCp1250(QStringView text);

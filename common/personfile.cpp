@@ -133,7 +133,8 @@ std::optional<UnwritableValue> findUnwritableValue(const PersonRecord& r)
             const PackedText& text = r.Text;
             if (!text.isPacked()) {
                 const QStringView value = text.wide();
-                return UnwritableValue{0, k, UnwritableValue::Kind::Character, value[firstUnencodableCp1250(value)]};
+                return UnwritableValue{0, k, UnwritableValue::Kind::Character,
+                                       codePointAt(value, firstUnencodableCp1250(value))};
             }
             if (hasFieldMarkLine(text.bytes()))
                 return UnwritableValue{0, k, UnwritableValue::Kind::FieldMarkLine, {}};
@@ -149,7 +150,7 @@ std::optional<UnwritableValue> findUnwritableValue(int k, QStringView value)
 {
     const qsizetype bad = firstUnencodableCp1250(value);
     if (bad >= 0)
-        return UnwritableValue{0, k, UnwritableValue::Kind::Character, value[bad]};
+        return UnwritableValue{0, k, UnwritableValue::Kind::Character, codePointAt(value, bad)};
     if (k == 7 && value.contains(u'\n'))
         return UnwritableValue{0, k, UnwritableValue::Kind::MultiLineSex, {}};
     // A ‡ at the start of a line after the first would open a field.
@@ -187,12 +188,8 @@ QString unwritableValueText(const UnwritableValue& v, const QString& name)
     const QString who = QStringLiteral("u osoby „%1“ ").arg(trimBlanks(name));
     const QString field = personFieldLabel(v.field);
     switch (v.kind) {
-    case UnwritableValue::Kind::Character: {
-        const QString code = QStringLiteral("%1").arg(v.character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-        return who
-            + QStringLiteral("obsahuje pole „%1“ znak „%2“ (U+%3), který kódování Windows-1250 nezná")
-                  .arg(field, QString(v.character), code);
-    }
+    case UnwritableValue::Kind::Character:
+        return who + QStringLiteral("obsahuje pole „%1“ ").arg(field) + unencodableCharacterText(v.character);
     case UnwritableValue::Kind::FieldMarkLine:
         return who
             + QStringLiteral("má pole „%1“ řádek začínající znakem ‡, který by se při čtení považoval za začátek "

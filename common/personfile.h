@@ -80,7 +80,7 @@ struct UnwritableValue {
     int person = 0; // index into the persons checked, 0-based
     int field = 0;  // 1..7 in file order: Name, Activity, BirthDate, DeathDate, PhotoFile, Text, Sex
     Kind kind = Kind::Character;
-    QChar character; // Character: the character
+    char32_t character = 0; // Character: the character (a surrogate pair as one)
 };
 
 // The first value of persons [0, count) that a file cannot hold, if any.

@@ -1,5 +1,6 @@
 #include "lists/entrydialogs.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "lists/listimages.h"
+#include "lists/recordtable.h"
 
 namespace {
 
@@ -85,10 +87,12 @@ QString officeCaption(int listKind)
 
 // ---------------------------------------------------------------- Form12
 
-OfficeEntryDialog::OfficeEntryDialog(const ListContext& context, ReferenceListState& list, QWidget* parent)
+OfficeEntryDialog::OfficeEntryDialog(const ListContext& context, ReferenceListState& list, const QString& listFile,
+                                     QWidget* parent)
     : QDialog(parent, kFixedDialog)
     , m_context(context)
     , m_list(list)
+    , m_listFile(listFile)
 {
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Nový..."));
@@ -182,16 +186,22 @@ void OfficeEntryDialog::onOk()
         m_context.dialogs.message(fault, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
+    if (const QString refused = listfile::refusalOf(m_listFile, record()); !refused.isEmpty()) {
+        m_context.dialogs.message(refused, MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
     m_list.entryAccepted = true;
     accept();
 }
 
 // ---------------------------------------------------------------- Form14
 
-LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceListState& list, QWidget* parent)
+LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceListState& list, const QString& listFile,
+                                         QWidget* parent)
     : QDialog(parent, kFixedDialog)
     , m_context(context)
     , m_list(list)
+    , m_listFile(listFile)
 {
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QStringLiteral(" Přidat - editovat nositle Nobelovy ceny"));
@@ -209,13 +219,13 @@ LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceLi
                                                u"Nobelova cena za mír",
                                                u"Nobelova cena za ekonomiku"};
     auto* options = new QGridLayout;
+    disciplineGroup = new QButtonGroup(this);
     for (int i = 0; i < 7; ++i) {
         disciplineOptions[i] = new QRadioButton(QString::fromUtf16(captions[i]), this);
         disciplineOptions[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        if (i > 0) {
+        disciplineGroup->addButton(disciplineOptions[i], i);
+        if (i > 0)
             options->addWidget(disciplineOptions[i], (i - 1) % 3, (i - 1) / 3);
-            connect(disciplineOptions[i], &QRadioButton::clicked, this, [this, i] { chosenDiscipline = i; });
-        }
     }
     disciplineOptions[0]->setChecked(true);
     disciplineOptions[0]->hide();
@@ -239,7 +249,6 @@ LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceLi
     layout->addLayout(buttonRow(okButton, backButton));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    chosenDiscipline = 1;
     WindowColours::setRole(this, ColourRole::Background);
     for (int i = 1; i < 7; ++i)
         WindowColours::setRole(disciplineOptions[i], ColourRole::Panel);
@@ -251,10 +260,14 @@ void LaureateEntryDialog::fill(const LaureateRecord& r)
 {
     TypingLimit::setText(*yearBox, trimBlanks(r.Year));
     TypingLimit::setText(*laureatesBox, trimBlanks(r.Laureates));
-    if (r.Discipline >= 1 && r.Discipline <= 6) {
+    if (r.Discipline >= 1 && r.Discipline <= 6)
         disciplineOptions[r.Discipline]->setChecked(true);
-        chosenDiscipline = r.Discipline;
-    }
+}
+
+int LaureateEntryDialog::chosenDiscipline() const
+{
+    const int chosen = disciplineGroup->checkedId();
+    return chosen >= 1 ? chosen : 1;
 }
 
 LaureateRecord LaureateEntryDialog::record() const
@@ -262,7 +275,7 @@ LaureateRecord LaureateEntryDialog::record() const
     LaureateRecord r;
     r.Year = trimBlanks(yearBox->text());
     r.Laureates = trimBlanks(laureatesBox->text());
-    r.Discipline = static_cast<quint8>(chosenDiscipline);
+    r.Discipline = static_cast<quint8>(chosenDiscipline());
     return r;
 }
 
@@ -279,6 +292,10 @@ void LaureateEntryDialog::onOk()
         fault = QStringLiteral("Rok není zadán nebo je zadán špatně . Údaj nejde uložit");
     if (!fault.isEmpty()) {
         m_context.dialogs.message(fault, MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    if (const QString refused = listfile::refusalOf(m_listFile, record()); !refused.isEmpty()) {
+        m_context.dialogs.message(refused, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     m_list.entryAccepted = true;

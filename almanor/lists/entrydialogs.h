@@ -2,7 +2,8 @@
 // The two entry dialogs of the reference lists: an office holder (Form12)
 // and a Nobel prize year (Form14). Each checks its input on OK, reports the
 // first fault through the dialogs interface and stays open; when all checks
-// pass it sets entryAccepted and hides.
+// pass it sets entryAccepted and hides. Last of the checks, an entry with a
+// character its list file (listFile) cannot hold is refused the same way.
 #include <QDialog>
 #include <array>
 
@@ -10,6 +11,7 @@
 #include "lists/listcontext.h"
 #include "lists/listrecords.h"
 
+class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -21,7 +23,8 @@ class QRadioButton;
 class OfficeEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    OfficeEntryDialog(const ListContext& context, ReferenceListState& list, QWidget* parent = nullptr);
+    OfficeEntryDialog(const ListContext& context, ReferenceListState& list, const QString& listFile,
+                      QWidget* parent = nullptr);
 
     // Fills the boxes from a stored record (Change).
     void fill(const OfficeRecord& r);
@@ -43,18 +46,22 @@ private:
 
     ListContext m_context;
     ReferenceListState& m_list;
+    QString m_listFile;
 };
 
 // Nobel prize year: year, laureates and the discipline.
 class LaureateEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    LaureateEntryDialog(const ListContext& context, ReferenceListState& list, QWidget* parent = nullptr);
+    LaureateEntryDialog(const ListContext& context, ReferenceListState& list, const QString& listFile,
+                        QWidget* parent = nullptr);
 
     void fill(const LaureateRecord& r);
     // The accepted entry: trimmed fields, Discipline = chosenDiscipline.
     LaureateRecord record() const;
-    int chosenDiscipline = 1; // IndexOption
+    // IndexOption: the discipline whose option is chosen, however it was
+    // chosen (mouse, keyboard, an assistive technology); 1 while none is.
+    int chosenDiscipline() const;
 
     QLabel* fieldCaptions[2]; // Label1
     QLineEdit* yearBox;       // Text1
@@ -62,12 +69,14 @@ public:
     // Option1: disciplineOptions[0] stands for "no discipline chosen yet"
     // and is never shown.
     std::array<QRadioButton*, 7> disciplineOptions{};
-    QPushButton* okButton;   // CommOK
-    QPushButton* backButton; // ComZpet
+    QButtonGroup* disciplineGroup; // the seven options, by discipline
+    QPushButton* okButton;         // CommOK
+    QPushButton* backButton;       // ComZpet
 
 private:
     void onOk();
 
     ListContext m_context;
     ReferenceListState& m_list;
+    QString m_listFile;
 };

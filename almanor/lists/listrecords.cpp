@@ -1,6 +1,10 @@
 #include "lists/listrecords.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "common/cp1250.h"
+#include "common/textutil.h"
 
 namespace {
 
@@ -12,7 +16,37 @@ QByteArray encodeField(const QString& text, int width)
     return bytes;
 }
 
+// The first of the (caption, text) fields holding a character the code page lacks.
+std::optional<UnwritableEntryField>
+firstUnwritable(std::initializer_list<std::pair<const char16_t*, const QString*>> fields)
+{
+    for (const auto& [caption, text] : fields)
+        if (const qsizetype at = firstUnencodableCp1250(*text); at >= 0)
+            return UnwritableEntryField{QString::fromUtf16(caption), codePointAt(*text, at)};
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<UnwritableEntryField> OfficeRecord::unwritableField() const
+{
+    return firstUnwritable({{u"Od", &From}, {u"Do", &To}, {u"Jméno a příjmení", &HolderName}});
+}
+
+QString OfficeRecord::entryName() const
+{
+    return trimBlanks(HolderName);
+}
+
+std::optional<UnwritableEntryField> LaureateRecord::unwritableField() const
+{
+    return firstUnwritable({{u"Rok", &Year}, {u"Jméno a příjmení", &Laureates}});
+}
+
+QString LaureateRecord::entryName() const
+{
+    return trimBlanks(Laureates);
+}
 
 QByteArray OfficeRecord::encode() const
 {

@@ -6,6 +6,15 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
+
+// A text field of an entry holding a character its list file cannot. The
+// list files refuse such an entry (listfile::refusalOf): no character is ever
+// stored as "?".
+struct UnwritableEntryField {
+    QString field;          // the caption of the field's box in the entry dialog
+    char32_t character = 0; // the first character Windows-1250 lacks
+};
 
 // One office holder: data\panovnici.dat, data\osn.dat, data\papez.dat.
 struct OfficeRecord {
@@ -18,6 +27,11 @@ struct OfficeRecord {
     QString To;         // last year; spaces while in office
     QString HolderName; // name and surname as typed
     quint8 Kind = 0;    // ListKind of the list, +1 for a Slovak entry
+
+    // The field the file cannot hold, if any; the entry is named by its
+    // trimmed holder.
+    std::optional<UnwritableEntryField> unwritableField() const;
+    QString entryName() const;
 
     QByteArray encode() const;
     static OfficeRecord decode(QByteArrayView bytes); // bytes.size() == Length
@@ -33,6 +47,9 @@ struct LaureateRecord {
     QString Year;
     QString Laureates;
     quint8 Discipline = 0; // 1 physics .. 6 economics
+
+    std::optional<UnwritableEntryField> unwritableField() const;
+    QString entryName() const; // the trimmed laureates
 
     QByteArray encode() const;
     static LaureateRecord decode(QByteArrayView bytes);

@@ -96,7 +96,7 @@ void NobelWindow::newEntry()
     if (refuseUnreadable())
         return;
     m_list.entryAccepted = false;
-    LaureateEntryDialog dialog(m_context, m_list, this);
+    LaureateEntryDialog dialog(m_context, m_list, m_table.datPath(), this);
     runModal(dialog);
     if (!m_list.entryAccepted)
         return;
@@ -110,7 +110,7 @@ void NobelWindow::changeEntry()
     if (k <= 0)
         return;
     m_list.entryAccepted = false;
-    LaureateEntryDialog dialog(m_context, m_list, this);
+    LaureateEntryDialog dialog(m_context, m_list, m_table.datPath(), this);
     dialog.fill(m_table.record(k));
     runModal(dialog);
     if (m_list.entryAccepted)

@@ -55,7 +55,7 @@ void OfficeListWindow::newEntry()
         return;
     }
     m_list.entryAccepted = false;
-    OfficeEntryDialog dialog(m_context, m_list, this);
+    OfficeEntryDialog dialog(m_context, m_list, m_table.datPath(), this);
     runModal(dialog);
     if (!m_list.entryAccepted)
         return;
@@ -69,7 +69,7 @@ void OfficeListWindow::changeEntry()
     if (k <= 0)
         return;
     m_list.entryAccepted = false;
-    OfficeEntryDialog dialog(m_context, m_list, this);
+    OfficeEntryDialog dialog(m_context, m_list, m_table.datPath(), this);
     dialog.fill(m_table.record(k));
     runModal(dialog);
     if (m_list.entryAccepted)

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/cp1250.h"
 #include "common/filewritelock.h"
 
 namespace listfile {
@@ -71,6 +72,14 @@ QString refusedBecauseUnreadable(const QString& datPath)
 {
     return QStringLiteral("Seznam %1 se nepodařilo přečíst, proto ho nejde měnit. Údaj nejde uložit.")
         .arg(shown(datPath));
+}
+
+QString unwritableEntryMessage(const QString& datPath, const QString& entryName, const UnwritableEntryField& bad)
+{
+    return QStringLiteral("Soubor %1 nejde uložit: u záznamu „%2“ obsahuje pole „%3“ ")
+               .arg(shown(datPath), entryName, bad.field)
+        + unencodableCharacterText(bad.character)
+        + QStringLiteral(".\nOpravte prosím tento údaj. Původní soubor zůstal beze změny.");
 }
 
 } // namespace listfile

@@ -29,6 +29,15 @@ ListFileResult readAll(const QString& dataFolder, const QString& datPath, int re
 // Written only over the file of stamp (then the stamp of the new one).
 ListFileResult writeAll(const QString& dataFolder, const QString& datPath, const QByteArray& bytes, FileStamp& stamp);
 QString refusedBecauseUnreadable(const QString& datPath);
+// The refusal of an entry with a character the list file cannot hold, in the
+// words of the other writers: the file, the entry, the field, the character.
+QString unwritableEntryMessage(const QString& datPath, const QString& entryName, const UnwritableEntryField& bad);
+// The refusal of r for the list file datPath; empty when the file can hold r.
+template <typename Record> QString refusalOf(const QString& datPath, const Record& r)
+{
+    const std::optional<UnwritableEntryField> bad = r.unwritableField();
+    return bad ? unwritableEntryMessage(datPath, r.entryName(), *bad) : QString();
+}
 } // namespace listfile
 
 template <typename Record> class RecordTable {
@@ -63,10 +72,13 @@ public:
     void reserveRoom() { reserveRoom(count()); }
 
     // Stores rec as record recordNumber (1..count) or appends it (count + 1)
-    // and rewrites the file. On failure nothing changes, on disk or here.
+    // and rewrites the file. On failure nothing changes, on disk or here; an
+    // entry with a character the file cannot hold is refused.
     ListFileResult store(int recordNumber, const Record& rec) // Uloz
     {
         Q_ASSERT(recordNumber >= 1 && recordNumber <= count() + 1);
+        if (QString refused = refusal(rec); !refused.isEmpty())
+            return {false, std::move(refused)};
         // Kept as the file holds it: fields cut and padded to their width.
         const Record stored = Record::decode(rec.encode());
         QList<Record> next = m_records;
@@ -85,6 +97,9 @@ public:
         next.removeAt(recordNumber - 1);
         return rewrite(std::move(next));
     }
+
+    // Why the list file cannot hold rec; empty when it can.
+    QString refusal(const Record& rec) const { return listfile::refusalOf(m_datPath, rec); }
 
     int count() const { return static_cast<int>(m_records.size()); }
     const Record& record(int recordNumber) const { return m_records.at(recordNumber - 1); }

@@ -85,30 +85,39 @@ private slots:
     void characterOutsideTheCodePageIsKeptAndRefused_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QChar>("refused");
-        QTest::newRow("typed") << QStringLiteral("Narodil se v Praze 漢") << QChar(u'漢');
-        QTest::newRow("pasted, alone") << QStringLiteral("€ ok, ≠ ne") << QChar(u'≠');
-        QTest::newRow("first character") << QStringLiteral("ł ok, ŀ ne") << QChar(u'ŀ');
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("typed") << QStringLiteral("Narodil se v Praze 漢") << QStringLiteral("漢")
+                               << QStringLiteral("znak „漢“ (U+6F22)");
+        QTest::newRow("pasted, alone") << QStringLiteral("€ ok, ≠ ne") << QStringLiteral("≠")
+                                       << QStringLiteral("znak „≠“ (U+2260)");
+        QTest::newRow("first character") << QStringLiteral("ł ok, ŀ ne") << QStringLiteral("ŀ")
+                                         << QStringLiteral("znak „ŀ“ (U+0140)");
+        QTest::newRow("beyond the basic plane")
+            << QStringLiteral("Usmál se 😀") << QStringLiteral("😀") << QStringLiteral("znak „😀“ (U+1F600)");
     }
     void characterOutsideTheCodePageIsKeptAndRefused()
     {
         QFETCH(QString, text);
-        QFETCH(QChar, refused);
+        QFETCH(QString, refused);
+        QFETCH(QString, named);
         PackedText kept;
         kept = text;
         QVERIFY(!kept.isPacked());
         QCOMPARE(kept.toString(), text);
         QVERIFY(kept == text);
         QVERIFY(!(kept == PackedText::fromCp1250(encodeCp1250(text))));
-        QVERIFY(kept.contains(QString(refused)));
+        QVERIFY(kept.contains(refused));
 
         const PersonRecord p = personWith(text);
         const std::optional<UnwritableValue> bad = findUnwritableValue(p);
         QVERIFY(bad);
         QCOMPARE(bad->field, 6);
         QCOMPARE(bad->kind, UnwritableValue::Kind::Character);
-        QCOMPARE(bad->character, refused);
-        QVERIFY(unwritableValueText(*bad, p.Name).contains(QStringLiteral("„Čapek Karel“")));
+        QCOMPARE(QString::fromUcs4(&bad->character, 1), refused);
+        const QString said = unwritableValueText(*bad, p.Name);
+        QVERIFY(said.contains(QStringLiteral("„Čapek Karel“")));
+        QVERIFY2(said.contains(named + QStringLiteral(", který kódování Windows-1250 nezná")), qPrintable(said));
         int unwritable = -1;
         QVERIFY(!writePersonFile(
             &p, 1, [](QByteArrayView) { return true; }, 1024, &unwritable));

@@ -425,23 +425,43 @@ private Q_SLOTS:
     }
 
     // Ticking "both" disables the options; the option chosen is still stored.
+    // Chosen by setChecked or toggle (as an assistive technology chooses),
+    // the options and check boxes work as when clicked.
+    void bothDatabasesKeepTheOptionChosen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("clicked") << "click";
+        QTest::newRow("toggled") << "toggle";
+        QTest::newRow("set checked") << "setChecked";
+    }
     void bothDatabasesKeepTheOptionChosen()
     {
+        QFETCH(QString, how);
         TestEnv env(kHadolinApplication);
         QuizSettings settings;
         settings.readBothDatabases = false;
         settings.startWithCzech = true;
+        settings.startWithLastGame = false;
         QuizSettingsDialog dialog(settings, *env.store, env.dialogs);
         auto* both = dialog.findChild<QCheckBox*>("Check2");
         auto* world = dialog.findChild<QRadioButton*>("Option2");
-        world->click();
-        both->click();
+        for (QAbstractButton* b :
+             std::initializer_list<QAbstractButton*>{world, both, dialog.findChild<QCheckBox*>("Check3")}) {
+            if (how == u"toggle")
+                b->toggle();
+            else if (how == u"setChecked")
+                b->setChecked(true);
+            else
+                b->click();
+        }
         QVERIFY(!world->isEnabled());
         QVERIFY(!dialog.findChild<QRadioButton*>("Option1")->isEnabled());
         dialog.findChild<QPushButton*>("CommOK")->click();
         QVERIFY(settings.readBothDatabases);
         QVERIFY(!settings.startWithCzech);
+        QVERIFY(settings.startWithLastGame);
         QCOMPARE(env.store->readText(kHadolinSection, "StartCssr", {}), QStringLiteral("False"));
+        QCOMPARE(env.store->readText(kHadolinSection, "StartHra", {}), QStringLiteral("True"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 

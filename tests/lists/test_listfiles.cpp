@@ -46,6 +46,8 @@ private slots:
     void failedWriteKeepsOldList();
     void unreadableFileRefusesChanges();
     void anotherWriterIsNeverOverwritten();
+    void characterOutsideTheCodePageIsRefused_data();
+    void characterOutsideTheCodePageIsRefused();
 };
 
 void TestListFiles::officeLayout_data()
@@ -299,6 +301,55 @@ void TestListFiles::anotherWriterIsNeverOverwritten()
     QCOMPARE(theirs.count(), 2);
     QCOMPARE(theirs.record(1).HolderName.trimmed(), QStringLiteral("Kofi Annan"));
     QCOMPARE(env.leftovers(), QStringList());
+}
+
+// Whatever reaches the table, a character the file cannot hold is never
+// stored: the entry is refused with the file, the entry, the field and the
+// character named, the file and the table stay as they were.
+void TestListFiles::characterOutsideTheCodePageIsRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QVariant>("entry");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("office holder") << "osn.dat" << QVariant::fromValue(office("2004", "", "Bjørn Åsgård", 5))
+                                   << "u záznamu „Bjørn Åsgård“ obsahuje pole „Jméno a příjmení“ znak „ø“ (U+00F8)";
+    QTest::newRow("laureate beyond the basic plane")
+        << "nobel.dat" << QVariant::fromValue(LaureateRecord{"2004", QStringLiteral(" Usměvavý 😀 "), 5})
+        << "u záznamu „Usměvavý 😀“ obsahuje pole „Jméno a příjmení“ znak „😀“ (U+1F600)";
+}
+
+void TestListFiles::characterOutsideTheCodePageIsRefused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QVariant, entry);
+    QFETCH(QString, named);
+    TestEnv env;
+    const QString data = env.path(QStringLiteral("data"));
+    const auto check = [&](auto table, const auto& rec, const auto& kept) {
+        QVERIFY(table.load().ok);
+        QVERIFY(table.store(1, kept).ok);
+        const QByteArray before = env.readFile(QStringLiteral("data/") + fileName);
+        const auto keptRecord = table.record(1);
+        for (int recordNumber : {1, 2}) {
+            const ListFileResult r = table.store(recordNumber, rec);
+            QVERIFY(!r.ok);
+            QCOMPARE(r.message,
+                     QStringLiteral("Soubor ") + QDir::toNativeSeparators(table.datPath())
+                         + QStringLiteral(" nejde uložit: ") + named
+                         + QStringLiteral(", který kódování Windows-1250 nezná.\nOpravte prosím tento "
+                                          "údaj. Původní soubor zůstal beze změny."));
+            QCOMPARE(r.message, table.refusal(rec));
+            QCOMPARE(env.readFile(QStringLiteral("data/") + fileName), before);
+            QCOMPARE(table.count(), 1);
+            QVERIFY(table.record(1) == keptRecord);
+        }
+    };
+    if (entry.metaType() == QMetaType::fromType<OfficeRecord>())
+        check(RecordTable<OfficeRecord>(data, fileName), entry.value<OfficeRecord>(),
+              office("1997", "2006", "Kofi Annan", 5));
+    else
+        check(RecordTable<LaureateRecord>(data, fileName), entry.value<LaureateRecord>(),
+              LaureateRecord{"2004", QStringLiteral("Wangari Maathaiová"), 5});
 }
 
 QTEST_GUILESS_MAIN(TestListFiles)

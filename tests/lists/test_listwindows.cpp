@@ -3,6 +3,7 @@
 // entry dialogs (answered by a script instead of a nested event loop), the
 // messages, the help window, the colour scheme and what survives a restart.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,7 @@ struct Fixture : ServicesFixture {
         return w;
     }
     QByteArray file(const QString& name) const { return env.readFile(QStringLiteral("data/") + name); }
+    QString listFile(const QString& name) const { return QDir(folder.dataFolder()).filePath(name); }
     void writeRecords(const QString& name, int count, int kind)
     {
         QByteArray bytes;
@@ -139,6 +141,11 @@ private slots:
     void unEntryWithEmptyToYear();
     void natoEntryOnNatoTabOnly();
     void popesEntryAndFullList();
+
+    void unwritableCharacterIsRefusedInTheDialog_data();
+    void unwritableCharacterIsRefusedInTheDialog();
+    void optionsFollowTheirState_data();
+    void optionsFollowTheirState();
 
     void failedWriteKeepsListAndSaysWhy();
     void unreadableFileIsReportedAndKept();
@@ -421,7 +428,7 @@ void TestListWindows::officeDialogChecks()
     Fixture f;
     ReferenceListState list;
     list.listKind = 0;
-    OfficeEntryDialog d(f.lists(), list);
+    OfficeEntryDialog d(f.lists(), list, f.listFile("panovnici.dat"));
     d.fromYearBox->setText(from);
     d.toYearBox->setText(to);
     d.nameBox->setText(name);
@@ -469,7 +476,7 @@ void TestListWindows::officeDialogCaptions()
     Fixture f;
     ReferenceListState list;
     list.listKind = listKind;
-    OfficeEntryDialog d(f.lists(), list);
+    OfficeEntryDialog d(f.lists(), list, f.listFile("panovnici.dat"));
     QCOMPARE(d.objectName(), QStringLiteral("Form12"));
     QCOMPARE(d.windowTitle(), caption);
     QCOMPARE(d.republicFrame->isVisibleTo(&d), republicChoice);
@@ -488,7 +495,7 @@ void TestListWindows::yearBoxesTakeDigitsOnly()
 {
     Fixture f;
     ReferenceListState list;
-    OfficeEntryDialog office(f.lists(), list);
+    OfficeEntryDialog office(f.lists(), list, f.listFile("panovnici.dat"));
     QTest::keyClicks(office.fromYearBox, QStringLiteral("1a9 9-3x5"));
     QCOMPARE(office.fromYearBox->text(), QStringLiteral("1993"));
     QTest::keyClick(office.fromYearBox, Qt::Key_Backspace);
@@ -498,7 +505,7 @@ void TestListWindows::yearBoxesTakeDigitsOnly()
     QTest::keyClicks(office.nameBox, QStringLiteral("Jan 2."));
     QCOMPARE(office.nameBox->text(), QStringLiteral("Jan 2."));
 
-    LaureateEntryDialog laureate(f.lists(), list);
+    LaureateEntryDialog laureate(f.lists(), list, f.listFile("nobel.dat"));
     QTest::keyClicks(laureate.yearBox, QStringLiteral("x2y0 0z45"));
     QCOMPARE(laureate.yearBox->text(), QStringLiteral("2004"));
     QCOMPARE(laureate.laureatesBox->maxLength(), 100);
@@ -554,10 +561,10 @@ void TestListWindows::laureateDialogChecks()
     QFETCH(QString, message);
     Fixture f;
     ReferenceListState list;
-    LaureateEntryDialog d(f.lists(), list);
+    LaureateEntryDialog d(f.lists(), list, f.listFile("nobel.dat"));
     QCOMPARE(d.objectName(), QStringLiteral("Form14"));
     QCOMPARE(d.windowTitle(), QStringLiteral(" Přidat - editovat nositle Nobelovy ceny"));
-    QCOMPARE(d.chosenDiscipline, 1);
+    QCOMPARE(d.chosenDiscipline(), 1);
     QVERIFY(d.disciplineOptions[0]->isChecked());
     QVERIFY(!d.disciplineOptions[0]->isVisibleTo(&d));
     QCOMPARE(d.disciplineOptions[5]->text(), QStringLiteral("Nobelova cena za mír"));
@@ -665,7 +672,7 @@ void TestListWindows::nobelChangeAndDelete()
         QCOMPARE(dlg->yearBox->text(), QStringLiteral("2004"));
         QCOMPARE(dlg->laureatesBox->text(), QStringLiteral("David Gross, David Politzer, Frank Wilczek"));
         QVERIFY(dlg->disciplineOptions[1]->isChecked());
-        QCOMPARE(dlg->chosenDiscipline, 1);
+        QCOMPARE(dlg->chosenDiscipline(), 1);
         dlg->disciplineOptions[2]->click();
         dlg->okButton->click();
     }};
@@ -801,6 +808,177 @@ void TestListWindows::popesEntryAndFullList()
         QVERIFY(f.env.dialogs.messages().last().startsWith(QStringLiteral("Seznam je plný")));
         QCOMPARE(f.file(QStringLiteral("papez.dat")).size(), 150 * 69);
     }
+}
+
+// Every list refuses, in its entry dialog and before anything is stored, a
+// character its file cannot hold: the message names the file, the entry, the
+// field and the character; the dialog stays open with the input, the file
+// keeps every byte; the corrected entry is then stored.
+void TestListWindows::unwritableCharacterIsRefusedInTheDialog_data()
+{
+    QTest::addColumn<ReferenceListWindow>("window");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("change"); // change the entry already there, else a new one
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("named"); // the character as the message names it
+    const QString o = QStringLiteral("znak „ø“ (U+00F8)");
+    QTest::newRow("presidents, new") << ReferenceListWindow::Rulers << 2 << "panovnici.dat" << false << "Bjørn Åsgård"
+                                     << o;
+    QTest::newRow("prime ministers, change")
+        << ReferenceListWindow::Rulers << 3 << "panovnici.dat" << true << "Bjørn Åsgård" << o;
+    QTest::newRow("Nobel, new") << ReferenceListWindow::Nobel << 0 << "nobel.dat" << false << "Bjørn Åsgård" << o;
+    QTest::newRow("Nobel, change") << ReferenceListWindow::Nobel << 0 << "nobel.dat" << true << "Bjørn Åsgård" << o;
+    QTest::newRow("UN, new") << ReferenceListWindow::Leaders << 0 << "osn.dat" << false << "Bjørn Åsgård" << o;
+    QTest::newRow("USA, change, beyond the basic plane")
+        << ReferenceListWindow::Leaders << 3 << "osn.dat" << true << "Usměvavý 😀 prezident"
+        << "znak „😀“ (U+1F600)";
+    QTest::newRow("popes, new") << ReferenceListWindow::Popes << 0 << "papez.dat" << false << "Li 李"
+                                << "znak „李“ (U+674E)";
+}
+
+void TestListWindows::unwritableCharacterIsRefusedInTheDialog()
+{
+    QFETCH(ReferenceListWindow, window);
+    QFETCH(int, tab);
+    QFETCH(QString, fileName);
+    QFETCH(bool, change);
+    QFETCH(QString, name);
+    QFETCH(QString, named);
+    Fixture f;
+    std::unique_ptr<QDialog> d = createReferenceListWindow(window, f.lists(), nullptr);
+    auto* w = static_cast<ReferenceListWindowBase*>(d.get());
+    w->setModalRunner([&f](QDialog& dialog) { f.script(dialog); });
+    w->chooseTab(tab);
+    const bool nobel = window == ReferenceListWindow::Nobel;
+    // One entry is there before.
+    f.script.steps = {nobel ? laureateEntry("2004", "Elfriede Jelineková", tab + 1)
+                            : officeEntry("2004", "", "Jan Novák")};
+    w->newButton->click();
+    const QByteArray before = f.file(fileName);
+    QCOMPARE(before.size(), nobel ? 105 : 69);
+    const QStringList linesBefore = lines(w->lineList);
+
+    const QString message = QStringLiteral("Soubor ")
+        + QDir::toNativeSeparators(f.env.path(QStringLiteral("data/") + fileName))
+        + QStringLiteral(" nejde uložit: u záznamu „") + name + QStringLiteral("“ obsahuje pole „Jméno a příjmení“ ")
+        + named
+        + QStringLiteral(", který kódování Windows-1250 nezná.\nOpravte prosím tento údaj. Původní soubor zůstal "
+                         "beze změny.");
+    const QString corrected = QStringLiteral("Bjorn Asgard");
+    f.script.steps = {[&](QDialog& dialog) {
+        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("Text3"));
+        box->setText(name);
+        if (!change)
+            dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2005"));
+        if (nobel && !change)
+            qobject_cast<LaureateEntryDialog*>(&dialog)->disciplineOptions[tab + 1]->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("CommOK"))->click();
+        QCOMPARE(f.env.dialogs.messages(), QStringList{message});
+        QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
+        QVERIFY(!w->listState().entryAccepted);
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(box->text(), name);
+        QCOMPARE(f.file(fileName), before);
+        // The user corrects the name and confirms.
+        box->setText(corrected);
+        dialog.findChild<QPushButton*>(QStringLiteral("CommOK"))->click();
+        QVERIFY(w->listState().entryAccepted);
+    }};
+    if (change) {
+        const QString seeded = nobel ? QStringLiteral("Jelineková") : QStringLiteral("Jan Novák");
+        int row = 0;
+        while (row < linesBefore.size() && !linesBefore[row].contains(seeded))
+            ++row;
+        select(*w, row);
+        w->changeButton->click();
+    } else {
+        w->newButton->click();
+    }
+    QVERIFY(f.script.steps.isEmpty());
+    QCOMPARE(f.env.dialogs.messages().size(), 1);
+    const QByteArray after = f.file(fileName);
+    QCOMPARE(after.size(), (change ? 1 : 2) * (nobel ? 105 : 69));
+    QVERIFY(after.contains("Bjorn Asgard"));
+    QVERIFY(!after.contains('?'));
+    QVERIFY(lines(w->lineList).join(u'|').contains(corrected));
+}
+
+// The discipline and the republic are what the options show, however they
+// were chosen: setChecked and toggle (what an assistive technology does)
+// store the same as a click.
+void TestListWindows::optionsFollowTheirState_data()
+{
+    QTest::addColumn<bool>("nobel");
+    QTest::addColumn<bool>("change"); // of an entry stored as discipline 1, or as a Slovak president
+    QTest::addColumn<bool>("toggle"); // toggle(), else setChecked(true)
+    QTest::addColumn<int>("option");  // discipline 1..6; 1 Czech, 2 Slovak
+    QTest::addColumn<int>("stored");  // the byte stored last in the record
+    QTest::newRow("literature set checked") << true << false << false << 4 << 4;
+    QTest::newRow("economics toggled") << true << false << true << 6 << 6;
+    QTest::newRow("physics changed to literature") << true << true << false << 4 << 4;
+    QTest::newRow("physics changed to peace, toggled") << true << true << true << 5 << 5;
+    QTest::newRow("Slovak set checked") << false << false << false << 2 << 1;
+    QTest::newRow("Slovak toggled") << false << false << true << 2 << 1;
+    QTest::newRow("Slovak changed to Czech, toggled") << false << true << true << 1 << 0;
+}
+
+void TestListWindows::optionsFollowTheirState()
+{
+    QFETCH(bool, nobel);
+    QFETCH(bool, change);
+    QFETCH(bool, toggle);
+    QFETCH(int, option);
+    QFETCH(int, stored);
+    Fixture f;
+    std::unique_ptr<QDialog> d =
+        createReferenceListWindow(nobel ? ReferenceListWindow::Nobel : ReferenceListWindow::Rulers, f.lists(), nullptr);
+    auto* w = static_cast<ReferenceListWindowBase*>(d.get());
+    w->setModalRunner([&f](QDialog& dialog) { f.script(dialog); });
+    if (!nobel)
+        w->chooseTab(2);
+    const QString file = nobel ? QStringLiteral("nobel.dat") : QStringLiteral("panovnici.dat");
+    if (change) {
+        f.script.steps = {nobel ? laureateEntry("2004", "David Gross", 1)
+                                : officeEntry("1993", "1998", "Michal Kováč", true)};
+        w->newButton->click();
+        QCOMPARE(f.file(file).size(), nobel ? 105 : 69);
+    }
+    f.script.steps = {[&](QDialog& dialog) {
+        QAbstractButton* chosen = nullptr;
+        if (auto* laureate = qobject_cast<LaureateEntryDialog*>(&dialog)) {
+            chosen = laureate->disciplineOptions[option];
+        } else {
+            auto* office = qobject_cast<OfficeEntryDialog*>(&dialog);
+            QVERIFY(office);
+            chosen = option == 2 ? office->slovakOption : office->czechOption;
+        }
+        QVERIFY(!chosen->isChecked());
+        if (toggle)
+            chosen->toggle();
+        else
+            chosen->setChecked(true);
+        QVERIFY(chosen->isChecked());
+        if (auto* laureate = qobject_cast<LaureateEntryDialog*>(&dialog))
+            QCOMPARE(laureate->chosenDiscipline(), option);
+        if (!change) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2004"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("Někdo"));
+        }
+        dialog.findChild<QPushButton*>(QStringLiteral("CommOK"))->click();
+    }};
+    if (change) {
+        select(*w, w->lineList->count() - 1);
+        w->changeButton->click();
+    } else {
+        w->newButton->click();
+    }
+    QVERIFY(f.script.steps.isEmpty());
+    QVERIFY(f.env.dialogs.requests.isEmpty());
+    const QByteArray bytes = f.file(file);
+    const int length = nobel ? 105 : 69;
+    QCOMPARE(bytes.size(), length);
+    QCOMPARE(int(quint8(bytes[length - 1])), stored);
 }
 
 void TestListWindows::failedWriteKeepsListAndSaysWhy()
@@ -951,7 +1129,7 @@ void TestListWindows::colourScheme()
 
     ReferenceListState list;
     list.listKind = 0;
-    OfficeEntryDialog office(f.lists(), list);
+    OfficeEntryDialog office(f.lists(), list, f.listFile("panovnici.dat"));
     QCOMPARE(office.palette().color(QPalette::Window), red);
     QCOMPARE(office.republicFrame->palette().color(QPalette::Window), red);
     QCOMPARE(office.slovakOption->palette().color(QPalette::Window), red);
@@ -962,7 +1140,7 @@ void TestListWindows::colourScheme()
     QCOMPARE(office.czechOption->backgroundRole(), QPalette::Window);
     QCOMPARE(office.czechOption->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
 
-    LaureateEntryDialog laureate(f.lists(), list);
+    LaureateEntryDialog laureate(f.lists(), list, f.listFile("nobel.dat"));
     QCOMPARE(laureate.palette().color(QPalette::Window), red);
     QCOMPARE(laureate.disciplineOptions[6]->palette().color(QPalette::WindowText), green);
     QCOMPARE(laureate.fieldCaptions[1]->palette().color(QPalette::WindowText), green);

@@ -186,48 +186,45 @@ private Q_SLOTS:
         QCOMPARE(w.window->result(), int(QDialog::Accepted));
     }
 
-    // Every control of the window ends in its key, and a new start reads it back.
+    // Every control of the window ends in its key, and a new start reads it
+    // back; a control changed by setChecked or toggle (as an assistive
+    // technology changes it) counts as one clicked.
     void okStoresEveryKey_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("stored"); // after one click on the control
-        QTest::newRow("Check1") << "Check1"
-                                << "Sex"
-                                << "False";
-        QTest::newRow("Check2") << "Check2"
-                                << "StartPodminka"
-                                << "True";
-        QTest::newRow("Option2") << "Option2"
-                                 << "StartCssr"
-                                 << "False";
-        QTest::newRow("Check3") << "Check3"
-                                << "AutoJmenoFoto"
-                                << "False";
-        QTest::newRow("Check4") << "Check4"
-                                << "Auto"
-                                << "False";
-        QTest::newRow("Check5") << "Check5"
-                                << "Chyba"
-                                << "False";
-        QTest::newRow("Check6") << "Check6"
-                                << "VelikostFotek"
-                                << "False";
-        QTest::newRow("Check7") << "Check7"
-                                << "VolneHledani"
-                                << "True";
-        QTest::newRow("Option3(5)") << "Option3(5)"
-                                    << "Ikony"
-                                    << "5";
+        QTest::addColumn<QString>("stored"); // after one change of the control
+        QTest::addColumn<QString>("how");    // click, toggle or setChecked
+        for (const char* how : {"click", "toggle", "setChecked"}) {
+            const auto row = [how](const char* control, const char* key, const char* stored) {
+                QTest::addRow("%s, %s", control, how) << control << key << stored << how;
+            };
+            row("Check1", "Sex", "False");
+            row("Check2", "StartPodminka", "True");
+            row("Option2", "StartCssr", "False");
+            row("Check3", "AutoJmenoFoto", "False");
+            row("Check4", "Auto", "False");
+            row("Check5", "Chyba", "False");
+            row("Check6", "VelikostFotek", "False");
+            row("Check7", "VolneHledani", "True");
+            row("Option3(5)", "Ikony", "5");
+        }
     }
     void okStoresEveryKey()
     {
         QFETCH(QString, control);
         QFETCH(QString, key);
         QFETCH(QString, stored);
+        QFETCH(QString, how);
         Window w;
         w.open();
-        w.click(control);
+        auto* button = w.get<QAbstractButton>(control);
+        if (how == u"toggle")
+            button->toggle();
+        else if (how == u"setChecked")
+            button->setChecked(!button->isChecked());
+        else
+            button->click();
         w.click("CommOK");
         // All keys of the window are written, the one changed with its new value.
         for (const char* k : {"Pozadi", "Pismo", "Sex", "StartPodminka", "StartCssr", "AutoJmenoFoto", "Auto", "Chyba",
