@@ -146,16 +146,21 @@ private Q_SLOTS:
     // A program folder that holds the databases but cannot be written.
     void readOnlyProgramFolderIsCopied()
     {
-        if (::geteuid() == 0)
-            QSKIP("a read-only folder stays writable for root");
         QTemporaryDir program, user;
         write(program.filePath(QStringLiteral("csr230.dat")), " 0\r\n");
         QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const QString mine = user.filePath(QStringLiteral("almanor"));
-        const DataFolderChoice c = chooseDataFolder(program.path(), {}, mine);
+        // Root may write into any folder: for root the folder's permission
+        // bits stand for the file system's answer.
+        const FolderWritable ownerMayWrite = [](const QString& folder) {
+            return QFileInfo(folder).permission(QFileDevice::WriteOwner);
+        };
+        const DataFolderChoice c =
+            chooseDataFolder(program.path(), {}, mine, ::geteuid() == 0 ? ownerMayWrite : FolderWritable());
         QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(c.folder, mine);
         QCOMPARE(c.seeded, QStringList{"csr230.dat"});
+        QCOMPARE(c.reason, DataFolderReason::ProgramFolderReadOnly);
     }
 
     // The message of a start on another folder than the last one: none at
