@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
         static_cast<Dialogs&>(dialogs).message(folder.problem, MsgButtons::Ok, MsgIcon::Exclamation);
     AlmanorApp program(folder.folder, dialogs, store);
 
-    Startup startup(program);
+    Startup startup(program, folder);
     startup.run();
     QObject::connect(startup.mainWindow(), &MainWindow::programEnds, &app, &QApplication::quit);
     return app.exec();

@@ -13,9 +13,26 @@
 
 namespace {
 
-bool writable(const QString& folder)
+bool writableOnDisk(const QString& folder)
 {
     return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
+
+const char* const kDatabaseFiles[] = {"csr230.dat", "svet230.dat"};
+
+// True when every database of the source was copied into the folder now.
+bool databasesCopiedNow(const DataFolderChoice& choice)
+{
+    bool any = false;
+    for (const char* name : kDatabaseFiles) {
+        const QString file = QString::fromLatin1(name);
+        if (!QFileInfo::exists(QDir(choice.seededFrom).filePath(file)))
+            continue;
+        if (!choice.seeded.contains(file))
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 // The data of an installed program: the databases (the older version's
@@ -94,12 +111,18 @@ bool holdsProgramData(const QString& folder)
 }
 
 DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString& installedData,
-                                  const QString& userFolder)
+                                  const QString& userFolder, const FolderWritable& writable)
 {
     DataFolderChoice choice;
-    if (holdsProgramData(executableFolder) && writable(executableFolder)) {
-        choice.folder = executableFolder;
-        return choice;
+    choice.programFolder = executableFolder;
+    if (holdsProgramData(executableFolder)) {
+        if (writable ? writable(executableFolder) : writableOnDisk(executableFolder)) {
+            choice.folder = executableFolder;
+            return choice;
+        }
+        choice.reason = DataFolderReason::ProgramFolderReadOnly;
+    } else {
+        choice.reason = DataFolderReason::NoDataInProgramFolder;
     }
     choice.folder = userDataFolder(userFolder);
     const QString source = installedDataFolder(executableFolder, installedData);
@@ -146,10 +169,51 @@ DataFolderChoice chooseDataFolder(const QString& executableFolder, const QString
 
 QString dataFolderToRead(const QString& executableFolder, const QString& installedData, const QString& userFolder)
 {
-    if (holdsDatabases(executableFolder) && writable(executableFolder))
+    if (holdsDatabases(executableFolder) && writableOnDisk(executableFolder))
         return executableFolder;
     const QString user = userDataFolder(userFolder);
     if (holdsDatabases(user))
         return user;
     return installedDataFolder(executableFolder, installedData);
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a), second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
+        return true;
+    // The same folder reached by another path (a link).
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
+}
+
+QString dataFolderChangeMessage(const QString& remembered, const DataFolderChoice& choice)
+{
+    if (remembered.isEmpty() || sameFolder(remembered, choice.folder))
+        return {};
+    const QString before = QDir::toNativeSeparators(remembered);
+    const QString program = QDir::toNativeSeparators(choice.programFolder);
+    QString why;
+    switch (choice.reason) {
+    case DataFolderReason::PortableProgramFolder:
+        why = QStringLiteral("Je to složka programu: obsahuje databáze a lze do ní zapisovat, proto se používají "
+                             "data v ní.");
+        break;
+    case DataFolderReason::ProgramFolderReadOnly:
+        why = QStringLiteral("Do složky programu %1 nelze zapisovat, proto se používá vaše vlastní složka dat.")
+                  .arg(program);
+        break;
+    case DataFolderReason::NoDataInProgramFolder:
+        why = QStringLiteral("Složka programu %1 neobsahuje databáze, proto se používá vaše vlastní složka dat.")
+                  .arg(program);
+        break;
+    }
+    const QString changes = sameFolder(choice.seededFrom, remembered) && databasesCopiedNow(choice)
+        ? QStringLiteral("Data ze složky %1 do ní byla právě zkopírována.").arg(before)
+        : QStringLiteral("Změny uložené ve složce %1 se zde neukážou, zůstávají uloženy tam.").arg(before);
+    return QStringLiteral(
+               "Data se nyní čtou a ukládají ve složce\n%1\n\nPři minulém spuštění to byla složka\n%2\n\n%3 %4")
+        .arg(QDir::toNativeSeparators(choice.folder), before, why, changes);
 }

@@ -39,6 +39,7 @@ int main(int argc, char* argv[])
         static_cast<Dialogs&>(dialogs).message(folder.problem, MsgButtons::Ok, MsgIcon::Exclamation);
     QuizState state(folder.folder, dialogs, store, random);
     state.readSettings();
+    state.tellDataFolderChange(folder);
     WindowColours::setScheme(state.settings.colourScheme());
     state.loadQuizTable();
 

@@ -16,6 +16,7 @@ const QString startWithLastGame = QStringLiteral("StartHra");
 const QString lastGame = QStringLiteral("CisloHry");
 const QString onlyWithPhoto = QStringLiteral("Obrazek");
 const QString webAddress = QStringLiteral("Web");
+const QString lastDataFolder = QStringLiteral("SlozkaDat");
 } // namespace StoredKey
 
 qint32 readColour(const SettingsStore& store, const QString& key, qint32 defaultValue)
@@ -42,6 +43,7 @@ void QuizSettings::load(const SettingsStore& store)
     onlyWithPhoto = store.readFlag(kHadolinSection, StoredKey::onlyWithPhoto, defaults.onlyWithPhoto);
     const QString web = store.readText(kHadolinSection, StoredKey::webAddress, defaults.webAddress).trimmed();
     webAddress = web.isEmpty() ? defaults.webAddress : web;
+    lastDataFolder = store.readText(kHadolinSection, StoredKey::lastDataFolder, {});
 }
 
 void QuizSettings::saveDialogKeys(SettingsStore& store) const
@@ -58,5 +60,11 @@ void QuizSettings::saveDialogKeys(SettingsStore& store) const
 void QuizSettings::saveGameNumber(SettingsStore& store) const
 {
     store.writeNumber(kHadolinSection, StoredKey::lastGame, lastGame);
+    store.sync();
+}
+
+void QuizSettings::saveDataFolder(SettingsStore& store) const
+{
+    store.writeText(kHadolinSection, StoredKey::lastDataFolder, lastDataFolder);
     store.sync();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The quiz's stored options ("Hadolin" / "NASTAV"). They are read once at
 // start; the settings dialog writes six of them, the closing of the quiz
-// window writes the number of the game played last.
+// window writes the number of the game played last, each start the data
+// folder it used.
 #include <QString>
 
 #include "common/colourscheme.h"
@@ -24,6 +25,7 @@ struct QuizSettings {
     int lastGame = 1;                     // "CisloHry": the game played last, 1..3
     bool onlyWithPhoto = true;            // "Obrazek": games 1 and 2 use only persons with a photo
     QString webAddress = kQuizWebDefault; // "Web": address behind the about box's link
+    QString lastDataFolder;               // "SlozkaDat": the data folder of the last start (empty before the first)
 
     // The colours of the quiz's windows.
     ColourScheme colourScheme() const { return ColourScheme::fromStored(backgroundColour, textColour); }
@@ -35,4 +37,6 @@ struct QuizSettings {
     void saveDialogKeys(SettingsStore& store) const;
     // The game played last, stored when the quiz window closes.
     void saveGameNumber(SettingsStore& store) const;
+    // The data folder of this start.
+    void saveDataFolder(SettingsStore& store) const;
 };

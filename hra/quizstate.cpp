@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "common/datafolder.h"
 #include "common/dialogs.h"
 #include "common/platformtext.h"
 #include "common/settingsstore.h"
@@ -32,6 +33,17 @@ QString QuizState::picturesFolder() const
 void QuizState::readSettings()
 {
     settings.load(settingsStore);
+}
+
+void QuizState::tellDataFolderChange(const DataFolderChoice& folder)
+{
+    const QString message = dataFolderChangeMessage(settings.lastDataFolder, folder);
+    if (!message.isEmpty())
+        dialogs.message(message, MsgButtons::Ok, MsgIcon::Information);
+    if (settings.lastDataFolder != folder.folder) {
+        settings.lastDataFolder = folder.folder;
+        settings.saveDataFolder(settingsStore);
+    }
 }
 
 void QuizState::loadQuizTable()

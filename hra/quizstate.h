@@ -10,6 +10,7 @@
 
 class Dialogs;
 class RandomSource;
+struct DataFolderChoice;
 class SettingsStore;
 
 inline constexpr int kHraVersionMajor = 1;
@@ -38,6 +39,10 @@ public:
     QString picturesFolder() const;
 
     void readSettings();
+    // After readSettings: tells when the data come from another folder than
+    // at the last start (the folder was chosen as folder says), and
+    // remembers this start's folder.
+    void tellDataFolderChange(const DataFolderChoice& folder);
     // Reads the databases chosen by the settings; tells the player when no
     // person could be read.
     void loadQuizTable(); // LoadQuizTable

@@ -2,14 +2,17 @@
 
 #include <QApplication>
 
+#include "common/dialogs.h"
+#include "common/settingsstore.h"
 #include "common/windowcolours.h"
 #include "mainwindow/almanorapp.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
 
-Startup::Startup(AlmanorApp& app, QObject* parent)
+Startup::Startup(AlmanorApp& app, DataFolderChoice folder, QObject* parent)
     : QObject(parent)
     , m_app(app)
+    , m_folder(std::move(folder))
 {
     m_splashTimer.setSingleShot(true);
     connect(&m_splashTimer, &QTimer::timeout, this, [this] {
@@ -39,6 +42,7 @@ void Startup::run()
 
     m_app.settings().load(m_app.settingsStore());
     WindowColours::setScheme(m_app.settings().colourScheme());
+    tellDataFolderChange();
     m_app.recent().read();
 
     m_main = std::make_unique<MainWindow>(m_app);
@@ -47,4 +51,19 @@ void Startup::run()
 
     m_splashTimer.start(splashInterval);
     m_main->loadStartDatabase();
+}
+
+void Startup::tellDataFolderChange()
+{
+    if (m_folder.folder.isEmpty())
+        return;
+    Settings& settings = m_app.settings();
+    const QString message = dataFolderChangeMessage(settings.lastDataFolder, m_folder);
+    if (!message.isEmpty())
+        m_app.dialogs().message(message, MsgButtons::Ok, MsgIcon::Information);
+    if (settings.lastDataFolder != m_folder.folder) {
+        settings.lastDataFolder = m_folder.folder;
+        settings.save(m_app.settingsStore(), QStringLiteral("SlozkaDat"));
+        m_app.settingsStore().sync();
+    }
 }

@@ -1,20 +1,25 @@
 #pragma once
 // The start of the main program: the splash window, the settings, the main
 // window with the start database, and the main window shown at the first
-// tick of the splash timer.
+// tick of the splash timer. A start on another data folder than the last
+// start's says so once.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
 
+#include "common/datafolder.h"
+#include "mainwindow/splash.h"
+
 class AlmanorApp;
 class MainWindow;
-#include "mainwindow/splash.h"
 
 class Startup : public QObject {
     Q_OBJECT
 public:
-    explicit Startup(AlmanorApp& app, QObject* parent = nullptr);
+    // folder: how the program's data folder was chosen; a start without a
+    // chosen folder (folder.folder empty) neither tells nor remembers one.
+    explicit Startup(AlmanorApp& app, DataFolderChoice folder = {}, QObject* parent = nullptr);
     ~Startup() override;
 
     int splashInterval = 4000; // ms
@@ -30,7 +35,12 @@ Q_SIGNALS:
     void mainWindowShown();
 
 private:
+    // Tells when the data come from another folder than at the last start,
+    // and remembers this start's folder.
+    void tellDataFolderChange();
+
     AlmanorApp& m_app;
+    const DataFolderChoice m_folder;
     std::unique_ptr<MainWindow> m_main;
     QPointer<SplashWindow> m_splash; // closed by the main window at its first activation
     QTimer m_splashTimer;

@@ -1,5 +1,6 @@
 #include "settings/databaseinfowindow.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@ const QString kNone = QStringLiteral("není");
 constexpr int kCaptionWidth = 250;
 constexpr int kValueWidth = 230;
 constexpr int kRow = 28;
+constexpr int kFolderCaptionWidth = 90;
 
 } // namespace
 
@@ -69,12 +71,32 @@ DatabaseInfoWindow::DatabaseInfoWindow(const QString& programFolder, QWidget* pa
     m_values[12]->move(m_values[12]->x() + 12, m_values[12]->y());
     findChild<QLabel*>(indexedName("Label1", 12))->move(26, top + 4);
 
+    // The data folder in use, across the window: the program folder, or the
+    // user's own folder when the program folder cannot be written.
+    const int width = 14 + kCaptionWidth + 8 + kValueWidth + 14 + 24;
+    const int folderTop = top + 4 + kRow + 4;
+    auto* folderCaption = named(new QLabel(QStringLiteral("Složka dat:"), this), QStringLiteral("Label2"));
+    folderCaption->setGeometry(26, folderTop, kFolderCaptionWidth, 24);
+    WindowColours::setRole(folderCaption, ColourRole::Caption);
+    m_folderBox = named(new QLabel(this), QStringLiteral("Text2"));
+    // It ends where the photo count's box ends.
+    const int folderLeft = 26 + kFolderCaptionWidth + 8;
+    m_folderBox->setGeometry(folderLeft, folderTop, m_values[12]->geometry().right() + 1 - folderLeft, 24);
+    m_folderBox->setFrameShape(QFrame::Panel);
+    m_folderBox->setFrameShadow(QFrame::Sunken);
+    m_folderBox->setMargin(2);
+    m_folderBox->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    applyBackground(m_folderBox, Qt::white);
+    applyTextColor(m_folderBox, Qt::black);
+
     m_backButton = named(new QPushButton(QStringLiteral("&Zpět"), this), QStringLiteral("ComZpet"));
-    m_backButton->setGeometry(14 + kCaptionWidth + 8 + kValueWidth + 26 - 115, top + 48, 115, 32);
+    m_backButton->setGeometry(14 + kCaptionWidth + 8 + kValueWidth + 26 - 115, folderTop + 44, 115, 32);
     m_backButton->setDefault(true);
     connect(m_backButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    setFixedSize(14 + kCaptionWidth + 8 + kValueWidth + 14 + 24, top + 48 + 32 + 14);
+    setFixedSize(width, folderTop + 44 + 32 + 14);
+
+    showFolder(programFolder);
 
     m_info = readDatabaseInfo(programFolder);
     showInfo();
@@ -91,6 +113,15 @@ void DatabaseInfoWindow::showInfo()
         valueBox(f * 3 + 2)->setText(czechDateTime(file.modified));
     }
     valueBox(12)->setText(QString::number(m_info.photos));
+}
+
+void DatabaseInfoWindow::showFolder(const QString& folder)
+{
+    // A long path loses its middle in the box; the tooltip holds it whole.
+    const QString path = QDir::toNativeSeparators(folder);
+    const int room = m_folderBox->contentsRect().width() - 2 * m_folderBox->margin();
+    m_folderBox->setText(m_folderBox->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
+    m_folderBox->setToolTip(path);
 }
 
 bool DatabaseInfoWindow::event(QEvent* e)

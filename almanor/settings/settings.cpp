@@ -43,6 +43,7 @@ const StoredOption kStoredOptions[] = {
     {"StartCssr", Flag{&Settings::startWithCzech}},
     {"VolneHledani", Flag{&Settings::looseSearch}},
     {"Web", Text{&Settings::webAddress}},
+    {"SlozkaDat", Text{&Settings::lastDataFolder}},
 };
 
 // The keys the settings window writes, in the order it writes them.

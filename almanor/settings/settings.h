@@ -39,6 +39,9 @@ struct Settings {
 
     // "Web": the address of the about box's link line; read, never written.
     QString webAddress = kAlmanorWebDefault;
+    // "SlozkaDat": the data folder of the last start (empty before the
+    // first); a start on another folder says so.
+    QString lastDataFolder;
 
     // Reads every key; a missing or unreadable value gives its default, a
     // colour wider than 32 bits its default, and a sex icon pair outside

@@ -146,16 +146,69 @@ private Q_SLOTS:
     // A program folder that holds the databases but cannot be written.
     void readOnlyProgramFolderIsCopied()
     {
-        if (::geteuid() == 0)
-            QSKIP("a read-only folder stays writable for root");
         QTemporaryDir program, user;
         write(program.filePath(QStringLiteral("csr230.dat")), " 0\r\n");
         QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const QString mine = user.filePath(QStringLiteral("almanor"));
-        const DataFolderChoice c = chooseDataFolder(program.path(), {}, mine);
+        // Root may write into any folder: for root the folder's permission
+        // bits stand for the file system's answer.
+        const FolderWritable ownerMayWrite = [](const QString& folder) {
+            return QFileInfo(folder).permission(QFileDevice::WriteOwner);
+        };
+        const DataFolderChoice c =
+            chooseDataFolder(program.path(), {}, mine, ::geteuid() == 0 ? ownerMayWrite : FolderWritable());
         QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(c.folder, mine);
         QCOMPARE(c.seeded, QStringList{"csr230.dat"});
+        QCOMPARE(c.reason, DataFolderReason::ProgramFolderReadOnly);
+    }
+
+    // The message of a start on another folder than the last one: none at
+    // the first start or when the remembered path names the same folder.
+    void changeOfFolderMessage_data()
+    {
+        QTest::addColumn<QString>("remembered");  // relative to the root; empty: nothing remembered
+        QTest::addColumn<bool>("portable");       // the program folder holds the databases
+        QTest::addColumn<QStringList>("mustSay"); // {program} and {old} stand for the folders; none: no message
+        QTest::newRow("first start") << "" << true << QStringList();
+        QTest::newRow("same folder") << "program" << true << QStringList();
+        QTest::newRow("trailing slash") << "program/" << true << QStringList();
+        QTest::newRow("through a link") << "link" << true << QStringList();
+        QTest::newRow("moved portable folder")
+            << "old" << true
+            << QStringList{"{program}\n\nPři minulém spuštění to byla složka\n{old}", "Je to složka programu",
+                           "Změny uložené ve složce {old} se zde neukážou"};
+        QTest::newRow("installed program")
+            << "old" << false
+            << QStringList{"Složka programu {program} neobsahuje databáze", "vaše vlastní složka dat",
+                           "Změny uložené ve složce {old} se zde neukážou"};
+    }
+    void changeOfFolderMessage()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(bool, portable);
+        QFETCH(QStringList, mustSay);
+        QTemporaryDir root, user;
+        const QString program = root.filePath(QStringLiteral("program"));
+        QDir().mkpath(program);
+        if (portable)
+            write(program + QStringLiteral("/csr230.dat"), " 0\r\n");
+        write(root.filePath(QStringLiteral("share/almanor/csr230.dat")), " 0\r\n");
+        QVERIFY(QFile::link(program, root.filePath(QStringLiteral("link"))));
+        const DataFolderChoice c = chooseDataFolder(program, root.filePath(QStringLiteral("share/almanor")),
+                                                    user.filePath(QStringLiteral("almanor")));
+        QCOMPARE(c.folder, portable ? program : user.filePath(QStringLiteral("almanor")));
+        const QString old = remembered.isEmpty() ? QString() : root.filePath(remembered);
+        const QString message = dataFolderChangeMessage(old, c);
+        if (mustSay.isEmpty()) {
+            QCOMPARE(message, QString());
+            return;
+        }
+        for (QString part : mustSay) {
+            part.replace(QStringLiteral("{program}"), QDir::toNativeSeparators(program))
+                .replace(QStringLiteral("{old}"), QDir::toNativeSeparators(old));
+            QVERIFY2(message.contains(part), qPrintable(message));
+        }
     }
 
     // A reader of the data finds the folder almanor uses and never makes or

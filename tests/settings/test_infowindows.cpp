@@ -1,6 +1,7 @@
 // The database information window, the about box and the web links: what
 // they show and what they open.
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -85,6 +86,34 @@ private Q_SLOTS:
         QCOMPARE(values(DatabaseInfoWindow(env.folder())), expected);
         QVERIFY(QDir(env.path("Pictures")).removeRecursively());
         QCOMPARE(values(DatabaseInfoWindow(env.folder())), expected);
+    }
+
+    // The window names the data folder in use (the program folder, or the
+    // user's own folder); a long path loses its middle in the box and stands
+    // whole in the tooltip.
+    void namesTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("subfolder");
+        QTest::newRow("short") << "";
+        QTest::newRow("long") << QString(3, u'/').replace(u'/', QString(80, u'd') + u'/');
+    }
+    void namesTheDataFolder()
+    {
+        QFETCH(QString, subfolder);
+        TestEnv env;
+        const QString folder = QDir::cleanPath(env.path(subfolder));
+        QVERIFY(QDir().mkpath(folder));
+        DatabaseInfoWindow w(folder);
+        QCOMPARE(w.findChild<QLabel*>("Label2")->text(), QStringLiteral("Složka dat:"));
+        QCOMPARE(w.findChild<QLabel*>("Text2"), w.folderBox());
+        const QString path = QDir::toNativeSeparators(folder);
+        QCOMPARE(w.folderBox()->toolTip(), path);
+        if (subfolder.isEmpty()) {
+            QCOMPARE(w.folderBox()->text(), path);
+        } else {
+            QVERIFY(w.folderBox()->text().contains(QChar(0x2026)));
+            QVERIFY(path.startsWith(w.folderBox()->text().section(QChar(0x2026), 0, 0)));
+        }
     }
 
     // The count shown is the one line 1 announces, whatever follows it.
