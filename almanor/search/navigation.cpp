@@ -236,10 +236,18 @@ void Navigation::refindShown()
     const QString name = trimBlanks(m_shownName);
     const QString birth = trimBlanks(m_shownBirth);
     m_query = name;
-    for (int i = 1; i <= m_table.count(); ++i) {
+    const auto isShown = [&](int i) {
         const PersonRecord& p = m_table.at(i);
-        if (nameOrder(trimBlanks(QStringView(p.Name)), name) == 0
-            && nameOrder(trimBlanks(QStringView(p.BirthDate)), birth) == 0) {
+        return nameOrder(trimBlanks(QStringView(p.Name)), name) == 0
+            && nameOrder(trimBlanks(QStringView(p.BirthDate)), birth) == 0;
+    };
+    // The current position follows its person through every change of the
+    // table: while it holds the person shown, it is that person, also
+    // among namesakes of the same birth date.
+    if (m_table.contains(m_current) && isShown(m_current))
+        return;
+    for (int i = 1; i <= m_table.count(); ++i) {
+        if (isShown(i)) {
             m_current = i;
             return;
         }

@@ -112,8 +112,10 @@ public:
     void setShownFields(const QString& name, const QString& birthDate);
     const QString& shownName() const { return m_shownName; }
     const QString& shownBirthDate() const { return m_shownBirth; }
-    // After a save: the person shown is found again by those boxes (the
-    // first of its name and birth date) and its name becomes the query.
+    // After a save: the person shown is found again by those boxes and its
+    // name becomes the query. The current person stays when it is the one
+    // shown (namesakes of one birth date stay apart); otherwise the first of
+    // the name and birth date becomes current.
     void refindShown();
 
 Q_SIGNALS:

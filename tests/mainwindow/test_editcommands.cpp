@@ -16,6 +16,7 @@
 #include "search/searchengine.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ class TestEditCommands : public QObject {
 private slots:
     void deleteFromTheMenu();
     void deleteMovesThroughANameSearch();
+    void saveKeepsTheNamesakeShown();
     void transferBoxFromMenuAndToolbar();
     void replaceOpensItsWindow();
     void recentPersonsInTheFileMenu();
@@ -91,6 +93,35 @@ void TestEditCommands::deleteMovesThroughANameSearch()
     QCOMPARE(f.table.at(f.navigation.current()).Name, QStringLiteral("Havel Václav"));
     QVERIFY(f.act("mi_vymazat")->isEnabled());
     Q_UNUSED(w);
+}
+
+// Two persons of one name and birth date: the one shown stays current
+// through a save, and Delete removes that one, not its namesake.
+void TestEditCommands::saveKeepsTheNamesakeShown()
+{
+    Fixture f;
+    f.writeDatabase(PersonDatabase::csr,
+                    {person(QStringLiteral("Novák Jan"), {.birth = "1.1.1900", .text = "první"}),
+                     person(QStringLiteral("Novák Jan"), {.birth = "1.1.1900", .text = "druhý"}),
+                     person(QStringLiteral("Svoboda Petr"), {.birth = "2.2.1902", .text = "třetí"})});
+    MainWindow& w = f.open();
+    f.navigation.showPerson(2);
+    // Something else changed (a replacement whose question was answered
+    // No leaves the changes to be saved).
+    setPersonField(f.table, 3, &PersonRecord::Text, QStringLiteral("změněný"));
+    f.session.markChanged();
+    QAction* save = w.toolbarAction(QStringLiteral("uloz"));
+    QVERIFY(save->isEnabled());
+    save->trigger();
+    QVERIFY(!f.session.unsaved());
+    QCOMPARE(f.navigation.current(), 2);
+
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.act("mi_vymazat")->trigger();
+    const QList<PersonRecord> kept = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons;
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept[0].Text, QStringLiteral("první"));
+    QCOMPARE(kept[1].Text, QStringLiteral("změněný"));
 }
 
 void TestEditCommands::transferBoxFromMenuAndToolbar()
