@@ -1,5 +1,6 @@
 #include "common/personfilereader.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QVarLengthArray>
 
@@ -283,4 +284,15 @@ PersonFileContent PersonFileReader::finish()
     }
     m_recycle.clear();
     return std::move(m_content);
+}
+
+int personCountOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    PersonFileReader reader({}, kMaxPersons, {}, PersonFileReader::Values::photoAndSex);
+    if (!reader.readDevice(file))
+        return 0;
+    return static_cast<int>(reader.finish().persons.size());
 }

@@ -64,3 +64,7 @@ private:
     const QString m_muz = QStringLiteral("muz"); // the usual sexes share one string each
     const QString m_zena = QStringLiteral("zena");
 };
+
+// The complete persons of the database file at path, counted without
+// decoding their values; 0 when there is none or it cannot be read.
+int personCountOf(const QString& path);

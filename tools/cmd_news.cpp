@@ -7,6 +7,7 @@
 
 #include "common/filewritelock.h"
 #include "common/personfile.h"
+#include "common/personfilereader.h"
 #include "common/recordingdialogs.h"
 #include "common/safefile.h"
 #include "common/settingsstore.h"
@@ -67,7 +68,7 @@ int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err)
     if (QFileInfo::exists(target) && !force) {
         // An older file without persons would empty the database: the
         // refusal says so.
-        const int held = c.problem.isEmpty() && c.persons.isEmpty() ? databasePersonCount(target) : 0;
+        const int held = c.problem.isEmpty() && c.persons.isEmpty() ? personCountOf(target) : 0;
         if (held > 0)
             err << "Starší soubor " << oldPath << " neobsahuje žádnou osobu, kdežto databáze " << target << " obsahuje "
                 << czechCount(held, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))

@@ -9,6 +9,7 @@
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
+#include "common/recordrules.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "database/persontable.h"
@@ -20,6 +21,12 @@ namespace {
 QString shownPath(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// "1 osobu", "3 osoby", "5 osob".
+QString personsWord(int n)
+{
+    return czechCount(n, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"));
 }
 
 } // namespace
@@ -302,16 +309,12 @@ bool DatabaseSession::mayReplaceActiveFile()
     }
     if (m_loadedDamage) {
         const LoadedDamage& d = *m_loadedDamage;
-        const auto persons = [](int n) {
-            return czechCount(n, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"));
-        };
-        const int written = m_table.count();
         const QString source = d.path == path
             ? QStringLiteral("Soubor ohlašoval ")
             : QStringLiteral("Soubor ") + shownPath(d.path) + QStringLiteral(", ze kterého byla načtena, ohlašoval ");
         const MsgAnswer a = m_dialogs.message(
             QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" byla při načtení poškozená. ") + source
-                + persons(d.announced) + QStringLiteral(", uloží se ") + persons(written)
+                + personsWord(d.announced) + QStringLiteral(", uloží se ") + personsWord(m_table.count())
                 + QStringLiteral(".\nMám databázi přesto uložit a soubor přepsat?"),
             MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No);
         if (a != MsgAnswer::Yes)
@@ -377,7 +380,25 @@ bool DatabaseSession::saveBackup()
                                           MsgButtons::OkCancel, MsgIcon::Information);
     if (a != MsgAnswer::Ok)
         return false;
-    return writeFile(m_folder.backupPath(m_active));
+    const QString path = m_folder.backupPath(m_active);
+    // A table read from a damaged file may lack persons: it replaces a
+    // backup only when the user says so, knowing what each holds.
+    if (m_loadedDamage) {
+        const LoadedDamage& d = *m_loadedDamage;
+        QString text = QStringLiteral("Databáze ") + shownPath(d.path)
+            + QStringLiteral(" byla při načtení poškozená. Soubor ohlašoval ") + personsWord(d.announced)
+            + QStringLiteral(", záloha jich bude obsahovat ") + QString::number(m_table.count());
+        const bool replacing = QFileInfo::exists(path);
+        if (replacing)
+            text += QStringLiteral(", dosavadní záloha ") + name + QStringLiteral(" jich obsahuje ")
+                + QString::number(personCountOf(path));
+        text += replacing ? QStringLiteral(".\nMám zálohu přesto uložit a dosavadní zálohu přepsat?")
+                          : QStringLiteral(".\nMám zálohu přesto uložit?");
+        if (m_dialogs.message(text, MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No)
+            != MsgAnswer::Yes)
+            return false;
+    }
+    return writeFile(path);
 }
 
 bool DatabaseSession::restoreBackup()
@@ -410,7 +431,38 @@ bool DatabaseSession::restoreBackup()
     // writes it there, also over a file whose own load was refused.
     m_refusedLoadPath.clear();
     markChanged();
+    tellMissingPhotos(path);
     return true;
+}
+
+// A backup holds no photos: persons whose photo file is gone from Pictures
+// come back without it, and the user is told how many.
+void DatabaseSession::tellMissingPhotos(const QString& backupPath)
+{
+    int missing = 0;
+    int first = 0;
+    for (int i = 1; i <= m_table.count(); ++i) {
+        const PersonRecord& p = m_table.at(i);
+        if (!p.hasPhoto())
+            continue;
+        const std::optional<QString> photo = safePhotoPath(m_folder.picturesFolder(), p.PhotoFile);
+        if (photo && QFileInfo::exists(*photo))
+            continue;
+        if (missing++ == 0)
+            first = i;
+    }
+    if (missing == 0)
+        return;
+    const PersonRecord& example = m_table.at(first);
+    m_dialogs.message(QStringLiteral("Záloha ") + QFileInfo(backupPath).fileName()
+                          + QStringLiteral(" byla načtena, ale u ") + QString::number(missing)
+                          + (missing == 1 ? QStringLiteral(" osoby") : QStringLiteral(" osob"))
+                          + QStringLiteral(" chybí ve složce Pictures soubor fotografie (")
+                          + (missing == 1 ? QString() : QStringLiteral("například ")) + QStringLiteral("„")
+                          + trimBlanks(example.Name) + QStringLiteral("“: ") + trimBlanks(example.PhotoFile)
+                          + QStringLiteral(").\nZáloha obsahuje jen údaje osob, ne jejich fotografie, a proto je "
+                                           "nevrátí. Tyto osoby se ukážou bez fotografie."),
+                      MsgButtons::Ok, MsgIcon::Information);
 }
 
 void DatabaseSession::markChanged()

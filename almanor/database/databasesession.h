@@ -142,6 +142,7 @@ private:
     };
     void loadActive();
     bool mayReplaceActiveFile();
+    void tellMissingPhotos(const QString& backupPath);
 
     const ProgramFolder& m_folder;
     PersonTable& m_table;

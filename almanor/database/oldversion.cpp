@@ -247,17 +247,6 @@ OldConversion convertOldFile(const QString& path)
     return convertOldPersons(bytes);
 }
 
-int databasePersonCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    PersonFileReader reader({}, kMaxPersons, {}, PersonFileReader::Values::photoAndSex);
-    if (!reader.readDevice(file))
-        return 0;
-    return static_cast<int>(reader.finish().persons.size());
-}
-
 QString emptyOldFileQuestion(const QString& oldPath, const QString& targetPath, int persons)
 {
     return QStringLiteral("Starší soubor ") + QFileInfo(oldPath).fileName()
@@ -279,7 +268,7 @@ bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& o
     // An older file without persons empties a database that holds some only
     // when the user says so; No leaves both files as they were.
     if (c.persons.isEmpty()) {
-        const int held = databasePersonCount(targetPath);
+        const int held = personCountOf(targetPath);
         if (held > 0
             && dialogs.message(emptyOldFileQuestion(oldPath, targetPath, held), MsgButtons::YesNo, MsgIcon::Exclamation,
                                {}, MsgAnswer::No)

@@ -65,9 +65,6 @@ QString convertedOldName(const QString& oldPath);
 // "csr204_2.da$" for k = 2 and so on.
 QString convertedOldName(const QString& oldPath, int k);
 
-// The complete persons of the database file at path; 0 when there is none
-// or it cannot be read.
-int databasePersonCount(const QString& path);
 // The question asked before an older file without persons replaces a
 // database that holds persons, naming both files and the persons held.
 QString emptyOldFileQuestion(const QString& oldPath, const QString& targetPath, int persons);

@@ -363,6 +363,91 @@ private Q_SLOTS:
         QVERIFY(f.session.saveCommandsEnabled());
     }
 
+    // A table read from a damaged file may lack persons: a backup of it
+    // replaces the backup only when the user agrees, told what each holds.
+    void backupOfADamagedLoadAsks_data()
+    {
+        QTest::addColumn<bool>("oldBackup");
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<QString>("asked");
+        const QString damaged = QStringLiteral(" byla při načtení poškozená. Soubor ohlašoval 5 osob, záloha jich bude "
+                                               "obsahovat 2");
+        QTest::newRow("complete backup, kept") << true << MsgAnswer::No
+                                               << damaged
+                + ", dosavadní záloha csr230.bak jich obsahuje 3.\nMám zálohu přesto uložit a dosavadní zálohu "
+                  "přepsat?";
+        QTest::newRow("complete backup, replaced") << true << MsgAnswer::Yes
+                                                   << damaged
+                + ", dosavadní záloha csr230.bak jich obsahuje 3.\nMám zálohu přesto uložit a dosavadní zálohu "
+                  "přepsat?";
+        QTest::newRow("no backup yet") << false << MsgAnswer::Yes << damaged + ".\nMám zálohu přesto uložit?";
+    }
+    void backupOfADamagedLoadAsks()
+    {
+        QFETCH(bool, oldBackup);
+        QFETCH(MsgAnswer, answer);
+        QFETCH(QString, asked);
+        Fixture f;
+        QByteArray truncated = fileOf({member("Adam Jan"), member("Beneš Petr"), member("Čapek Karel")});
+        truncated.replace(" 3\r\n", " 5\r\n");
+        truncated.chop(10);
+        f.env.writeFile(QStringLiteral("csr230.dat"), truncated);
+        const QByteArray complete = fileOf({member("Adam"), member("Beneš"), member("Čapek")});
+        if (oldBackup)
+            f.env.writeFile(QStringLiteral("csr230.bak"), complete);
+        QVERIFY(f.load());
+        QCOMPARE(f.table.count(), 2);
+        f.env.dialogs.clear();
+        f.env.dialogs.plan(MsgAnswer::Ok);
+        f.env.dialogs.plan(answer);
+        QCOMPARE(f.session.saveBackup(), answer == MsgAnswer::Yes);
+        QCOMPARE(f.env.dialogs.requests.size(), 2);
+        const auto& q = f.env.dialogs.last();
+        QCOMPARE(q.text, QStringLiteral("Databáze ") + f.env.path(QStringLiteral("csr230.dat")) + asked);
+        QCOMPARE(q.buttons, MsgButtons::YesNo);
+        QCOMPARE(q.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
+        if (answer == MsgAnswer::Yes)
+            QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.bak"))).persons.size(), 2);
+        else
+            QCOMPARE(f.env.readFile(QStringLiteral("csr230.bak")), complete);
+    }
+
+    // A backup holds no photos: a restore says how many persons come back
+    // without theirs.
+    void restoreTellsOfMissingPhotos_data()
+    {
+        QTest::addColumn<QStringList>("inPictures");
+        QTest::addColumn<QString>("told"); // empty: nothing to tell
+        QTest::newRow("all there") << QStringList{"a.jpg", "b.jpg"} << QString();
+        QTest::newRow("one gone") << QStringList{"a.jpg"}
+                                  << "Záloha csr230.bak byla načtena, ale u 1 osoby chybí ve složce Pictures soubor "
+                                     "fotografie („Beneš“: b.jpg).";
+        QTest::newRow("both gone") << QStringList{}
+                                   << "Záloha csr230.bak byla načtena, ale u 2 osob chybí ve složce Pictures soubor "
+                                      "fotografie (například „Adam“: a.jpg).";
+    }
+    void restoreTellsOfMissingPhotos()
+    {
+        QFETCH(QStringList, inPictures);
+        QFETCH(QString, told);
+        Fixture f;
+        f.env.writeFile(
+            QStringLiteral("csr230.bak"),
+            fileOf({member("Adam", "1.1.1900", "a.jpg"), member("Beneš", "1.1.1900", "b.jpg"), member("Čapek")}));
+        for (const QString& name : inPictures)
+            f.env.writeFile(QStringLiteral("Pictures/") + name, "photo");
+        QVERIFY(f.load());
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        QVERIFY(f.session.restoreBackup());
+        QCOMPARE(f.env.dialogs.requests.size(), told.isEmpty() ? 1 : 2);
+        if (told.isEmpty())
+            return;
+        const auto& m = f.env.dialogs.last();
+        QVERIFY2(m.text.startsWith(told), qPrintable(m.text));
+        QVERIFY(m.text.endsWith(QStringLiteral("a proto je nevrátí. Tyto osoby se ukážou bez fotografie.")));
+        QCOMPARE(m.icon, MsgIcon::Information);
+    }
+
     void restore_data()
     {
         QTest::addColumn<bool>("changed");

@@ -793,6 +793,9 @@ void TestMainWindow::restoreCommand()
     Fixture f;
     f.env.writeFile(QStringLiteral("csr230.bak"),
                     writePersonFile(persons({"Adam A", "Beneš B", "Cyril C", "Dvořák D", "Eva E"}, 2)));
+    // The photos of the backup are there (a restore tells of missing ones).
+    f.env.writeFile(QStringLiteral("Pictures/adam.jpg"), "photo");
+    f.env.writeFile(QStringLiteral("Pictures/beneš.jpg"), "photo");
     MainWindow& w = f.open();
     w.app().navigation().showPerson(1);
     f.get<QLabel>(QStringLiteral("Label3(1)"))->setText(QStringLiteral("7"));
