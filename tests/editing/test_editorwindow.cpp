@@ -129,6 +129,7 @@ private slots:
     void leavingADateField();
     void photoFrame();
     void removePhotoAndProposeName();
+    void renameOntoAnExistingPhotoKeepsTheEditorOpen();
     void duplicateDialog_data();
     void duplicateDialog();
     void okThroughTheWindow();
@@ -472,6 +473,29 @@ void TestEditorWindow::removePhotoAndProposeName()
     f.window->leaveEditor();
     QVERIFY(f.hasPicture(QStringLiteral("havel.jpg")));
     QCOMPARE(f.window->result(), int(QDialog::Rejected));
+}
+
+// A kept photo renamed onto the name of another file of Pictures: refused
+// with the reason, no file replaced, the editor open with the name as typed.
+void TestEditorWindow::renameOntoAnExistingPhotoKeepsTheEditorOpen()
+{
+    WindowFixture f;
+    f.photo(QStringLiteral("havel.jpg"));
+    f.photo(QStringLiteral("novak_jan.jpg"), {220, 290}, Qt::black);
+    const QByteArray other = fileBytes(f.picture(QStringLiteral("novak_jan.jpg")));
+    f.show(2);
+    f.open(EditorMode::Edit);
+    f.field(6)->setText(QStringLiteral("novak_jan"));
+    f.env.dialogs.plan(MsgAnswer::Yes); // were it asked whether to replace the file
+    f.window->storeEntry();
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.field(6)->text(), QStringLiteral("novak_jan"));
+    QCOMPARE(f.env.dialogs.messages().size(), 1);
+    QVERIFY(f.env.dialogs.last().text.startsWith(QStringLiteral("Fotografii nelze přejmenovat na „novak_jan.jpg“")));
+    QCOMPARE(fileBytes(f.picture(QStringLiteral("novak_jan.jpg"))), other);
+    QVERIFY(f.hasPicture(QStringLiteral("havel.jpg")));
+    QCOMPARE(f.table.at(2).PhotoFile, QStringLiteral("havel.jpg"));
+    QVERIFY(!f.session.unsaved());
 }
 
 void TestEditorWindow::duplicateDialog_data()
