@@ -73,12 +73,6 @@ int dropEmptyLines(QByteArray& value)
     return dropAll(value);
 }
 
-int countEmptyLines(const QString& value)
-{
-    QString copy = value;
-    return dropEmptyLines(copy);
-}
-
 QString emptyLinesText(int count)
 {
     return czechCount(count, QStringLiteral("prázdný řádek"), QStringLiteral("prázdné řádky"),

@@ -15,8 +15,6 @@
 int dropEmptyLines(QString& value);
 // The same for a value in Windows-1250 bytes.
 int dropEmptyLines(QByteArray& value);
-// How many lines dropEmptyLines would drop.
-int countEmptyLines(const QString& value);
 
 // "1 prázdný řádek", "3 prázdné řádky", "5 prázdných řádků".
 QString emptyLinesText(int count);

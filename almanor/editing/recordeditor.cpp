@@ -609,12 +609,15 @@ PersonRecord RecordEditor::valuesOf(const EditorFields& in) const
 
 bool RecordEditor::keepWithoutEmptyLines(PersonRecord& values) const
 {
+    PersonRecord kept = values;
     int lines = 0;
-    for (QString* v : {&values.Name, &values.Activity, &values.BirthDate, &values.DeathDate})
-        lines += countEmptyLines(*v);
-    QString text = values.Text;
-    const int textLines = countEmptyLines(text);
-    lines += textLines;
+    for (QString* v : {&kept.Name, &kept.Activity, &kept.BirthDate, &kept.DeathDate})
+        lines += dropEmptyLines(*v);
+    QString text = kept.Text;
+    if (const int textLines = dropEmptyLines(text)) {
+        kept.Text = text;
+        lines += textLines;
+    }
     if (lines == 0)
         return true;
     const MsgAnswer a = ask(QStringLiteral("V zadaných údajích ")
@@ -622,13 +625,10 @@ bool RecordEditor::keepWithoutEmptyLines(PersonRecord& values) const
                                 + u' ' + emptyLinesText(lines)
                                 + QStringLiteral(". Databázový soubor prázdné řádky neuchová, osoba se uloží bez nich.")
                                 + u'\n' + QStringLiteral("Mám osobu přesto uložit?"),
-                            MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::Yes);
+                            MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::No);
     if (a != MsgAnswer::Yes)
         return false;
-    for (QString* v : {&values.Name, &values.Activity, &values.BirthDate, &values.DeathDate})
-        dropEmptyLines(*v);
-    if (textLines > 0 && dropEmptyLines(text) > 0)
-        values.Text = text;
+    values = kept;
     return true;
 }
 

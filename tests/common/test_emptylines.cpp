@@ -51,7 +51,6 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(int, dropped);
         QFETCH(QString, kept);
-        QCOMPARE(countEmptyLines(value), dropped);
         QString v = value;
         QCOMPARE(dropEmptyLines(v), dropped);
         QCOMPARE(v, kept);

@@ -714,6 +714,7 @@ void TestEditorWindow::emptyLinesAreToldBeforeStoring()
              QStringList{QStringLiteral("V zadaných údajích jsou 3 prázdné řádky. Databázový soubor prázdné řádky "
                                         "neuchová, osoba se uloží bez nich.\nMám osobu přesto uložit?")});
     QCOMPARE(f.env.dialogs.last().buttons, MsgButtons::YesNo);
+    QCOMPARE(f.env.dialogs.last().defaultButton, MsgAnswer::No); // as the other "přesto" questions
     if (answer == MsgAnswer::No) {
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.window->currentFields().text, typedText);
