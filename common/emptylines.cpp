@@ -21,7 +21,16 @@ QByteArray trimmedBlanks(const QByteArray& value)
 template <typename Text> int dropOnce(Text& value)
 {
     const qsizetype size = value.size();
-    if (value.indexOf('\n') < 0)
+    // Most values of several lines have no empty line: nothing is copied.
+    const auto emptyLineAfter = [&value, size](qsizetype feed) {
+        const qsizetype next = feed + 1;
+        return next == size || value[next] == '\n'
+            || (value[next] == '\r' && next + 1 < size && value[next + 1] == '\n');
+    };
+    qsizetype feed = value.indexOf('\n');
+    while (feed >= 0 && !emptyLineAfter(feed))
+        feed = value.indexOf('\n', feed + 1);
+    if (feed < 0)
         return 0;
     Text kept;
     kept.reserve(size);
@@ -29,7 +38,7 @@ template <typename Text> int dropOnce(Text& value)
     qsizetype start = 0;    // of the current line
     qsizetype breakAt = -1; // where the break before it begins; -1 for the first line
     while (true) {
-        const qsizetype feed = value.indexOf('\n', start);
+        feed = value.indexOf('\n', start);
         const qsizetype end = feed < 0 ? size : (feed > start && value[feed - 1] == '\r' ? feed - 1 : feed);
         if (breakAt >= 0 && end == start) {
             ++dropped;
