@@ -110,6 +110,6 @@ int runReplace(const QStringList& args, QTextStream& out, QTextStream& err)
     out << "{\"replaced\": " << plan.positions.size() << ", \"positions\": [";
     for (qsizetype k = 0; k < plan.positions.size(); ++k)
         out << (k ? ", " : "") << plan.positions[k];
-    out << "]}\n";
+    out << "], \"emptyLinesDropped\": " << plan.emptyLines << "}\n";
     return 0;
 }

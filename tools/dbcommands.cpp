@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/emptylines.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
@@ -38,7 +39,8 @@ const CommandHelp kCommands[] = {
      "birth, death, photo, text, sex a age."},
     {"import", "almanor-db import CSV -o SOUBOR [--force]",
      "Zapíše databázový soubor z CSV se sloupci name, activity, birth, death, photo, text, sex, seřazený podle\n"
-     "jmen. Existující soubor přepíše jen s volbou --force. Odmítne, co soubor nedokáže uložit."},
+     "jmen. Existující soubor přepíše jen s volbou --force. Odmítne, co soubor nedokáže uložit. Prázdné řádky\n"
+     "uvnitř údajů, které databázový soubor neuchová, vynechá a jejich počet oznámí na chybovém výstupu."},
     {"search", "almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed] [--loose]",
      "Hledá jako program: režimy 0, 1, 2, 3, 5, 12 až 18, 30 až 32 a 40 až 44; vypíše dotaz, nalezené osoby\n"
      "a zprávu, kterou by program ukázal, jako JSON. S volbou --loose hledá jako se zapnutým nastavením\n"
@@ -60,8 +62,9 @@ const CommandHelp kCommands[] = {
     {"replace",
      "almanor-db replace SOUBOR --field name|activity|birth|death|text --find S (--with R | --delete) [--dry-run]",
      "Nahradí (--with) nebo smaže (--delete) text S ve zvoleném údaji všech osob jako okno „Nahradit v databázi“:\n"
-     "rozlišuje malá a velká písmena, každý výskyt zleva doprava bez překrývání. Vypíše počet změněných osob a jejich\n"
-     "pořadí před novým seřazením jako JSON a soubor bezpečně uloží; s volbou --dry-run nic nezmění. Odmítne, co by\n"
+     "rozlišuje malá a velká písmena, každý výskyt zleva doprava bez překrývání. Vypíše počet změněných osob, jejich\n"
+     "pořadí před novým seřazením a počet prázdných řádků, které nahrazení vytvořilo a databázový soubor neuchová\n"
+     "(emptyLinesDropped), jako JSON a soubor bezpečně uloží; s volbou --dry-run nic nezmění. Odmítne, co by\n"
      "osobu poškodilo (prázdné jméno, nečitelné datum, porušený odkaz nebo tučné písmo, znak mimo kódování):\n"
      "zprávu vypíše na chybový výstup, vrátí kód 1 a soubor nechá beze změny."},
     {"news", "almanor-db news SLOŽKA --dry-run",
@@ -347,6 +350,25 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "CSV obsahuje " << persons.size() << " osob, databáze jich pojme nejvýše 32 762.\n";
         return 1;
     }
+    // Empty lines inside the values go, as the database file cannot keep
+    // them; the note says how many, before the file is written.
+    int emptyLines = 0, withEmptyLines = 0;
+    for (PersonRecord& p : persons) {
+        int lines = 0;
+        for (QString* value : {&p.Name, &p.Activity, &p.BirthDate, &p.DeathDate, &p.PhotoFile})
+            lines += dropEmptyLines(*value);
+        if (QString text = p.Text; const int textLines = dropEmptyLines(text)) {
+            p.Text = text;
+            lines += textLines;
+        }
+        emptyLines += lines;
+        withEmptyLines += lines > 0;
+    }
+    if (emptyLines > 0)
+        err << "Poznámka: databázový soubor neuchová prázdné řádky uvnitř údajů, proto se vynechají: "
+            << emptyLinesText(emptyLines) << " u "
+            << czechCount(withEmptyLines, QStringLiteral("osoby"), QStringLiteral("osob"), QStringLiteral("osob"))
+            << ".\n";
 
     // Name order of the names as they are written (trimmed of blanks); equal
     // names keep the order of the CSV.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,6 +60,19 @@ QIcon calendarIcon()
     for (const qreal dpr : {1.0, 2.0})
         icon.addPixmap(svgPixmap(QStringLiteral(":/editing/kalendar.svg"), QSize(22, 22), dpr));
     return icon;
+}
+
+// The text of the text box with every character as the box holds it: its
+// paragraph and line breaks as "\n", no-break spaces, soft hyphens, tabs
+// and other controls as they are (toPlainText would turn a no-break space
+// into a blank).
+QString documentText(const QPlainTextEdit& box)
+{
+    QString text = box.document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return text;
 }
 
 QLabel* caption(QWidget* parent, const QString& name, const QString& text, QPoint at)
@@ -325,10 +339,26 @@ void EditorWindow::setFields(const EditorFields& f)
     TypingLimit::setText(*m_fields[3], f.birth);
     TypingLimit::setText(*m_fields[4], f.death);
     TypingLimit::setText(*m_fields[6], f.photoName);
-    if (m_text->toPlainText() != f.text)
+    if (documentText(*m_text) != f.text)
         m_text->setPlainText(f.text);
     for (int i : {1, 2, 3, 4, 6})
         m_fields[static_cast<size_t>(i)]->setCursorPosition(0);
+    const std::array<const QString*, 7> values{nullptr,  &f.name, &f.activity, &f.birth,
+                                               &f.death, &f.text, &f.photoName};
+    for (int i = 1; i <= 6; ++i)
+        m_filled[static_cast<size_t>(i)] = {*values[static_cast<size_t>(i)], shownText(i)};
+}
+
+QString EditorWindow::shownText(int index) const
+{
+    return index == 5 ? documentText(*m_text) : m_fields[static_cast<size_t>(index)]->text();
+}
+
+QString EditorWindow::fieldText(int index) const
+{
+    const QString shown = shownText(index);
+    const Filled& filled = m_filled[static_cast<size_t>(index)];
+    return shown == filled.shown ? filled.value : shown;
 }
 
 void EditorWindow::setSex(EditorSex sex)
@@ -343,12 +373,12 @@ void EditorWindow::setSex(EditorSex sex)
 EditorFields EditorWindow::currentFields() const
 {
     EditorFields f;
-    f.name = m_fields[1]->text();
-    f.activity = m_fields[2]->text();
-    f.birth = m_fields[3]->text();
-    f.death = m_fields[4]->text();
-    f.text = m_text->toPlainText();
-    f.photoName = m_fields[6]->text();
+    f.name = fieldText(1);
+    f.activity = fieldText(2);
+    f.birth = fieldText(3);
+    f.death = fieldText(4);
+    f.text = fieldText(5);
+    f.photoName = fieldText(6);
     f.sex = m_male->isChecked() ? EditorSex::Male : m_female->isChecked() ? EditorSex::Female : EditorSex::None;
     return f;
 }
@@ -400,7 +430,7 @@ void EditorWindow::fieldChanged(int index)
     updatePhotoCommands();
     m_photo->setEnabled(true);
     m_newData->setEnabled(true);
-    m_hideLinks->setEnabled(!trimBlanks(m_text->toPlainText()).isEmpty());
+    m_hideLinks->setEnabled(!trimBlanks(documentText(*m_text)).isEmpty());
     if (m_loading)
         return;
     if (index == 1 && hasName) {
@@ -508,7 +538,7 @@ void EditorWindow::startLink()
         return;
     }
     const int start = c.selectionStart();
-    if (const QString refusal = linkRefusal(m_text->toPlainText(), start, c.selectionEnd() - start);
+    if (const QString refusal = linkRefusal(documentText(*m_text), start, c.selectionEnd() - start);
         !refusal.isEmpty()) {
         inform(refusal);
         return;
@@ -534,7 +564,7 @@ void EditorWindow::takeSideListEntry(int row)
             QStringLiteral("Pro přidání odkazu je nutné nejprve označit nějaký text. Odkaz je možný pouze v Textu!"));
         return;
     }
-    const QString text = m_text->toPlainText();
+    const QString text = documentText(*m_text);
     const int start = c.selectionStart();
     const int length = c.selectionEnd() - start;
     const QString target = m_listModel->line(row);
@@ -571,7 +601,7 @@ void EditorWindow::boldSelection()
         inform(QStringLiteral("Pro zvýraznění textu je nejprve nutné označit nějaký text v poznámce. "));
         return;
     }
-    const QString text = m_text->toPlainText();
+    const QString text = documentText(*m_text);
     const int start = c.selectionStart();
     const int length = c.selectionEnd() - start;
     if (const QString refusal = boldRefusal(text, start, length); !refusal.isEmpty()) {
@@ -721,9 +751,12 @@ void EditorWindow::storeEntry()
 
 void EditorWindow::afterStore()
 {
-    // The editor now works on the stored person.
+    // The editor now works on the stored person, and its fields show what
+    // was stored (trimmed, without the empty lines the file cannot keep).
     setWindowTitle(QStringLiteral("Editace dat"));
-    m_fields[6]->setText(m_editor.startPhoto());
+    m_loading = true;
+    setFields(m_editor.openingFields());
+    m_loading = false;
     showThumbnail();
     updatePhotoCommands();
     hideSideList();

@@ -91,6 +91,12 @@ private:
     void buildMenu(QMenuBar* bar);
     void fillFromOpening();
     void setFields(const EditorFields& fields);
+    // What field index (1..6, 5 the text) shows now, as the box gives it.
+    QString shownText(int index) const;
+    // The value of field index: the value the program put in while the box
+    // still shows it as it did then (a box may give a value back altered),
+    // else what the user made of it.
+    QString fieldText(int index) const;
     void setSex(EditorSex sex);
     void fieldChanged(int index);
     void hideSideList();
@@ -109,6 +115,11 @@ private:
     bool m_loading = true;
     bool m_checkingDate = false;
     ListMode m_listMode = ListMode::Duplicates;
+    // Of each field: the value the program put in, and what the box showed of it.
+    struct Filled {
+        QString value, shown;
+    };
+    std::array<Filled, 7> m_filled{};
 
     QFrame* m_fieldPanel = nullptr;
     std::array<QLineEdit*, 7> m_fields{}; // Text1(1)..Text1(4), Text1(6); [5] stays empty

@@ -6,6 +6,7 @@
 
 #include "common/cp1250.h"
 #include "common/czechdate.h"
+#include "common/emptylines.h"
 #include "common/personfile.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
@@ -183,10 +184,12 @@ ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& re
                 QByteArray value = text.bytes().toByteArray();
                 value.replace(findBytes, withBytes);
                 if (!value.contains(fieldMark)) {
+                    const int emptyLines = dropEmptyLines(value);
                     // A change of the leading or trailing blanks alone is no change.
                     if (trimBlanks(QByteArrayView(value)) != trimBlanks(text.bytes())) {
                         p.positions << i;
                         p.texts << PackedText::fromCp1250(std::move(value));
+                        p.emptyLines += emptyLines;
                     }
                     continue;
                 }
@@ -199,6 +202,8 @@ ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& re
         // what it has put in: "a" by "aa" ends.
         QString value = former;
         value.replace(request.find, with, Qt::CaseSensitive);
+        // The empty lines it leaves go, as the database file cannot keep them.
+        const int emptyLines = dropEmptyLines(value);
         // A change of the leading or trailing blanks alone is no change.
         if (trimBlanks(QStringView(value)) == trimBlanks(QStringView(former)))
             continue;
@@ -211,6 +216,7 @@ ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& re
             return refused;
         }
         p.positions << i;
+        p.emptyLines += emptyLines;
         if (inText)
             p.texts << PackedText(value);
         else
@@ -290,12 +296,14 @@ FindReplace::End FindReplace::run(const ReplaceRequest& request)
     // 6. The replacement (and the sort after names).
     m_replaced = apply(m_services, request.field, p);
     busy(false);
-    // 7. The save question.
-    const MsgAnswer save =
-        d.message(QStringLiteral("Všechna data byla změněna podle zadaného klíče.") + u'\n'
-                      + QStringLiteral("Bylo přepsáno: ") + QString::number(m_replaced) + QStringLiteral(" položek.")
-                      + u'\n' + u'\n' + QStringLiteral("Mám uložit databázi?"),
-                  MsgButtons::YesNo, MsgIcon::Information);
+    // 7. The save question, with the empty lines the file would not keep.
+    QString done = QStringLiteral("Všechna data byla změněna podle zadaného klíče.") + u'\n'
+        + QStringLiteral("Bylo přepsáno: ") + QString::number(m_replaced) + QStringLiteral(" položek.");
+    if (p.emptyLines > 0)
+        done += u'\n' + QStringLiteral("Prázdné řádky, které nahrazení vytvořilo (") + emptyLinesText(p.emptyLines)
+            + QStringLiteral("), databázový soubor neuchová, proto se z údajů vypustily.");
+    const MsgAnswer save = d.message(done + u'\n' + u'\n' + QStringLiteral("Mám uložit databázi?"), MsgButtons::YesNo,
+                                     MsgIcon::Information);
     if (save == MsgAnswer::Yes) {
         busy(true);
         m_services.session.save();

@@ -6,7 +6,8 @@
 // worked out first (a plan) and refused before anything changes when it
 // would empty a name, make a readable date unreadable, break the link or
 // bold markup of a text, or put into the table what the database file
-// cannot hold.
+// cannot hold. Empty lines a replacement leaves inside a value are dropped
+// and counted, as the file would drop them.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,9 @@ struct ReplacePlan {
     QList<int> positions;    // the persons whose field changes, in table order
     QStringList values;      // their new values, untrimmed (every field but the text)
     QList<PackedText> texts; // the new texts, when the text is replaced
+    // Empty lines the replacement left inside the new values: the database
+    // file cannot keep them, so the values hold them no more.
+    int emptyLines = 0;
 };
 
 class FindReplace {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImageReader>
 
+#include "common/emptylines.h"
 #include "common/personfile.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
@@ -40,6 +41,30 @@ QString storedText(const QString& editor)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return text;
+}
+
+// The text stored again: trimmed of blanks, every other byte as it was.
+PackedText trimmedText(const PackedText& text)
+{
+    if (text.isPacked())
+        return PackedText::fromCp1250(trimBlanks(text.bytes()).toByteArray());
+    return PackedText(trimBlanks(text.wide()).toString());
+}
+
+// The fields of a person as the editor shows them: trimmed, the sex "muz"
+// (any case) as Male and any other as Female.
+EditorFields fieldsOf(const PersonRecord& p)
+{
+    EditorFields f;
+    f.name = trimBlanks(p.Name);
+    f.activity = trimBlanks(p.Activity);
+    f.birth = trimBlanks(p.BirthDate);
+    f.death = trimBlanks(p.DeathDate);
+    f.text = editorText(p.Text);
+    f.photoName = trimBlanks(p.PhotoFile);
+    f.sex = trimBlanks(p.Sex).compare(QStringLiteral("muz"), Qt::CaseInsensitive) == 0 ? EditorSex::Male
+                                                                                       : EditorSex::Female;
+    return f;
 }
 
 QString storedSex(EditorSex sex)
@@ -83,6 +108,7 @@ struct RecordEditor::PhotoPlan {
     Kind kind = Kind::None;
     QString target;          // the person's photo name after a store that went well
     bool asks = false;       // a file of the target name would be replaced
+    bool nameTaken = false;  // Rename: a file of the target name is there already
     bool replace = false;    // and the user allowed it
     bool writeNeeded = true; // NewPhoto: false when the accepted file is the target itself
     bool checkName() const
@@ -123,17 +149,11 @@ RecordEditor::RecordEditor(const EditorServices& services, EditorMode mode, cons
     if (m_index < 1 || m_index > services.table.count())
         return;
     const PersonRecord& p = services.table.at(m_index);
-    m_opening.name = trimBlanks(p.Name);
-    m_opening.activity = trimBlanks(p.Activity);
-    m_opening.birth = trimBlanks(p.BirthDate);
-    m_opening.death = trimBlanks(p.DeathDate);
-    m_opening.text = editorText(p.Text);
-    m_opening.sex = trimBlanks(p.Sex).compare(QStringLiteral("muz"), Qt::CaseInsensitive) == 0 ? EditorSex::Male
-                                                                                               : EditorSex::Female;
+    m_opening = fieldsOf(p);
+    m_sourceText = p.Text;
     // The photo name stays in the field also when the view could not show
     // the photo: a store keeps it unless the user changes it.
-    m_startPhoto = trimBlanks(p.PhotoFile);
-    m_opening.photoName = m_startPhoto;
+    m_startPhoto = m_opening.photoName;
     if (!m_startPhoto.isEmpty() && !shownPhoto.isNull()) {
         m_startImage = shownPhoto;
         m_startShown = !m_startImage.isNull();
@@ -314,6 +334,7 @@ bool RecordEditor::takeFromTransferBox(EditorFields& f)
     f.birth = trimBlanks(box.BirthDate);
     f.death = trimBlanks(box.DeathDate);
     f.text = editorText(box.Text);
+    m_sourceText = box.Text;
     // The photo of the box, when its file is in Pictures, comes along as an
     // accepted photo: stored under its own name it stays that same file.
     const QString photo = trimBlanks(box.PhotoFile);
@@ -358,7 +379,7 @@ RecordEditor::PhotoPlan RecordEditor::planPhoto(const QString& field) const
     } else if (m_thumbnailShown && !m_startPhoto.isEmpty()) {
         plan.target = f == m_startPhoto ? m_startPhoto : photoTargetName(f);
         plan.kind = plan.target == m_startPhoto ? K::Keep : K::Rename;
-        plan.asks = plan.kind == K::Rename && store.exists(plan.target);
+        plan.nameTaken = plan.kind == K::Rename && store.exists(plan.target);
     } else if (m_removalMark) {
         plan.kind = K::Remove;
     } else if (!m_startPhoto.isEmpty() && !m_startShown) {
@@ -417,16 +438,12 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
             return OkEnd::Refused;
         }
     }
-    // What the database file cannot hold is refused before anything is stored.
+    // The values as they are stored. What the database file cannot hold is
+    // refused before anything is stored.
+    PersonRecord values = valuesOf(in);
     {
-        PersonRecord candidate;
-        candidate.Name = in.name;
-        candidate.Activity = in.activity;
-        candidate.BirthDate = in.birth;
-        candidate.DeathDate = in.death;
-        candidate.Text = storedText(in.text);
+        PersonRecord candidate = values;
         candidate.PhotoFile = plan.target;
-        candidate.Sex = storedSex(in.sex);
         if (const std::optional<UnwritableValue> bad = findUnwritableValue(candidate)) {
             ask(QStringLiteral("Údaje nelze uložit: ") + unwritableValueText(*bad, in.name) + u'.' + u'\n'
                     + QStringLiteral("Opravte prosím tento údaj."),
@@ -444,6 +461,19 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
             MsgButtons::Ok, MsgIcon::Exclamation);
         return OkEnd::Refused;
     }
+    // A kept photo is never renamed onto another file of the folder.
+    if (plan.nameTaken) {
+        ask(QStringLiteral("Fotografii nelze přejmenovat na „") + plan.target
+                + QStringLiteral("“: ve složce Pictures už soubor tohoto jména je a přejmenování jej nepřepíše.")
+                + u'\n' + QStringLiteral("Zadejte prosím jiné jméno obrázku, nebo ponechte dosavadní „") + m_startPhoto
+                + QStringLiteral("“."),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+        return OkEnd::Refused;
+    }
+    // Empty lines the database file cannot keep: stored without them, when
+    // the user wants it so.
+    if (!keepWithoutEmptyLines(values))
+        return OkEnd::Refused;
     // 5. A file of the photo's name would be replaced.
     if (plan.asks) {
         if (!m_services.photos.askOverwrite())
@@ -454,9 +484,9 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     int stored = 0;
     std::optional<OkEnd> stop;
     if (m_mode == EditorMode::New) {
-        stop = storeNew(in, plan, stored);
+        stop = storeNew(values, plan, stored);
     } else {
-        stop = Edit(in, plan, stored);
+        stop = Edit(values, plan, stored);
     }
     if (stop)
         return *stop;
@@ -469,20 +499,20 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
                       MsgButtons::YesNo, MsgIcon::Information)
             == MsgAnswer::Yes;
     // 9. The list of recent persons.
-    m_services.recent.push(in.name);
+    m_services.recent.push(values.Name);
 
     workOnStored(stored);
     return correct ? OkEnd::StoredStayOpen : OkEnd::Stored;
 }
 
-std::optional<OkEnd> RecordEditor::storeNew(const EditorFields& in, const PhotoPlan& plan, int& stored)
+std::optional<OkEnd> RecordEditor::storeNew(const PersonRecord& in, const PhotoPlan& plan, int& stored)
 {
     const EditorServices& s = m_services;
     int found = 0;
     DuplicateAnswer answer = DuplicateAnswer::Add;
     for (int i = 1; i <= s.table.count(); ++i) {
         const PersonRecord& p = s.table.at(i);
-        if (trimBlanks(QStringView(p.Name)) == in.name && trimBlanks(QStringView(p.BirthDate)) == in.birth) {
+        if (trimBlanks(QStringView(p.Name)) == in.Name && trimBlanks(QStringView(p.BirthDate)) == in.BirthDate) {
             found = i;
             answer = askDuplicate ? askDuplicate(i) : DuplicateAnswer::Back;
             break;
@@ -523,33 +553,29 @@ std::optional<OkEnd> RecordEditor::storeNew(const EditorFields& in, const PhotoP
     return std::nullopt;
 }
 
-std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan& plan, int& stored)
+std::optional<OkEnd> RecordEditor::Edit(const PersonRecord& in, const PhotoPlan& plan, int& stored)
 {
     const EditorServices& s = m_services;
     if (m_index < 1 || m_index > s.table.count())
         return OkEnd::Cancelled; // nobody to store over
-    // Add stores the input over the edited person, whatever other persons
-    // have its name; Overwrite stores it over the other person found, and
-    // the edited person stays as it was.
-    int pos = m_index;
+    // Every other person of the name is asked about in turn. Add and
+    // Overwrite both go on with the scan and leave that person as it is: the
+    // input is stored over the edited person.
     for (int i = 1; i <= s.table.count(); ++i) {
-        if (i == m_index || trimBlanks(QStringView(s.table.at(i).Name)) != in.name)
+        if (i == m_index || trimBlanks(QStringView(s.table.at(i).Name)) != in.Name)
             continue;
         const DuplicateAnswer a = askDuplicate ? askDuplicate(i) : DuplicateAnswer::Back;
         if (a == DuplicateAnswer::Back)
             return OkEnd::Back;
         if (a == DuplicateAnswer::Cancel)
             return OkEnd::Cancelled;
-        if (a == DuplicateAnswer::Overwrite) {
-            pos = i;
-            break;
-        }
     }
 
+    int pos = m_index;
     PersonRecord person = s.table.at(pos);
     writeFields(person, in);
     QStringList released;
-    storePhoto(person, plan, pos != m_index, released);
+    storePhoto(person, plan, false, released);
     s.table.replace(pos, person);
 
     pos = sortKeepingPlaces(pos);
@@ -564,14 +590,56 @@ std::optional<OkEnd> RecordEditor::Edit(const EditorFields& in, const PhotoPlan&
     return std::nullopt;
 }
 
-void RecordEditor::writeFields(PersonRecord& p, const EditorFields& in)
+PersonRecord RecordEditor::valuesOf(const EditorFields& in) const
 {
+    PersonRecord p;
     p.Name = in.name;
     p.Activity = in.activity;
     p.BirthDate = in.birth;
     p.DeathDate = in.death;
-    p.Text = storedText(in.text);
+    // A text the user left as the editor showed it is stored as it came, byte
+    // for byte: its line breaks too, which the editor shows all alike.
+    if (in.text == editorText(m_sourceText))
+        p.Text = trimmedText(m_sourceText);
+    else
+        p.Text = storedText(in.text);
     p.Sex = storedSex(in.sex);
+    return p;
+}
+
+bool RecordEditor::keepWithoutEmptyLines(PersonRecord& values) const
+{
+    PersonRecord kept = values;
+    int lines = 0;
+    for (QString* v : {&kept.Name, &kept.Activity, &kept.BirthDate, &kept.DeathDate})
+        lines += dropEmptyLines(*v);
+    QString text = kept.Text;
+    if (const int textLines = dropEmptyLines(text)) {
+        kept.Text = text;
+        lines += textLines;
+    }
+    if (lines == 0)
+        return true;
+    const MsgAnswer a = ask(QStringLiteral("V zadaných údajích ")
+                                + czechPlural(lines, QStringLiteral("je"), QStringLiteral("jsou"), QStringLiteral("je"))
+                                + u' ' + emptyLinesText(lines)
+                                + QStringLiteral(". Databázový soubor prázdné řádky neuchová, osoba se uloží bez nich.")
+                                + u'\n' + QStringLiteral("Mám osobu přesto uložit?"),
+                            MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::No);
+    if (a != MsgAnswer::Yes)
+        return false;
+    values = kept;
+    return true;
+}
+
+void RecordEditor::writeFields(PersonRecord& p, const PersonRecord& values)
+{
+    p.Name = values.Name;
+    p.Activity = values.Activity;
+    p.BirthDate = values.BirthDate;
+    p.DeathDate = values.DeathDate;
+    p.Text = values.Text;
+    p.Sex = values.Sex;
 }
 
 void RecordEditor::storePhoto(PersonRecord& p, const PhotoPlan& plan, bool overwritten, QStringList& released)
@@ -579,14 +647,15 @@ void RecordEditor::storePhoto(PersonRecord& p, const PhotoPlan& plan, bool overw
     using K = PhotoPlan::Kind;
     PhotoStore& store = m_services.photos;
     const QString former = trimBlanks(p.PhotoFile);
+    // The person being edited lets go of the photo it no longer names (the
+    // file goes once nobody names it). A person overwritten after the
+    // duplicate question takes the photo the editor has, or none; the file of
+    // its former photo stays in Pictures.
     const auto take = [&](const QString& name) {
         p.PhotoFile = name;
-        if (!former.isEmpty() && former != name)
+        if (!overwritten && !former.isEmpty() && former != name)
             released << former;
     };
-    // A person other than the one the editor opened on (overwritten after the
-    // duplicate question) takes the photo the editor has, and its own photo
-    // goes when nobody names it any more.
     switch (plan.kind) {
     case K::NewPhoto:
         // The old photo goes only once the new one is in place; a failed
@@ -595,8 +664,9 @@ void RecordEditor::storePhoto(PersonRecord& p, const PhotoPlan& plan, bool overw
             take(plan.target);
         break;
     case K::Rename:
+        // A rename never replaces a file (OK refuses a name that is taken).
         if (const std::optional<QByteArray> bytes = store.read(m_startPhoto);
-            bytes && store.put(plan.target, *bytes, plan.replace)) {
+            bytes && store.put(plan.target, *bytes, false)) {
             take(plan.target);
             released << m_startPhoto;
         }
@@ -607,19 +677,14 @@ void RecordEditor::storePhoto(PersonRecord& p, const PhotoPlan& plan, bool overw
         break;
     case K::Remove:
         take(QString());
-        released << m_startPhoto;
+        if (!overwritten)
+            released << m_startPhoto;
         break;
     case K::SetName:
-        if (overwritten)
-            take(plan.target);
-        else
-            p.PhotoFile = plan.target; // a file the view could not show is left alone
+        p.PhotoFile = plan.target; // a file the view could not show is left alone
         break;
     case K::None:
-        if (overwritten)
-            take(QString());
-        else
-            p.PhotoFile.clear(); // the photo left with "&Nová data": its file stays
+        p.PhotoFile.clear(); // the photo left with "&Nová data": its file stays
         break;
     }
 }
@@ -651,6 +716,8 @@ void RecordEditor::workOnStored(int pos)
     m_services.run.setMode(EditorMode::Edit);
     m_index = pos;
     const PersonRecord& p = m_services.table.at(pos);
+    m_opening = fieldsOf(p);
+    m_sourceText = p.Text;
     m_startPhoto = trimBlanks(p.PhotoFile);
     m_startImage = loadStoredPhoto(m_startPhoto);
     m_startShown = !m_startImage.isNull();

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "common/dialogs.h"
+#include "common/packedtext.h"
 #include "editing/editorfields.h"
 #include "editing/editorrun.h"
 #include "editing/editorservices.h"
@@ -41,7 +42,8 @@ public:
 
     // The fields the editor opens with: empty in New mode; in Edit mode the
     // current person's, trimmed, the sex "muz" (any case) as Male and any
-    // other as Female, and the photo name the record holds.
+    // other as Female, and the photo name the record holds. After a store,
+    // those of the stored person.
     const EditorFields& openingFields() const { return m_opening; }
 
     // --- while typing
@@ -120,9 +122,15 @@ private:
     PhotoPlan planPhoto(const QString& field) const;
     MsgAnswer ask(const QString& text, MsgButtons buttons, MsgIcon icon,
                   std::optional<MsgAnswer> preselected = std::nullopt) const;
-    std::optional<OkEnd> storeNew(const EditorFields& in, const PhotoPlan& plan, int& stored); // Novy
-    std::optional<OkEnd> Edit(const EditorFields& in, const PhotoPlan& plan, int& stored);
-    static void writeFields(PersonRecord& person, const EditorFields& in);
+    // The values of a person as the input stores them (trimmed).
+    PersonRecord valuesOf(const EditorFields& in) const;
+    // Empty lines in the values, which the database file cannot keep: after
+    // the question they are dropped (true), or the user goes back (false).
+    bool keepWithoutEmptyLines(PersonRecord& values) const;
+    std::optional<OkEnd> storeNew(const PersonRecord& values, const PhotoPlan& plan, int& stored); // Novy
+    std::optional<OkEnd> Edit(const PersonRecord& values, const PhotoPlan& plan, int& stored);
+    // Name, Activity, BirthDate, DeathDate, Text and Sex of values into person.
+    static void writeFields(PersonRecord& person, const PersonRecord& values);
     // UlozObrazek and ZrusitFotku: the photo of the person about to be
     // stored; the photos the person no longer names go to released.
     void storePhoto(PersonRecord& person, const PhotoPlan& plan, bool overwritten,
@@ -138,6 +146,10 @@ private:
     EditorMode m_mode;
     int m_index = 0;
     EditorFields m_opening;
+    // The stored text the text field was filled with (at opening, from the
+    // transfer box, after a store): kept byte for byte while the user leaves
+    // the field as the editor showed it.
+    PackedText m_sourceText;
 
     QString m_startPhoto; // the record's photo name at opening, trimmed
     bool m_startShown = false;

@@ -23,6 +23,7 @@
 #include "editing/duplicatedialog.h"
 #include "editing/editorwindow.h"
 #include "editing/namelistmodel.h"
+#include "editing/transferbox.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordview.h"
 #include "search/navigation.h"
@@ -39,6 +40,21 @@ QList<PersonRecord> persons()
             person(QStringLiteral("Novák Jan"), {.birth = "1.1.1900", .sex = "muz"}),
             person(QStringLiteral("Nováková Jana"), {.birth = "1.1.1910", .text = "Herečka.", .sex = "zena"})};
 }
+
+// A person whose values hold what a text box may give back altered: no-break
+// spaces, soft hyphens, a tab, other controls, and a CR alone inside a line.
+PersonRecord unusualCharacters()
+{
+    return person(QStringLiteral("Dvořák\u00a0Antonín"),
+                  {.birth = "8.9.1841",
+                   .death = "1.5.1904",
+                   .activity = QStringLiteral("skladatel\u00a0a\u00addirigent"),
+                   .text = QStringLiteral("Symfonie\u00a0č.\u00a09\tZ\u00adNového světa") + QChar(0x01) + QChar(0x1f)
+                       + QChar(0x7f) + QChar(0x81) + QStringLiteral("\r\nDruhý řádek\rtýž řádek"),
+                   .sex = "muz"});
+}
+
+enum class Way { Unchanged, OtherFieldChanged, TextEdited, TransferBox };
 
 struct WindowFixture : EditorFixture {
     std::unique_ptr<EditorWindow> window;
@@ -94,6 +110,8 @@ struct WindowFixture : EditorFixture {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Way)
+
 class TestEditorWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -111,12 +129,17 @@ private slots:
     void leavingADateField();
     void photoFrame();
     void removePhotoAndProposeName();
+    void renameOntoAnExistingPhotoKeepsTheEditorOpen();
     void duplicateDialog_data();
     void duplicateDialog();
     void okThroughTheWindow();
     void transferBox();
     void longStoredDateStaysWhole_data();
     void longStoredDateStaysWhole();
+    void storedCharactersComeBackAsTheyWere_data();
+    void storedCharactersComeBackAsTheyWere();
+    void emptyLinesAreToldBeforeStoring_data();
+    void emptyLinesAreToldBeforeStoring();
 
     void mainWindowOpensTheEditor();
     void mainWindowEditStoresIntoTheRecordView();
@@ -452,6 +475,29 @@ void TestEditorWindow::removePhotoAndProposeName()
     QCOMPARE(f.window->result(), int(QDialog::Rejected));
 }
 
+// A kept photo renamed onto the name of another file of Pictures: refused
+// with the reason, no file replaced, the editor open with the name as typed.
+void TestEditorWindow::renameOntoAnExistingPhotoKeepsTheEditorOpen()
+{
+    WindowFixture f;
+    f.photo(QStringLiteral("havel.jpg"));
+    f.photo(QStringLiteral("novak_jan.jpg"), {220, 290}, Qt::black);
+    const QByteArray other = fileBytes(f.picture(QStringLiteral("novak_jan.jpg")));
+    f.show(2);
+    f.open(EditorMode::Edit);
+    f.field(6)->setText(QStringLiteral("novak_jan"));
+    f.env.dialogs.plan(MsgAnswer::Yes); // were it asked whether to replace the file
+    f.window->storeEntry();
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.field(6)->text(), QStringLiteral("novak_jan"));
+    QCOMPARE(f.env.dialogs.messages().size(), 1);
+    QVERIFY(f.env.dialogs.last().text.startsWith(QStringLiteral("Fotografii nelze přejmenovat na „novak_jan.jpg“")));
+    QCOMPARE(fileBytes(f.picture(QStringLiteral("novak_jan.jpg"))), other);
+    QVERIFY(f.hasPicture(QStringLiteral("havel.jpg")));
+    QCOMPARE(f.table.at(2).PhotoFile, QStringLiteral("havel.jpg"));
+    QVERIFY(!f.session.unsaved());
+}
+
 void TestEditorWindow::duplicateDialog_data()
 {
     QTest::addColumn<QString>("button");
@@ -583,6 +629,104 @@ void TestEditorWindow::longStoredDateStaysWhole()
     QCOMPARE(f.table.at(at).BirthDate, vague);
     QCOMPARE(f.table.at(at).DeathDate, QStringLiteral("25.12.1938"));
     QCOMPARE(f.saved().at(at - 1).BirthDate, vague);
+}
+
+void TestEditorWindow::storedCharactersComeBackAsTheyWere_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("OK without a change") << Way::Unchanged;
+    QTest::newRow("another field changed") << Way::OtherFieldChanged;
+    QTest::newRow("the text edited elsewhere") << Way::TextEdited;
+    QTest::newRow("through the transfer box") << Way::TransferBox;
+}
+
+// The editor keeps every byte the user did not change: a stored value comes
+// back as it was; in an edited text the characters not touched stay.
+void TestEditorWindow::storedCharactersComeBackAsTheyWere()
+{
+    QFETCH(Way, way);
+    const PersonRecord original = unusualCharacters();
+    QList<PersonRecord> stored = persons();
+    stored << original;
+    WindowFixture f(stored);
+    const int at = f.find(original.Name);
+    f.show(at);
+    PersonRecord expected = original;
+    if (way == Way::TransferBox) {
+        QVERIFY(storeInTransferBox(f.table, f.navigation, f.env.dialogs));
+        f.open(EditorMode::New);
+        f.item("miVybratSchranku")->trigger();
+        f.dialogAnswers = {DuplicateAnswer::Add};
+    } else {
+        f.open(EditorMode::Edit);
+    }
+    switch (way) {
+    case Way::OtherFieldChanged:
+        f.field(4)->setText(QStringLiteral("2.5.1904"));
+        expected.DeathDate = QStringLiteral("2.5.1904");
+        break;
+    case Way::TextEdited: {
+        QTextCursor c = f.text()->textCursor();
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral(" Konec."));
+        // The CR alone is a line break to the box: it comes back as one.
+        QString text = original.Text;
+        text.replace(QStringLiteral("\rtýž"), QStringLiteral("\r\ntýž"));
+        expected.Text = text + QStringLiteral(" Konec.");
+        break;
+    }
+    case Way::Unchanged:
+    case Way::TransferBox: break;
+    }
+    f.window->storeEntry();
+    QCOMPARE(f.window->result(), int(QDialog::Accepted));
+    QVERIFY(f.env.dialogs.messages().isEmpty());
+    int same = 0;
+    for (int i = 1; i <= f.table.count(); ++i)
+        same += f.table.at(i) == expected;
+    QCOMPARE(same, way == Way::TransferBox ? 2 : 1);
+    QCOMPARE(f.table.count(), stored.size() + (way == Way::TransferBox ? 1 : 0));
+    const QList<PersonRecord> saved = f.saved();
+    QCOMPARE(saved.count(expected), same);
+}
+
+void TestEditorWindow::emptyLinesAreToldBeforeStoring_data()
+{
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::newRow("No: back to the editor") << MsgAnswer::No;
+    QTest::newRow("Yes: stored without them") << MsgAnswer::Yes;
+}
+
+// The database file cannot hold empty lines inside a value: OK says how
+// many go before it stores anything.
+void TestEditorWindow::emptyLinesAreToldBeforeStoring()
+{
+    QFETCH(MsgAnswer, answer);
+    WindowFixture f;
+    f.open(EditorMode::New);
+    f.field(1)->setText(QStringLiteral("Nový Jan"));
+    f.get<QRadioButton>(QStringLiteral("Option1"))->setChecked(true);
+    const QString typedText = QStringLiteral("první\n\ndruhý\n\n\ntřetí\u00a0řádek");
+    f.text()->setPlainText(typedText);
+    f.env.dialogs.plan(answer);
+    f.window->storeEntry();
+    QCOMPARE(f.env.dialogs.messages(),
+             QStringList{QStringLiteral("V zadaných údajích jsou 3 prázdné řádky. Databázový soubor prázdné řádky "
+                                        "neuchová, osoba se uloží bez nich.\nMám osobu přesto uložit?")});
+    QCOMPARE(f.env.dialogs.last().buttons, MsgButtons::YesNo);
+    QCOMPARE(f.env.dialogs.last().defaultButton, MsgAnswer::No); // as the other "přesto" questions
+    if (answer == MsgAnswer::No) {
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.window->currentFields().text, typedText);
+        QCOMPARE(f.table.count(), 4);
+        QVERIFY(!f.session.unsaved());
+        return;
+    }
+    QCOMPARE(f.window->result(), int(QDialog::Accepted));
+    const int at = f.find(QStringLiteral("Nový Jan"));
+    QVERIFY(at > 0);
+    QCOMPARE(f.table.at(at).Text, QStringLiteral("první\r\ndruhý\r\ntřetí\u00a0řádek"));
+    QCOMPARE(f.saved().at(at - 1).Text, f.table.at(at).Text);
 }
 
 void TestEditorWindow::mainWindowOpensTheEditor()

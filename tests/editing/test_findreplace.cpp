@@ -17,6 +17,7 @@
 #include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/results.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ private slots:
     void refusals();
     void runAsksAndSaves_data();
     void runAsksAndSaves();
+    void emptyLinesAreToldAndDropped_data();
+    void emptyLinesAreToldAndDropped();
     void noToTheSaveQuestionKeepsTheChangesInMemory();
     void namesAreSortedAndTheShownPersonFoundAgain();
     void window();
@@ -267,6 +270,40 @@ void TestFindReplace::runAsksAndSaves()
     const QString expected = remove ? QStringLiteral("Zemřela .") : QStringLiteral("Zemřela v Brně.");
     QCOMPARE(f.saved()[2].Text, expected);
     QCOMPARE(f.env.dialogs.unplanned, 0);
+}
+
+void TestFindReplace::emptyLinesAreToldAndDropped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("a text kept in bytes")
+        << QStringLiteral("Praha\r\nBrno\r\nKonec") << QStringLiteral("Brno") << QStringLiteral("Praha\r\nKonec");
+    // A markup character in the search text: replaced as a string.
+    QTest::newRow("a text with markup") << QStringLiteral("Praha\r\n¶Brno¶\r\nKonec") << QStringLiteral("¶Brno¶")
+                                        << QStringLiteral("Praha\r\nKonec");
+}
+
+// A line a replacement empties: the save question says it goes, and the
+// table holds the text as the database file will.
+void TestFindReplace::emptyLinesAreToldAndDropped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(QString, left);
+    EditorFixture f(persons());
+    setPersonField(f.table, 2, &PersonRecord::Text, text);
+    const ReplaceRequest r = request(ReplaceField::Text, find, QString(), true);
+    QCOMPARE(FindReplace::plan(f.table, r).emptyLines, 1);
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.env.dialogs.plan(MsgAnswer::No);
+    FindReplace run(f.app.editing());
+    QCOMPARE(run.run(r), FindReplace::End::Replaced);
+    QCOMPARE(f.env.dialogs.messages().last(),
+             QStringLiteral("Všechna data byla změněna podle zadaného klíče.\nBylo přepsáno: 1 položek.\n"
+                            "Prázdné řádky, které nahrazení vytvořilo (1 prázdný řádek), databázový soubor neuchová, "
+                            "proto se z údajů vypustily.\n\nMám uložit databázi?"));
+    QCOMPARE(f.table.at(2).Text, left);
 }
 
 void TestFindReplace::noToTheSaveQuestionKeepsTheChangesInMemory()

@@ -47,9 +47,11 @@ private slots:
     void failedCopyKeepsTheOldPhoto();
     void missingPhotoKeepsItsName_data();
     void missingPhotoKeepsItsName();
-    void overwrittenPersonLosesItsPhoto_data();
-    void overwrittenPersonLosesItsPhoto();
-    void overwriteInEditModeMovesThePhoto();
+    void keptPhotoIsNeverRenamedOntoAnotherFile_data();
+    void keptPhotoIsNeverRenamedOntoAnotherFile();
+    void overwrittenPersonLeavesItsPhotoFile_data();
+    void overwrittenPersonLeavesItsPhotoFile();
+    void overwriteInEditModeStoresOverTheEditedPerson();
     void unsafePhotoNameIsRefused();
     void storeWritesThroughATemporaryFile();
     void rightAfterARestart();
@@ -455,7 +457,55 @@ void TestPhotos::missingPhotoKeepsItsName()
     QVERIFY(f.env.dialogs.messages().isEmpty());
 }
 
-void TestPhotos::overwrittenPersonLosesItsPhoto_data()
+void TestPhotos::keptPhotoIsNeverRenamedOntoAnotherFile_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("another person's photo") << QStringLiteral("benes_edvard");
+    QTest::newRow("with the ending") << QStringLiteral("benes_edvard.jpg");
+    QTest::newRow("a file nobody names") << QStringLiteral("volny");
+}
+
+// Renaming Čapek's kept photo onto a name a file of Pictures has: refused
+// with the reason, no file touched, the editor still open on the input.
+void TestPhotos::keptPhotoIsNeverRenamedOntoAnotherFile()
+{
+    QFETCH(QString, field);
+    EditorFixture f({person(QStringLiteral("Beneš Edvard"), {.photo = "benes_edvard.jpg", .sex = "muz"}),
+                     person(QStringLiteral("Čapek Karel"), {.photo = "capek.jpg", .sex = "muz"})});
+    f.photo(QStringLiteral("benes_edvard.jpg"), {220, 290}, Qt::black);
+    f.photo(QStringLiteral("capek.jpg"), {220, 290}, Qt::white);
+    f.photo(QStringLiteral("volny.jpg"), {220, 290}, Qt::yellow);
+    QMap<QString, QByteArray> before;
+    for (const QString& name : picturesIn(f.pictures()))
+        before[name] = fileBytes(f.picture(name));
+    const QList<PersonRecord> persons = f.table.records();
+    f.show(2);
+    auto editor = f.editor(EditorMode::Edit);
+    EditorFields in = editor->openingFields();
+    in.photoName = field;
+    f.env.dialogs.plan(MsgAnswer::Yes); // were it asked whether to replace the file
+    QCOMPARE(editor->ok(in), OkEnd::Refused);
+    const QString target = field.endsWith(QStringLiteral(".jpg")) ? field : field + QStringLiteral(".jpg");
+    QCOMPARE(f.env.dialogs.messages(),
+             QStringList{QStringLiteral("Fotografii nelze přejmenovat na „") + target
+                         + QStringLiteral("“: ve složce Pictures už soubor tohoto jména je a přejmenování jej "
+                                          "nepřepíše.\nZadejte prosím jiné jméno obrázku, nebo ponechte dosavadní "
+                                          "„capek.jpg“.")});
+    for (const QString& name : picturesIn(f.pictures()))
+        QCOMPARE(fileBytes(f.picture(name)), before.value(name));
+    QCOMPARE(picturesIn(f.pictures()), before.keys());
+    QCOMPARE(f.table.records(), persons);
+    QVERIFY(!f.session.unsaved());
+    // The editor goes on: a free name renames the photo.
+    in.photoName = QStringLiteral("capek_karel");
+    QCOMPARE(editor->ok(in), OkEnd::Stored);
+    QCOMPARE(f.table.at(2).PhotoFile, QStringLiteral("capek_karel.jpg"));
+    QCOMPARE(fileBytes(f.picture(QStringLiteral("capek_karel.jpg"))), before.value(QStringLiteral("capek.jpg")));
+    QCOMPARE(fileBytes(f.picture(QStringLiteral("benes_edvard.jpg"))),
+             before.value(QStringLiteral("benes_edvard.jpg")));
+}
+
+void TestPhotos::overwrittenPersonLeavesItsPhotoFile_data()
 {
     QTest::addColumn<bool>("sharedWithAnother");
     QTest::addColumn<bool>("newPhoto");
@@ -464,7 +514,9 @@ void TestPhotos::overwrittenPersonLosesItsPhoto_data()
     QTest::newRow("its own photo, a new one") << false << true;
 }
 
-void TestPhotos::overwrittenPersonLosesItsPhoto()
+// New mode, "Přepsat": the person found takes the input and the photo of
+// the editor, or none; the file of its former photo stays in Pictures.
+void TestPhotos::overwrittenPersonLeavesItsPhotoFile()
 {
     QFETCH(bool, sharedWithAnother);
     QFETCH(bool, newPhoto);
@@ -473,6 +525,7 @@ void TestPhotos::overwrittenPersonLosesItsPhoto()
         persons << person(QStringLiteral("Novák Josef"), {.photo = "novak.jpg"});
     EditorFixture f(persons);
     f.photo(QStringLiteral("novak.jpg"));
+    const QByteArray before = fileBytes(f.picture(QStringLiteral("novak.jpg")));
     const int photos = f.table.photoCount();
     auto editor =
         newPhoto ? withAcceptedPhoto(f, EditorMode::New, QStringLiteral("jan.jpg")) : f.editor(EditorMode::New);
@@ -484,15 +537,19 @@ void TestPhotos::overwrittenPersonLosesItsPhoto()
     QCOMPARE(f.table.count(), persons.size());
     QCOMPARE(f.table.at(1).PhotoFile, newPhoto ? QStringLiteral("novak_jan.jpg") : QString());
     QCOMPARE(f.table.photoCount(), newPhoto ? photos : photos - 1);
-    QCOMPARE(f.hasPicture(QStringLiteral("novak.jpg")), sharedWithAnother);
+    QVERIFY(f.hasPicture(QStringLiteral("novak.jpg")));
+    QCOMPARE(fileBytes(f.picture(QStringLiteral("novak.jpg"))), before);
+    QVERIFY(f.photos.pendingRemovals().isEmpty());
 }
 
-// Editing A and overwriting B of the same name: B takes A's data with A's
-// photo, B's own photo goes (nobody names it), A keeps everything.
-void TestPhotos::overwriteInEditModeMovesThePhoto()
+// Editing A under the name of B, answered "Přepsat": B stays as it was with
+// its photo, A takes the input with its own photo renamed, no file goes.
+void TestPhotos::overwriteInEditModeStoresOverTheEditedPerson()
 {
-    EditorFixture f({person(QStringLiteral("Adam Jan"), {.photo = "adam.jpg", .sex = "muz"}),
-                     person(QStringLiteral("Bureš Jan"), {.photo = "bures.jpg", .sex = "muz"})});
+    const PersonRecord bures =
+        person(QStringLiteral("Bureš Jan"), {.birth = "2.2.1902", .photo = "bures.jpg", .sex = "muz"});
+    EditorFixture f(
+        {person(QStringLiteral("Adam Jan"), {.birth = "1.1.1901", .photo = "adam.jpg", .sex = "muz"}), bures});
     f.photo(QStringLiteral("adam.jpg"));
     f.photo(QStringLiteral("bures.jpg"));
     f.show(1);
@@ -500,12 +557,18 @@ void TestPhotos::overwriteInEditModeMovesThePhoto()
     auto editor = f.editor(EditorMode::Edit);
     EditorFields in = editor->openingFields();
     in.name = QStringLiteral("Bureš Jan");
+    in.photoName = QStringLiteral("bures_jan");
     QCOMPARE(editor->ok(in), OkEnd::Stored);
-    QCOMPARE(f.table.at(1).Name, QStringLiteral("Adam Jan"));
-    QCOMPARE(f.table.at(1).PhotoFile, QStringLiteral("adam.jpg"));
-    QCOMPARE(f.table.at(2).PhotoFile, QStringLiteral("adam.jpg"));
-    QCOMPARE(f.navigation.current(), 2);
-    QCOMPARE(picturesIn(f.pictures()), QStringList{QStringLiteral("adam.jpg")});
+    QCOMPARE(f.asked, QList<int>{2});
+    QCOMPARE(f.table.count(), 2);
+    const int other = f.table.at(1).BirthDate == bures.BirthDate ? 1 : 2;
+    QCOMPARE(f.table.at(other), bures);
+    const PersonRecord& edited = f.table.at(3 - other);
+    QCOMPARE(edited.Name, QStringLiteral("Bureš Jan"));
+    QCOMPARE(edited.BirthDate, QStringLiteral("1.1.1901"));
+    QCOMPARE(edited.PhotoFile, QStringLiteral("bures_jan.jpg"));
+    QCOMPARE(f.navigation.current(), 3 - other);
+    QCOMPARE(picturesIn(f.pictures()), (QStringList{QStringLiteral("bures.jpg"), QStringLiteral("bures_jan.jpg")}));
     QCOMPARE(f.table.photoCount(), 2);
 }
 

@@ -215,11 +215,12 @@ void TestRecordEditor::editModeAsksForEveryOtherPersonOfTheName_data()
                   josef = QStringLiteral("3.3.1933");
     QTest::newRow("Add, Add") << QList<DuplicateAnswer>{DuplicateAnswer::Add, DuplicateAnswer::Add} << OkEnd::Stored
                               << 2 << QStringList{first, second, josef} << false;
-    // Overwrite puts the input over the person found; the edited one stays.
+    // Overwrite goes on with the scan like Add: the persons found stay as
+    // they are, the edited person takes the input.
     QTest::newRow("Add, Overwrite") << QList<DuplicateAnswer>{DuplicateAnswer::Add, DuplicateAnswer::Overwrite}
-                                    << OkEnd::Stored << 2 << QStringList{first, josef} << true;
-    QTest::newRow("Overwrite") << QList<DuplicateAnswer>{DuplicateAnswer::Overwrite} << OkEnd::Stored << 1
-                               << QStringList{josef, second} << true;
+                                    << OkEnd::Stored << 2 << QStringList{first, second, josef} << false;
+    QTest::newRow("Overwrite, Back") << QList<DuplicateAnswer>{DuplicateAnswer::Overwrite, DuplicateAnswer::Back}
+                                     << OkEnd::Back << 2 << QStringList{first, second} << true;
     QTest::newRow("Add, Back") << QList<DuplicateAnswer>{DuplicateAnswer::Add, DuplicateAnswer::Back} << OkEnd::Back
                                << 2 << QStringList{first, second} << true;
     QTest::newRow("Cancel") << QList<DuplicateAnswer>{DuplicateAnswer::Cancel} << OkEnd::Cancelled << 1

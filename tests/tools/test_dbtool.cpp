@@ -118,6 +118,33 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(env.path("o.dat")));
     }
 
+    // The database file cannot hold empty lines inside a value: the import
+    // says how many go, and the file holds none.
+    void importTellsTheEmptyLinesItDrops()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("in.csv"),
+                      "name,activity,birth,death,photo,text,sex\n"
+                      "Bílá Eva,\"herečka\n\nzpěvačka\",,,,\"první\r\n\r\n\r\ndruhý\n\",zena\n"
+                      "Černý Jan,,,,,\"jeden\ndva\",muz\n");
+        const Run r = run({"import", env.path("in.csv"), "-o", env.path("o.dat")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err,
+                 QStringLiteral("Poznámka: databázový soubor neuchová prázdné řádky uvnitř údajů, proto se "
+                                "vynechají: 4 prázdné řádky u 1 osoby.\n"));
+        const QByteArray bytes = env.readFile(QStringLiteral("o.dat"));
+        QVERIFY(!bytes.contains("\r\n\r\n"));
+        const PersonFileContent c = readPersonFile(bytes);
+        QCOMPARE(c.damage.emptyLines, 0);
+        QCOMPARE(c.persons[0].Activity, QStringLiteral("herečka\r\nzpěvačka"));
+        QCOMPARE(c.persons[0].Text, QStringLiteral("první\r\ndruhý"));
+        QCOMPARE(c.persons[1].Text, QStringLiteral("jeden\r\ndva"));
+        // Without empty lines there is nothing to say.
+        env.writeFile(QStringLiteral("ok.csv"),
+                      "name,activity,birth,death,photo,text,sex\nČerný Jan,,,,,\"a\nb\",muz\n");
+        QVERIFY(run({"import", env.path("ok.csv"), "-o", env.path("ok.dat")}).err.isEmpty());
+    }
+
     void importRefusesToReplaceWithoutForce()
     {
         TestEnv env;

@@ -38,15 +38,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("names"); // the file's names afterwards
         QTest::newRow("field of activity")
             << QStringList{"--field", "activity", "--find", "spisovatel", "--with", "autor"}
-            << QStringLiteral("{\"replaced\": 2, \"positions\": [1, 3]}\n")
+            << QStringLiteral("{\"replaced\": 2, \"positions\": [1, 3], \"emptyLinesDropped\": 0}\n")
             << QStringList{"Čapek Karel", "Havel Václav", "Novák Jan"};
         // Positions before the re-sort: Čapek becomes Zapek and moves last.
-        QTest::newRow("names, sorted again") << QStringList{"--field", "name", "--find", "Čapek", "--with", "Zapek"}
-                                             << QStringLiteral("{\"replaced\": 1, \"positions\": [1]}\n")
-                                             << QStringList{"Havel Václav", "Novák Jan", "Zapek Karel"};
-        QTest::newRow("delete in the text") << QStringList{"--field", "text", "--find", "Praha", "--delete"}
-                                            << QStringLiteral("{\"replaced\": 1, \"positions\": [1]}\n")
-                                            << QStringList{"Čapek Karel", "Havel Václav", "Novák Jan"};
+        QTest::newRow("names, sorted again")
+            << QStringList{"--field", "name", "--find", "Čapek", "--with", "Zapek"}
+            << QStringLiteral("{\"replaced\": 1, \"positions\": [1], \"emptyLinesDropped\": 0}\n")
+            << QStringList{"Havel Václav", "Novák Jan", "Zapek Karel"};
+        QTest::newRow("delete in the text")
+            << QStringList{"--field", "text", "--find", "Praha", "--delete"}
+            << QStringLiteral("{\"replaced\": 1, \"positions\": [1], \"emptyLinesDropped\": 0}\n")
+            << QStringList{"Čapek Karel", "Havel Václav", "Novák Jan"};
     }
     void replacesAndSaves()
     {
@@ -73,6 +75,30 @@ private Q_SLOTS:
             got << p.Name;
         QCOMPARE(got, names);
         QVERIFY(!QFile::exists(env.path(QStringLiteral("soubor.xxx"))));
+    }
+
+    // A line emptied by the replacement: the database file cannot hold it,
+    // the JSON says so before anything is stored, and the file holds none.
+    void emptyLinesAreCountedAndDropped()
+    {
+        TestEnv env;
+        const QByteArray bytes = writePersonFile(
+            QList<PersonRecord>{person(QStringLiteral("Dvořák Antonín"), {.text = "Praha\r\nBrno\r\nKonec\r\nBrno"}),
+                                person(QStringLiteral("Novák Jan"), {.text = "Brno a Praha"})});
+        env.writeFile(QStringLiteral("csr230.dat"), bytes);
+        const QStringList args{"replace", env.path(QStringLiteral("csr230.dat")), "--field", "text", "--find", "Brno",
+                               "--delete"};
+        const QString json = QStringLiteral("{\"replaced\": 2, \"positions\": [1, 2], \"emptyLinesDropped\": 2}\n");
+        const Run dry = run(args + QStringList{"--dry-run"});
+        QCOMPARE(dry.out, json);
+        QCOMPARE(env.readFile(QStringLiteral("csr230.dat")), bytes);
+        const Run r = run(args);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, json);
+        const PersonFileContent saved = readPersonFile(env.readFile(QStringLiteral("csr230.dat")));
+        QCOMPARE(saved.damage.emptyLines, 0);
+        QCOMPARE(saved.persons[0].Text, QStringLiteral("Praha\r\nKonec"));
+        QCOMPARE(saved.persons[1].Text, QStringLiteral("a Praha"));
     }
 
     void refusesAsTheWindowDoes_data()
