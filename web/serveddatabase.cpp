@@ -171,7 +171,7 @@ const ServedDatabase::Day& ServedDatabase::day(const QString& dayMonthQuery)
         m_table->days.clear();
     Services& s = m_table->services;
     Day d;
-    const DayAnniversaries a = findDayAnniversaries(s.engine(), s.navigation(), dayMonthQuery);
+    const DayAnniversaries a = findDayAnniversaries(s.engine(), dayMonthQuery);
     d.births = a.births;
     d.deaths = a.deaths;
     // The tip of the day is chosen among the same births.

@@ -528,7 +528,7 @@ private Q_SLOTS:
         f.load(namesForSearch());
         f.navigation.setMode(M::NameBeginning);
         f.navigation.setQuery(QStringLiteral("IBSEN"));
-        runSearch(f.engine, f.navigation);
+        f.app.userSearch().runAgain();
         QCOMPARE(f.lastShown(), f.positionOf(QStringLiteral("Ibsen Henrik")));
     }
 
