@@ -56,11 +56,6 @@ Services* ServedDatabase::services() const
     return m_table ? &m_table->services : nullptr;
 }
 
-WebDialogs* ServedDatabase::dialogs() const
-{
-    return m_table ? &m_table->dialogs : nullptr;
-}
-
 const NameIndex& ServedDatabase::names()
 {
     if (!m_table->names)

@@ -1,6 +1,7 @@
 // The search engine: every mode, the name stretches with C and CH, the
 // shortening retry, silent runs, the cancel marker, the substring searches,
-// progress, installing the result set and the folded copy kept current.
+// an outcome made from the request alone, progress, installing the result
+// set and the folded copy kept current.
 #include <QSignalSpy>
 #include <QtTest>
 
