@@ -1,10 +1,10 @@
 #pragma once
 // The calendar: the anniversaries of a day and month, the tip of the day
 // and the persons born and dead on the same day. The anniversaries and the
-// tip run the search engine silently; a silent run
-// never shortens its query, so a day without births lists nobody rather
-// than the persons of another day. Dates are written the Czech way
-// whatever the system's locale is.
+// tip run the search engine silently; a silent run never shortens its
+// query, so a day without births lists nobody rather than the persons of
+// another day. Dates are written the Czech way whatever the system's
+// locale is.
 #include <QList>
 #include <QString>
 #include <optional>
