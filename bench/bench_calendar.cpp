@@ -31,7 +31,7 @@ void BM_AnniversariesOfDay(benchmark::State& st)
     Services& s = loaded().app;
     qsizetype found = 0;
     for (auto _ : st) {
-        const DayAnniversaries day = findDayAnniversaries(s.engine(), s.navigation(), QStringLiteral("14.12."));
+        const DayAnniversaries day = findDayAnniversaries(s.engine(), QStringLiteral("14.12."));
         found = day.births.size() + day.deaths.size();
         benchmark::DoNotOptimize(found);
     }

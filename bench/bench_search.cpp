@@ -121,16 +121,16 @@ void BM_SubstringSearchTextLoose(benchmark::State& st)
 {
     Services& s = loaded().app;
     SearchEngine& engine = s.engine();
-    s.settings().looseSearch = true;
     Navigation& navigation = s.navigation();
     for (auto _ : st) {
         navigation.setMode(SearchMode::InText);
         navigation.setQuery(kMissing);
-        const SearchOutcome out = engine.search(navigation.request());
+        SearchRequest request = navigation.request();
+        request.loose = true;
+        const SearchOutcome out = engine.search(request);
         if (out.count() != 0)
             st.SkipWithError("the query was found");
     }
-    s.settings().looseSearch = false;
 }
 BENCHMARK(BM_SubstringSearchTextLoose)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -152,12 +152,11 @@ BENCHMARK(BM_FoldLoose)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RunSearchName(benchmark::State& st)
 {
     Services& s = loaded().app;
-    SearchEngine& engine = s.engine();
     const QString query = trimBlanks(s.table().at(s.table().count() / 2).Name).toUpper();
     int found = 0;
     Navigation& navigation = s.navigation();
     for (auto _ : st) {
-        found = searchName(engine, navigation, query) == SearchOutcome::End::Found ? navigation.resultCount() : 0;
+        found = s.userSearch().searchName(query) == SearchOutcome::End::Found ? navigation.resultCount() : 0;
         if (found == 0)
             st.SkipWithError("nothing found");
     }

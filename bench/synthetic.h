@@ -17,7 +17,7 @@
 //
 //     const QList<PersonRecord>& all = synthetic::persons();   // built once
 //     synthetic::LoadedState s;  // folder + program, loaded (bench/loadedstate.h)
-//     for (auto _ : st) runSearch(engine, navigation);
+//     for (auto _ : st) s.app.userSearch().runAgain();
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -116,7 +116,7 @@ int runDay(const QStringList& args, QTextStream& out, QTextStream& err)
                        CzechDate day;
                        if (!dayOf(values, s, day, err))
                            return 2;
-                       out << dayJson(s, day);
+                       out << dayJson(s.engine(), day);
                        return 0;
                    });
 }
@@ -137,7 +137,7 @@ int runJubilees(const QStringList& args, QTextStream& out, QTextStream& err)
                            }
                            year = *read;
                        }
-                       out << jubileesJson(s, year);
+                       out << jubileesJson(s.table(), s.jubilees(), year);
                        return 0;
                    });
 }
@@ -150,7 +150,7 @@ int runTip(const QStringList& args, QTextStream& out, QTextStream& err)
                        CzechDate day;
                        if (!dayOf(values, s, day, err))
                            return 2;
-                       out << tipJson(s, l.dialogs, day);
+                       out << tipJson(s.engine(), day);
                        return 0;
                    });
 }
@@ -161,7 +161,7 @@ int runSameDay(const QStringList& args, QTextStream& out, QTextStream& err)
                    [](LoadedFile& l, const QMap<QString, QString>&, QTextStream& out, QTextStream&) {
                        Services& s = *l.services;
                        out << "{\n  \"results\": "
-                           << personsJson(s, sameDayPositions(s.table(), s.progress()), QString()) << "\n}\n";
+                           << personsJson(s.table(), sameDayPositions(s.table(), s.progress()), QString()) << "\n}\n";
                        return 0;
                    });
 }

@@ -1,5 +1,8 @@
 // almanor-db search: runs the program's search engine over a database file
 // and prints what the main window would find and say, as one JSON object.
+// The request is made from the arguments alone: the shortening retry unless
+// --no-retry, the whole table for a name search with --changed, the loose
+// search with --loose.
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -8,6 +11,7 @@
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "core/services.h"
+#include "search/searchengine.h"
 #include "tools/dbcommands.h"
 #include "tools/dbjson.h"
 
@@ -97,8 +101,13 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
             err << m << "\n";
         return 1;
     }
-    dialogs.requests.clear();
-
-    out << searchJson(services, dialogs, SearchOptions{*a.mode, a.query, a.parameter, a.retry, a.changed, a.loose});
+    SearchRequest request;
+    request.mode = *a.mode;
+    request.query = a.query;
+    request.parameter = a.parameter;
+    request.retry = a.retry;
+    request.scope = a.changed ? SearchScope::WholeTable : SearchScope::LetterStretch;
+    request.loose = a.loose;
+    out << searchJson(services.engine(), request);
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The JSON answers of almanor-db's search and calendar commands over a
-// database already loaded into the program's services, and the readers of
-// their options.
+// loaded person table, and the readers of their options. Each answer is
+// made from its request alone (the engine's outcome, the calendar's
+// answer): nothing of one answer shows in another.
 // almanor-db prints them and almanor-web serves them: both give the same
 // bytes for the same file.
 #include <QList>
@@ -11,18 +12,10 @@
 #include "common/czechdate.h"
 #include "search/searchmode.h"
 
-class Services;
-class RecordingDialogs;
-
-// One search as almanor-db search takes it on its command line.
-struct SearchOptions {
-    SearchMode mode = SearchMode::Photo;
-    QString query;
-    QString parameter;
-    bool retry = true;    // the shortening retry of a name search (setting Chyba)
-    bool changed = false; // as after unsaved changes: name searches scan the whole table
-    bool loose = false;   // the loose search (setting VolneHledani)
-};
+class JubileeIndex;
+class PersonTable;
+class SearchEngine;
+struct SearchRequest;
 
 // A search mode the engines scan; nothing, with the reason in problem, for
 // another text.
@@ -33,18 +26,17 @@ std::optional<CzechDate> readDayOption(const QString& text, int year, QString& p
 // A whole year; nothing, with the reason in problem.
 std::optional<int> readYearOption(const QString& text, QString& problem);
 
-// Runs the search on the loaded services and gives the query as the engine left
-// it, whether a shortened query found the persons, the message the program
-// would show and the persons found. The settings keep what the search
-// ran with. dialogs are the services' own.
-QString searchJson(Services& services, RecordingDialogs& dialogs, const SearchOptions& options);
+// Runs the search and gives the query as the engine left it, whether a
+// shortened query found the persons, the message the program would show
+// and the persons found.
+QString searchJson(SearchEngine& engine, const SearchRequest& request);
 // Persons as {"position": p, "name": trimmed name}, one a line, the lines
 // indented by indent and two blanks; [] for none.
-QString personsJson(const Services& services, const QList<int>& positions, const QString& indent);
+QString personsJson(const PersonTable& table, const QList<int>& positions, const QString& indent);
 
 // The persons born and dead on the day and month of day.
-QString dayJson(Services& services, const CzechDate& day);
+QString dayJson(SearchEngine& engine, const CzechDate& day);
 // The eight jubilee lists of a year.
-QString jubileesJson(Services& services, int year);
+QString jubileesJson(const PersonTable& table, JubileeIndex& jubilees, int year);
 // The tip of the day and month of day, or the message that nobody was born then.
-QString tipJson(Services& services, RecordingDialogs& dialogs, const CzechDate& day);
+QString tipJson(SearchEngine& engine, const CzechDate& day);

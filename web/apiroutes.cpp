@@ -2,12 +2,11 @@
 
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "search/searchcommands.h"
 #include "search/searchengine.h"
+#include "search/searchinput.h"
 #include "tools/dbcommands.h"
 #include "tools/dbjson.h"
 #include "web/servedfolder.h"
-#include "web/webdialogs.h"
 
 namespace {
 
@@ -62,8 +61,6 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
     Services* s = database.services();
     if (!s)
         return WebResponse::jsonError(503, database.problem());
-    WebDialogs& dialogs = *database.dialogs();
-    dialogs.answer.clear();
     const CzechDate today = folder.today();
     QString problem;
 
@@ -75,12 +72,13 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
         const std::optional<SearchMode> mode = readSearchMode(request.value(QStringLiteral("mode")), problem);
         if (!mode)
             return WebResponse::jsonError(400, problem);
-        SearchOptions r;
+        // As almanor-db search without --no-retry and --changed.
+        SearchRequest r;
         r.mode = *mode;
         r.query = request.value(QStringLiteral("query"));
         r.parameter = request.value(QStringLiteral("param"));
         r.loose = request.value(QStringLiteral("loose")) == u"1";
-        return WebResponse::json(searchJson(*s, dialogs, r).toUtf8());
+        return WebResponse::json(searchJson(s->engine(), r).toUtf8());
     }
     if (call == u"day" || call == u"tip") {
         if (auto refused = tooLong(request, QStringLiteral("date"), InputLimits::Date))
@@ -88,7 +86,7 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
         const std::optional<CzechDate> day = dayOf(request, today, problem);
         if (!day)
             return WebResponse::jsonError(400, problem);
-        return WebResponse::json((call == u"day" ? dayJson(*s, *day) : tipJson(*s, dialogs, *day)).toUtf8());
+        return WebResponse::json((call == u"day" ? dayJson(s->engine(), *day) : tipJson(s->engine(), *day)).toUtf8());
     }
     if (call == u"jubilees") {
         if (auto refused = tooLong(request, QStringLiteral("year"), InputLimits::Number))
@@ -100,7 +98,7 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
                 return WebResponse::jsonError(400, problem);
             year = *read;
         }
-        return WebResponse::json(jubileesJson(*s, year).toUtf8());
+        return WebResponse::json(jubileesJson(s->table(), s->jubilees(), year).toUtf8());
     }
     if (call == u"suggest") {
         if (auto refused = tooLong(request, QStringLiteral("text"), InputLimits::Text))

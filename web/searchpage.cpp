@@ -1,9 +1,8 @@
 #include "web/searchpage.h"
 
 #include "common/textutil.h"
-#include "search/navigation.h"
-#include "search/searchcommands.h"
 #include "search/searchengine.h"
+#include "search/searchinput.h"
 #include "web/html.h"
 #include "web/nameindex.h"
 #include "web/pageframe.h"
@@ -118,33 +117,39 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
         return WebResponse::html(renderPage(page));
     }
 
-    WebDialogs& dialogs = *database.dialogs();
-    dialogs.requests.clear();
+    // The request's own dialogs: the form's text answers the input boxes.
+    WebDialogs dialogs;
     dialogs.answer = typed;
-    s->settings().retryShortenedName = true;
-    s->settings().looseSearch = loose;
-    s->session().setUnsaved(false);
+    Dialogs& told = dialogs;
     SearchEngine& engine = s->engine();
-    Navigation& navigation = s->navigation();
+    // As the program searches with its default settings and a saved table;
+    // the loose search as the form asks.
     std::optional<SearchOutcome> outcome;
     if (mode == M::NameBeginning) {
         const QString query = trimBlanks(typed).toUpper();
         if (query.isEmpty()) {
-            s->dialogs().message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+            told.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         } else {
             if (db == PersonDatabase::svet && query.toLower().contains(QStringLiteral("ová ")))
                 page.notices << SearchCommandTexts::ovaQuestion().section(u'\r', 0, 0).trimmed();
-            navigation.setMode(M::NameBeginning);
-            navigation.setPosition(1);
-            navigation.setQuery(query);
-            SearchRequest r = navigation.request();
-            r.nameRule = loose ? NameRule::Loose : NameRule::Beginning;
+            SearchRequest r;
+            r.mode = M::NameBeginning;
+            r.query = query;
+            r.loose = loose;
             outcome = engine.search(r);
-            navigation.show(*outcome);
         }
     } else {
-        outcome = SearchCommands(s->engine(), s->navigation(), s->session(), s->dialogs()).run(mode);
+        const AskedSearch asked =
+            SearchInput(dialogs, s->session().active(), engine.today().year).ask(mode, SearchRequest());
+        if (asked.ready) {
+            SearchRequest r = asked.request;
+            r.loose = loose;
+            outcome = engine.search(r);
+        }
     }
+    // What the program would tell about the outcome.
+    if (outcome && !outcome->message.isEmpty())
+        told.message(outcome->message, MsgButtons::Ok, outcome->icon);
     page.notices << dialogs.notices();
     if (!outcome && dialogs.messages().isEmpty())
         for (const RecordingDialogs::Request& r : dialogs.requests)
@@ -153,14 +158,14 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
 
     QList<int> found;
     if (outcome && outcome->end == SearchOutcome::End::Found)
-        found = navigation.results();
+        found = outcome->found;
     if (found.size() == 1 && page.notices.isEmpty())
         return WebResponse::redirect(personPath(db, personAddressOf(s->table(), database.names(), found.first())));
 
     const QString caption = QString::fromUtf8(how.caption).trimmed();
     QString html = QStringLiteral("<h1>Výsledek hledání v databázi</h1>\n<p class=\"pocty\">") + escape(caption);
     if (!trimBlanks(typed).isEmpty())
-        html += QStringLiteral(": <q>") + escape(mode == M::NameBeginning && outcome ? navigation.query() : typed)
+        html += QStringLiteral(": <q>") + escape(mode == M::NameBeginning && outcome ? outcome->query : typed)
             + QStringLiteral("</q>");
     html += QStringLiteral(" · Vybráno: <strong>") + QString::number(found.size()) + QStringLiteral("</strong></p>\n");
     if (!found.isEmpty()) {

@@ -56,11 +56,6 @@ Services* ServedDatabase::services() const
     return m_table ? &m_table->services : nullptr;
 }
 
-WebDialogs* ServedDatabase::dialogs() const
-{
-    return m_table ? &m_table->dialogs : nullptr;
-}
-
 const NameIndex& ServedDatabase::names()
 {
     if (!m_table->names)
@@ -171,7 +166,7 @@ const ServedDatabase::Day& ServedDatabase::day(const QString& dayMonthQuery)
         m_table->days.clear();
     Services& s = m_table->services;
     Day d;
-    const DayAnniversaries a = findDayAnniversaries(s.engine(), s.navigation(), dayMonthQuery);
+    const DayAnniversaries a = findDayAnniversaries(s.engine(), dayMonthQuery);
     d.births = a.births;
     d.deaths = a.deaths;
     // The tip of the day is chosen among the same births.

@@ -23,7 +23,6 @@
 
 class NameIndex;
 class SettingsStore;
-class WebDialogs;
 
 class ServedDatabase {
 public:
@@ -40,9 +39,10 @@ public:
     // nothing changed.
     void refresh();
 
-    // The table served, with its dialogs; nullptr while no file was read.
+    // The table served; nullptr while no file was read. A request reads
+    // it and keeps nothing in it: its searches and its questions are its
+    // own.
     Services* services() const;
-    WebDialogs* dialogs() const;
     // The names of the table served (made on first use).
     const NameIndex& names();
     // What the pages tell about the file; empty when the table is the file

@@ -7,7 +7,7 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
     , m_session(m_folder, m_table, m_settings, store, dialogs, m_progress)
     , m_recent(m_folder, m_session, dialogs)
     , m_navigation(m_table, dialogs)
-    , m_engine(m_table, m_settings, m_session, m_progress)
+    , m_engine(m_table, m_progress)
     , m_jubilees(m_table)
     , m_photos(m_folder, m_table, m_session, dialogs)
 {
@@ -16,6 +16,13 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
     // Going to a person of the result list ends the editor's mode.
     QObject::connect(&m_navigation, &Navigation::positionChanged, &m_navigation,
                      [this] { m_editorRun.setMode(EditorMode::None); });
+    // While the loose search is on, a table loaded or filled anew gets its
+    // loose fields folded when the event loop is idle.
+    QObject::connect(&m_table, &PersonTable::changed, &m_engine, [this](PersonTable::Change change) {
+        if (m_settings.looseSearch
+            && (change == PersonTable::Change::Loaded || change == PersonTable::Change::Inserted))
+            m_engine.prepareLooseSearch();
+    });
 }
 
 EditorServices Services::editing()
@@ -27,4 +34,9 @@ EditorServices Services::editing()
 NewsImportServices Services::news()
 {
     return NewsImportServices{m_table, m_session, m_folder, m_dialogs, m_progress};
+}
+
+UserSearch Services::userSearch()
+{
+    return UserSearch(m_engine, m_navigation, m_settings, m_session);
 }

@@ -23,6 +23,7 @@
 #include "search/jubilees.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
+#include "search/usersearch.h"
 #include "settings/settings.h"
 
 class Services {
@@ -52,6 +53,8 @@ public:
     EditorServices editing();
     // What the news import works with.
     NewsImportServices news();
+    // The searches the user makes, with the settings and the session.
+    UserSearch userSearch();
 
 private:
     ProgramFolder m_folder;

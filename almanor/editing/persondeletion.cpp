@@ -8,6 +8,7 @@
 #include "editing/photostore.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
+#include "search/usersearch.h"
 
 PersonDeletion::PersonDeletion(const EditorServices& services, Hooks hooks)
     : m_services(services)
@@ -95,7 +96,7 @@ void PersonDeletion::followLastSearch()
     if (navigation.resultCount() > 0 && navigation.mode() != SearchMode::LetterPanel) {
         // The last search again: the text searches by their engine, the
         // others (the special filters 40 to 44 too) by the general one.
-        shown = runSearch(s.engine, navigation).end == SearchOutcome::End::Found;
+        shown = UserSearch(s.engine, navigation, s.settings, s.session).runAgain().end == SearchOutcome::End::Found;
     } else if (navigation.resultCount() > 0) {
         // The list of a letter: on to the next person, or back from the last.
         navigation.showResultsAgain();

@@ -187,7 +187,8 @@ void Finding::nameBoxChanged()
         m_parts.suggestions->hide();
         return;
     }
-    if (const std::optional<QStringList> lines = m_engine.nameSuggestions(trimmed.toUpper(), m_engine.typedNameRule()))
+    if (const std::optional<QStringList> lines =
+            m_engine.nameSuggestions(trimmed.toUpper(), typedNameRule(m_app.settings())))
         showSuggestions(*lines);
 }
 
@@ -245,13 +246,13 @@ void Finding::searchTypedName()
         m_app.dialogs().message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    ::searchName(m_engine, m_navigation, typed.toUpper(), m_engine.typedNameRule());
+    m_app.userSearch().searchName(typed.toUpper(), typedNameRule(m_app.settings()));
     showResultPanel(0);
 }
 
 void Finding::searchName(const QString& name)
 {
-    ::searchName(m_engine, m_navigation, name);
+    m_app.userSearch().searchName(name);
     showResultPanel(0);
 }
 

@@ -223,7 +223,8 @@ void MainWindow::buildContent()
     // Suggestions lie over everything below the name box.
     m_suggestions->raise();
 
-    m_panelModel = new ResultPanelModel(m_app.engine(), m_navigation, m_app.folder().picturesFolder(), this);
+    m_panelModel =
+        new ResultPanelModel(m_app.engine(), m_navigation, m_app.settings(), m_app.folder().picturesFolder(), this);
     m_panel = new ResultPanel(*m_panelModel, centralWidget());
     m_panel->move(3, kToolbarHeight + 2);
 

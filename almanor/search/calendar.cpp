@@ -27,16 +27,29 @@ std::optional<CzechDate> readAsDate(const QString& answer, int year)
     return parseCzechDate(dayMonth.toString() + u'.' + QString::number(year));
 }
 
-// A silent run of the engine for one mode; the positions found. The
-// navigation keeps what the run left, as after any search.
+// The silent run of the engine for one mode.
+SearchRequest silentRequest(SearchMode mode, const QString& query)
+{
+    SearchRequest request;
+    request.mode = mode;
+    request.query = query;
+    request.silent = true;
+    return request;
+}
+
+QList<int> silentRun(SearchEngine& engine, SearchMode mode, const QString& query)
+{
+    return engine.search(silentRequest(mode, query)).found;
+}
+
+// The same in the main program: the navigation records the run and keeps
+// what it left, as after any search (its parameter stays).
 QList<int> silentRun(SearchEngine& engine, Navigation& navigation, SearchMode mode, const QString& query)
 {
-    navigation.setQuery(query);
-    navigation.setMode(mode);
-    SearchRequest request = navigation.request();
-    request.silent = true;
+    SearchRequest request = silentRequest(mode, query);
+    request.parameter = navigation.parameter();
     const SearchOutcome out = engine.search(request);
-    navigation.show(out);
+    navigation.install(request, out);
     return out.found;
 }
 
@@ -80,12 +93,29 @@ std::optional<CzechDate> otherDay(const QString& answer, int year)
     return parseCzechDate(QString(query + QString::number(year)));
 }
 
+DayAnniversaries findDayAnniversaries(SearchEngine& engine, const QString& query)
+{
+    DayAnniversaries out;
+    out.births = silentRun(engine, SearchMode::BirthDate, query);
+    out.deaths = silentRun(engine, SearchMode::DeathDate, query);
+    return out;
+}
+
 DayAnniversaries findDayAnniversaries(SearchEngine& engine, Navigation& navigation, const QString& query)
 {
     DayAnniversaries out;
     out.births = silentRun(engine, navigation, SearchMode::BirthDate, query);
     out.deaths = silentRun(engine, navigation, SearchMode::DeathDate, query);
     return out;
+}
+
+TipOfTheDay tipOfTheDay(SearchEngine& engine, const QString& query)
+{
+    TipOfTheDay tip;
+    tip.position = tipAmong(engine.table(), silentRun(engine, SearchMode::BirthDate, query));
+    if (!tip.position)
+        tip.message = CalendarTexts::NoBirthday;
+    return tip;
 }
 
 int pickTipOfTheDay(SearchEngine& engine, Navigation& navigation, Dialogs& dialogs, const QString& query)

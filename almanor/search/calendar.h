@@ -1,10 +1,10 @@
 #pragma once
-// The calendar of the main program: the anniversaries of a day and month,
-// the tip of the day and the persons born and dead on the same day. The
-// anniversaries and the tip run the search engine silently; a silent run
-// never shortens its query, so a day without births lists nobody rather
-// than the persons of another day. Dates are written the Czech way
-// whatever the system's locale is.
+// The calendar: the anniversaries of a day and month, the tip of the day
+// and the persons born and dead on the same day. The anniversaries and the
+// tip run the search engine silently; a silent run never shortens its
+// query, so a day without births lists nobody rather than the persons of
+// another day. Dates are written the Czech way whatever the system's
+// locale is.
 #include <QList>
 #include <QString>
 #include <optional>
@@ -41,18 +41,28 @@ std::optional<CzechDate> otherDay(const QString& answer, int year);
 
 // The persons born and the persons who died on the day and month of a
 // query ("14.12."), in table order: two silent runs of the engine (modes 2
-// and 3). The navigation keeps what the runs left, as after any search.
+// and 3). almanor-db and almanor-web ask this way; the main program's
+// navigation records the runs (the overload with it), keeping what they
+// left as after any search.
 struct DayAnniversaries {
     QList<int> births;
     QList<int> deaths;
 };
+DayAnniversaries findDayAnniversaries(SearchEngine& engine, const QString& query);
 DayAnniversaries findDayAnniversaries(SearchEngine& engine, Navigation& navigation, const QString& query);
 
 // The tip of the day for a day-and-month query: of the persons born on that
 // day and month the one with the longest stored text, the first in table
-// order of equal lengths. 0 when nobody was born then; the user was told.
-int pickTipOfTheDay(SearchEngine& engine, Navigation& navigation, Dialogs& dialogs,
-                    const QString& query); // TipDnesniDen
+// order of equal lengths; 0 and the message "Dnes nikdo s osobností
+// neslaví narozeniny" when nobody was born then.
+struct TipOfTheDay {
+    int position = 0;
+    QString message;
+};
+TipOfTheDay tipOfTheDay(SearchEngine& engine, const QString& query);
+// The same in the main program (TipDnesniDen): the navigation records the
+// silent run, the user is told when nobody was born; the position or 0.
+int pickTipOfTheDay(SearchEngine& engine, Navigation& navigation, Dialogs& dialogs, const QString& query);
 // The same choice among the persons born on the day, found already (in
 // table order); 0 for none, and nothing is said.
 int tipAmong(const PersonTable& table, const QList<int>& born);

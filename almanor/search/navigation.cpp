@@ -26,6 +26,13 @@ SearchRequest Navigation::request() const
     return r;
 }
 
+void Navigation::record(const SearchRequest& request)
+{
+    m_mode = request.mode;
+    m_query = request.query;
+    m_parameter = request.parameter;
+}
+
 void Navigation::setPanel(const QList<int>& positions)
 {
     m_panel = positions;
@@ -93,6 +100,12 @@ void Navigation::goToResult()
 }
 
 // ---------------------------------------------------------------- the operations
+
+SearchOutcome::End Navigation::install(const SearchRequest& request, const SearchOutcome& outcome)
+{
+    record(request);
+    return show(outcome);
+}
 
 SearchOutcome::End Navigation::show(const SearchOutcome& outcome)
 {
@@ -252,21 +265,4 @@ void Navigation::refindShown()
             return;
         }
     }
-}
-
-SearchOutcome runSearch(SearchEngine& engine, Navigation& navigation)
-{
-    const SearchOutcome outcome = engine.search(navigation.request());
-    navigation.show(outcome);
-    return outcome;
-}
-
-SearchOutcome::End searchName(SearchEngine& engine, Navigation& navigation, const QString& name, NameRule rule)
-{
-    navigation.setMode(SearchMode::NameBeginning);
-    navigation.setPosition(1);
-    navigation.setQuery(name);
-    SearchRequest request = navigation.request();
-    request.nameRule = rule;
-    return navigation.show(engine.search(request));
 }

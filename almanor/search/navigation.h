@@ -52,9 +52,12 @@ public:
     void setQuery(const QString& query) { m_query = query; }
     const QString& parameter() const { return m_parameter; }
     void setParameter(const QString& parameter) { m_parameter = parameter; }
-    // The search as the navigation holds it, compared by the beginning of
-    // a name (the rule of links, Back and a search made again).
+    // The search as the navigation holds it (mode, query, parameter); the
+    // rest of the request as it stands by default.
     SearchRequest request() const;
+    // A search's mode, query and parameter become the search being made
+    // (a command that ended before searching keeps what it set).
+    void record(const SearchRequest& request);
     // Persons were found by a shortened name and that is not reported yet.
     bool similarName() const { return m_similar; }
 
@@ -70,6 +73,10 @@ public:
     void setPanel(const QList<int>& positions);
 
     // --- the operations
+    // A search made: its request recorded as the search being made (the
+    // query as the search left it) and its outcome installed (show). Gives
+    // the outcome's end.
+    SearchOutcome::End install(const SearchRequest& request, const SearchOutcome& outcome);
     // A search's outcome: its query as the search left it; the result set
     // installed and its first person shown (a shortened name reported once
     // it is shown), or the search's message, or, for a silent run, the
@@ -153,11 +160,3 @@ private:
     QString m_shownName;
     QString m_shownBirth;
 };
-
-// The navigation's search (its mode, query and parameter) run and its
-// outcome shown.
-SearchOutcome runSearch(SearchEngine& engine, Navigation& navigation);
-// The name search of the name box, a link, Back and the recent persons:
-// mode 1 from the first entry, the name as given, its outcome shown.
-SearchOutcome::End searchName(SearchEngine& engine, Navigation& navigation, const QString& name,
-                              NameRule rule = NameRule::Beginning);

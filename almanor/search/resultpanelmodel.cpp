@@ -10,12 +10,14 @@
 #include "search/lettergroups.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
+#include "search/usersearch.h"
 
-ResultPanelModel::ResultPanelModel(SearchEngine& engine, Navigation& navigation, QString picturesFolder,
-                                   QObject* parent)
+ResultPanelModel::ResultPanelModel(SearchEngine& engine, Navigation& navigation, const Settings& settings,
+                                   QString picturesFolder, QObject* parent)
     : QAbstractListModel(parent)
     , m_engine(engine)
     , m_navigation(navigation)
+    , m_settings(settings)
     , m_picturesFolder(std::move(picturesFolder))
 {
     connect(&navigation, &Navigation::panelChanged, this, &ResultPanelModel::panelChanged);
@@ -71,7 +73,7 @@ int ResultPanelModel::findRow(const QString& text) const
     if (wanted.isEmpty())
         return 0;
     SearchEngine& engine = m_engine;
-    if (engine.typedNameRule() == NameRule::Loose) {
+    if (typedNameRule(m_settings) == NameRule::Loose) {
         const LooseQuery query(wanted);
         engine.foldedCopy().reserveLoose(m_engine.table().count());
         for (int row = 0; row < rowCount(); ++row) {

@@ -8,12 +8,15 @@
 
 class Navigation;
 class SearchEngine;
+struct Settings;
 
 class ResultPanelModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    // picturesFolder: where the photos of the letters' lines are looked for.
-    ResultPanelModel(SearchEngine& engine, Navigation& navigation, QString picturesFolder, QObject* parent = nullptr);
+    // picturesFolder: where the photos of the letters' lines are looked for;
+    // the settings say whether the loose search is on.
+    ResultPanelModel(SearchEngine& engine, Navigation& navigation, const Settings& settings, QString picturesFolder,
+                     QObject* parent = nullptr);
 
     // How the photo mark of a line is decided.
     enum class PhotoMark {
@@ -40,6 +43,7 @@ private:
 
     SearchEngine& m_engine;
     Navigation& m_navigation;
+    const Settings& m_settings;
     QString m_picturesFolder;
     PhotoMark m_rule = PhotoMark::FileExists;
     std::vector<bool> m_marks;

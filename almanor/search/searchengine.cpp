@@ -6,11 +6,9 @@
 #include "common/dialogs.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/databasesession.h"
 #include "database/progress.h"
 #include "search/foldedmatcher.h"
 #include "search/lettergroups.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -77,12 +75,9 @@ bool shortensQuery(SearchMode mode)
 
 } // namespace
 
-SearchEngine::SearchEngine(const PersonTable& table, const Settings& settings, const DatabaseSession& session,
-                           Progress& progress, QObject* parent)
+SearchEngine::SearchEngine(const PersonTable& table, Progress& progress, QObject* parent)
     : QObject(parent)
     , m_table(table)
-    , m_settings(settings)
-    , m_session(session)
     , m_progress(progress)
 {
     setObjectName(QStringLiteral("SearchEngine"));
@@ -125,21 +120,11 @@ void SearchEngine::rebuildFoldedCopy()
     // stretch): a load does not wait for them, and names no search looked
     // at take no room.
     m_folded.rebuild(m_table);
-    if (m_settings.looseSearch)
-        prepareLooseSearch();
-}
-
-NameRule SearchEngine::typedNameRule() const
-{
-    return m_settings.looseSearch ? NameRule::Loose : NameRule::Beginning;
 }
 
 void SearchEngine::prepareLooseSearch()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (m_settings.looseSearch)
-            m_folded.foldLooseRest(m_table);
-    });
+    QTimer::singleShot(0, this, [this] { m_folded.foldLooseRest(m_table); });
 }
 
 bool SearchEngine::looseNameBegins(int pos, const LooseQuery& query)
@@ -223,7 +208,7 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
     const int parameter = numberOf(request.parameter);
     // The name box's loose search looks at every name: its words may stand
     // in any order, so no letter's stretch holds all it finds.
-    const bool loose = mode == SearchMode::NameBeginning && request.nameRule == NameRule::Loose;
+    const bool loose = mode == SearchMode::NameBeginning && request.loose;
     m_folded.reserve(m_table.count());
     if (loose)
         m_folded.reserveLoose(m_table.count());
@@ -242,7 +227,7 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
         }
         ScanRange range = wholeTable(m_table);
         int maximum = m_table.count();
-        if (mode == SearchMode::NameBeginning && !m_session.unsaved() && !loose) {
+        if (mode == SearchMode::NameBeginning && request.scope == SearchScope::LetterStretch && !loose) {
             range = letterStretch(m_table, out.query);
             maximum = range.end;
         }
@@ -268,8 +253,7 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
         }
         // A silent run (the calendar) never shortens: persons born on the
         // 14th of another month are no anniversaries of 14 December.
-        if (m_settings.retryShortenedName && !request.silent && shortensQuery(mode) && out.found.isEmpty()
-            && out.query.size() > 3) {
+        if (request.retry && !request.silent && shortensQuery(mode) && out.found.isEmpty() && out.query.size() > 3) {
             out.query.chop(1);
             out.similar = true;
             continue;
@@ -293,6 +277,10 @@ SearchOutcome SearchEngine::scan(const SearchRequest& request)
         return out;
     }
     out.end = SearchOutcome::End::Found;
+    if (out.similar) {
+        out.message = SearchMessages::SimilarName;
+        out.icon = MsgIcon::Information;
+    }
     return out;
 }
 
@@ -311,7 +299,7 @@ SearchOutcome SearchEngine::substringSearch(const SearchRequest& request)
 
     const int last = wholeTable(m_table).end;
     m_folded.reserve(m_table.count());
-    if (typedNameRule() == NameRule::Loose) {
+    if (request.loose) {
         // Every word anywhere in the field, without diacritics.
         m_folded.reserveLoose(m_table.count());
         const auto looseField = static_cast<FoldedCopy::Field>(field + FoldedCopy::LooseName);

@@ -1,17 +1,20 @@
 #pragma once
-// The search engine of the main program. A search scans the active person
-// table and gives back the positions of the persons that match, in table
-// order, with the query as the search left it and the message to show: an
-// outcome, which the navigation installs (Navigation::show). The engine
-// shows nothing and changes no state but its folded copy of the searched
-// fields.
+// The search engine of the main program. A search takes the active person
+// table and a request and gives back an outcome: the positions of the
+// persons that match, in table order, with the query as the search left it
+// and the message to show. The engine reads no settings and no session: the
+// caller puts into the request whether the shortening retry and the loose
+// search apply and which stretch a name search scans (the program from its
+// settings and session, almanor-db from its arguments, almanor-web from the
+// address), and decides what to do with the outcome (the program installs
+// it in the navigation, Navigation::install). The engine shows nothing and
+// changes no state but its folded copy of the searched fields.
 //
 // The modes that compare a name's beginning or a date (1, 2, 3) try a
-// query that found nothing again shortened under the setting Chyba, unless
+// query that found nothing again shortened when the request says so, unless
 // the search is silent; the modes 30, 31 and 32 look for the query anywhere
 // in the name, the field of activity or the text. Scan progress goes to
-// Progress (every 200th position). A name search scans the letter's stretch
-// of the table unless the table has unsaved changes.
+// Progress (every 200th position).
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,9 +28,7 @@
 #include "search/loosequery.h"
 #include "search/searchmode.h"
 
-class DatabaseSession;
 class Progress;
-struct Settings;
 
 // The query of a choice window closed without a choice.
 inline const QString CancelMarker = QStringLiteral("##$$");
@@ -39,6 +40,12 @@ inline const QString PlaceholderQuery = QStringLiteral("najdi");
 // VolneHledani lets what the user types in.
 enum class NameRule { Beginning, Loose };
 
+// What a name search by the beginning rule scans: the stretch of the sorted
+// table that the query's first letter begins (the table as saved), or the
+// whole table (after unsaved changes persons added at the end stand out of
+// name order).
+enum class SearchScope { LetterStretch, WholeTable };
+
 // Messages of the engine and of the navigation.
 namespace SearchMessages {
 inline const QString NothingEntered = QStringLiteral("Není zadána žádná položka");
@@ -47,12 +54,19 @@ inline const QString NotInList = QStringLiteral("Zadaná položka není v seznam
 inline const QString SimilarName = QStringLiteral("Našel jsem v databázi podobné jméno.");
 } // namespace SearchMessages
 
-// One search: what it compares and with what.
+// One search: what it compares, with what, and how.
 struct SearchRequest {
     SearchMode mode = SearchMode::NameBeginning;
     QString query;
-    QString parameter;                       // a number the mode compares with (age, year, length)
-    NameRule nameRule = NameRule::Beginning; // of a name search (mode 1)
+    QString parameter; // a number the mode compares with (age, year, length)
+    // A query of the modes 1, 2 and 3 that found nothing is tried again
+    // shortened, down to 3 characters (the setting Chyba).
+    bool retry = true;
+    // The loose search (the setting VolneHledani): mode 1 compares the
+    // name by the loose rule over the whole table, the modes 30, 31 and 32
+    // find every word of the query anywhere, diacritics ignored.
+    bool loose = false;
+    SearchScope scope = SearchScope::LetterStretch; // of a name search by its beginning
     // A silent run (the calendar): never shortened, nothing to show.
     bool silent = false;
 };
@@ -70,7 +84,10 @@ struct SearchOutcome {
     QList<int> found;     // table positions in table order
     QString query;        // the query as the search left it (shortened, emptied)
     bool similar = false; // the persons were found by a shortened query
-    QString message;      // what to tell the user; empty for nothing
+    // What to tell the user: the end's message, or, for persons found by a
+    // shortened query, "Našel jsem v databázi podobné jméno."; empty for
+    // nothing.
+    QString message;
     MsgIcon icon = MsgIcon::None;
     int count() const { return static_cast<int>(found.size()); }
 };
@@ -78,8 +95,7 @@ struct SearchOutcome {
 class SearchEngine : public QObject {
     Q_OBJECT
 public:
-    SearchEngine(const PersonTable& table, const Settings& settings, const DatabaseSession& session, Progress& progress,
-                 QObject* parent = nullptr);
+    SearchEngine(const PersonTable& table, Progress& progress, QObject* parent = nullptr);
     ~SearchEngine() override;
 
     // The table the engine searches.
@@ -88,20 +104,17 @@ public:
     // Runs a search: the substring searches for the modes 30, 31 and 32,
     // the general engine for the others. A query that is CancelMarker ends
     // it at once (Cancelled). Mode 1 compares the name's beginning, within
-    // the letter's stretch of the table unless the table has unsaved
-    // changes, or loosely with the loose rule (then over the whole table).
-    // The substring searches find the query exactly as typed anywhere in
-    // the field as stored, case ignored; with the setting VolneHledani on,
+    // the request's scope, or loosely with the loose search (then over the
+    // whole table). The substring searches find the query exactly as typed
+    // anywhere in the field as stored, case ignored; with the loose search,
     // every blank-parted word of it anywhere in the field, diacritics
-    // ignored (LooseQuery::occursIn).
+    // ignored (LooseQuery::occursIn). The outcome depends on the table, the
+    // request and the day the age modes count to, nothing else.
     SearchOutcome search(const SearchRequest& request);
 
-    // The rule of what the user types (the name box, its suggestions, the
-    // find box, the substring searches): Loose while the setting
-    // VolneHledani is on.
-    NameRule typedNameRule() const;
-    // The setting was turned on (or a database loaded with it on): the loose
-    // fields are folded when the event loop is idle.
+    // The loose fields are folded when the event loop is idle (the program
+    // asks for it while its loose search is on: after a load, when the
+    // setting was turned on).
     void prepareLooseSearch();
 
     // The names beginning with text (trimmed, any case) as suggestion lines:
@@ -136,8 +149,6 @@ private:
     void startProgress(int maximum);
 
     const PersonTable& m_table;
-    const Settings& m_settings;
-    const DatabaseSession& m_session;
     Progress& m_progress;
     FoldedCopy m_folded;
     std::optional<CzechDate> m_today;

@@ -56,7 +56,7 @@ void sameDay(Services& s, const CommandWindow& w)
     if (const int chosen = window.chosenPosition())
         s.navigation().showPerson(chosen);
     else
-        runSearch(s.engine(), s.navigation());
+        s.userSearch().runAgain();
 }
 
 void tipOfDay(Services& s)
@@ -69,7 +69,7 @@ void recentPerson(Services& s, int entry)
 {
     s.navigation().setQuery(QString());
     const QString name = s.recent().entry(entry);
-    searchName(s.engine(), s.navigation(), trimBlanks(name).toUpper());
+    s.userSearch().searchName(trimBlanks(name).toUpper());
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void registerSearchCommands(CommandRegistry& registry, Services& services, const
                     scanBusy->reset();
             };
             hooks.closeResultPanel = w.closeResultPanel;
-            SearchCommands(s->engine(), s->navigation(), s->session(), s->dialogs(), hooks).run(mode);
+            SearchCommands(s->userSearch(), s->dialogs(), hooks).run(mode);
         };
     };
     const auto item = [&registry](int place, const char* menu, const char* name, const char* caption, Command handler,

@@ -171,7 +171,7 @@ void TestDeletePerson::onlyResultEmptiesTheView()
     // The same after a name search that found one person: its search
     // finds nothing any more, so nothing is searched and the view empties.
     Deletion e;
-    searchName(e.f.engine, e.navigation(), QStringLiteral("DVOŘÁK"));
+    e.f.app.userSearch().searchName(QStringLiteral("DVOŘÁK"));
     QCOMPARE(e.f.navigation.resultCount(), 1);
     e.f.show(4);
     e.f.env.dialogs.clear();
@@ -239,7 +239,7 @@ void TestDeletePerson::failedSaveDeletesNothing()
              QStringLiteral("Databázi se nepodařilo uložit, a proto osoba „Čapek Karel“ vymazána nebyla. Nic nebylo "
                             "smazáno."));
     // The search engine still finds the person.
-    searchName(d.f.engine, d.navigation(), QStringLiteral("ČAPEK"));
+    d.f.app.userSearch().searchName(QStringLiteral("ČAPEK"));
     QCOMPARE(d.navigation().resultCount(), 1);
 }
 
@@ -316,11 +316,10 @@ void TestDeletePerson::lastSearchRunsAgain()
     QList<PersonRecord> persons = five();
     persons.insert(4, p("Ebert Friedrich", "", "Spisovatel")); // two names beginning with E
     Deletion d(persons);
-    SearchEngine& engine = d.f.engine;
     d.f.navigation.setMode(static_cast<SearchMode>(mode));
     d.f.navigation.setQuery(query);
     d.f.navigation.setParameter(QStringLiteral("5"));
-    QCOMPARE(runSearch(engine, d.f.navigation).end, SearchOutcome::End::Found);
+    QCOMPARE(d.f.app.userSearch().runAgain().end, SearchOutcome::End::Found);
     QVERIFY(d.f.navigation.resultCount() >= 2);
     // The first person found is shown and deleted.
     const QString first = d.f.table.at(d.f.navigation.current()).Name;

@@ -332,9 +332,8 @@ void TestFindReplace::noToTheSaveQuestionKeepsTheChangesInMemory()
 void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
 {
     EditorFixture f(persons());
-    SearchEngine& engine = f.engine;
     Navigation& navigation = f.navigation;
-    searchName(engine, navigation, QStringLiteral("Č"));
+    f.app.userSearch().searchName(QStringLiteral("Č"));
     QCOMPARE(navigation.resultCount(), 1);
     f.show(1); // Čapek Karel, shown
     // Two persons of the result list, the first shown.
@@ -351,7 +350,7 @@ void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
     QCOMPARE(f.table.letterIndex()['c' - 'a'], 0);
     QCOMPARE(navigation.countText(), QString());
     // The search engine knows the new names.
-    searchName(engine, navigation, QStringLiteral("ZAPEK"));
+    f.app.userSearch().searchName(QStringLiteral("ZAPEK"));
     QCOMPARE(navigation.resultCount(), 1);
 
     // Nobody shown: nobody to find again.

@@ -81,7 +81,7 @@ void TestEditCommands::deleteMovesThroughANameSearch()
 {
     Fixture f;
     MainWindow& w = f.open();
-    searchName(f.engine, f.navigation, QStringLiteral("HA")); // Hašek, Havel
+    f.app.userSearch().searchName(QStringLiteral("HA")); // Hašek, Havel
     QCOMPARE(f.navigation.resultCount(), 2);
     QCOMPARE(f.text4(0), QStringLiteral("Hašek Jaroslav"));
     f.env.dialogs.plan(MsgAnswer::Yes);

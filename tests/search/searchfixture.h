@@ -11,6 +11,7 @@
 #include "database/collation.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
+#include "search/usersearch.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
 
@@ -64,14 +65,15 @@ struct SearchFixture : ServicesFixture {
         return 0;
     }
 
-    // A search as the commands make it: its outcome shown by the navigation.
+    // A search as the commands make it, its request filled from the
+    // settings and the session: its outcome shown by the navigation.
     SearchOutcome run(SearchMode mode, const QString& query, const QString& parameter = {})
     {
         navigation.setMode(mode);
         navigation.setQuery(query);
         navigation.setParameter(parameter);
         navigation.setPosition(1);
-        SearchRequest request = navigation.request();
+        SearchRequest request = app.userSearch().filled(navigation.request());
         request.silent = silent;
         const SearchOutcome out = engine.search(request);
         navigation.show(out);

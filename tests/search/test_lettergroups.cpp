@@ -192,7 +192,7 @@ private Q_SLOTS:
                false);
         f.env.writeFile(QStringLiteral("Pictures/adam.jpg"), "x");
         f.env.writeFile(QStringLiteral("venku.jpg"), "x");
-        ResultPanelModel model(f.engine, f.navigation, f.folder.picturesFolder());
+        ResultPanelModel model(f.engine, f.navigation, f.settings, f.folder.picturesFolder());
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         model.fill({3, 1, 2}, ResultPanelModel::PhotoMark::FileExists);
         QCOMPARE(reset.size(), 1);

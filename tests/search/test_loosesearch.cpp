@@ -180,17 +180,17 @@ private Q_SLOTS:
         SearchFixture f;
         f.load(looseNames());
         QVERIFY(!f.settings.looseSearch);
-        QCOMPARE(f.engine.typedNameRule(), NameRule::Beginning);
-        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("SILH"), f.engine.typedNameRule())->size(), 0);
-        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("ŠILH"), f.engine.typedNameRule())),
+        QCOMPARE(typedNameRule(f.settings), NameRule::Beginning);
+        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("SILH"), typedNameRule(f.settings))->size(), 0);
+        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("ŠILH"), typedNameRule(f.settings))),
                  QStringList{"Šilhavý Jan"});
-        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("C"), f.engine.typedNameRule())),
+        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("C"), typedNameRule(f.settings))),
                  (QStringList{"Cibulka Jan", "Curie-Skłodowská Marie"}));
-        searchName(f.engine, f.navigation, QStringLiteral("ANT"), f.engine.typedNameRule());
+        f.app.userSearch().searchName(QStringLiteral("ANT"), typedNameRule(f.settings));
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
         f.env.dialogs.clear();
         f.settings.retryShortenedName = false;
-        searchName(f.engine, f.navigation, QStringLiteral("DVORAK"), f.engine.typedNameRule());
+        f.app.userSearch().searchName(QStringLiteral("DVORAK"), typedNameRule(f.settings));
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound}); // DVOR is not DVOŘ
         f.run(SearchMode::InActivity, QStringLiteral("hudebni"));
         QCOMPARE(f.navigation.resultCount(), 0);
@@ -206,7 +206,7 @@ private Q_SLOTS:
         SearchFixture f;
         f.settings.looseSearch = true;
         f.load(looseNames());
-        const NameRule rule = f.engine.typedNameRule();
+        const NameRule rule = typedNameRule(f.settings);
         QCOMPARE(rule, NameRule::Loose);
         QCOMPARE(*f.engine.nameSuggestions(QStringLiteral("SILH"), rule), QStringList{"*Šilhavý Jan"});
         // Word order free, from every letter of the table, in table order.
@@ -217,15 +217,15 @@ private Q_SLOTS:
         QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("BAC"), rule)),
                  (QStringList{"Bacík Jiří", "Bach Johann Sebastian"}));
 
-        QCOMPARE(searchName(f.engine, f.navigation, QStringLiteral("DVORAK ANT"), rule), SearchOutcome::End::Found);
+        QCOMPARE(f.app.userSearch().searchName(QStringLiteral("DVORAK ANT"), rule), SearchOutcome::End::Found);
         QCOMPARE(f.found(), QStringList{"Dvořák Antonín"});
         // A query that finds nothing is shortened as ever (Chyba), then found loosely.
         f.env.dialogs.clear();
-        searchName(f.engine, f.navigation, QStringLiteral("RIHAX"), rule);
+        f.app.userSearch().searchName(QStringLiteral("RIHAX"), rule);
         QCOMPARE(f.found(), QStringList{"Řehoř Říha"});
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::SimilarName});
         // Links, Back and the recent persons name one person: still exact.
-        searchName(f.engine, f.navigation, QStringLiteral("ANTONÍN"));
+        f.app.userSearch().searchName(QStringLiteral("ANTONÍN"));
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
         // So is the editor's list of namesakes.
         QCOMPARE(f.engine.nameSuggestions(QStringLiteral("SILH"))->size(), 0);
@@ -262,7 +262,7 @@ private Q_SLOTS:
     {
         SearchFixture f;
         f.load(looseNames());
-        ResultPanelModel model(f.engine, f.navigation, f.folder.picturesFolder());
+        ResultPanelModel model(f.engine, f.navigation, f.settings, f.folder.picturesFolder());
         QList<int> all;
         for (int i = 1; i <= f.table.count(); ++i)
             all << i;
@@ -283,7 +283,7 @@ private Q_SLOTS:
         SearchFixture f;
         f.settings.looseSearch = true;
         f.load(looseNames());
-        const NameRule rule = f.engine.typedNameRule();
+        const NameRule rule = typedNameRule(f.settings);
         QCOMPARE(f.engine.nameSuggestions(QStringLiteral("STASTNY"), rule)->size(), 0);
         setPersonField(f.table, f.positionOf(QStringLiteral("Cibulka Jan")), &PersonRecord::Name,
                        QStringLiteral("Šťastný Petr"));

@@ -33,7 +33,7 @@ struct Fixture : SearchFixture {
     QList<bool> busy;
     int panelClosed = 0;
     SearchCommands commands{
-        engine, navigation, session, env.dialogs, {[this](bool on) { busy << on; }, [this] { ++panelClosed; }}};
+        app.userSearch(), env.dialogs, {[this](bool on) { busy << on; }, [this] { ++panelClosed; }}};
 
     Fixture()
     {

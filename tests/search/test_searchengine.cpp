@@ -1,6 +1,7 @@
 // The search engine: every mode, the name stretches with C and CH, the
 // shortening retry, silent runs, the cancel marker, the substring searches,
-// progress, installing the result set and the folded copy kept current.
+// an outcome made from the request alone, progress, installing the result
+// set and the folded copy kept current.
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -180,6 +181,69 @@ private Q_SLOTS:
         f.session.setUnsaved(changed);
         f.run(M::NameBeginning, QStringLiteral("AD"));
         QCOMPARE(joined(f.found()), names);
+    }
+
+    // The outcome is the table's and the request's alone: the request's
+    // retry, loose search and scope decide, whatever the settings and the
+    // session say, and the engine shows nothing.
+    void outcomeOfTheRequestAlone_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("retry");
+        QTest::addColumn<bool>("loose");
+        QTest::addColumn<bool>("wholeTable");
+        QTest::addColumn<QString>("persons");
+        QTest::addColumn<QString>("finalQuery");
+        QTest::newRow("retry") << 1 << "NOVAK" << true << false << false << "Nováček Jan|Novotný Petr"
+                               << "NOV";
+        QTest::newRow("no retry") << 1 << "NOVAK" << false << false << false << ""
+                                  << "NOVAK";
+        QTest::newRow("loose name") << 1 << "JAN NOV" << false << true << false << "Nováček Jan"
+                                    << "JAN NOV";
+        QTest::newRow("name beginning") << 1 << "JAN NOV" << false << false << false << ""
+                                        << "JAN NOV";
+        QTest::newRow("loose substring") << 30 << "capek" << true << true << false << "Čapek Josef|Čapek Karel"
+                                         << "capek";
+        QTest::newRow("exact substring") << 30 << "capek" << true << false << false << ""
+                                         << "capek";
+        QTest::newRow("whole table") << 1 << "AD" << true << false << true << "Adámek Jiří|Adam Out"
+                                     << "AD";
+        QTest::newRow("letter stretch") << 1 << "AD" << true << false << false << "Adámek Jiří"
+                                        << "AD";
+    }
+    void outcomeOfTheRequestAlone()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, query);
+        QFETCH(bool, retry);
+        QFETCH(bool, loose);
+        QFETCH(bool, wholeTable);
+        QFETCH(QString, persons);
+        QFETCH(QString, finalQuery);
+        for (const bool agree : {true, false}) {
+            SearchFixture f;
+            f.load(namesForSearch());
+            f.append(found(QStringLiteral("Adam Out"))); // out of name order at the end
+            f.settings.retryShortenedName = agree == retry;
+            f.settings.looseSearch = agree == loose;
+            f.session.setUnsaved(agree == wholeTable);
+            SearchRequest request;
+            request.mode = static_cast<SearchMode>(mode);
+            request.query = query;
+            request.retry = retry;
+            request.loose = loose;
+            request.scope = wholeTable ? SearchScope::WholeTable : SearchScope::LetterStretch;
+            const SearchOutcome out = f.engine.search(request);
+            QStringList names;
+            for (int pos : out.found)
+                names << trimBlanks(f.table.at(pos).Name);
+            QCOMPARE(joined(names), persons);
+            QCOMPARE(out.query, finalQuery);
+            QCOMPARE(out.end, persons.isEmpty() ? End::NotFound : End::Found);
+            QVERIFY(f.env.dialogs.requests.isEmpty());
+            QCOMPARE(f.shown.size(), 0);
+        }
     }
 
     // Every other mode of the general engine.
@@ -528,7 +592,7 @@ private Q_SLOTS:
         f.load(namesForSearch());
         f.navigation.setMode(M::NameBeginning);
         f.navigation.setQuery(QStringLiteral("IBSEN"));
-        runSearch(f.engine, f.navigation);
+        f.app.userSearch().runAgain();
         QCOMPARE(f.lastShown(), f.positionOf(QStringLiteral("Ibsen Henrik")));
     }
 

@@ -1,5 +1,6 @@
 // almanor-web over real HTTP on loopback: every route, escaping, photo
-// safety, the JSON interface against almanor-db, data saved while it serves,
+// safety, the JSON interface against almanor-db, requests that share
+// nothing, data saved while it serves,
 // damaged and missing files, garbage on the socket and the connection bound.
 #include <QImage>
 #include <QRandomGenerator>
@@ -398,6 +399,62 @@ private Q_SLOTS:
             QCOMPARE(expected.code, 2);
             QCOMPARE(r.status, 400);
             QCOMPARE(r.text(), QStringLiteral("{\"error\": \"") + expected.err.trimmed() + QStringLiteral("\"}\n"));
+        }
+    }
+
+    // One server answers a sequence of requests each as if it came alone:
+    // a call as almanor-db answers it by itself, a page as a fresh server
+    // serves it. A search that stops with a message after one that found
+    // persons, or after the calendar's searches, lists nobody.
+    void requestsShareNothing()
+    {
+        WebFixture f;
+        fillFolder(f);
+        QVERIFY(f.start());
+        const QString csr = f.path(QStringLiteral("csr230.dat"));
+        const auto search = [&csr](const QStringList& options) { return QStringList{"search", csr} + options; };
+        const QList<QPair<QString, QStringList>> calls{
+            {"/api/csr/search?mode=1&query=NOV", search({"--mode", "1", "--query", "NOV"})},
+            {"/api/csr/search?mode=1&query=", search({"--mode", "1", "--query", ""})},
+            {"/api/csr/search?mode=13", search({"--mode", "13"})},
+            {"/api/csr/search?mode=1&query=DVORAKX", search({"--mode", "1", "--query", "DVORAKX"})},
+            {"/api/csr/search?mode=30&query=xyz", search({"--mode", "30", "--query", "xyz"})},
+            {"/api/csr/search?mode=2&query=9.1.", search({"--mode", "2", "--query", "9.1."})},
+            {"/api/csr/search?mode=1&query=%23%23%24%24", search({"--mode", "1", "--query", "##$$"})},
+            {"/api/csr/day?date=25.12.", {"day", csr, "--date", "25.12."}},
+            {"/api/csr/search?mode=3", search({"--mode", "3"})},
+            {"/api/csr/tip?date=4.2.", {"tip", csr, "--date", "4.2."}},
+            {"/api/csr/search?mode=2", search({"--mode", "2"})},
+            {"/api/csr/search?mode=31&query=mal&loose=1", search({"--mode", "31", "--query", "mal", "--loose"})},
+            {"/api/csr/search?mode=31&query=malir", search({"--mode", "31", "--query", "malir"})},
+            {"/api/csr/tip?date=2.2.", {"tip", csr, "--date", "2.2."}},
+            {"/api/csr/search?mode=0", search({"--mode", "0"})},
+        };
+        for (const auto& [target, command] : calls) {
+            const DbToolRun alone = runDbToolCaptured(command);
+            QCOMPARE(alone.code, 0);
+            const HttpReply r = f.get(target);
+            QCOMPARE(r.status, 200);
+            QCOMPARE(r.text(), alone.out);
+        }
+
+        const QStringList pages{
+            "/csr/hledat?dotaz=nov",       "/csr/hledat?dotaz=+",
+            "/csr/hledat?rezim=13",        "/vyroci?datum=25.12.",
+            "/csr/hledat?rezim=3&dotaz=+", "/csr/hledat?dotaz=dvorak",
+            "/csr/hledat?rezim=0",         "/csr/hledat?rezim=30&dotaz=ab",
+            "/csr/hledat?rezim=17",        "/csr/hledat?rezim=1&dotaz=",
+            "/vyroci?datum=2.2.",          "/csr/hledat?rezim=2&dotaz=",
+        };
+        for (const QString& target : pages) {
+            WebFixture fresh;
+            fillFolder(fresh);
+            QVERIFY(fresh.start());
+            const HttpReply alone = fresh.get(target);
+            const HttpReply r = f.get(target);
+            QCOMPARE(r.status, alone.status);
+            QCOMPARE(r.header("Location"), alone.header("Location"));
+            QCOMPARE(r.text(), alone.text());
         }
     }
 
