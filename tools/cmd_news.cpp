@@ -1,22 +1,18 @@
-// almanor-db convert-old and news: the conversion of an older version's file
-// and a dry run of the news import, on the program's own code.
+// almanor-db news: a dry run of the news import over a program folder, on
+// the program's own code, as JSON; nothing is written.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "common/filewritelock.h"
-#include "common/personfile.h"
-#include "common/personfilereader.h"
 #include "common/recordingdialogs.h"
-#include "common/safefile.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "core/services.h"
 #include "database/newsfile.h"
 #include "database/newsmerge.h"
-#include "database/oldversion.h"
-#include "tools/dbcommands.h"
+#include "tools/dbjson.h"
+#include "tools/subcommand.h"
 
 namespace {
 
@@ -38,79 +34,10 @@ QString actionName(NewsAction a)
 
 } // namespace
 
-int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err)
+int runNews(const Arguments& args, QTextStream& out, QTextStream& err)
 {
-    QString oldPath, target;
-    bool force = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if ((args[i] == u"-o" || args[i] == u"--output") && i + 1 < args.size())
-            target = args[++i];
-        else if (args[i] == u"--force")
-            force = true;
-        else if (oldPath.isEmpty() && !args[i].startsWith(u'-'))
-            oldPath = args[i];
-        else {
-            err << "Neznámý argument: " << args[i] << "\n";
-            return 2;
-        }
-    }
-    if (oldPath.isEmpty() || target.isEmpty()) {
-        err << "Použití: almanor-db convert-old STARÝ -o SOUBOR [--force]\n";
-        return 2;
-    }
-    // The target's lock from the look at it to the write.
-    FileWriteLock lock(target);
-    if (!lock.acquire()) {
-        err << fileBusyMessage(target, lock.holder()) << "\n";
-        return 1;
-    }
-    const OldConversion c = convertOldFile(oldPath);
-    if (QFileInfo::exists(target) && !force) {
-        // An older file without persons would empty the database: the
-        // refusal says so.
-        const int held = c.problem.isEmpty() && c.persons.isEmpty() ? personCountOf(target) : 0;
-        if (held > 0)
-            err << "Starší soubor " << oldPath << " neobsahuje žádnou osobu, kdežto databáze " << target << " obsahuje "
-                << czechCount(held, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
-                << "; prázdnou ji nahradí jen volba --force.\n";
-        else
-            err << "Soubor " << target << " už existuje; přepíše se jen s volbou --force.\n";
-        return 1;
-    }
-    if (!c.problem.isEmpty()) {
-        err << "Soubor " << oldPath << " nejde převést: " << c.problem << ".\n";
-        return 1;
-    }
-    const SafeWriteResult w = writeFileSafely(lock, writePersonFile(c.persons));
-    if (!w) {
-        err << safeWriteMessage(target, w) << "\n";
-        return 1;
-    }
-    out << "{\"read\": " << c.read << ", \"written\": " << c.persons.size()
-        << ", \"textsWithEmptyLines\": " << c.textsWithEmptyLines
-        << ", \"textsWithZeroBytes\": " << c.textsWithZeroBytes << "}\n";
-    return 0;
-}
-
-int runNews(const QStringList& args, QTextStream& out, QTextStream& err)
-{
-    QString folder;
-    bool dryRun = false;
-    for (const QString& arg : args) {
-        if (arg == u"--dry-run")
-            dryRun = true;
-        else if (folder.isEmpty() && !arg.startsWith(u'-'))
-            folder = arg;
-        else {
-            err << "Neznámý argument: " << arg << "\n";
-            return 2;
-        }
-    }
-    if (folder.isEmpty() || !dryRun) {
-        err << "Použití: almanor-db news SLOŽKA --dry-run\n"
-               "(příkaz jen ukáže, co by nahrání novinek udělalo; nic nemění)\n";
-        return 2;
-    }
+    // Only a dry run: the arguments' rules ask for --dry-run.
+    const QString& folder = args.file();
     const QString newsPath = QDir(folder).filePath(QStringLiteral("novinky230.dat"));
     QFile file(newsPath);
     if (!QFileInfo(newsPath).isFile() || !file.open(QIODevice::ReadOnly)) {

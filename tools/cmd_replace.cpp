@@ -8,13 +8,9 @@
 #include "common/settingsstore.h"
 #include "core/services.h"
 #include "editing/findreplace.h"
-#include "tools/dbcommands.h"
+#include "tools/subcommand.h"
 
 namespace {
-
-const char* const kReplaceUsage =
-    "Použití: almanor-db replace SOUBOR --field name|activity|birth|death|text --find S (--with R | --delete) "
-    "[--dry-run]\n";
 
 std::optional<ReplaceField> fieldNamed(const QString& name)
 {
@@ -34,35 +30,14 @@ void tellMessages(const RecordingDialogs& dialogs, QTextStream& err)
 
 } // namespace
 
-int runReplace(const QStringList& args, QTextStream& out, QTextStream& err)
+int runReplace(const Arguments& args, QTextStream& out, QTextStream& err)
 {
-    QString file, fieldName;
-    std::optional<QString> find, with;
-    bool remove = false, dryRun = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == u"--field" && i + 1 < args.size())
-            fieldName = args[++i];
-        else if (a == u"--find" && i + 1 < args.size())
-            find = args[++i];
-        else if (a == u"--with" && i + 1 < args.size())
-            with = args[++i];
-        else if (a == u"--delete")
-            remove = true;
-        else if (a == u"--dry-run")
-            dryRun = true;
-        else if (file.isEmpty() && !a.startsWith(u"--"))
-            file = a;
-        else {
-            err << "Neznámý argument: " << a << "\n" << kReplaceUsage;
-            return 2;
-        }
-    }
-    const std::optional<ReplaceField> field = fieldNamed(fieldName);
-    if (file.isEmpty() || !field || !find || (with.has_value() == remove)) {
-        err << kReplaceUsage;
-        return 2;
-    }
+    const QString& file = args.file();
+    const std::optional<ReplaceField> field = fieldNamed(args.value(QStringLiteral("--field")));
+    const bool remove = args.has(QStringLiteral("--delete"));
+    const bool dryRun = args.has(QStringLiteral("--dry-run"));
+    if (!field || !args.has(QStringLiteral("--find")) || args.has(QStringLiteral("--with")) == remove)
+        return kWrongUsage;
     if (!QFileInfo(file).isFile()) {
         err << "Soubor " << file << " neexistuje.\n";
         return 1;
@@ -91,8 +66,8 @@ int runReplace(const QStringList& args, QTextStream& out, QTextStream& err)
 
     ReplaceRequest request;
     request.field = *field;
-    request.find = *find;
-    request.with = with.value_or(QString());
+    request.find = args.value(QStringLiteral("--find"));
+    request.with = args.value(QStringLiteral("--with"));
     request.remove = remove;
     const ReplacePlan plan = FindReplace::plan(services.table(), request);
     if (plan.outcome != ReplacePlan::Outcome::Ready) {

@@ -3,111 +3,28 @@
 // The request is made from the arguments alone: the shortening retry unless
 // --no-retry, the whole table for a name search with --changed, the loose
 // search with --loose.
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <optional>
-
-#include "common/recordingdialogs.h"
-#include "common/settingsstore.h"
 #include "core/services.h"
 #include "search/searchengine.h"
-#include "tools/dbcommands.h"
 #include "tools/dbjson.h"
+#include "tools/loadeddatabase.h"
+#include "tools/subcommand.h"
 
-namespace {
-
-struct SearchArgs {
-    QString file;
-    std::optional<SearchMode> mode;
-    QString query;
-    QString parameter;
-    bool retry = true;
-    bool changed = false;
-    bool loose = false;
-};
-
-bool parseArgs(const QStringList& args, SearchArgs& a, QTextStream& err)
+int runSearch(const Arguments& args, QTextStream& out, QTextStream& err)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        auto value = [&](QString& into) {
-            if (i + 1 >= args.size()) {
-                err << "Volbě " << arg << " chybí hodnota.\n";
-                return false;
-            }
-            into = args[++i];
-            return true;
-        };
-        if (arg == u"--mode") {
-            QString m, problem;
-            if (!value(m))
-                return false;
-            const std::optional<SearchMode> mode = readSearchMode(m, problem);
-            if (!mode) {
-                err << problem << "\n";
-                return false;
-            }
-            a.mode = mode;
-        } else if (arg == u"--query") {
-            if (!value(a.query))
-                return false;
-        } else if (arg == u"--param") {
-            if (!value(a.parameter))
-                return false;
-        } else if (arg == u"--no-retry") {
-            a.retry = false;
-        } else if (arg == u"--changed") {
-            a.changed = true;
-        } else if (arg == u"--loose") {
-            a.loose = true;
-        } else if (arg.startsWith(u"--")) {
-            err << "Neznámá volba: " << arg << "\n";
-            return false;
-        } else if (a.file.isEmpty()) {
-            a.file = arg;
-        } else {
-            err << "Nadbytečný argument: " << arg << "\n";
-            return false;
-        }
-    }
-    if (a.file.isEmpty() || !a.mode) {
-        err << "Použití: almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] [--changed] "
-               "[--loose]\n";
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
-{
-    SearchArgs a;
-    if (!parseArgs(args, a, err))
-        return 2;
-    if (!QFileInfo(a.file).isFile()) {
-        err << "Soubor " << a.file << " neexistuje.\n";
-        return 1;
-    }
-
-    // Default settings from a store of our own: the user's settings stay untouched.
-    QTemporaryDir scratch;
-    SettingsStore store(QStringLiteral("ALMANOR 230"), scratch.filePath(QStringLiteral("settings.ini")));
-    RecordingDialogs dialogs;
-    Services services(QFileInfo(a.file).absolutePath(), dialogs, store);
-    if (!services.session().load(QFileInfo(a.file).absoluteFilePath())) {
-        for (const QString& m : dialogs.messages())
-            err << m << "\n";
-        return 1;
-    }
+    QString problem;
+    const std::optional<SearchMode> mode = readSearchMode(args.value(QStringLiteral("--mode")), problem);
+    if (!mode)
+        return kWrongUsage;
+    LoadedDatabase loaded;
+    if (const int code = loaded.load(args.file(), err))
+        return code;
     SearchRequest request;
-    request.mode = *a.mode;
-    request.query = a.query;
-    request.parameter = a.parameter;
-    request.retry = a.retry;
-    request.scope = a.changed ? SearchScope::WholeTable : SearchScope::LetterStretch;
-    request.loose = a.loose;
-    out << searchJson(services.engine(), request);
+    request.mode = *mode;
+    request.query = args.value(QStringLiteral("--query"));
+    request.parameter = args.value(QStringLiteral("--param"));
+    request.retry = !args.has(QStringLiteral("--no-retry"));
+    request.scope = args.has(QStringLiteral("--changed")) ? SearchScope::WholeTable : SearchScope::LetterStretch;
+    request.loose = args.has(QStringLiteral("--loose"));
+    out << searchJson(loaded.services().engine(), request);
     return 0;
 }

@@ -1,33 +1,17 @@
 #pragma once
-// The commands of almanor-db. Each takes its arguments (without the command
-// word), writes its result to out and its complaints to err, and returns the
-// process exit code.
+// almanor-db: the table of its subcommands and the run of a command line.
+// A new subcommand is a handler in a file of its own (tools/cmd_NAME.cpp),
+// declared in tools/subcommand.h, and one row of the table in
+// tools/dbcommands.cpp; the usage, its --help and its dispatch follow.
+#include <QList>
 #include <QStringList>
 #include <QTextStream>
 
-int runInfo(const QStringList& args, QTextStream& out, QTextStream& err);
-int runExport(const QStringList& args, QTextStream& out, QTextStream& err);
-int runImport(const QStringList& args, QTextStream& out, QTextStream& err);
-// Searches through the program's search engine (when it is built in).
-int runSearch(const QStringList& args, QTextStream& out, QTextStream& err);
-// The calendar: anniversaries of a day, jubilees of a year, the tip of a
-// day, persons born and dead on the same day.
-int runDay(const QStringList& args, QTextStream& out, QTextStream& err);
-int runJubilees(const QStringList& args, QTextStream& out, QTextStream& err);
-int runTip(const QStringList& args, QTextStream& out, QTextStream& err);
-int runSameDay(const QStringList& args, QTextStream& out, QTextStream& err);
+#include "tools/subcommand.h"
 
-// Converts an older version's file into a database file (in name order).
-int runConvertOld(const QStringList& args, QTextStream& out, QTextStream& err);
-// What the news import would do with a program folder, as JSON; changes nothing.
-int runNews(const QStringList& args, QTextStream& out, QTextStream& err);
+// Every subcommand, in the order the usage lists them.
+const QList<Subcommand>& subcommands();
 
-// Replaces or deletes a text in one field of every person of a database
-// file, as the window "Nahradit v databázi" does, and saves it.
-int runReplace(const QStringList& args, QTextStream& out, QTextStream& err);
-
-// Runs a whole command line (args[0] is the command word).
+// Runs a whole command line (args[0] is the command word): writes the result
+// to out and complaints to err, and returns the process exit code.
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err);
-
-// A JSON string literal with the value escaped.
-QString jsonString(const QString& value);

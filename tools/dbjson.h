@@ -17,6 +17,9 @@ class PersonTable;
 class SearchEngine;
 struct SearchRequest;
 
+// A JSON string literal with the value escaped.
+QString jsonString(const QString& value);
+
 // A search mode the engines scan; nothing, with the reason in problem, for
 // another text.
 std::optional<SearchMode> readSearchMode(const QString& text, QString& problem);

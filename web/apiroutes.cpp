@@ -4,7 +4,6 @@
 #include "common/textutil.h"
 #include "search/searchengine.h"
 #include "search/searchinput.h"
-#include "tools/dbcommands.h"
 #include "tools/dbjson.h"
 #include "web/servedfolder.h"
 

@@ -61,8 +61,9 @@ void TestSampleData::builtFromSource()
     const QString rebuilt = tmp.filePath(QStringLiteral("rebuilt.dat"));
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
-    const int rc =
-        runImport({sampleDir() + u'/' + key + QStringLiteral(".csv"), QStringLiteral("-o"), rebuilt}, out, err);
+    const int rc = runDbTool(
+        {QStringLiteral("import"), sampleDir() + u'/' + key + QStringLiteral(".csv"), QStringLiteral("-o"), rebuilt},
+        out, err);
     QVERIFY2(rc == 0, qPrintable(errText));
     QFile a(sampleDir() + u'/' + key + QStringLiteral("230.dat")), b(rebuilt);
     QVERIFY(a.open(QIODevice::ReadOnly));

@@ -258,6 +258,76 @@ private Q_SLOTS:
         QVERIFY(run({"help"}).out.contains(QStringLiteral("almanor-db PŘÍKAZ --help")));
     }
 
+    // Every row of the subcommand table answers --help with its usage line,
+    // stands in the usage of all commands and tells wrong usage without
+    // arguments.
+    void everySubcommandOfTheTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("synopsis");
+        for (const Subcommand& c : subcommands())
+            QTest::newRow(c.name) << QString::fromUtf8(c.name) << QString::fromUtf8(c.synopsis);
+    }
+    void everySubcommandOfTheTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, synopsis);
+        const Run help = run({name, "--help"});
+        QCOMPARE(help.code, 0);
+        QVERIFY2(help.out.startsWith(QStringLiteral("Použití: ") + synopsis + QStringLiteral("\n\n")),
+                 qPrintable(help.out));
+        QVERIFY(run({"help"}).out.contains(QStringLiteral("  ") + synopsis + u'\n'));
+        const Run bare = run({name});
+        QCOMPARE(bare.code, 2);
+        QVERIFY(bare.out.isEmpty());
+        QVERIFY2(bare.err.contains(QStringLiteral("Použití:")), qPrintable(bare.err));
+    }
+
+    // Wrong arguments are told the way each command tells them, to the byte.
+    void argumentComplaints_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("told");
+        const QString all = QStringLiteral("<all>");
+        QTest::newRow("option without value")
+            << QStringList{"day", "f.dat", "--date"} << QStringLiteral("Volbě --date chybí hodnota.\n");
+        QTest::newRow("unknown option") << QStringList{"search", "f.dat", "--mode", "1", "--bogus"}
+                                        << QStringLiteral("Neznámá volba: --bogus\n");
+        QTest::newRow("second file") << QStringList{"tip", "a.dat", "b.dat"}
+                                     << QStringLiteral("Nadbytečný argument: b.dat\n");
+        QTest::newRow("value refused as read") << QStringList{"search", "--mode", "4", "--bogus"}
+                                               << QStringLiteral("Režim 4 (písmena abecedy) se neprohledává.\n");
+        QTest::newRow("required option missing")
+            << QStringList{"search", "f.dat"}
+            << QStringLiteral("Použití: almanor-db search SOUBOR --mode M [--query Q] [--param N] [--no-retry] "
+                              "[--changed] [--loose]\n");
+        QTest::newRow("unknown argument, all usage")
+            << QStringList{"export", "f.dat", "--format"} << QStringLiteral("Neznámý argument: --format\n") + all;
+        QTest::newRow("unknown argument alone")
+            << QStringList{"convert-old", "a.dat", "b.dat"} << QStringLiteral("Neznámý argument: b.dat\n");
+        QTest::newRow("usage with its note")
+            << QStringList{"news", "folder"}
+            << QStringLiteral("Použití: almanor-db news SLOŽKA --dry-run\n"
+                              "(příkaz jen ukáže, co by nahrání novinek udělalo; nic nemění)\n");
+        QTest::newRow("usage line") << QStringList{"replace", "f.dat",  "--field", "text",    "--find",
+                                                   "a",       "--with", "b",       "--delete"}
+                                    << QStringLiteral("Použití: almanor-db replace SOUBOR --field "
+                                                      "name|activity|birth|death|text --find S (--with R | --delete) "
+                                                      "[--dry-run]\n");
+        QTest::newRow("file alone") << QStringList{"info", "a.dat", "b.dat"} << all;
+        QTest::newRow("empty value of a required option") << QStringList{"import", "x.csv", "-o", ""} << all;
+    }
+    void argumentComplaints()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, told);
+        told.replace(QStringLiteral("<all>"), run({"help"}).out);
+        const Run r = run(args);
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.err, told);
+        QVERIFY(r.out.isEmpty());
+    }
+
     void missingFile()
     {
         const Run r = run({"export", "/nonexistent/csr230.dat"});

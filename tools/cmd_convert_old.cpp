@@ -1,0 +1,50 @@
+// almanor-db convert-old: an older version's file (records of 400 bytes)
+// converted into a database file in name order, on the program's own code.
+#include <QFileInfo>
+
+#include "common/filewritelock.h"
+#include "common/personfile.h"
+#include "common/personfilereader.h"
+#include "common/safefile.h"
+#include "common/textutil.h"
+#include "database/oldversion.h"
+#include "tools/subcommand.h"
+
+int runConvertOld(const Arguments& args, QTextStream& out, QTextStream& err)
+{
+    const QString& oldPath = args.file();
+    const QString target = args.value(QStringLiteral("-o"));
+    const bool force = args.has(QStringLiteral("--force"));
+    // The target's lock from the look at it to the write.
+    FileWriteLock lock(target);
+    if (!lock.acquire()) {
+        err << fileBusyMessage(target, lock.holder()) << "\n";
+        return 1;
+    }
+    const OldConversion c = convertOldFile(oldPath);
+    if (QFileInfo::exists(target) && !force) {
+        // An older file without persons would empty the database: the
+        // refusal says so.
+        const int held = c.problem.isEmpty() && c.persons.isEmpty() ? personCountOf(target) : 0;
+        if (held > 0)
+            err << "Starší soubor " << oldPath << " neobsahuje žádnou osobu, kdežto databáze " << target << " obsahuje "
+                << czechCount(held, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
+                << "; prázdnou ji nahradí jen volba --force.\n";
+        else
+            err << "Soubor " << target << " už existuje; přepíše se jen s volbou --force.\n";
+        return 1;
+    }
+    if (!c.problem.isEmpty()) {
+        err << "Soubor " << oldPath << " nejde převést: " << c.problem << ".\n";
+        return 1;
+    }
+    const SafeWriteResult w = writeFileSafely(lock, writePersonFile(c.persons));
+    if (!w) {
+        err << safeWriteMessage(target, w) << "\n";
+        return 1;
+    }
+    out << "{\"read\": " << c.read << ", \"written\": " << c.persons.size()
+        << ", \"textsWithEmptyLines\": " << c.textsWithEmptyLines
+        << ", \"textsWithZeroBytes\": " << c.textsWithZeroBytes << "}\n";
+    return 0;
+}

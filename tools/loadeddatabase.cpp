@@ -1,0 +1,29 @@
+#include "tools/loadeddatabase.h"
+
+#include <QFileInfo>
+
+#include "core/services.h"
+#include "settings/settings.h"
+
+LoadedDatabase::LoadedDatabase()
+    : m_store(kAlmanorApplication, m_scratch.filePath(QStringLiteral("settings.ini")))
+{
+}
+
+LoadedDatabase::~LoadedDatabase() = default;
+
+int LoadedDatabase::load(const QString& file, QTextStream& err)
+{
+    if (!QFileInfo(file).isFile()) {
+        err << "Soubor " << file << " neexistuje.\n";
+        return 1;
+    }
+    m_services = std::make_unique<Services>(QFileInfo(file).absolutePath(), m_dialogs, m_store);
+    if (!m_services->session().load(QFileInfo(file).absoluteFilePath())) {
+        for (const QString& m : m_dialogs.messages())
+            err << m << "\n";
+        return 1;
+    }
+    m_dialogs.requests.clear();
+    return 0;
+}
