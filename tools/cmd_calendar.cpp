@@ -6,13 +6,13 @@
 #include <functional>
 #include <memory>
 
+#include "answers/jsonanswers.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "core/services.h"
 #include "search/calendar.h"
 #include "search/searchengine.h"
 #include "tools/dbcommands.h"
-#include "tools/dbjson.h"
 
 namespace {
 

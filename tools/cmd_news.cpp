@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "answers/jsonanswers.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"

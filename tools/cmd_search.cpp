@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "answers/jsonanswers.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "core/services.h"
 #include "search/searchengine.h"
 #include "tools/dbcommands.h"
-#include "tools/dbjson.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "answers/jsonanswers.h"
 #include "common/emptylines.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
@@ -152,31 +153,6 @@ QStringList fieldsOf(const PersonRecord& p)
 }
 
 } // namespace
-
-QString jsonString(const QString& value)
-{
-    QString out;
-    out.reserve(value.size() + 2);
-    out += u'"';
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '\b': out += QStringLiteral("\\b"); break;
-        case '\f': out += QStringLiteral("\\f"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
-        default:
-            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += u'"';
-    return out;
-}
 
 int runInfo(const QStringList& args, QTextStream& out, QTextStream& err)
 {

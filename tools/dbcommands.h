@@ -28,6 +28,3 @@ int runReplace(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // Runs a whole command line (args[0] is the command word).
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err);
-
-// A JSON string literal with the value escaped.
-QString jsonString(const QString& value);

@@ -1,4 +1,4 @@
-#include "tools/dbjson.h"
+#include "answers/jsonanswers.h"
 
 #include <QStringList>
 
@@ -7,7 +7,6 @@
 #include "search/calendar.h"
 #include "search/jubilees.h"
 #include "search/searchengine.h"
-#include "tools/dbcommands.h"
 
 namespace {
 
@@ -17,6 +16,31 @@ QString personJson(const PersonTable& table, int pos)
 }
 
 } // namespace
+
+QString jsonString(const QString& value)
+{
+    QString out;
+    out.reserve(value.size() + 2);
+    out += u'"';
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '"': out += QStringLiteral("\\\""); break;
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\b': out += QStringLiteral("\\b"); break;
+        case '\f': out += QStringLiteral("\\f"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        default:
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += u'"';
+    return out;
+}
 
 QString personsJson(const PersonTable& table, const QList<int>& positions, const QString& indent)
 {
