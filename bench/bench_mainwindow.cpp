@@ -12,7 +12,7 @@
 #include "common/settingsstore.h"
 #include "mainwindow/almanorapp.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/markup.h"
+#include "markup/markup.h"
 #include "mainwindow/recordview.h"
 
 namespace {

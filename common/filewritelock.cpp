@@ -56,10 +56,15 @@ void FileWriteLock::release()
     m_held = false;
 }
 
+QString fileBusyRefusal(const QString& targetPath, const QString& holder)
+{
+    return fileBusyMessage(targetPath, holder) + QStringLiteral("\nPůvodní soubor zůstal beze změny.");
+}
+
 QString fileBusyMessage(const QString& targetPath, const QString& holder)
 {
     const QString who =
         holder.isEmpty() ? QStringLiteral("jiný program") : QStringLiteral("jiný program (%1)").arg(holder);
-    return QStringLiteral("Soubor %1 právě ukládá %2.\nZkuste to prosím za chvíli znovu. Nic se nezměnilo.")
+    return QStringLiteral("Soubor %1 právě ukládá %2.\nZkuste to prosím za chvíli znovu.")
         .arg(QDir::toNativeSeparators(targetPath), who);
 }

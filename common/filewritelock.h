@@ -49,3 +49,6 @@ private:
 // "Soubor … právě ukládá jiný program (almanor-db). …": the Czech message of
 // a writer that gave up waiting, for the file at targetPath.
 QString fileBusyMessage(const QString& targetPath, const QString& holder);
+// The same, saying that the file stayed as it was (a writer that gave up
+// before writing anything).
+QString fileBusyRefusal(const QString& targetPath, const QString& holder);

@@ -206,7 +206,7 @@ QString safeWriteMessage(const QString& targetPath, const SafeWriteResult& resul
     QString what;
     switch (result.error) {
     case SafeWriteError::None: return QString();
-    case SafeWriteError::Busy: return fileBusyMessage(targetPath, result.holder);
+    case SafeWriteError::Busy: return fileBusyRefusal(targetPath, result.holder);
     case SafeWriteError::CannotCreate: what = QStringLiteral("Dočasný soubor nejde vytvořit"); break;
     case SafeWriteError::WriteFailed: what = QStringLiteral("Zápis se nepodařil"); break;
     case SafeWriteError::RenameFailed: what = QStringLiteral("Nový soubor nejde přejmenovat na původní jméno"); break;

@@ -5,7 +5,7 @@
 
 #include <QTextDocument>
 
-#include "mainwindow/markup.h"
+#include "markup/markup.h"
 
 void checkInput(const FuzzInput& input)
 {

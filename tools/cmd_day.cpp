@@ -1,9 +1,9 @@
 // almanor-db day: the anniversaries of a day as the anniversaries window
 // finds them, the persons as {"position": p, "name": trimmed name} in table
 // order.
+#include "answers/jsonanswers.h"
 #include "core/services.h"
 #include "tools/dayargument.h"
-#include "tools/dbjson.h"
 #include "tools/loadeddatabase.h"
 #include "tools/subcommand.h"
 

@@ -23,7 +23,7 @@ int runImport(const Arguments& args, QTextStream& out, QTextStream& err)
     // The target's lock from the look at it to the write.
     FileWriteLock lock(target);
     if (!lock.acquire()) {
-        err << fileBusyMessage(target, lock.holder()) << "\n";
+        err << fileBusyRefusal(target, lock.holder()) << "\n";
         return 1;
     }
     if (QFileInfo::exists(target) && !force) {

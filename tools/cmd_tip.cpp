@@ -1,8 +1,8 @@
 // almanor-db tip: the tip of a day, the person born on it with the longest
 // text, or the message that nobody was born then.
+#include "answers/jsonanswers.h"
 #include "core/services.h"
 #include "tools/dayargument.h"
-#include "tools/dbjson.h"
 #include "tools/loadeddatabase.h"
 #include "tools/subcommand.h"
 

@@ -1,7 +1,7 @@
 #include "tools/dayargument.h"
 
+#include "answers/jsonanswers.h"
 #include "tools/arguments.h"
-#include "tools/dbjson.h"
 
 std::optional<CzechDate> dayOfArguments(const Arguments& args, const CzechDate& today, QTextStream& err)
 {

@@ -1,10 +1,10 @@
 #include "web/apiroutes.h"
 
+#include "answers/jsonanswers.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
 #include "search/searchengine.h"
 #include "search/searchinput.h"
-#include "tools/dbjson.h"
 #include "web/servedfolder.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "web/calendarpages.h"
 
+#include "answers/jsonanswers.h"
 #include "common/textutil.h"
 #include "search/calendar.h"
 #include "search/jubilees.h"
 #include "search/searchcommands.h"
-#include "tools/dbjson.h"
 #include "web/html.h"
 #include "web/nameindex.h"
 #include "web/pageframe.h"

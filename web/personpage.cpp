@@ -2,7 +2,7 @@
 
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "mainwindow/markup.h"
+#include "markup/markup.h"
 #include "search/lettergroups.h"
 #include "web/html.h"
 #include "web/markuphtml.h"

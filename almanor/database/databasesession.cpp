@@ -338,7 +338,7 @@ bool DatabaseSession::holdActiveFile()
         return true;
     auto lock = std::make_unique<FileWriteLock>(m_activeFilePath);
     if (!lock->acquire()) {
-        m_dialogs.message(fileBusyMessage(m_activeFilePath, lock->holder()), MsgButtons::Ok, MsgIcon::Exclamation);
+        m_dialogs.message(fileBusyRefusal(m_activeFilePath, lock->holder()), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     m_heldLock = std::move(lock);

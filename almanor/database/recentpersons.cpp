@@ -1,6 +1,7 @@
 #include "database/recentpersons.h"
 
 #include "common/dialogs.h"
+#include "common/filewritelock.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
 #include "database/databasesession.h"
@@ -29,12 +30,26 @@ QString RecentPersons::entry(int n) const
 
 void RecentPersons::read()
 {
+    m_stamp = fileStampOf(m_folder.memoryFilePath());
     m_entries = readRecentPersons(m_folder.memoryFilePath());
     Q_EMIT changed();
 }
 
 bool RecentPersons::push(const QString& name)
 {
+    // The file's lock from the look at it to the write: what another
+    // program (a second window) put on the lists since this one read them
+    // is read first, so the push lands on top of it and nothing is lost.
+    const QString path = m_folder.memoryFilePath();
+    FileWriteLock lock(path);
+    if (!lock.acquire()) {
+        m_dialogs.message(fileBusyRefusal(path, lock.holder()), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (const FileStamp now = fileStampOf(path); now != m_stamp) {
+        m_stamp = now;
+        m_entries = readRecentPersons(path);
+    }
     const int first = firstOfActive();
     // The list holds what the file holds, so the menu shows what the next
     // start reads: a long name cut to its record.
@@ -46,9 +61,10 @@ bool RecentPersons::push(const QString& name)
         m_entries[first] = entry;
     }
     // Written whole after every store, the same name on top included.
-    const QString path = m_folder.memoryFilePath();
-    const SafeWriteResult written = writeFileSafely(path, recentPersonsFileBytes(m_entries));
-    if (!written)
+    const SafeWriteResult written = writeFileSafely(lock, recentPersonsFileBytes(m_entries));
+    if (written)
+        m_stamp = fileStampOf(path);
+    else
         m_dialogs.message(safeWriteMessage(path, written), MsgButtons::Ok, MsgIcon::Exclamation);
     Q_EMIT changed();
     return bool(written);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/safefile.h"
 #include "database/recentpersonsfile.h"
 
 class DatabaseSession;
@@ -27,8 +28,11 @@ public:
     // Puts name on top of the active database's list, as its record in the
     // file holds it (recentPersonsEntry: a long name cut to 100 bytes),
     // unless it stands there already (case ignored), and writes memory.dat
-    // whole. A failed write is told; the list in memory keeps the name.
-    // Announces changed either way; false when writing failed.
+    // whole, on top of what another program wrote there since this one read
+    // it. A failed write is told; the list in memory keeps the name. A file
+    // another program is writing all the while is told about and left as it
+    // is, and so is the list. Announces changed when the list was written
+    // or the write failed; false when it was not written.
     bool push(const QString& name);
 
 Q_SIGNALS:
@@ -41,4 +45,5 @@ private:
     const DatabaseSession& m_session;
     Dialogs& m_dialogs;
     QStringList m_entries = QStringList(kRecentEntries);
+    FileStamp m_stamp; // memory.dat as last read or written
 };

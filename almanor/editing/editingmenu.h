@@ -2,7 +2,7 @@
 // The editing commands in the main window that need no record view: the
 // transfer box ("Uložit data do schránky" and its toolbar button) and
 // find-and-replace ("Přepsat - Nahradit ").
-#include "core/commandregistry.h"
+#include "commands/commandregistry.h"
 
 class Services;
 

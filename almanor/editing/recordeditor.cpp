@@ -43,6 +43,36 @@ QString storedText(const QString& editor)
     return text;
 }
 
+// The text the user changed in the editor, stored: the part before the
+// first changed character and the part after the last one come from the
+// stored text as they were (a lone CR, which the editor shows as a line
+// break, stays a CR there); only what the user changed takes the file's
+// line breaks.
+QString storedText(const QString& source, const QString& editor)
+{
+    const QString stored = trimBlanks(source);
+    const QString shown = editorText(stored);
+    // The place in stored that stands for position at of shown: a CR LF is
+    // one character of shown, every other character one for one.
+    const auto storedAt = [&stored](qsizetype at) {
+        qsizetype i = 0;
+        for (qsizetype k = 0; k < at && i < stored.size(); ++k)
+            i += stored[i] == u'\r' && i + 1 < stored.size() && stored[i + 1] == u'\n' ? 2 : 1;
+        return i;
+    };
+    qsizetype prefix = 0;
+    const qsizetype common = qMin(shown.size(), editor.size());
+    while (prefix < common && shown[prefix] == editor[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix && shown[shown.size() - 1 - suffix] == editor[editor.size() - 1 - suffix])
+        ++suffix;
+    // A line break is never split: the changed part starts and ends whole.
+    const qsizetype from = storedAt(prefix);
+    const qsizetype to = storedAt(shown.size() - suffix);
+    return stored.left(from) + storedText(editor.mid(prefix, editor.size() - prefix - suffix)) + stored.mid(to);
+}
+
 // The text stored again: trimmed of blanks, every other byte as it was.
 PackedText trimmedText(const PackedText& text)
 {
@@ -602,7 +632,7 @@ PersonRecord RecordEditor::valuesOf(const EditorFields& in) const
     if (in.text == editorText(m_sourceText))
         p.Text = trimmedText(m_sourceText);
     else
-        p.Text = storedText(in.text);
+        p.Text = storedText(m_sourceText, in.text);
     p.Sex = storedSex(in.sex);
     return p;
 }

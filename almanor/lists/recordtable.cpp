@@ -55,7 +55,7 @@ ListFileResult writeAll(const QString& dataFolder, const QString& datPath, const
     // what another program stored in the meantime is never lost.
     FileWriteLock lock(datPath);
     if (!lock.acquire())
-        return {false, fileBusyMessage(datPath, lock.holder())};
+        return {false, fileBusyRefusal(datPath, lock.holder())};
     if (fileStampOf(datPath) != stamp)
         return {false,
                 QStringLiteral("Seznam %1 mezitím změnil jiný program. Údaj se neuložil, aby se jeho změny "

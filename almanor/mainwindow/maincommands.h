@@ -2,12 +2,12 @@
 // The commands of the main window itself (the record, the database, the
 // settings, the help) and the registration of every folder's commands: each
 // adds its rows to the registry the window builds its menu bar and toolbar
-// from (see core/commandregistry.h for the places).
+// from (see commands/commandregistry.h for the places).
 #include <QObject>
 #include <functional>
 #include <memory>
 
-#include "core/commandregistry.h"
+#include "commands/commandregistry.h"
 #include "editing/editorrun.h"
 
 class AlmanorApp;

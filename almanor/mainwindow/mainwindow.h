@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "common/recordrules.h"
-#include "mainwindow/markup.h"
+#include "markup/markup.h"
 
 class AlmanorApp;
 class AlphabetFrame;

@@ -16,7 +16,7 @@
 #include <array>
 
 #include "common/recordrules.h"
-#include "mainwindow/markup.h"
+#include "markup/markup.h"
 
 class QLabel;
 class QLineEdit;

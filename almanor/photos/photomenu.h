@@ -1,7 +1,7 @@
 #pragma once
 // The photos' commands in the main window: the menu "&Obrázky" with the list
 // of all photos and the mosaic, and their toolbar buttons.
-#include "core/commandregistry.h"
+#include "commands/commandregistry.h"
 
 class MosaicMemory;
 class Services;

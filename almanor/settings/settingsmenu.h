@@ -4,7 +4,7 @@
 // box.
 #include <functional>
 
-#include "core/commandregistry.h"
+#include "commands/commandregistry.h"
 
 class Services;
 class UrlOpener;

@@ -157,7 +157,8 @@ private Q_SLOTS:
         QCOMPARE(env.readFile(QStringLiteral("csr230.dat")), QByteArray("old"));
         const QString message = safeWriteMessage(target, r);
         QVERIFY2(message.contains(QStringLiteral("právě ukládá jiný program (test_safefile)")), qPrintable(message));
-        QVERIFY(message.contains(QStringLiteral("Nic se nezměnilo.")));
+        QVERIFY(
+            message.endsWith(QStringLiteral("Zkuste to prosím za chvíli znovu.\nPůvodní soubor zůstal beze změny.")));
         // Another file of the folder is no concern of the lock.
         QVERIFY(writeFileSafely(env.path(QStringLiteral("svet230.dat")), "world"));
         other.release();

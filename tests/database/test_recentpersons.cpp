@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "common/filewritelock.h"
 #include "database/recentpersons.h"
 #include "tests/support/programfixture.h"
 
@@ -43,6 +44,7 @@ private slots:
     void damagedFile();
     void readingNeverCreatesTheFile();
     void unwritableFileIsToldAndTheListKept();
+    void twoWindowsKeepBothNames();
 };
 
 void TestRecentPersons::order_data()
@@ -199,7 +201,33 @@ void TestRecentPersons::unwritableFileIsToldAndTheListKept()
     QVERIFY(f.env.dialogs.messages().first().contains(QStringLiteral("memory.dat")));
     QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Exclamation);
     // Nothing of the attempt is left behind.
-    QVERIFY(!QFile::exists(f.folder.file(QStringLiteral("memory.xxx"))));
+    QCOMPARE(f.env.leftovers(), QStringList());
+}
+
+// Two windows of one folder: each puts its name on top of what the other
+// stored; while the other writes the file, the list stays as it was.
+void TestRecentPersons::twoWindowsKeepBothNames()
+{
+    Fixture first;
+    ServicesFixture second;
+    RecentPersons other(first.folder, second.session, second.env.dialogs);
+    first.recent.read();
+    other.read();
+    QVERIFY(first.recent.push(QStringLiteral("Čapek Karel")));
+    QVERIFY(other.push(QStringLiteral("Havel Václav")));
+    QCOMPARE(readRecentPersons(first.folder.memoryFilePath()).mid(0, 10),
+             entries({QStringLiteral("Havel Václav"), QStringLiteral("Čapek Karel")}));
+    const QByteArray stored = first.env.readFile(QStringLiteral("memory.dat"));
+    {
+        FileWriteLock writing(first.folder.memoryFilePath());
+        QVERIFY(writing.acquire());
+        QVERIFY(!first.recent.push(QStringLiteral("Němcová Božena")));
+        QVERIFY2(first.env.dialogs.last().text.contains(QStringLiteral("právě ukládá jiný program")),
+                 qPrintable(first.env.dialogs.last().text));
+    }
+    QCOMPARE(first.env.readFile(QStringLiteral("memory.dat")), stored);
+    QVERIFY(!first.recent.entries().contains(QStringLiteral("Němcová Božena")));
+    QCOMPARE(first.env.leftovers(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestRecentPersons)

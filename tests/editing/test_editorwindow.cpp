@@ -54,7 +54,7 @@ PersonRecord unusualCharacters()
                    .sex = "muz"});
 }
 
-enum class Way { Unchanged, OtherFieldChanged, TextEdited, TransferBox };
+enum class Way { Unchanged, OtherFieldChanged, TextEdited, TextEditedBetween, TransferBox };
 
 struct WindowFixture : EditorFixture {
     std::unique_ptr<EditorWindow> window;
@@ -637,6 +637,7 @@ void TestEditorWindow::storedCharactersComeBackAsTheyWere_data()
     QTest::newRow("OK without a change") << Way::Unchanged;
     QTest::newRow("another field changed") << Way::OtherFieldChanged;
     QTest::newRow("the text edited elsewhere") << Way::TextEdited;
+    QTest::newRow("the text edited between its line breaks") << Way::TextEditedBetween;
     QTest::newRow("through the transfer box") << Way::TransferBox;
 }
 
@@ -669,10 +670,15 @@ void TestEditorWindow::storedCharactersComeBackAsTheyWere()
         QTextCursor c = f.text()->textCursor();
         c.movePosition(QTextCursor::End);
         c.insertText(QStringLiteral(" Konec."));
-        // The CR alone is a line break to the box: it comes back as one.
-        QString text = original.Text;
-        text.replace(QStringLiteral("\rtýž"), QStringLiteral("\r\ntýž"));
-        expected.Text = text + QStringLiteral(" Konec.");
+        // The CR alone, a line break to the box, stays a CR: the user
+        // changed only the end of the text.
+        expected.Text = original.Text + QStringLiteral(" Konec.");
+        break;
+    }
+    case Way::TextEditedBetween: {
+        QVERIFY(f.text()->find(QStringLiteral("Druhý")));
+        f.text()->textCursor().insertText(QStringLiteral("Třetí"));
+        expected.Text = original.Text.toString().replace(QStringLiteral("Druhý"), QStringLiteral("Třetí"));
         break;
     }
     case Way::Unchanged:

@@ -21,7 +21,7 @@
 #include "common/personfile.h"
 #include "common/settingsstore.h"
 #include "common/windowcolours.h"
-#include "core/commandregistry.h"
+#include "commands/commandregistry.h"
 #include "database/recentpersons.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"

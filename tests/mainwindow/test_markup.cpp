@@ -6,7 +6,7 @@
 #include <QTextEdit>
 
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/markup.h"
+#include "markup/markup.h"
 #include "mainwindow/recordview.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/tableedit.h"

@@ -1,4 +1,4 @@
-#include "core/commandregistry.h"
+#include "commands/commandregistry.h"
 
 #include <algorithm>
 

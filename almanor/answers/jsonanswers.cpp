@@ -1,4 +1,4 @@
-#include "tools/dbjson.h"
+#include "answers/jsonanswers.h"
 
 #include <QStringList>
 

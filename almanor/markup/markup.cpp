@@ -1,4 +1,4 @@
-#include "mainwindow/markup.h"
+#include "markup/markup.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

@@ -1,10 +1,10 @@
 #pragma once
-// The JSON answers of almanor-db's search and calendar commands over a
-// loaded person table, and the readers of their options. Each answer is
+// The JSON answers of the search and the calendar over a loaded person
+// table, and the readers of their options. Each answer is
 // made from its request alone (the engine's outcome, the calendar's
 // answer): nothing of one answer shows in another.
 // almanor-db prints them and almanor-web serves them: both give the same
-// bytes for the same file.
+// bytes for the same file. No widgets.
 #include <QList>
 #include <QString>
 #include <optional>
