@@ -1,10 +1,9 @@
 #include "hra/quizgame.h"
 
-#include <QHash>
-#include <algorithm>
 #include <chrono>
 
 #include "common/textutil.h"
+#include "hra/quizrules.h"
 
 namespace {
 
@@ -12,13 +11,6 @@ quint64 clockSeed()
 {
     return static_cast<quint64>(std::chrono::system_clock::now().time_since_epoch().count());
 }
-
-QString sexKey(const PersonRecord& p)
-{
-    return trimBlanks(p.Sex).toLower();
-}
-
-constexpr qint64 kMaxAgeDifference = 7000;
 
 } // namespace
 
@@ -37,24 +29,6 @@ double ClockRandom::next()
     return m_uniform(m_engine);
 }
 
-QString gameTitle(int game)
-{
-    switch (game) {
-    case 2: return QStringLiteral("Jak je znáš?");
-    case 3: return QStringLiteral("Poznáš je?");
-    default: return QStringLiteral("Mohli se setkat ?");
-    }
-}
-
-QString gameMenuCaption(int game)
-{
-    switch (game) {
-    case 2: return QStringLiteral("Jak je znáš?");
-    case 3: return QStringLiteral("Poznáš je?");
-    default: return QStringLiteral("Mohli se setkat?");
-    }
-}
-
 std::optional<qint64> dayNumberOf(const QString& text)
 {
     if (text.size() < 8 || text.size() > 10)
@@ -68,15 +42,7 @@ std::optional<qint64> dayNumberOf(const QString& text)
 
 QString correctAnswer(const QuizQuestion& q)
 {
-    switch (q.game) {
-    case 1:
-        // The lifetimes overlap, a birth on the other's day of death included.
-        if (q.secondBirth < q.firstBirth)
-            return q.firstBirth > q.secondDeath ? kAnswerNo : kAnswerYes;
-        return q.secondBirth > q.firstDeath ? kAnswerNo : kAnswerYes;
-    case 2: return q.firstAge >= q.secondAge ? kAnswerYes : kAnswerNo;
-    default: return q.mismatch == 0 ? kAnswerYes : kAnswerNo;
-    }
+    return QuizRules::of(q.game).correctAnswer(q);
 }
 
 QString datesLine(const PersonRecord& person)
@@ -160,192 +126,16 @@ bool QuizDraws::fail(const QString& message)
     return false;
 }
 
-// --- game 1 ----------------------------------------------------------------
-
-namespace {
-
-QString game1Failure(bool withPhotos)
-{
-    return withPhotos
-        ? QStringLiteral("Ve vybraných databázích nejsou aspoň dvě osoby s fotografií a s úplným datem narození "
-                         "(u zemřelých i úmrtí).\nHru „Mohli se setkat?“ teď nelze hrát.\n\nV nastavení můžete vybrat "
-                         "obě databáze nebo vypnout volbu „Používat pouze osoby, které mají foto“.")
-        : QStringLiteral("Ve vybraných databázích nejsou aspoň dvě osoby s úplným datem narození "
-                         "(u zemřelých i úmrtí).\nHru „Mohli se setkat?“ teď nelze hrát.");
-}
-
-QString game2Failure(bool withPhotos)
-{
-    return withPhotos
-        ? QStringLiteral("Ve vybraných databázích nejsou dvě žijící osoby s fotografií a s úplným datem narození, "
-                         "jejichž věk se liší o 1 až 7000 dní.\nHru „Jak je znáš?“ teď nelze hrát.\n\nV nastavení "
-                         "můžete vybrat obě databáze nebo vypnout volbu „Používat pouze osoby, které mají foto“.")
-        : QStringLiteral("Ve vybraných databázích nejsou dvě žijící osoby s úplným datem narození, jejichž věk se "
-                         "liší o 1 až 7000 dní.\nHru „Jak je znáš?“ teď nelze hrát.");
-}
-
-QString game3Failure()
-{
-    return QStringLiteral("Ve vybraných databázích nejsou dvě osoby stejného pohlaví, jejichž fotografie jsou ve "
-                          "složce Pictures.\nHru „Poznáš je?“ teď nelze hrát.");
-}
-
-} // namespace
-
-bool QuizDraws::vyber_1(QuizQuestion& q)
-{
-    QList<int> suitable;
-    for (int p = 1; p <= count(); ++p)
-        if (photoRule(p) && lifeDays(p))
-            suitable << p;
-    // Every suitable person is a partner of every other one.
-    if (suitable.size() < 2)
-        return fail(game1Failure(m_withPhotos));
-    q = QuizQuestion();
-    q.game = 1;
-    q.first = pick(suitable);
-    q.firstPerson = person(q.first);
-    const auto days = *lifeDays(q.first);
-    q.firstBirth = days.first;
-    q.firstDeath = days.second;
-    return true;
-}
-
-bool QuizDraws::vyber_druhy(QuizQuestion& q)
-{
-    QList<int> suitable;
-    for (int p = 1; p <= count(); ++p)
-        if (p != q.first && photoRule(p) && lifeDays(p))
-            suitable << p;
-    if (suitable.isEmpty())
-        return fail(game1Failure(m_withPhotos));
-    q.second = pick(suitable);
-    q.secondPerson = person(q.second);
-    const auto days = *lifeDays(q.second);
-    q.secondBirth = days.first;
-    q.secondDeath = days.second;
-    return true;
-}
-
-// --- game 2 ----------------------------------------------------------------
-
-bool QuizDraws::najdi_2(QuizQuestion& q)
-{
-    struct Aged {
-        qint64 age;
-        int position;
-    };
-    QList<Aged> aged;
-    for (int p = 1; p <= count(); ++p) {
-        if (!photoRule(p))
-            continue;
-        if (const auto age = livingAge(p))
-            aged.append({*age, p});
-    }
-    QList<qint64> ages;
-    ages.reserve(aged.size());
-    for (const Aged& a : aged)
-        ages << a.age;
-    std::sort(ages.begin(), ages.end());
-    // A first person needs somebody whose age differs by 1 to 7000 days.
-    auto countIn = [&ages](qint64 lo, qint64 hi) {
-        return std::upper_bound(ages.begin(), ages.end(), hi) - std::lower_bound(ages.begin(), ages.end(), lo);
-    };
-    QList<int> suitable;
-    for (const Aged& a : aged)
-        if (countIn(a.age - kMaxAgeDifference, a.age - 1) + countIn(a.age + 1, a.age + kMaxAgeDifference) > 0)
-            suitable << a.position;
-    if (suitable.isEmpty())
-        return fail(game2Failure(m_withPhotos));
-    q = QuizQuestion();
-    q.game = 2;
-    q.first = pick(suitable);
-    q.firstPerson = person(q.first);
-    q.firstAge = *livingAge(q.first);
-    return true;
-}
-
-bool QuizDraws::najdi_druhy(QuizQuestion& q)
-{
-    QList<int> suitable;
-    for (int p = 1; p <= count(); ++p) {
-        if (p == q.first || !photoRule(p))
-            continue;
-        const auto age = livingAge(p);
-        if (!age)
-            continue;
-        const qint64 difference = qAbs(*age - q.firstAge);
-        if (difference >= 1 && difference <= kMaxAgeDifference)
-            suitable << p;
-    }
-    if (suitable.isEmpty())
-        return fail(game2Failure(m_withPhotos));
-    q.second = pick(suitable);
-    q.secondPerson = person(q.second);
-    q.secondAge = *livingAge(q.second);
-    return true;
-}
-
-// --- game 3 ----------------------------------------------------------------
-
-bool QuizDraws::hledej_3(QuizQuestion& q)
-{
-    // The first person needs a pictured person of the same sex beside itself.
-    QHash<QString, int> picturedBySex;
-    for (int p = 1; p <= count(); ++p)
-        if (pictured(p))
-            ++picturedBySex[sexKey(person(p))];
-    QList<int> suitable;
-    for (int p = 1; p <= count(); ++p) {
-        const PersonRecord& r = person(p);
-        if (!r.hasPhoto())
-            continue;
-        const int partners = picturedBySex.value(sexKey(r)) - (pictured(p) ? 1 : 0);
-        if (partners > 0)
-            suitable << p;
-    }
-    if (suitable.isEmpty())
-        return fail(game3Failure());
-    q = QuizQuestion();
-    q.game = 3;
-    q.first = pick(suitable);
-    q.firstPerson = person(q.first);
-    return true;
-}
-
-bool QuizDraws::hledej_druhy(QuizQuestion& q)
-{
-    const QString sex = sexKey(q.firstPerson);
-    QList<int> suitable;
-    for (int p = 1; p <= count(); ++p)
-        if (p != q.first && pictured(p) && sexKey(person(p)) == sex)
-            suitable << p;
-    if (suitable.isEmpty())
-        return fail(game3Failure());
-    q.second = pick(suitable);
-    q.secondPerson = person(q.second);
-    q.mismatch = q.second % 2;
-    return true;
-}
-
 // --- both draws -----------------------------------------------------------
 
 bool QuizDraws::drawFirst(int game, QuizQuestion& q)
 {
-    switch (game) {
-    case 2: return najdi_2(q);
-    case 3: return hledej_3(q);
-    default: return vyber_1(q);
-    }
+    return QuizRules::of(game).drawFirst(*this, q);
 }
 
 bool QuizDraws::drawSecond(QuizQuestion& q)
 {
-    switch (q.game) {
-    case 2: return najdi_druhy(q);
-    case 3: return hledej_druhy(q);
-    default: return vyber_druhy(q);
-    }
+    return QuizRules::of(q.game).drawSecond(*this, q);
 }
 
 bool QuizDraws::drawShown(int game, QuizQuestion& q, const std::function<PhotoFailure(const QuizQuestion&)>& show)

@@ -1,7 +1,7 @@
 #pragma once
-// The rules of the three quiz games, apart from any window: the random
-// draws, the day numbers of game 1, the correct answers and the states of
-// the quiz window's buttons.
+// The quiz apart from any window: the random draws from the pool of persons
+// (each game's own rules in QuizRules), the day numbers of game 1, the
+// correct answers and the states of the quiz window's buttons.
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -34,10 +34,6 @@ private:
 inline const QString kAnswerYes = QStringLiteral("ANO");
 inline const QString kAnswerNo = QStringLiteral("NE");
 
-// 1 "Mohli se setkat?", 2 "Jak je znáš?", 3 "Poznáš je?".
-QString gameTitle(int game);       // the title shown above the game
-QString gameMenuCaption(int game); // the item of the menu "Hry"
-
 // Day number of a date text "d.m.yyyy", counted from 1.1.100. A text shorter
 // than 8 or longer than 10 characters, or one that is no valid date, gives
 // nothing.
@@ -61,7 +57,7 @@ struct QuizQuestion {
     const PersonRecord& offered() const { return mismatch == 1 ? firstPerson : secondPerson; }
 };
 
-// "ANO" or "NE".
+// "ANO" or "NE", by the rules of the question's game.
 QString correctAnswer(const QuizQuestion& q); // SpravnaOdpoved
 
 // What the result shows under a person: "Narozen : " and the birth date as
@@ -90,16 +86,8 @@ public:
     // the photo would be shown.
     void exclude(int position) { m_excluded.insert(position); }
 
-    // Game 1: any two persons whose dates can be read.
-    bool vyber_1(QuizQuestion& q);
-    bool vyber_druhy(QuizQuestion& q);
-    // Game 2: two living persons whose ages differ by 1 to 7000 days.
-    bool najdi_2(QuizQuestion& q);
-    bool najdi_druhy(QuizQuestion& q);
-    // Game 3: a person with a photo and a pictured person of the same sex.
-    bool hledej_3(QuizQuestion& q);
-    bool hledej_druhy(QuizQuestion& q);
-
+    // The first person of a new question of the game, and the second person
+    // of the question, as the game's rules (QuizRules) draw them.
     bool drawFirst(int game, QuizQuestion& q);
     bool drawSecond(QuizQuestion& q);
 
@@ -113,18 +101,21 @@ public:
     // Why the last draw failed.
     const QString& failure() const { return m_failure; }
 
-    // The conditions, for the tests and the window.
+    // The pool the games' rules draw from: the persons 1..count, the
+    // conditions on them, and a draw among the positions that fit.
+    int count() const { return static_cast<int>(m_persons.size()); }
+    const PersonRecord& person(int position) const { return m_persons.at(position - 1); }
+    bool withPhotos() const { return m_withPhotos; }
     bool photoRule(int position) const;                                    // games 1 and 2
     bool pictured(int position) const;                                     // the photo can be shown
     std::optional<std::pair<qint64, qint64>> lifeDays(int position) const; // game 1: birth, death
     std::optional<qint64> livingAge(int position) const;                   // game 2: age in days
-
-private:
-    const PersonRecord& person(int position) const { return m_persons.at(position - 1); }
-    int count() const { return static_cast<int>(m_persons.size()); }
+    // One of the positions at random, each equally likely.
     int pick(const QList<int>& positions);
+    // A failed draw: keeps the message for failure(); false.
     bool fail(const QString& message);
 
+private:
     const QList<PersonRecord>& m_persons;
     RandomSource& m_random;
     CzechDate m_today;

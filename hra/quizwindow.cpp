@@ -20,6 +20,7 @@
 #include "hra/artwork.h"
 #include "hra/quizaboutbox.h"
 #include "hra/quizhelp.h"
+#include "hra/quizrules.h"
 #include "hra/quizsettingsdialog.h"
 #include "hra/quizstate.h"
 
@@ -120,8 +121,8 @@ void QuizWindow::buildControls()
     setCentralWidget(m_central);
     QWidget* c = m_central;
 
-    m_gameTitle = makeLabel(c, QStringLiteral("Label9"), QRect(0, 4, 640, 50), arial(26.25, true), gameTitle(1), false,
-                            Qt::AlignCenter);
+    m_gameTitle = makeLabel(c, QStringLiteral("Label9"), QRect(0, 4, 640, 50), arial(26.25, true),
+                            QuizRules::of(1).title(), false, Qt::AlignCenter);
     m_personCountCaption =
         makeLabel(c, QStringLiteral("Label12"), QRect(12, 58, 80, 20), arial(9), QStringLiteral("Počet osob:"));
     m_personCount = makeLabel(c, QStringLiteral("Label13"), QRect(94, 58, 100, 20), arial(9));
@@ -226,7 +227,7 @@ void QuizWindow::buildMenus()
     QMenu* hry = menuBar()->addMenu(QStringLiteral("Hry"));
     hry->setObjectName(QStringLiteral("menu_hry"));
     for (int game = 1; game <= 3; ++game) {
-        m_gameActions[game] = hry->addAction(gameMenuCaption(game));
+        m_gameActions[game] = hry->addAction(QuizRules::of(game).menuCaption());
         m_gameActions[game]->setObjectName(QStringLiteral("Hra%1").arg(game));
         connect(m_gameActions[game], &QAction::triggered, this, [this, game] { switchGame(game); });
     }
@@ -286,7 +287,7 @@ void QuizWindow::switchGame(int game)
 {
     startNewGame();
     m_flow.switchGame(game);
-    m_gameTitle->setText(gameTitle(m_flow.gameNumber));
+    m_gameTitle->setText(QuizRules::of(m_flow.gameNumber).title());
     m_olderQuestion->setVisible(m_flow.gameNumber == 2);
     m_thanCaption->setVisible(m_flow.gameNumber == 2);
     m_pictureGame->setVisible(m_flow.gameNumber == 3);

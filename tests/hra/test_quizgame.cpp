@@ -2,6 +2,7 @@
 // their bounds, and the states of the buttons through a game.
 #include <QtTest>
 
+#include "hra/quizrules.h"
 #include "tests/hra/quiztestdata.h"
 
 Q_DECLARE_METATYPE(QList<PersonRecord>)
@@ -240,7 +241,7 @@ private Q_SLOTS:
         ScriptedRandom random({r});
         QuizDraws draws(table, random, kToday, true);
         QuizQuestion q;
-        QVERIFY(draws.vyber_1(q));
+        QVERIFY(draws.drawFirst(1, q));
         QCOMPARE(q.first, position);
         QCOMPARE(random.used(), 1);
     }
@@ -257,7 +258,7 @@ private Q_SLOTS:
         for (int i = 0; i < rounds; ++i) {
             QuizDraws draws(table, random, kToday, true);
             QuizQuestion q;
-            QVERIFY(draws.vyber_1(q));
+            QVERIFY(draws.drawFirst(1, q));
             ++counts[q.first];
         }
         QCOMPARE(counts.keys(), (QList<int>{2, 4, 6, 8, 10}));
@@ -400,10 +401,10 @@ private Q_SLOTS:
 
     void titles()
     {
-        QCOMPARE(gameTitle(1), QStringLiteral("Mohli se setkat ?"));
-        QCOMPARE(gameTitle(2), QStringLiteral("Jak je znáš?"));
-        QCOMPARE(gameTitle(3), QStringLiteral("Poznáš je?"));
-        QCOMPARE(gameMenuCaption(1), QStringLiteral("Mohli se setkat?"));
+        QCOMPARE(QuizRules::of(1).title(), QStringLiteral("Mohli se setkat ?"));
+        QCOMPARE(QuizRules::of(2).title(), QStringLiteral("Jak je znáš?"));
+        QCOMPARE(QuizRules::of(3).title(), QStringLiteral("Poznáš je?"));
+        QCOMPARE(QuizRules::of(1).menuCaption(), QStringLiteral("Mohli se setkat?"));
     }
 
     // The buttons through a game: Ready, Asking, Answered and back.

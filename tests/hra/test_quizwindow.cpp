@@ -15,6 +15,7 @@
 #include "help/helpwindow.h"
 #include "hra/quizaboutbox.h"
 #include "hra/quizhelp.h"
+#include "hra/quizrules.h"
 #include "hra/quizsettingsdialog.h"
 #include "hra/quizstate.h"
 #include "hra/quizwindow.h"
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QuizWindow& w = quiz.open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Hadolin...      "));
         QCOMPARE(w.flow().gameNumber, game);
-        QCOMPARE(quiz.label("Label9")->text(), gameTitle(game));
+        QCOMPARE(quiz.label("Label9")->text(), QuizRules::of(game).title());
         QCOMPARE(quiz.shown("Label10"), game == 2);
         QCOMPARE(quiz.shown("Label11"), game == 2);
         QCOMPARE(quiz.shown("Picture3"), game == 3);
