@@ -60,7 +60,7 @@ void BM_DeletePerson(benchmark::State& st)
         navigation.holdPerson(pos);
         navigation.setPosition(1);
         st.ResumeTiming();
-        if (deletion.vymazat() != PersonDeletion::End::Deleted)
+        if (deletion.deleteCurrentPerson() != PersonDeletion::End::Deleted)
             st.SkipWithError("not deleted");
         st.PauseTiming();
         app.table().insert(pos, person);

@@ -39,10 +39,10 @@ PersonDeletion::End PersonDeletion::ask()
         s.dialogs.message(question(s.table.at(pos)), MsgButtons::YesNo, MsgIcon::Critical, QString(), MsgAnswer::No);
     if (a != MsgAnswer::Yes)
         return End::Declined;
-    return vymazat();
+    return deleteCurrentPerson();
 }
 
-PersonDeletion::End PersonDeletion::vymazat()
+PersonDeletion::End PersonDeletion::deleteCurrentPerson()
 {
     const EditorServices& s = m_services;
     Navigation& navigation = s.navigation;

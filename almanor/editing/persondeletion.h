@@ -1,14 +1,14 @@
 #pragma once
 // Deleting the current person ("&Vymazat   ", Del): the question, then
-// vymazat. The table without the person is saved first; only a save that
-// went well makes the deletion final, and only then does the person's photo
-// leave Pictures (through PhotoStore, so only when no other person of
-// either database names it and the transfer box does not hold it). A failed
-// save puts the person back where it stood and says so. The result list then
-// loses exactly that person, the later positions move up, and the view
-// follows the last search: the search runs again, the letter list moves on to
-// the next person, or the record view is emptied when nothing is left to
-// show.
+// deleteCurrentPerson (vymazat). The table without the person is saved
+// first; only a save that went well makes the deletion final, and only then
+// does the person's photo leave Pictures (through PhotoStore, so only when
+// no other person of either database names it and the transfer box does
+// not hold it). A failed save puts the person back where it stood and says
+// so. The result list then loses exactly that person, the later positions
+// move up, and the view follows the last search: the search runs again, the
+// letter list moves on to the next person, or the record view is emptied
+// when nothing is left to show.
 #include <QString>
 #include <functional>
 
@@ -36,11 +36,11 @@ public:
         SaveFailed, // the save did not go through: the person is back, nothing deleted
         Deleted,
     };
-    // The menu handler: the question (No preselected), then vymazat.
+    // The menu handler: the question (No preselected), then deleteCurrentPerson.
     End ask();
-    // Deletes the current person, saves, removes its photo when nobody else
-    // names it, and brings the view up to date.
-    End vymazat();
+    // vymazat: deletes the current person, saves, removes its photo when
+    // nobody else names it, and brings the view up to date.
+    End deleteCurrentPerson();
 
 private:
     void busy(bool on) const;

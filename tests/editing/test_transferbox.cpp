@@ -199,7 +199,7 @@ void TestTransferBox::photoOfADeletedPersonTravelsInTheBox()
     b.f.show(1);
     QVERIFY(storeInTransferBox(b.f.table, b.f.navigation, b.f.env.dialogs));
     const QByteArray photo = fileBytes(b.f.picture(QStringLiteral("capek.jpg")));
-    QCOMPARE(PersonDeletion(b.f.app.editing(), {}).vymazat(), PersonDeletion::End::Deleted);
+    QCOMPARE(PersonDeletion(b.f.app.editing(), {}).deleteCurrentPerson(), PersonDeletion::End::Deleted);
     QCOMPARE(b.f.find(QStringLiteral("Čapek Karel")), 0);
     QVERIFY(b.f.hasPicture(QStringLiteral("capek.jpg")));
 

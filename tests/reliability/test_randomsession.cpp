@@ -149,7 +149,7 @@ struct Session : ServicesFixture {
         navigation.setCurrent(1 + static_cast<int>(random.bounded(static_cast<quint32>(table.count()))));
         const PersonRecord gone = table.at(navigation.current());
         setResults(navigation, {});
-        QCOMPARE(PersonDeletion(app.editing(), {}).vymazat(), PersonDeletion::End::Deleted);
+        QCOMPARE(PersonDeletion(app.editing(), {}).deleteCurrentPerson(), PersonDeletion::End::Deleted);
         // The deletion saves the whole table at once.
         QList<PersonRecord>& m = memory[active()];
         const auto it = std::find_if(m.begin(), m.end(), [&](const PersonRecord& p) { return key(p) == key(gone); });
