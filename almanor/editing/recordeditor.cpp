@@ -1,9 +1,6 @@
 #include "editing/recordeditor.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 
 #include "common/emptylines.h"
@@ -23,9 +20,6 @@
 #include "settings/settings.h"
 
 namespace {
-
-// A chosen photo file larger than this is not read.
-constexpr qint64 kMaxPhotoBytes = 64LL * 1024 * 1024;
 
 QString editorText(const QString& stored)
 {
@@ -102,50 +96,7 @@ QString storedSex(EditorSex sex)
     return sex == EditorSex::Male ? QStringLiteral("muz") : QStringLiteral("zena");
 }
 
-struct Decoded {
-    QImage image;
-    QString problem; // Czech words, empty when decoded
-};
-
-// Decodes a JPEG upright (as its orientation mark says).
-Decoded decodeJpeg(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    if (reader.format() != "jpeg")
-        return {{}, QStringLiteral("není to obrázek JPEG")};
-    QImage image = reader.read();
-    if (image.isNull())
-        return {{}, QStringLiteral("obrázek je poškozený (") + reader.errorString() + u')'};
-    return {image, {}};
-}
-
 } // namespace
-
-// What storing does with the photo, decided before anything is stored.
-struct RecordEditor::PhotoPlan {
-    enum class Kind {
-        None,     // no photo: the person's photo name becomes empty
-        NewPhoto, // the accepted file goes in under the target name
-        Rename,   // the kept starting photo gets the target name
-        Keep,     // the photo name stays as it is
-        Remove,   // the starting photo is removed
-        SetName,  // a photo the view could not show: only its name changes
-    };
-    Kind kind = Kind::None;
-    QString target;          // the person's photo name after a store that went well
-    bool asks = false;       // a file of the target name would be replaced
-    bool nameTaken = false;  // Rename: a file of the target name is there already
-    bool replace = false;    // and the user allowed it
-    bool writeNeeded = true; // NewPhoto: false when the accepted file is the target itself
-    bool checkName() const
-    {
-        return kind == Kind::NewPhoto || kind == Kind::Rename || (kind == Kind::SetName && !target.isEmpty());
-    }
-};
 
 // The busy pointer for as long as OK runs; off while a question is asked.
 class RecordEditor::BusyScope {
@@ -183,12 +134,7 @@ RecordEditor::RecordEditor(const EditorServices& services, EditorMode mode, cons
     m_sourceText = p.Text;
     // The photo name stays in the field also when the view could not show
     // the photo: a store keeps it unless the user changes it.
-    m_startPhoto = m_opening.photoName;
-    if (!m_startPhoto.isEmpty() && !shownPhoto.isNull()) {
-        m_startImage = shownPhoto;
-        m_startShown = !m_startImage.isNull();
-        m_thumbnailShown = m_startShown;
-    }
+    m_photo.start(m_opening.photoName, shownPhoto);
 }
 
 RecordEditor::~RecordEditor()
@@ -247,27 +193,17 @@ RecordEditor::Choice RecordEditor::choosePhoto()
     const QString path = m_services.dialogs.openFile(QStringLiteral("Vybrat foto"), QString(), kPhotoFilter);
     if (path.isEmpty())
         return Choice::Cancelled;
-    const QString fileName = QFileInfo(path).fileName();
-    const auto refuse = [&](const QString& problem) {
-        ask(QStringLiteral("Soubor „") + fileName + QStringLiteral("“ nelze vložit jako fotografii: ") + problem + u'.',
+    QString problem;
+    std::optional<PhotoDraft::File> file = PhotoDraft::read(path, problem);
+    if (!file) {
+        ask(QStringLiteral("Soubor „") + QFileInfo(path).fileName() + QStringLiteral("“ nelze vložit jako fotografii: ")
+                + problem + u'.',
             MsgButtons::Ok, MsgIcon::Exclamation);
         return Choice::Refused;
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("nejde jej přečíst (") + file.errorString() + u')');
-    if (file.size() > kMaxPhotoBytes)
-        return refuse(QStringLiteral("je větší než 64 MB"));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("nejde jej přečíst (") + file.errorString() + u')');
-    Decoded decoded = decodeJpeg(bytes);
-    if (decoded.image.isNull())
-        return refuse(decoded.problem);
-
+    }
     if (m_services.settings.checkPhotoSize) {
-        const int w = decoded.image.width();
-        const int h = decoded.image.height();
+        const int w = file->image.width();
+        const int h = file->image.height();
         if (w < 200 || w > 240 || h < 270 || h > 310) {
             const MsgAnswer a =
                 ask(QStringLiteral("Obvyklá velikost fotek v programu je 220 x 290 pixlů. Vaše fotka má "
@@ -279,34 +215,8 @@ RecordEditor::Choice RecordEditor::choosePhoto()
                 return Choice::Declined;
         }
     }
-    m_preview = {path, bytes, std::move(decoded.image)};
+    m_photo.preview(std::move(*file));
     return Choice::Previewed;
-}
-
-QString RecordEditor::previewFileName() const
-{
-    return QFileInfo(m_preview.path).fileName();
-}
-
-QString RecordEditor::acceptedFileName() const
-{
-    return QFileInfo(m_accepted.path).fileName();
-}
-
-void RecordEditor::clearPreview()
-{
-    m_preview = {};
-}
-
-void RecordEditor::acceptPhoto()
-{
-    if (!hasPreview())
-        return;
-    m_accepted = m_preview;
-    m_newAccepted = true;
-    m_acceptedFromBox = false;
-    m_removalMark = false;
-    m_thumbnailShown = true;
 }
 
 bool RecordEditor::removePhoto()
@@ -315,30 +225,8 @@ bool RecordEditor::removePhoto()
                             MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No);
     if (a != MsgAnswer::Yes)
         return false;
-    m_thumbnailShown = false;
-    m_newAccepted = false;
-    m_acceptedFromBox = false;
-    m_accepted = {};
-    m_removalMark = true;
+    m_photo.markForRemoval();
     return true;
-}
-
-void RecordEditor::hideThumbnail()
-{
-    m_thumbnailShown = false;
-}
-
-const QImage& RecordEditor::thumbnail() const
-{
-    static const QImage none;
-    if (!m_thumbnailShown)
-        return none;
-    return m_newAccepted ? m_accepted.image : m_startImage;
-}
-
-bool RecordEditor::canRemovePhoto() const
-{
-    return (m_newAccepted || m_startShown) && !m_removalMark;
 }
 
 // ---------------------------------------------------------------- the transfer box
@@ -371,18 +259,9 @@ bool RecordEditor::takeFromTransferBox(EditorFields& f)
     const PhotoStore& store = m_services.photos;
     if (store.exists(photo)) {
         f.photoName = photo;
-        QFile file(store.pathOf(photo));
-        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxPhotoBytes) {
-            PhotoFile carried{file.fileName(), file.readAll(), {}};
-            carried.image = decodeJpeg(carried.bytes).image;
-            if (!carried.image.isNull()) {
-                m_accepted = std::move(carried);
-                m_newAccepted = true;
-                m_acceptedFromBox = true;
-                m_removalMark = false;
-                m_thumbnailShown = true;
-            }
-        }
+        QString problem;
+        if (std::optional<PhotoDraft::File> carried = PhotoDraft::read(store.pathOf(photo), problem))
+            m_photo.acceptFromTransferBox(std::move(*carried));
     }
     const QString sex = trimBlanks(box.Sex);
     if (sex == QStringLiteral("muz"))
@@ -393,38 +272,6 @@ bool RecordEditor::takeFromTransferBox(EditorFields& f)
 }
 
 // ---------------------------------------------------------------- OK
-
-RecordEditor::PhotoPlan RecordEditor::planPhoto(const QString& field) const
-{
-    using K = PhotoPlan::Kind;
-    PhotoPlan plan;
-    const QString f = trimBlanks(field);
-    const PhotoStore& store = m_services.photos;
-    if (m_thumbnailShown && m_newAccepted) {
-        plan.kind = K::NewPhoto;
-        plan.target = photoTargetName(f);
-        const bool itself = store.isSameFile(m_accepted.path, plan.target);
-        plan.writeNeeded = !itself;
-        plan.asks = !itself && store.exists(plan.target);
-    } else if (m_thumbnailShown && !m_startPhoto.isEmpty()) {
-        plan.target = f == m_startPhoto ? m_startPhoto : photoTargetName(f);
-        plan.kind = plan.target == m_startPhoto ? K::Keep : K::Rename;
-        plan.nameTaken = plan.kind == K::Rename && store.exists(plan.target);
-    } else if (m_removalMark) {
-        plan.kind = K::Remove;
-    } else if (!m_startPhoto.isEmpty() && !m_startShown) {
-        // A photo the record names but the view could not show (a missing
-        // file): its name stays unless the user changed it.
-        if (f == m_startPhoto) {
-            plan.kind = K::Keep;
-            plan.target = m_startPhoto;
-        } else {
-            plan.kind = K::SetName;
-            plan.target = f.isEmpty() ? QString() : photoTargetName(f);
-        }
-    }
-    return plan;
-}
 
 OkEnd RecordEditor::ok(const EditorFields& raw)
 {
@@ -452,13 +299,13 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
         return OkEnd::Refused;
     }
     // 4. A shown photo needs a name.
-    if (m_thumbnailShown && in.photoName.isEmpty()) {
+    if (m_photo.thumbnailShown() && in.photoName.isEmpty()) {
         ask(QStringLiteral("Chybí jméno obrázku, nelze uložit data") + u'\n'
                 + QStringLiteral("Doplňte jej ve tvaru  *.jpg "),
             MsgButtons::Ok, MsgIcon::Information);
         return OkEnd::Refused;
     }
-    PhotoPlan plan = planPhoto(in.photoName);
+    PhotoDraft::Plan plan = m_photo.plan(in.photoName, m_services.photos);
     // The photo name must stay inside the photo folder.
     if (plan.checkName()) {
         if (const QString problem = photoNameProblem(plan.target); !problem.isEmpty()) {
@@ -483,7 +330,7 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     }
     // The transfer box's photo is some person's file in Pictures already: it
     // never takes the place of another person's photo.
-    if (plan.asks && m_acceptedFromBox
+    if (plan.asks && m_photo.acceptedFromTransferBox()
         && m_services.photos.isNamed(plan.target, m_mode == EditorMode::Edit ? m_index : 0)) {
         ask(QStringLiteral("Ve složce Pictures je už obrázek „") + plan.target
                 + QStringLiteral("“ jiné osoby. Fotografie ze schránky jej nepřepíše.") + u'\n'
@@ -495,8 +342,8 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     if (plan.nameTaken) {
         ask(QStringLiteral("Fotografii nelze přejmenovat na „") + plan.target
                 + QStringLiteral("“: ve složce Pictures už soubor tohoto jména je a přejmenování jej nepřepíše.")
-                + u'\n' + QStringLiteral("Zadejte prosím jiné jméno obrázku, nebo ponechte dosavadní „") + m_startPhoto
-                + QStringLiteral("“."),
+                + u'\n' + QStringLiteral("Zadejte prosím jiné jméno obrázku, nebo ponechte dosavadní „")
+                + m_photo.startPhoto() + QStringLiteral("“."),
             MsgButtons::Ok, MsgIcon::Exclamation);
         return OkEnd::Refused;
     }
@@ -510,16 +357,12 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
             return OkEnd::Refused;
         plan.replace = true;
     }
-    // 6., 7. The store.
-    int stored = 0;
-    std::optional<OkEnd> stop;
-    if (m_mode == EditorMode::New) {
-        stop = storeNew(values, plan, stored);
-    } else {
-        stop = Edit(values, plan, stored);
-    }
-    if (stop)
+    // 6. The duplicate question, 7. the store.
+    int pos = 0;
+    const bool asNew = m_mode == EditorMode::New;
+    if (const std::optional<OkEnd> stop = asNew ? placeNewPerson(values, pos) : placeEditedPerson(values, pos))
         return *stop;
+    const int stored = store(pos, asNew && pos != 0, values, plan);
 
     // 8. The age (the record view shows it with the stored person).
     const PersonRecord& p = m_services.table.at(stored);
@@ -535,7 +378,7 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     return correct ? OkEnd::StoredStayOpen : OkEnd::Stored;
 }
 
-std::optional<OkEnd> RecordEditor::storeNew(const PersonRecord& in, const PhotoPlan& plan, int& stored)
+std::optional<OkEnd> RecordEditor::placeNewPerson(const PersonRecord& in, int& pos)
 {
     const EditorServices& s = m_services;
     int found = 0;
@@ -557,33 +400,11 @@ std::optional<OkEnd> RecordEditor::storeNew(const PersonRecord& in, const PhotoP
             MsgIcon::Exclamation);
         return OkEnd::Refused;
     }
-
-    const bool added = answer == DuplicateAnswer::Add;
-    PersonRecord person = added ? PersonRecord() : s.table.at(found);
-    writeFields(person, in);
-    QStringList released;
-    storePhoto(person, plan, !added, released);
-    int pos = found;
-    if (added)
-        pos = s.table.add(person);
-    else
-        s.table.replace(pos, person);
-
-    pos = sortKeepingPlaces(pos);
-    Q_EMIT personStored(pos, true);
-    if (added)
-        s.navigation.holdPerson(pos);
-    DatabaseSession& session = s.session;
-    session.markChanged();
-    if (s.settings.editorSavesAtOnce)
-        session.save();
-    s.run.countAdded();
-    settleAfterStore(pos, released);
-    stored = pos;
+    pos = answer == DuplicateAnswer::Add ? 0 : found;
     return std::nullopt;
 }
 
-std::optional<OkEnd> RecordEditor::Edit(const PersonRecord& in, const PhotoPlan& plan, int& stored)
+std::optional<OkEnd> RecordEditor::placeEditedPerson(const PersonRecord& in, int& pos)
 {
     const EditorServices& s = m_services;
     if (m_index < 1 || m_index > s.table.count())
@@ -600,24 +421,38 @@ std::optional<OkEnd> RecordEditor::Edit(const PersonRecord& in, const PhotoPlan&
         if (a == DuplicateAnswer::Cancel)
             return OkEnd::Cancelled;
     }
+    pos = m_index;
+    return std::nullopt;
+}
 
-    int pos = m_index;
-    PersonRecord person = s.table.at(pos);
-    writeFields(person, in);
+int RecordEditor::store(int pos, bool overwritten, const PersonRecord& values, const PhotoDraft::Plan& plan)
+{
+    const EditorServices& s = m_services;
+    const bool added = pos == 0;
+    PersonRecord person = added ? PersonRecord() : s.table.at(pos);
+    writeFields(person, values);
     QStringList released;
-    storePhoto(person, plan, false, released);
-    s.table.replace(pos, person);
+    m_photo.store(person, plan, overwritten, s.photos, released);
+    if (added)
+        pos = s.table.add(person);
+    else
+        s.table.replace(pos, person);
 
     pos = sortKeepingPlaces(pos);
-    Q_EMIT personStored(pos, false);
+    const bool asNew = m_mode == EditorMode::New;
+    Q_EMIT personStored(pos, asNew);
+    if (added)
+        s.navigation.holdPerson(pos);
     DatabaseSession& session = s.session;
     session.markChanged();
     if (s.settings.editorSavesAtOnce)
         session.save();
-    s.run.countEdited();
+    if (asNew)
+        s.run.countAdded();
+    else
+        s.run.countEdited();
     settleAfterStore(pos, released);
-    stored = pos;
-    return std::nullopt;
+    return pos;
 }
 
 PersonRecord RecordEditor::valuesOf(const EditorFields& in) const
@@ -672,53 +507,6 @@ void RecordEditor::writeFields(PersonRecord& p, const PersonRecord& values)
     p.Sex = values.Sex;
 }
 
-void RecordEditor::storePhoto(PersonRecord& p, const PhotoPlan& plan, bool overwritten, QStringList& released)
-{
-    using K = PhotoPlan::Kind;
-    PhotoStore& store = m_services.photos;
-    const QString former = trimBlanks(p.PhotoFile);
-    // The person being edited lets go of the photo it no longer names (the
-    // file goes once nobody names it). A person overwritten after the
-    // duplicate question takes the photo the editor has, or none; the file of
-    // its former photo stays in Pictures.
-    const auto take = [&](const QString& name) {
-        p.PhotoFile = name;
-        if (!overwritten && !former.isEmpty() && former != name)
-            released << former;
-    };
-    switch (plan.kind) {
-    case K::NewPhoto:
-        // The old photo goes only once the new one is in place; a failed
-        // copy leaves the person with the photo it had.
-        if (!plan.writeNeeded || store.put(plan.target, m_accepted.bytes, plan.replace))
-            take(plan.target);
-        break;
-    case K::Rename:
-        // A rename never replaces a file (OK refuses a name that is taken).
-        if (const std::optional<QByteArray> bytes = store.read(m_startPhoto);
-            bytes && store.put(plan.target, *bytes, false)) {
-            take(plan.target);
-            released << m_startPhoto;
-        }
-        break;
-    case K::Keep:
-        if (overwritten)
-            take(plan.target);
-        break;
-    case K::Remove:
-        take(QString());
-        if (!overwritten)
-            released << m_startPhoto;
-        break;
-    case K::SetName:
-        p.PhotoFile = plan.target; // a file the view could not show is left alone
-        break;
-    case K::None:
-        p.PhotoFile.clear(); // the photo left with "&Nová data": its file stays
-        break;
-    }
-}
-
 int RecordEditor::sortKeepingPlaces(int pos)
 {
     // The navigation's positions follow the persons by themselves.
@@ -748,15 +536,8 @@ void RecordEditor::workOnStored(int pos)
     const PersonRecord& p = m_services.table.at(pos);
     m_opening = fieldsOf(p);
     m_sourceText = p.Text;
-    m_startPhoto = trimBlanks(p.PhotoFile);
-    m_startImage = loadStoredPhoto(m_startPhoto);
-    m_startShown = !m_startImage.isNull();
-    m_thumbnailShown = m_startShown;
-    m_accepted = {};
-    m_preview = {};
-    m_newAccepted = false;
-    m_acceptedFromBox = false;
-    m_removalMark = false;
+    const QString photo = trimBlanks(p.PhotoFile);
+    m_photo.start(photo, loadStoredPhoto(photo));
 }
 
 QImage RecordEditor::loadStoredPhoto(const QString& photoFile) const

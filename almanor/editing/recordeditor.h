@@ -1,10 +1,11 @@
 #pragma once
 // The record editor without its window (Form4's logic): the fields it opens
 // with in New and Edit mode, the rules while typing, the photo of the record
-// (choosing, accepting, removing), the transfer box, and OK with its checks,
-// the duplicate rules of Novy and Edit, the store into the person table, the
-// sort and the save under Auto. It announces the person stored (the main
-// window shows it) and calls no window.
+// (choosing, accepting, removing: the questions here, the state in its
+// PhotoDraft), the transfer box, and OK with its checks, the duplicate rules
+// of a new person and of an edited one, and one store into the person table
+// with the sort and the save under Auto. It announces the person stored (the
+// main window shows it) and calls no window.
 //
 // After a store the editor works on the stored person: a second OK (after
 // the age question) stores over that person in Edit mode.
@@ -21,6 +22,7 @@
 #include "editing/editorfields.h"
 #include "editing/editorrun.h"
 #include "editing/editorservices.h"
+#include "editing/photodraft.h"
 
 struct PersonRecord;
 
@@ -67,29 +69,29 @@ public:
     };
     // "&Vybrat foto": the file chooser, the decoding, the size question.
     Choice choosePhoto();
-    bool hasPreview() const { return !m_preview.image.isNull(); }
-    const QImage& preview() const { return m_preview.image; }
-    QString previewFileName() const;  // the chosen file's own name
-    QString acceptedFileName() const; // the accepted file's own name
-    void clearPreview();
+    bool hasPreview() const { return m_photo.hasPreview(); }
+    const QImage& preview() const { return m_photo.previewImage(); }
+    QString previewFileName() const { return m_photo.previewFileName(); }
+    QString acceptedFileName() const { return m_photo.acceptedFileName(); }
+    void clearPreview() { m_photo.clearPreview(); }
     // "< &Přidat do databáze": the previewed file becomes the new photo.
-    void acceptPhoto();
+    void acceptPhoto() { m_photo.acceptPreview(); }
     // "&Zrušit foto": after the question the photo is marked for removal
     // (nothing is deleted before a store). True when marked.
     bool removePhoto();
     // "&Nová data" hides the thumbnail.
-    void hideThumbnail();
+    void hideThumbnail() { m_photo.hideThumbnail(); }
 
-    bool thumbnailShown() const { return m_thumbnailShown; }
+    bool thumbnailShown() const { return m_photo.thumbnailShown(); }
     // What the thumbnail shows: the accepted photo, or the starting photo.
-    const QImage& thumbnail() const;
-    bool newPhotoAccepted() const { return m_newAccepted; }
-    bool removalMarked() const { return m_removalMark; }
-    const QString& startPhoto() const { return m_startPhoto; }
-    bool startPhotoShown() const { return m_startShown; }
+    const QImage& thumbnail() const { return m_photo.thumbnail(); }
+    bool newPhotoAccepted() const { return m_photo.newPhotoAccepted(); }
+    bool removalMarked() const { return m_photo.removalMarked(); }
+    const QString& startPhoto() const { return m_photo.startPhoto(); }
+    bool startPhotoShown() const { return m_photo.startPhotoShown(); }
     // "&Zrušit foto" is offered: a new photo accepted or a photo shown at
     // opening, and no removal yet.
-    bool canRemovePhoto() const;
+    bool canRemovePhoto() const { return m_photo.canRemove(); }
 
     // --- the transfer box
     bool transferBoxFilled() const;
@@ -111,15 +113,8 @@ Q_SIGNALS:
     void personStored(int pos, bool asNew);
 
 private:
-    struct PhotoFile {
-        QString path;
-        QByteArray bytes;
-        QImage image;
-    };
-    struct PhotoPlan;
     class BusyScope;
 
-    PhotoPlan planPhoto(const QString& field) const;
     MsgAnswer ask(const QString& text, MsgButtons buttons, MsgIcon icon,
                   std::optional<MsgAnswer> preselected = std::nullopt) const;
     // The values of a person as the input stores them (trimmed).
@@ -127,14 +122,20 @@ private:
     // Empty lines in the values, which the database file cannot keep: after
     // the question they are dropped (true), or the user goes back (false).
     bool keepWithoutEmptyLines(PersonRecord& values) const;
-    std::optional<OkEnd> storeNew(const PersonRecord& values, const PhotoPlan& plan, int& stored); // Novy
-    std::optional<OkEnd> Edit(const PersonRecord& values, const PhotoPlan& plan, int& stored);
+    // Where the stored person goes, after the duplicate question: for a new
+    // person (Novy) 0 to add it or the position of the namesake of the same
+    // birth date the user chose to overwrite; for an edited one (Edit) the
+    // edited person, after the question about each other person of the name.
+    // Nothing when it goes; otherwise how OK ends.
+    std::optional<OkEnd> placeNewPerson(const PersonRecord& values, int& pos);    // Novy
+    std::optional<OkEnd> placeEditedPerson(const PersonRecord& values, int& pos); // Edit
+    // The store of a new person and of an edited one alike: the values and
+    // the photo into the person at pos (0 adds one; overwritten: a namesake
+    // the new person replaces), the sort, the announcement, the save under
+    // Auto. Returns the person's position after the sort.
+    int store(int pos, bool overwritten, const PersonRecord& values, const PhotoDraft::Plan& plan);
     // Name, Activity, BirthDate, DeathDate, Text and Sex of values into person.
     static void writeFields(PersonRecord& person, const PersonRecord& values);
-    // UlozObrazek and ZrusitFotku: the photo of the person about to be
-    // stored; the photos the person no longer names go to released.
-    void storePhoto(PersonRecord& person, const PhotoPlan& plan, bool overwritten,
-                    QStringList& released); // UlozObrazek
     // Sorts the table (the navigation's positions follow their persons).
     // Returns the new position of the person at pos.
     int sortKeepingPlaces(int pos);
@@ -151,14 +152,6 @@ private:
     // the field as the editor showed it.
     PackedText m_sourceText;
 
-    QString m_startPhoto; // the record's photo name at opening, trimmed
-    bool m_startShown = false;
-    QImage m_startImage;
-    PhotoFile m_preview;  // chosen and previewed
-    PhotoFile m_accepted; // the new photo
-    bool m_newAccepted = false;
-    bool m_acceptedFromBox = false; // the accepted photo is the transfer box's
-    bool m_removalMark = false;
-    bool m_thumbnailShown = false;
+    PhotoDraft m_photo;
     mutable bool m_busy = false;
 };
