@@ -1,6 +1,8 @@
 #include "common/filewritelock.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -14,10 +16,27 @@ FileWriteLock::~FileWriteLock()
     release();
 }
 
+QString FileWriteLock::writerNameOf(const QString& fileName)
+{
+    constexpr qsizetype kKept = 200; // bytes; the additions take at most 13
+    if (QFile::encodeName(fileName).size() <= kKept)
+        return fileName;
+    QString kept;
+    for (const QChar c : fileName) {
+        if (QFile::encodeName(kept + c).size() > kKept - 9)
+            break;
+        kept += c;
+    }
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    const QByteArray digest = QCryptographicHash::hash(QFile::encodeName(fileName), QCryptographicHash::Sha1);
+    return kept + u'~' + QString::fromLatin1(digest.toHex().left(8));
+}
+
 QString FileWriteLock::lockPathOf(const QString& targetPath)
 {
     const QFileInfo info(targetPath);
-    return QDir(info.absolutePath()).filePath(u'.' + info.fileName() + QStringLiteral(".lock"));
+    return QDir(info.absolutePath()).filePath(u'.' + writerNameOf(info.fileName()) + QStringLiteral(".lock"));
 }
 
 bool FileWriteLock::acquire(std::chrono::milliseconds wait)

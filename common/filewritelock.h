@@ -38,6 +38,11 @@ public:
     const QString& holder() const { return m_holder; }
 
     static QString lockPathOf(const QString& targetPath);
+    // The target's name as the names of its lock and temporary files hold
+    // it: the name itself, or for a name too long to take their additions
+    // within the 255 bytes a file name may have, its beginning and a short
+    // digest of the whole name.
+    static QString writerNameOf(const QString& fileName);
 
 private:
     QString m_target;

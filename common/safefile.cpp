@@ -45,7 +45,7 @@ SafeWriteResult fail(SafeWriteError e, int err, const QByteArray& temp)
 // digits + ".tmp", in its folder.
 QString temporaryPrefix(const QFileInfo& target)
 {
-    return u'.' + target.fileName() + u'.';
+    return u'.' + FileWriteLock::writerNameOf(target.fileName()) + u'.';
 }
 
 const QString kTemporarySuffix = QStringLiteral(".tmp");
@@ -215,16 +215,33 @@ QString safeWriteMessage(const QString& targetPath, const SafeWriteResult& resul
         .arg(file, what, result.systemReason);
 }
 
-FileStamp fileStampOf(const QString& path)
+namespace {
+
+FileStamp stampOf(const struct stat& st)
 {
     FileStamp stamp;
-    struct stat st { };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return stamp;
     stamp.exists = true;
     stamp.size = st.st_size;
     stamp.modified = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     stamp.inode = st.st_ino;
     stamp.device = st.st_dev;
     return stamp;
+}
+
+} // namespace
+
+FileStamp fileStampOf(const QString& path)
+{
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return FileStamp();
+    return stampOf(st);
+}
+
+FileStamp fileStampOf(const QFileDevice& open)
+{
+    struct stat st { };
+    if (open.handle() < 0 || ::fstat(open.handle(), &st) != 0)
+        return FileStamp();
+    return stampOf(st);
 }

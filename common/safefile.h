@@ -12,6 +12,7 @@
 #include <functional>
 
 class FileWriteLock;
+class QFileDevice;
 
 enum class SafeWriteError { None, Busy, CannotCreate, WriteFailed, RenameFailed };
 
@@ -60,3 +61,6 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 FileStamp fileStampOf(const QString& path);
+// The stamp of the very file an open device reads, whatever its name leads
+// to by now (another program may have renamed a new file into place).
+FileStamp fileStampOf(const QFileDevice& open);

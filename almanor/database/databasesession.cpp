@@ -180,9 +180,10 @@ bool DatabaseSession::load(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return refuse(QStringLiteral("Databázi ") + shownPath(path) + QStringLiteral(" nejde přečíst (")
                       + file.errorString() + QStringLiteral("). Databáze nebyla načtena."));
-    // The stamp is taken before reading: a change during the read makes the
+    // The stamp of the very file opened, taken before reading: a file
+    // renamed into place meanwhile or a change during the read makes the
     // next save ask.
-    const FileStamp stamp = fileStampOf(path);
+    const FileStamp stamp = fileStampOf(file);
     // The file is read in pieces through one small buffer, straight into
     // the table: it is never held whole beside it. A file that another
     // program shortens or lengthens in the meantime is read as it then is

@@ -38,7 +38,8 @@ ListFileResult readAll(const QString& dataFolder, const QString& datPath, int re
     }
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(datPath, file.errorString());
-    stamp = fileStampOf(datPath);
+    stamp = fileStampOf(file); // the very file read
+
     const qint64 whole = file.size() / recordLength * recordLength;
     bytes = file.read(whole);
     if (bytes.size() != whole) {

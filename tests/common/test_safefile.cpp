@@ -193,6 +193,51 @@ private Q_SLOTS:
         QCOMPARE(env.leftovers(), QStringList{QStringLiteral(".svet230.dat.Ab3xYz.tmp")});
     }
 
+    // The stamp of an open file is the stamp of the file it reads, also when
+    // another program has meanwhile renamed a new file into its place.
+    void stampOfTheFileRead()
+    {
+        TestEnv env;
+        env.writeFile(QStringLiteral("csr230.dat"), "old");
+        const QString path = env.path(QStringLiteral("csr230.dat"));
+        const FileStamp before = fileStampOf(path);
+        QFile reading(path);
+        QVERIFY(reading.open(QIODevice::ReadOnly));
+        QVERIFY(writeFileSafely(path, "new, longer"));
+        QCOMPARE(fileStampOf(reading), before);
+        QVERIFY(fileStampOf(path) != before);
+        QCOMPARE(reading.readAll(), QByteArray("old"));
+    }
+
+    // A file name may have 255 bytes: the lock and the temporary file of
+    // the longest one fit too, and the lock holds.
+    void longestNamesAreWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("200 bytes") << QString(196, u'a') + QStringLiteral(".jpg");
+        QTest::newRow("244 bytes") << QString(240, u'b') + QStringLiteral(".jpg");
+        QTest::newRow("255 bytes") << QString(251, u'c') + QStringLiteral(".jpg");
+        QTest::newRow("255 bytes in two-byte letters") << QString(125, u'ž') + QStringLiteral("x.jpg");
+    }
+    void longestNamesAreWritten()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QFile::encodeName(name).size() <= 255);
+        TestEnv env;
+        const QString target = env.path(name);
+        QVERIFY(writeFileSafely(target, "photo"));
+        QCOMPARE(env.readFile(name), QByteArray("photo"));
+        FileWriteLock other(target);
+        QVERIFY(other.acquire());
+        QVERIFY(other.ownsLockFile());
+        QVERIFY(QFileInfo(FileWriteLock::lockPathOf(target)).fileName().toUtf8().size() <= 255);
+        other.release();
+        QCOMPARE(env.leftovers(), QStringList());
+        // A name that differs only after the kept beginning has a lock of its own.
+        const QString namesake = name.chopped(5) + QStringLiteral("d.jpg");
+        QVERIFY(FileWriteLock::lockPathOf(target) != FileWriteLock::lockPathOf(env.path(namesake)));
+    }
+
     void temporaryNames_data()
     {
         QTest::addColumn<QString>("name");
