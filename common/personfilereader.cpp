@@ -247,6 +247,30 @@ qsizetype PersonFileReader::read(QByteArrayView bytes, bool last)
     return end - begin;
 }
 
+std::optional<PersonFileReader::Opening> PersonFileReader::readOpening(QIODevice& device, qsizetype pieceSize)
+{
+    QByteArray bytes(pieceSize, Qt::Uninitialized);
+    qsizetype got = 0;
+    qsizetype lineEnd = -1;
+    for (;;) {
+        if (got == bytes.size())
+            bytes.resize(2 * bytes.size());
+        const qint64 n = device.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return std::nullopt;
+        lineEnd = QByteArrayView(bytes.constData() + got, n).indexOf('\n');
+        if (lineEnd >= 0)
+            lineEnd += got;
+        got += n;
+        if (n == 0 || lineEnd >= 0)
+            break;
+    }
+    bytes.truncate(got);
+    const int announced =
+        readAnnouncedCount(lineEnd < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(lineEnd));
+    return Opening{std::move(bytes), announced};
+}
+
 bool PersonFileReader::readDevice(QIODevice& device, QByteArray start, qsizetype pieceSize)
 {
     if (m_expectedSize < 0 && !device.isSequential())

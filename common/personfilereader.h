@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "common/personfile.h"
 
@@ -25,6 +26,16 @@ public:
     // persons of the database being replaced), else into new ones.
     explicit PersonFileReader(ReadProgress progress = {}, int maxPersons = kMaxPersons,
                               QList<PersonRecord> recycle = {}, Values values = Values::all);
+
+    // The opening of a file: its bytes read until line 1 has come whole (or
+    // the file ended), the first piece at least, and the number of persons
+    // line 1 announces. readDevice goes on from the bytes.
+    struct Opening {
+        QByteArray bytes;
+        int announced = 0;
+    };
+    // Nothing when the device fails to read (its errorString says why).
+    static std::optional<Opening> readOpening(QIODevice& device, qsizetype pieceSize = kPieceSize);
 
     // The size of the whole file when known: room for its persons is made
     // at once.

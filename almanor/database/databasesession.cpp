@@ -190,25 +190,10 @@ bool DatabaseSession::load(const QString& path)
     // (a shortened one is reported as damaged).
     const QString unreadable = QStringLiteral("Databázi ") + shownPath(path) + QStringLiteral(" nejde přečíst (");
     // The first piece: line 1 at least, which says how many persons follow.
-    QByteArray first(PersonFileReader::kPieceSize, Qt::Uninitialized);
-    qsizetype got = 0;
-    qsizetype firstEnd = -1;
-    for (;;) {
-        if (got == first.size())
-            first.resize(2 * first.size());
-        const qint64 n = file.read(first.data() + got, first.size() - got);
-        if (n < 0)
-            return refuse(unreadable + file.errorString() + QStringLiteral("). Databáze nebyla načtena."));
-        firstEnd = QByteArrayView(first.constData() + got, n).indexOf('\n');
-        if (firstEnd >= 0)
-            firstEnd += got;
-        got += n;
-        if (n == 0 || firstEnd >= 0)
-            break;
-    }
-    first.truncate(got);
-    const int announced =
-        readAnnouncedCount(firstEnd < 0 ? QByteArrayView(first) : QByteArrayView(first).first(firstEnd));
+    std::optional<PersonFileReader::Opening> opening = PersonFileReader::readOpening(file);
+    if (!opening)
+        return refuse(unreadable + file.errorString() + QStringLiteral("). Databáze nebyla načtena."));
+    const int announced = opening->announced;
     if (announced > kMaxPersons)
         return refuse(QStringLiteral("Databáze ") + shownPath(path) + QStringLiteral(" ohlašuje ")
                       + QString::number(announced)
@@ -220,7 +205,7 @@ bool DatabaseSession::load(const QString& path)
     // hardly allocates or frees.
     PersonFileReader reader([this](int pos) { m_progress.move(pos); }, kMaxPersons, m_table.takeRecords());
     m_progress.start(announced + 1);
-    const bool whole = reader.readDevice(file, std::move(first));
+    const bool whole = reader.readDevice(file, std::move(opening->bytes));
     PersonFileContent content = reader.finish();
     m_progress.finish();
     if (!whole) {

@@ -381,6 +381,28 @@ private Q_SLOTS:
         }
     }
 
+    // The opening read first (line 1 and the count it announces, as a load
+    // checks it), then the rest from it: the same file, in pieces of any size.
+    void openingThenRestReadAsTheWholeFile_data() { piecesReadAsTheWholeFile_data(); }
+    void openingThenRestReadAsTheWholeFile()
+    {
+        QFETCH(QByteArray, bytes);
+        const PersonFileContent whole = readPersonFile(bytes);
+        for (qsizetype piece = 1; piece <= bytes.size() + 1; ++piece) {
+            QBuffer device(&bytes);
+            QVERIFY(device.open(QIODevice::ReadOnly));
+            std::optional<PersonFileReader::Opening> opening = PersonFileReader::readOpening(device, piece);
+            const QByteArray at = "pieces of " + QByteArray::number(piece);
+            QVERIFY2(opening && opening->announced == whole.announced, at);
+            PersonFileReader reader;
+            QVERIFY(reader.readDevice(device, std::move(opening->bytes), piece));
+            const PersonFileContent c = reader.finish();
+            QVERIFY2(c.persons == whole.persons, at);
+            QVERIFY2(c.damage == whole.damage, at);
+            QVERIFY2(c.announced == whole.announced && c.photoCount == whole.photoCount, at);
+        }
+    }
+
     // A large file read from disk the way the program loads it reads as the
     // same file whole: every value, the photos, the damage; also a value of
     // many lines longer than a piece, and a damaged end. The summary
