@@ -18,6 +18,7 @@
 #include "bench/synthetic.h"
 #include "common/textutil.h"
 #include "search/foldedcopy.h"
+#include "search/namesuggestions.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
 
@@ -87,8 +88,7 @@ void BM_NameSuggestions(benchmark::State& st)
     const QString text = QStringLiteral("NOVÁKOVÁ JANA").left(static_cast<int>(st.range(0)));
     qsizetype lines = 0;
     for (auto _ : st) {
-        const auto list = engine.nameSuggestions(text);
-        lines = list ? list->size() : 0;
+        lines = nameSuggestions(engine, text).size();
         benchmark::DoNotOptimize(lines);
     }
     st.counters["lines"] = static_cast<double>(lines);
@@ -104,11 +104,10 @@ void BM_NameSuggestionsLoose(benchmark::State& st)
     static const QStringList texts = {QStringLiteral("N"), QStringLiteral("NOV"), QStringLiteral("NOVAKOVA J"),
                                       QStringLiteral("JANA NOVAK"), QStringLiteral("ZZZ")};
     const QString text = texts[static_cast<int>(st.range(0))];
-    engine.nameSuggestions(text, NameRule::Loose); // the loose names folded once, as at idle after a load
+    nameSuggestions(engine, text, NameRule::Loose); // the loose names folded once, as at idle after a load
     qsizetype lines = 0;
     for (auto _ : st) {
-        const auto list = engine.nameSuggestions(text, NameRule::Loose);
-        lines = list ? list->size() : 0;
+        lines = nameSuggestions(engine, text, NameRule::Loose).size();
         benchmark::DoNotOptimize(lines);
     }
     st.SetLabel(text.toStdString());

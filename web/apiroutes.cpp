@@ -3,6 +3,7 @@
 #include "answers/jsonanswers.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
+#include "search/namesuggestions.h"
 #include "search/searchengine.h"
 #include "search/searchinput.h"
 #include "web/servedfolder.h"
@@ -103,11 +104,9 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
         if (auto refused = tooLong(request, QStringLiteral("text"), InputLimits::Text))
             return *refused;
         SearchEngine& engine = s->engine();
-        engine.suppressNextSuggest = false;
         const bool loose = request.value(QStringLiteral("loose")) == u"1";
         const QString text = trimBlanks(request.value(QStringLiteral("text"))).toUpper();
-        const QStringList lines =
-            engine.nameSuggestions(text, loose ? NameRule::Loose : NameRule::Beginning).value_or(QStringList());
+        const QStringList lines = nameSuggestions(engine, text, loose ? NameRule::Loose : NameRule::Beginning);
         QString out = QStringLiteral("{\n  \"names\": [");
         for (qsizetype k = 0; k < lines.size() && k < kSuggestions; ++k)
             out += (k ? QStringLiteral(",\n    ") : QStringLiteral("\n    ")) + jsonString(lines[k].mid(1));

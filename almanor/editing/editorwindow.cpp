@@ -437,8 +437,7 @@ void EditorWindow::fieldChanged(int index)
         m_listTitle->setText(QStringLiteral("Seznam dupicitnítch jmen"));
         m_listTitle->show();
         m_listMode = ListMode::Duplicates;
-        if (const std::optional<QStringList> lines = m_editor.duplicateLines(name))
-            m_listModel->showLines(*lines);
+        m_listModel->showLines(m_editor.duplicateLines(name));
         if (m_listModel->rowCount() > 0)
             showSideList();
         else

@@ -15,6 +15,7 @@
 #include "editing/editorrun.h"
 #include "editing/photonaming.h"
 #include "editing/photostore.h"
+#include "search/namesuggestions.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
 #include "settings/settings.h"
@@ -181,9 +182,9 @@ bool RecordEditor::keepDate(const QString& value) const
         == MsgAnswer::Yes;
 }
 
-std::optional<QStringList> RecordEditor::duplicateLines(const QString& name) const
+QStringList RecordEditor::duplicateLines(const QString& name) const
 {
-    return m_services.engine.nameSuggestions(trimBlanks(name).toUpper());
+    return nameSuggestions(m_services.engine, trimBlanks(name).toUpper());
 }
 
 // ---------------------------------------------------------------- the photo

@@ -57,8 +57,8 @@ public:
     // kept after the question); false puts the user back into the field.
     bool keepDate(const QString& value) const;
     // The lines of the side list for a typed name (nameSuggestions, caller
-    // 2); nothing when the list keeps its lines.
-    std::optional<QStringList> duplicateLines(const QString& name) const;
+    // 2).
+    QStringList duplicateLines(const QString& name) const;
 
     // --- the photo
     enum class Choice {

@@ -18,6 +18,7 @@
 #include "mainwindow/recordview.h"
 #include "mainwindow/resultpanel.h"
 #include "search/lettergroups.h"
+#include "search/namesuggestions.h"
 #include "search/navigation.h"
 #include "search/resultpanelmodel.h"
 #include "search/searchcommands.h"
@@ -187,9 +188,11 @@ void Finding::nameBoxChanged()
         m_parts.suggestions->hide();
         return;
     }
-    if (const std::optional<QStringList> lines =
-            m_engine.nameSuggestions(trimmed.toUpper(), typedNameRule(m_app.settings())))
-        showSuggestions(*lines);
+    if (m_suppressNextSuggest) {
+        m_suppressNextSuggest = false;
+        return;
+    }
+    showSuggestions(nameSuggestions(m_engine, trimmed.toUpper(), typedNameRule(m_app.settings())));
 }
 
 void Finding::showSuggestions(const QStringList& lines)
@@ -218,7 +221,7 @@ void Finding::takeSuggestion(int row)
     const QString name = item->text().mid(1);
     // Only a change of the box consumes the flag; an equal text would leave
     // it set for the next keystroke.
-    m_engine.suppressNextSuggest = m_parts.nameBox->text() != name;
+    m_suppressNextSuggest = m_parts.nameBox->text() != name;
     m_parts.nameBox->setText(name);
     searchTypedName();
 }

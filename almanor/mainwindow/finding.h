@@ -63,10 +63,14 @@ public:
     int lastPanelRow = 0;
 
     // --- the name box
+    // A change of the box suggests the names beginning with its text,
+    // except the change that took a suggestion into the box: that one
+    // leaves the list as it is.
     void nameBoxChanged();        // Text1_Change
     void takeSuggestion(int row); // List2_DblClick
-    void searchTypedName();       // ComOk_Click
-    void clearNameBox();          // VymazatVstup
+    bool nextSuggestionSuppressed() const { return m_suppressNextSuggest; }
+    void searchTypedName(); // ComOk_Click
+    void clearNameBox();    // VymazatVstup
     // A name search whose result closes the result panel (links, Back, a
     // person picked elsewhere).
     void searchName(const QString& name);
@@ -99,4 +103,5 @@ private:
     AlmanorApp& m_app;
     SearchEngine& m_engine;
     Navigation& m_navigation;
+    bool m_suppressNextSuggest = false;
 };

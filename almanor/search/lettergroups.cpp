@@ -91,6 +91,16 @@ ScanRange wholeTable(const PersonTable& table)
     return {1, table.count()};
 }
 
+bool isJustC(const QString& query)
+{
+    return query.size() == 1 && (query[0] == u'C' || query[0] == u'c');
+}
+
+bool isChBeginning(QStringView foldedName)
+{
+    return foldedName.size() >= 2 && foldedName[0] == u'c' && foldedName[1] == u'h';
+}
+
 ScanRange letterStretch(const PersonTable& table, QStringView text)
 {
     const ScanRange all = wholeTable(table);

@@ -44,6 +44,11 @@ ScanRange letterStretch(const PersonTable& table, QStringView text);
 // The whole table 1..count.
 ScanRange wholeTable(const PersonTable& table);
 
+// A query of the single letter c, which finds no name of the letter ch, and
+// a folded name of that letter.
+bool isJustC(const QString& query);
+bool isChBeginning(QStringView foldedName);
+
 // Positions of the persons the result panel lists for a group: all names of
 // the first prefix in table order, then those of the second, and so on.
 // The c group leaves out names beginning "ch". Scans the whole table while

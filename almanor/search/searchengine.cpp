@@ -12,16 +12,6 @@
 
 namespace {
 
-bool isChBeginning(QStringView foldedName)
-{
-    return foldedName.size() >= 2 && foldedName[0] == u'c' && foldedName[1] == u'h';
-}
-
-bool isJustC(const QString& query)
-{
-    return query.size() == 1 && (query[0] == u'C' || query[0] == u'c');
-}
-
 int numberOf(const QString& text)
 {
     return trimBlanks(text).toInt();
@@ -332,40 +322,4 @@ SearchOutcome SearchEngine::substringSearch(const SearchRequest& request)
     }
     out.end = SearchOutcome::End::Found;
     return out;
-}
-
-std::optional<QStringList> SearchEngine::nameSuggestions(const QString& text, NameRule rule)
-{
-    if (suppressNextSuggest) {
-        suppressNextSuggest = false;
-        return std::nullopt;
-    }
-    QStringList lines;
-    if (text.isEmpty())
-        return lines;
-    if (rule == NameRule::Loose) {
-        const LooseQuery query(text);
-        m_folded.reserveLoose(m_table.count());
-        const int last = wholeTable(m_table).end;
-        for (int j = 1; j <= last; ++j)
-            if (looseNameBegins(j, query)) {
-                const PersonRecord& p = m_table.at(j);
-                lines.append(markedLine(p.hasPhoto(), trimBlanks(p.Name)));
-            }
-        return lines;
-    }
-    const ScanRange range = letterStretch(m_table, text);
-    m_folded.reserve(m_table.count());
-    const QString folded = FoldedCopy::fold(text);
-    const bool justC = isJustC(text);
-    for (int j = range.start; j <= range.end; ++j) {
-        const QString& name = m_folded.field(m_table, j, FoldedCopy::Name);
-        if (justC && isChBeginning(name))
-            continue;
-        if (name.startsWith(folded)) {
-            const PersonRecord& p = m_table.at(j);
-            lines.append(markedLine(p.hasPhoto(), trimBlanks(p.Name)));
-        }
-    }
-    return lines;
 }

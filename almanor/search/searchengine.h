@@ -117,17 +117,10 @@ public:
     // setting was turned on).
     void prepareLooseSearch();
 
-    // The names beginning with text (trimmed, any case) as suggestion lines:
-    // "*" (photo) or " " followed by the trimmed name. Nothing when the next
-    // suggestion was suppressed (the flag is cleared): the list keeps its lines.
-    // With the loose rule, the names whose words the words of text begin
-    // (LooseQuery::beginsWords), from the whole table in table order.
-    std::optional<QStringList> nameSuggestions(const QString& text, NameRule rule = NameRule::Beginning);
     // Whether the person at pos matches text by the loose rule of the name
     // box (beginsWords) or of the find box (occursIn).
     bool looseNameBegins(int pos, const LooseQuery& query);
     bool looseNameHolds(int pos, const LooseQuery& query);
-    bool suppressNextSuggest = false;
 
     // The folded copy of the names follows the changes the table announces;
     // a field changed in place is noticed and folded again at its next use.

@@ -8,6 +8,7 @@
 #include "common/personfile.h"
 #include "database/databasesession.h"
 #include "database/recentpersons.h"
+#include "search/namesuggestions.h"
 #include "search/navigation.h"
 #include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
@@ -323,7 +324,7 @@ void TestRecordEditor::editMovesThePersonAndKeepsTheResultList()
     QCOMPARE(f.editorRun.edited(), 1);
     QCOMPARE(f.host.calls, (QStringList{QStringLiteral("stored"), QStringLiteral("recent persons")}));
     // The name box search finds the new name (the folded copy followed).
-    QCOMPARE(f.engine.nameSuggestions(QStringLiteral("ZEMAN")).value(), QStringList{QStringLiteral(" Zeman Jan")});
+    QCOMPARE(nameSuggestions(f.engine, QStringLiteral("ZEMAN")), QStringList{QStringLiteral(" Zeman Jan")});
 }
 
 void TestRecordEditor::withoutAutoTheChangeStaysUnsaved()

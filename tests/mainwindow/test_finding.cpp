@@ -616,7 +616,7 @@ private Q_SLOTS:
         QVERIFY(!f.shown("List2"));
         QCOMPARE(f.navigation.query(), QStringLiteral("BUREŠ PETR"));
         QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text1"))->text(), QString());
-        QVERIFY(!f.finding().engine().suppressNextSuggest);
+        QVERIFY(!f.finding().nextSuggestionSuppressed());
         // The next keystroke suggests again.
         f.type(QStringLiteral("c"));
         QCOMPARE(f.suggestions().size(), 2);

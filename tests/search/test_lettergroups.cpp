@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "search/lettergroups.h"
+#include "search/namesuggestions.h"
 #include "search/navigation.h"
 #include "search/resultpanelmodel.h"
 #include "tests/search/searchfixture.h"
@@ -178,7 +179,7 @@ private Q_SLOTS:
         f.table.putInTransferBox(found(QStringLiteral("Quido Schránka")));
         QCOMPARE(letterStretch(f.table, u"Q").start, 1);
         QCOMPARE(listed(f, 113), QString());
-        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("QUI"))->size(), 0);
+        QCOMPARE(nameSuggestions(f.engine, QStringLiteral("QUI")).size(), 0);
     }
 
     // The panel's lines come from the panel list: the photo mark by the

@@ -7,6 +7,7 @@
 
 #include "search/foldedcopy.h"
 #include "search/loosequery.h"
+#include "search/namesuggestions.h"
 #include "search/navigation.h"
 #include "search/resultpanelmodel.h"
 #include "tests/search/searchfixture.h"
@@ -181,10 +182,10 @@ private Q_SLOTS:
         f.load(looseNames());
         QVERIFY(!f.settings.looseSearch);
         QCOMPARE(typedNameRule(f.settings), NameRule::Beginning);
-        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("SILH"), typedNameRule(f.settings))->size(), 0);
-        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("ŠILH"), typedNameRule(f.settings))),
+        QCOMPARE(nameSuggestions(f.engine, QStringLiteral("SILH"), typedNameRule(f.settings)).size(), 0);
+        QCOMPARE(names(nameSuggestions(f.engine, QStringLiteral("ŠILH"), typedNameRule(f.settings))),
                  QStringList{"Šilhavý Jan"});
-        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("C"), typedNameRule(f.settings))),
+        QCOMPARE(names(nameSuggestions(f.engine, QStringLiteral("C"), typedNameRule(f.settings))),
                  (QStringList{"Cibulka Jan", "Curie-Skłodowská Marie"}));
         f.app.userSearch().searchName(QStringLiteral("ANT"), typedNameRule(f.settings));
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
@@ -208,13 +209,13 @@ private Q_SLOTS:
         f.load(looseNames());
         const NameRule rule = typedNameRule(f.settings);
         QCOMPARE(rule, NameRule::Loose);
-        QCOMPARE(*f.engine.nameSuggestions(QStringLiteral("SILH"), rule), QStringList{"*Šilhavý Jan"});
+        QCOMPARE(nameSuggestions(f.engine, QStringLiteral("SILH"), rule), QStringList{"*Šilhavý Jan"});
         // Word order free, from every letter of the table, in table order.
-        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("ANT"), rule)),
+        QCOMPARE(names(nameSuggestions(f.engine, QStringLiteral("ANT"), rule)),
                  (QStringList{"Antonín Josef", "Dvořák Antonín"}));
-        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("C"), rule)),
+        QCOMPARE(names(nameSuggestions(f.engine, QStringLiteral("C"), rule)),
                  (QStringList{"Cibulka Jan", "Curie-Skłodowská Marie", "Čapek Karel"}));
-        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("BAC"), rule)),
+        QCOMPARE(names(nameSuggestions(f.engine, QStringLiteral("BAC"), rule)),
                  (QStringList{"Bacík Jiří", "Bach Johann Sebastian"}));
 
         QCOMPARE(f.app.userSearch().searchName(QStringLiteral("DVORAK ANT"), rule), SearchOutcome::End::Found);
@@ -228,7 +229,7 @@ private Q_SLOTS:
         f.app.userSearch().searchName(QStringLiteral("ANTONÍN"));
         QCOMPARE(f.found(), QStringList{"Antonín Josef"});
         // So is the editor's list of namesakes.
-        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("SILH"))->size(), 0);
+        QCOMPARE(nameSuggestions(f.engine, QStringLiteral("SILH")).size(), 0);
     }
 
     void substringSearchesWhenOn_data()
@@ -284,12 +285,12 @@ private Q_SLOTS:
         f.settings.looseSearch = true;
         f.load(looseNames());
         const NameRule rule = typedNameRule(f.settings);
-        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("STASTNY"), rule)->size(), 0);
+        QCOMPARE(nameSuggestions(f.engine, QStringLiteral("STASTNY"), rule).size(), 0);
         setPersonField(f.table, f.positionOf(QStringLiteral("Cibulka Jan")), &PersonRecord::Name,
                        QStringLiteral("Šťastný Petr"));
-        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("STASTNY"), rule)), QStringList{"Šťastný Petr"});
+        QCOMPARE(names(nameSuggestions(f.engine, QStringLiteral("STASTNY"), rule)), QStringList{"Šťastný Petr"});
         f.append(found(QStringLiteral("Žáček Ondřej")));
-        QCOMPARE(names(*f.engine.nameSuggestions(QStringLiteral("ZAC"), rule)), QStringList{"Žáček Ondřej"});
+        QCOMPARE(names(nameSuggestions(f.engine, QStringLiteral("ZAC"), rule)), QStringList{"Žáček Ondřej"});
     }
 
     // The loose fields are folded ahead when the event loop is idle.

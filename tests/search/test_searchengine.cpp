@@ -7,6 +7,7 @@
 
 #include "common/personfile.h"
 #include "database/databasesession.h"
+#include "search/namesuggestions.h"
 #include "search/navigation.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/results.h"
@@ -616,7 +617,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         SearchFixture f;
         f.load(namesForSearch());
-        QCOMPARE(f.engine.nameSuggestions(text).value(), lines);
+        QCOMPARE(::nameSuggestions(f.engine, text), lines);
     }
 
     void suggestionsFollowTheIndexEvenWhenChanged()
@@ -624,17 +625,7 @@ private Q_SLOTS:
         SearchFixture f;
         f.load(namesForSearch());
         f.append(found(QStringLiteral("Adam Out")));
-        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("AD")).value(), QStringList{" Adámek Jiří"});
-    }
-
-    void suppressedSuggestion()
-    {
-        SearchFixture f;
-        f.load(namesForSearch());
-        f.engine.suppressNextSuggest = true;
-        QVERIFY(!f.engine.nameSuggestions(QStringLiteral("NOV")).has_value());
-        QVERIFY(!f.engine.suppressNextSuggest);
-        QCOMPARE(f.engine.nameSuggestions(QStringLiteral("NOV"))->size(), 2);
+        QCOMPARE(::nameSuggestions(f.engine, QStringLiteral("AD")), QStringList{" Adámek Jiří"});
     }
 
     // A person leaves the table: the persons after it move up, and the
