@@ -8,6 +8,7 @@
 
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
+#include "editing/editorsidelist.h"
 #include "editing/editorwindow.h"
 #include "editing/namelistmodel.h"
 #include "editing/recordeditor.h"
@@ -54,8 +55,9 @@ void BM_EditorNameList(benchmark::State& st)
     EditorWindow window(s.app.editing(), s.app.runner(), EditorMode::New);
     window.show();
     QApplication::processEvents();
-    auto* list = window.findChild<QListView*>(QStringLiteral("List1"));
-    list->show();
+    auto* side = window.findChild<EditorSideList*>();
+    QListView* list = side->view();
+    side->show();
     for (auto _ : st) {
         window.fillNameList();
         QApplication::processEvents(); // layout and painting

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +29,7 @@
 #include "common/windowrunner.h"
 #include "database/persontable.h"
 #include "editing/duplicatedialog.h"
+#include "editing/editorphotoframe.h"
 #include "editing/markupedit.h"
 #include "editing/namelistmodel.h"
 #include "editing/photonaming.h"
@@ -50,7 +50,6 @@ constexpr QSize kContent(790, 520);
 constexpr int kColumnLeft = 600;  // 9000 twips from the left edge of the content
 constexpr int kColumnWidth = 133; // 2000 twips
 constexpr int kThumbnailTop = 48;
-constexpr QRect kPreviewBox(12, 26, 223, 290); // 3350 x 4350 twips at most
 
 QIcon calendarIcon()
 {
@@ -141,7 +140,11 @@ EditorWindow::EditorWindow(const EditorServices& services, const WindowRunner& r
     m_fieldPanel->setFrameShape(QFrame::StyledPanel);
     buildFields(m_fieldPanel);
     buildRightColumn(content);
-    buildPhotoFrame(content);
+    m_photoFrame = new EditorPhotoFrame(m_editor, content);
+    m_photoFrame->setGeometry(282, 44, 500, 326);
+    m_photoFrame->hide();
+    connect(m_photoFrame, &EditorPhotoFrame::accepted, this, &EditorWindow::photoAccepted);
+    connect(m_photoFrame, &EditorPhotoFrame::leaveRequested, this, &EditorWindow::closePhotoFrame);
     buildMenu(bar);
 
     m_escape = button(content, QStringLiteral("CommESC"), QStringLiteral("ESC"), QRect(-200, -200, 40, 20));
@@ -161,7 +164,8 @@ EditorWindow::EditorWindow(const EditorServices& services, const WindowRunner& r
         WindowColours::setRole(w, ColourRole::Background);
     // The list's title covers the thumbnail under it; the preview stays white
     // inside the photo frame.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_photoFrame, m_added, m_edited, m_listTitle, m_male, m_female})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_photoFrame, m_added, m_edited, m_sideList->title(), m_male, m_female})
         WindowColours::setRole(w, ColourRole::Panel);
     WindowColours::setRole(m_number, ColourRole::Caption);
 }
@@ -242,18 +246,9 @@ void EditorWindow::buildRightColumn(QWidget* content)
     m_thumbnail->setGeometry(kColumnLeft, kThumbnailTop, kColumnWidth, 100);
     m_thumbnail->hide();
 
-    m_listTitle = named(new QLabel(content), indexedName("Label1", 6));
-    m_listTitle->setGeometry(kColumnLeft - 4, 48, 190, 18);
-    m_listTitle->hide();
-    m_listModel = new NameListModel(m_services.table, this);
-    m_list = named(new QListView(content), QStringLiteral("List1"));
-    m_list->setGeometry(kColumnLeft - 4, 66, 186, 296);
-    m_list->setModel(m_listModel);
-    m_list->setUniformItemSizes(true);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->hide();
-    connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& i) { takeSideListEntry(i.row()); });
+    m_sideList = new EditorSideList(m_services.table, content);
+    m_sideList->move(kColumnLeft - 4, 48);
+    connect(m_sideList, &EditorSideList::entryActivated, this, &EditorWindow::takeSideListEntry);
 
     m_photo = button(content, QStringLiteral("ComObrazek"), QStringLiteral(" &Vložit foto"),
                      QRect(kColumnLeft, 376, kColumnWidth, 30));
@@ -273,28 +268,6 @@ void EditorWindow::buildRightColumn(QWidget* content)
     m_ok->setFont(arialFont(15, true));
     m_ok->setEnabled(false);
     connect(m_ok, &QPushButton::clicked, this, &EditorWindow::storeEntry);
-}
-
-void EditorWindow::buildPhotoFrame(QWidget* content)
-{
-    m_photoFrame = named(new QGroupBox(QStringLiteral(" Vložit fotografii "), content), QStringLiteral("Frame2"));
-    m_photoFrame->setGeometry(282, 44, 500, 326);
-    m_photoFrame->hide();
-    m_preview = named(new QLabel(m_photoFrame), QStringLiteral("Picture4"));
-    m_preview->setGeometry(kPreviewBox);
-    m_preview->setAutoFillBackground(true);
-    applyBackground(m_preview, Qt::white);
-    m_choose = button(m_photoFrame, QStringLiteral("ComNove"), QStringLiteral("&Vybrat foto"), QRect(252, 40, 232, 30));
-    connect(m_choose, &QPushButton::clicked, this, &EditorWindow::pickPhoto);
-    m_accept = button(m_photoFrame, QStringLiteral("ComOK_obrazky"), QStringLiteral("< &Přidat do databáze"),
-                      QRect(252, 80, 232, 30));
-    m_accept->setEnabled(false);
-    connect(m_accept, &QPushButton::clicked, this, &EditorWindow::acceptPreviewedPhoto);
-    m_frameBack =
-        button(m_photoFrame, QStringLiteral("ComZpet_obrazky"), QStringLiteral("&Zpět"), QRect(252, 120, 232, 30));
-    connect(m_frameBack, &QPushButton::clicked, this, &EditorWindow::closePhotoFrame);
-    // Measures a chosen file in pixels; never shown.
-    named(new QLabel(m_photoFrame), QStringLiteral("Picture3"))->hide();
 }
 
 void EditorWindow::buildMenu(QMenuBar* bar)
@@ -434,14 +407,7 @@ void EditorWindow::fieldChanged(int index)
     if (m_loading)
         return;
     if (index == 1 && hasName) {
-        m_listTitle->setText(QStringLiteral("Seznam dupicitnítch jmen"));
-        m_listTitle->show();
-        m_listMode = ListMode::Duplicates;
-        m_listModel->showLines(m_editor.duplicateLines(name));
-        if (m_listModel->rowCount() > 0)
-            showSideList();
-        else
-            hideSideList();
+        m_sideList->showDuplicates(m_editor.duplicateLines(name));
     } else {
         hideSideList();
     }
@@ -500,28 +466,17 @@ void EditorWindow::startNewData()
 
 bool EditorWindow::sideListShown() const
 {
-    return !m_list->isHidden();
-}
-
-void EditorWindow::showSideList()
-{
-    m_listTitle->show();
-    m_list->show();
-    m_list->raise();
-    m_listTitle->raise();
+    return !m_sideList->isHidden();
 }
 
 void EditorWindow::hideSideList()
 {
-    m_list->hide();
-    m_listTitle->hide();
+    m_sideList->hide();
 }
 
 void EditorWindow::fillNameList()
 {
-    m_listModel->showAllNames(m_services.table.count());
-    if (m_listModel->rowCount() > 0)
-        m_list->setCurrentIndex(m_listModel->index(0, 0));
+    m_sideList->fillWithAllNames();
 }
 
 void EditorWindow::inform(const QString& text)
@@ -542,18 +497,15 @@ void EditorWindow::startLink()
         inform(refusal);
         return;
     }
-    fillNameList();
-    m_listTitle->setText(QStringLiteral("Celá databáze jmen"));
-    showSideList();
+    m_sideList->showLinkTargets();
     m_hideLinks->show();
     m_photo->hide();
-    m_list->setFocus();
-    m_listMode = ListMode::Links;
+    m_sideList->view()->setFocus();
 }
 
 void EditorWindow::takeSideListEntry(int row)
 {
-    if (m_listMode == ListMode::Duplicates) {
+    if (m_sideList->mode() == ListMode::Duplicates) {
         hideSideList();
         return;
     }
@@ -566,7 +518,7 @@ void EditorWindow::takeSideListEntry(int row)
     const QString text = documentText(*m_text);
     const int start = c.selectionStart();
     const int length = c.selectionEnd() - start;
-    const QString target = m_listModel->line(row);
+    const QString target = m_sideList->model().line(row);
     QString refusal = linkRefusal(text, start, length);
     if (refusal.isEmpty())
         refusal = linkTargetRefusal(target);
@@ -616,14 +568,9 @@ void EditorWindow::boldSelection()
 void EditorWindow::openPhotoFrame()
 {
     hideSideList();
-    m_photoFrame->show();
-    m_photoFrame->raise();
+    m_photoFrame->open();
     m_fieldPanel->setEnabled(false);
     m_photo->setEnabled(false);
-    m_editor.clearPreview();
-    m_preview->clear();
-    m_preview->setGeometry(kPreviewBox);
-    m_accept->setEnabled(false);
 }
 
 void EditorWindow::closePhotoFrame()
@@ -635,20 +582,16 @@ void EditorWindow::closePhotoFrame()
 
 void EditorWindow::pickPhoto()
 {
-    if (m_editor.choosePhoto() != RecordEditor::Choice::Previewed)
-        return;
-    BusyPointer busy;
-    m_preview->setGeometry(kPreviewBox);
-    fitPhoto(m_preview, m_editor.preview(), 3350, 4350);
-    m_accept->setEnabled(true);
+    m_photoFrame->pick();
 }
 
 void EditorWindow::acceptPreviewedPhoto()
 {
-    if (!m_editor.hasPreview())
-        return;
-    m_editor.acceptPhoto();
-    m_photoFrame->hide();
+    m_photoFrame->accept();
+}
+
+void EditorWindow::photoAccepted()
+{
     m_fieldPanel->setEnabled(true);
     m_photo->setEnabled(true);
     showThumbnail();

@@ -1,9 +1,9 @@
 #pragma once
 // The record editor window (Form4): the six fields and the sex options, the
-// link and bold buttons, the side list of duplicate names or link targets,
-// the thumbnail and the photo frame, the counters, the menu "&Soubor" and
-// OK. The window binds its controls to a RecordEditor, which holds the rules
-// and stores the person.
+// link and bold buttons, the side list of duplicate names or link targets
+// (EditorSideList), the thumbnail and the photo frame (EditorPhotoFrame), the
+// counters, the menu "&Soubor" and OK. The window binds its controls to a
+// RecordEditor, which holds the rules and stores the person.
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
@@ -12,16 +12,16 @@
 #include <memory>
 
 #include "editing/editorfields.h"
+#include "editing/editorsidelist.h"
 #include "editing/recordeditor.h"
 
+class EditorPhotoFrame;
 class WindowRunner;
 class NameListModel;
 class QAction;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -46,10 +46,10 @@ public:
     RecordEditor& editor() { return m_editor; }
 
     // What the side list shows.
-    enum class ListMode { Duplicates, Links };
-    ListMode listMode() const { return m_listMode; }
+    using ListMode = EditorSideList::Mode;
+    ListMode listMode() const { return m_sideList->mode(); }
     bool sideListShown() const;
-    NameListModel& listModel() const { return *m_listModel; }
+    NameListModel& listModel() const { return m_sideList->model(); }
 
     // --- the operations and handlers of the window
     void fillNameList(); // every name of the table into the side list
@@ -87,7 +87,6 @@ protected:
 private:
     void buildFields(QWidget* panel);
     void buildRightColumn(QWidget* content);
-    void buildPhotoFrame(QWidget* content);
     void buildMenu(QMenuBar* bar);
     void fillFromOpening();
     void setFields(const EditorFields& fields);
@@ -100,7 +99,7 @@ private:
     void setSex(EditorSex sex);
     void fieldChanged(int index);
     void hideSideList();
-    void showSideList();
+    void photoAccepted();
     void showChosenPhoto(); // UkazObrazek
     void showThumbnail();
     void centreThumbnail();
@@ -114,7 +113,6 @@ private:
     RecordEditor m_editor;
     bool m_loading = true;
     bool m_checkingDate = false;
-    ListMode m_listMode = ListMode::Duplicates;
     // Of each field: the value the program put in, and what the box showed of it.
     struct Filled {
         QString value, shown;
@@ -136,21 +134,15 @@ private:
     QLabel* m_addedCaption = nullptr;
     QLabel* m_added = nullptr; // Label4
     QLabel* m_editedCaption = nullptr;
-    QLabel* m_edited = nullptr;    // Label5
-    QLabel* m_listTitle = nullptr; // Label1(6)
-    QListView* m_list = nullptr;   // List1
-    NameListModel* m_listModel = nullptr;
-    QLabel* m_thumbnail = nullptr;      // Picture2
-    QPushButton* m_hideLinks = nullptr; // ComOdkaz
-    QPushButton* m_photo = nullptr;     // ComObrazek
-    QPushButton* m_back = nullptr;      // ComZpet
-    QPushButton* m_ok = nullptr;        // ComOk
-    QPushButton* m_escape = nullptr;    // CommESC
-    QGroupBox* m_photoFrame = nullptr;  // Frame2
-    QLabel* m_preview = nullptr;        // Picture4
-    QPushButton* m_choose = nullptr;    // ComNove
-    QPushButton* m_accept = nullptr;    // ComOK_obrazky
-    QPushButton* m_frameBack = nullptr; // ComZpet_obrazky
+    QLabel* m_edited = nullptr; // Label5
+    EditorSideList* m_sideList = nullptr;
+    QLabel* m_thumbnail = nullptr;            // Picture2
+    QPushButton* m_hideLinks = nullptr;       // ComOdkaz
+    QPushButton* m_photo = nullptr;           // ComObrazek
+    QPushButton* m_back = nullptr;            // ComZpet
+    QPushButton* m_ok = nullptr;              // ComOk
+    QPushButton* m_escape = nullptr;          // CommESC
+    EditorPhotoFrame* m_photoFrame = nullptr; // Frame2
     QAction* m_newData = nullptr;
     QAction* m_removePhoto = nullptr;
     QAction* m_proposeName = nullptr;
