@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "common/personfile.h"
 
@@ -66,5 +67,6 @@ private:
 };
 
 // The complete persons of the database file at path, counted without
-// decoding their values; 0 when there is none or it cannot be read.
-int personCountOf(const QString& path);
+// decoding their values; 0 when there is no file, nothing when it cannot be
+// read.
+std::optional<int> personCountOf(const QString& path);
