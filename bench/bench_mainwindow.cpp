@@ -12,8 +12,8 @@
 #include "common/settingsstore.h"
 #include "mainwindow/almanorapp.h"
 #include "mainwindow/mainwindow.h"
-#include "markup/markup.h"
 #include "mainwindow/recordview.h"
+#include "markup/markup.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "common/personfilereader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QVarLengthArray>
 
@@ -310,13 +311,15 @@ PersonFileContent PersonFileReader::finish()
     return std::move(m_content);
 }
 
-int personCountOf(const QString& path)
+std::optional<int> personCountOf(const QString& path)
 {
+    if (!QFileInfo::exists(path))
+        return 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return std::nullopt;
     PersonFileReader reader({}, kMaxPersons, {}, PersonFileReader::Values::photoAndSex);
     if (!reader.readDevice(file))
-        return 0;
+        return std::nullopt;
     return static_cast<int>(reader.finish().persons.size());
 }

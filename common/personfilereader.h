@@ -77,5 +77,6 @@ private:
 };
 
 // The complete persons of the database file at path, counted without
-// decoding their values; 0 when there is none or it cannot be read.
-int personCountOf(const QString& path);
+// decoding their values; 0 when there is no file, nothing when it cannot be
+// read.
+std::optional<int> personCountOf(const QString& path);

@@ -25,11 +25,15 @@ int runConvertOld(const Arguments& args, QTextStream& out, QTextStream& err)
     if (QFileInfo::exists(target) && !force) {
         // An older file without persons would empty the database: the
         // refusal says so.
-        const int held = c.problem.isEmpty() && c.persons.isEmpty() ? personCountOf(target) : 0;
-        if (held > 0)
+        const std::optional<int> held =
+            c.problem.isEmpty() && c.persons.isEmpty() ? personCountOf(target) : std::optional<int>(0);
+        if (!held)
+            err << "Starší soubor " << oldPath << " neobsahuje žádnou osobu a databázi " << target
+                << " nejde přečíst; prázdnou databází ji nahradí jen volba --force.\n";
+        else if (*held > 0)
             err << "Starší soubor " << oldPath << " neobsahuje žádnou osobu, kdežto databáze " << target << " obsahuje "
-                << czechCount(held, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
-                << "; prázdnou ji nahradí jen volba --force.\n";
+                << czechCount(*held, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
+                << "; prázdnou databází ji nahradí jen volba --force.\n";
         else
             err << "Soubor " << target << " už existuje; přepíše se jen s volbou --force.\n";
         return 1;

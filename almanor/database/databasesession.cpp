@@ -99,6 +99,15 @@ void DatabaseSession::loadActive()
         emptyTable();
 }
 
+bool DatabaseSession::switchToHolding(PersonDatabase db)
+{
+    if (!settleUnsavedChanges())
+        return false;
+    if (!holdFile(m_folder.databasePath(db)))
+        return false;
+    return switchTo(db);
+}
+
 bool DatabaseSession::switchTo(PersonDatabase db)
 {
     if (!settleUnsavedChanges())
@@ -263,9 +272,8 @@ bool DatabaseSession::writePersons(const QString& path, const PersonRecord* firs
     const SafeWriteProducer produce = [first, count, &unwritable](const SafeWriteSink& write) {
         return writePersonFile(first, count, write, 1024 * 1024, &unwritable);
     };
-    const SafeWriteResult result = m_heldLock && m_heldLock->targetPath() == path
-        ? writeFileSafely(*m_heldLock, produce)
-        : writeFileSafely(path, produce);
+    const FileWriteLock* held = heldLockOf(path);
+    const SafeWriteResult result = held ? writeFileSafely(*held, produce) : writeFileSafely(path, produce);
     if (unwritable >= 0) {
         std::optional<UnwritableValue> bad = findUnwritableValue(first[unwritable]);
         const QString what = bad ? unwritableValueText(*bad, first[unwritable].Name) : QString();
@@ -318,34 +326,53 @@ bool DatabaseSession::mayReplaceActiveFile()
     return true;
 }
 
-bool DatabaseSession::holdActiveFile()
+const FileWriteLock* DatabaseSession::heldLockOf(const QString& path) const
 {
-    if (m_heldLock && m_heldLock->targetPath() == m_activeFilePath)
+    for (const auto& lock : m_heldLocks)
+        if (lock->targetPath() == path)
+            return lock.get();
+    return nullptr;
+}
+
+bool DatabaseSession::holdFile(const QString& path)
+{
+    if (heldLockOf(path))
         return true;
-    auto lock = std::make_unique<FileWriteLock>(m_activeFilePath);
+    auto lock = std::make_unique<FileWriteLock>(path);
     if (!lock->acquire()) {
-        m_dialogs.message(fileBusyRefusal(m_activeFilePath, lock->holder()), MsgButtons::Ok, MsgIcon::Exclamation);
+        m_dialogs.message(fileBusyRefusal(path, lock->holder()), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    m_heldLock = std::move(lock);
+    m_heldLocks.push_back(std::move(lock));
     return true;
+}
+
+void DatabaseSession::releaseFile(const QString& path)
+{
+    std::erase_if(m_heldLocks, [&path](const auto& lock) { return lock->targetPath() == path; });
+}
+
+bool DatabaseSession::holdActiveFile()
+{
+    return holdFile(m_activeFilePath);
 }
 
 void DatabaseSession::releaseActiveFile()
 {
-    m_heldLock.reset();
+    releaseFile(m_activeFilePath);
 }
 
 bool DatabaseSession::save()
 {
     // The file's lock is held from the look at the file to the rename: no
     // other writer can change it between the questions and the write.
-    const bool holding = m_heldLock && m_heldLock->targetPath() == m_activeFilePath;
-    if (!holding && !holdActiveFile())
+    const QString path = m_activeFilePath;
+    const bool holding = heldLockOf(path) != nullptr;
+    if (!holding && !holdFile(path))
         return false;
-    const auto letGo = qScopeGuard([this, holding] {
+    const auto letGo = qScopeGuard([this, holding, &path] {
         if (!holding)
-            releaseActiveFile();
+            releaseFile(path);
     });
     if (!mayReplaceActiveFile())
         return false; // the save commands stay as they are, the changes stay marked
@@ -373,11 +400,12 @@ bool DatabaseSession::saveBackup()
         const LoadedDamage& d = *m_loadedDamage;
         QString text = QStringLiteral("Databáze ") + shownPath(d.path)
             + QStringLiteral(" byla při načtení poškozená. Soubor ohlašoval ") + personsWord(d.announced)
-            + QStringLiteral(", záloha jich bude obsahovat ") + QString::number(m_table.count());
+            + QStringLiteral(", záloha bude obsahovat ") + personsWord(m_table.count());
         const bool replacing = QFileInfo::exists(path);
-        if (replacing)
-            text += QStringLiteral(", dosavadní záloha ") + name + QStringLiteral(" jich obsahuje ")
-                + QString::number(personCountOf(path));
+        if (const std::optional<int> held = personCountOf(path); replacing && held)
+            text += QStringLiteral(" a dosavadní záloha ") + name + QStringLiteral(" obsahuje ") + personsWord(*held);
+        else if (replacing)
+            text += QStringLiteral(" a dosavadní zálohu ") + name + QStringLiteral(" nejde přečíst");
         text += replacing ? QStringLiteral(".\nMám zálohu přesto uložit a dosavadní zálohu přepsat?")
                           : QStringLiteral(".\nMám zálohu přesto uložit?");
         if (m_dialogs.message(text, MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No)
@@ -447,7 +475,9 @@ void DatabaseSession::tellMissingPhotos(const QString& backupPath)
                           + (missing == 1 ? QString() : QStringLiteral("například ")) + QStringLiteral("„")
                           + trimBlanks(example.Name) + QStringLiteral("“: ") + trimBlanks(example.PhotoFile)
                           + QStringLiteral(").\nZáloha obsahuje jen údaje osob, ne jejich fotografie, a proto je "
-                                           "nevrátí. Tyto osoby se ukážou bez fotografie."),
+                                           "nevrátí. ")
+                          + (missing == 1 ? QStringLiteral("Tato osoba se ukáže bez fotografie.")
+                                          : QStringLiteral("Tyto osoby se ukážou bez fotografie.")),
                       MsgButtons::Ok, MsgIcon::Information);
 }
 

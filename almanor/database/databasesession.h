@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/dialogs.h"
 #include "common/safefile.h"
@@ -84,6 +85,10 @@ public:
     // holds it (told through Dialogs).
     bool holdActiveFile();
     void releaseActiveFile();
+    // The same for any file the session writes (a converted older file's
+    // target): held from before it is looked at until released.
+    bool holdFile(const QString& path);
+    void releaseFile(const QString& path);
     // After a confirmation writes the backup file. Not a save: the unsaved
     // flag and the save commands keep their state.
     bool saveBackup();
@@ -108,6 +113,11 @@ public:
     // keeps everything as it was and gives false). A database that cannot be
     // loaded leaves an empty table, never the other database's persons.
     bool switchTo(PersonDatabase db);
+    // The same for a writer that reads db, changes it and saves it in one
+    // run (the news import): db's file is held from before the read until
+    // releaseActiveFile. False, and nothing switched, when another program
+    // holds it (told through Dialogs).
+    bool switchToHolding(PersonDatabase db);
     // Loads the active database again, as a switch to it does, without the
     // save question: the caller has settled the changes (they are dropped).
     // Used after the files of the program folder were replaced.
@@ -142,6 +152,7 @@ private:
     };
     void loadActive();
     bool mayReplaceActiveFile();
+    const FileWriteLock* heldLockOf(const QString& path) const;
     void tellMissingPhotos(const QString& backupPath);
 
     const ProgramFolder& m_folder;
@@ -154,10 +165,10 @@ private:
     PersonDatabase m_active = PersonDatabase::csr;
     QString m_activeFilePath;
     bool m_unsaved = false;
-    FileStamp m_activeFileStamp;                // the active file as last loaded or saved
-    QString m_refusedLoadPath;                  // a database whose load was refused: never saved over
-    std::optional<LoadedDamage> m_loadedDamage; // asked about at the next save
-    std::unique_ptr<FileWriteLock> m_heldLock;  // the active file's, while held
+    FileStamp m_activeFileStamp;                             // the active file as last loaded or saved
+    QString m_refusedLoadPath;                               // a database whose load was refused: never saved over
+    std::optional<LoadedDamage> m_loadedDamage;              // asked about at the next save
+    std::vector<std::unique_ptr<FileWriteLock>> m_heldLocks; // files held from their read to their write
     bool m_saveCommandsEnabled = false;
     bool m_backupCommandEnabled = false;
     bool m_activeLoaded = false;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -123,9 +124,12 @@ NewsImportResult importNews(const NewsImportServices& s, const NewsImportWindows
             + QStringLiteral(" novinky už obsahuje a při jejich dalším nahrání se do ní nic nepřidá podruhé. ");
     };
     for (const PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet}) {
+        // The database's file is held from its read to its save: no other
+        // writer comes between the merge and the save.
+        const auto letGo = qScopeGuard([&session] { session.releaseActiveFile(); });
         // The switch asks about unsaved changes; Cancel stops here, before
         // anything of this database is merged.
-        if (!session.switchTo(db)) {
+        if (!session.switchToHolding(db)) {
             if (!merged.isEmpty())
                 tell(QStringLiteral("Aktualizace byla přerušena. ") + alreadyMerged() + kKept);
             return NewsImportResult::Cancelled;

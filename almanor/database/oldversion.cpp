@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -247,13 +248,15 @@ OldConversion convertOldFile(const QString& path)
     return convertOldPersons(bytes);
 }
 
-QString emptyOldFileQuestion(const QString& oldPath, const QString& targetPath, int persons)
+QString emptyOldFileQuestion(const QString& oldPath, const QString& targetPath, std::optional<int> persons)
 {
-    return QStringLiteral("Starší soubor ") + QFileInfo(oldPath).fileName()
-        + QStringLiteral(" neobsahuje žádnou osobu, kdežto databáze ") + QFileInfo(targetPath).fileName()
-        + QStringLiteral(" obsahuje ")
-        + czechCount(persons, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
-        + QStringLiteral(".\nMám ji přesto nahradit prázdnou databází?");
+    const QString held = persons
+        ? QStringLiteral(", kdežto databáze ") + QFileInfo(targetPath).fileName() + QStringLiteral(" obsahuje ")
+            + czechCount(*persons, QStringLiteral("osobu"), QStringLiteral("osoby"), QStringLiteral("osob"))
+        : QStringLiteral(", a databázi ") + QFileInfo(targetPath).fileName()
+            + QStringLiteral(" nejde přečíst, takže nelze zjistit, kolik osob obsahuje");
+    return QStringLiteral("Starší soubor ") + QFileInfo(oldPath).fileName() + QStringLiteral(" neobsahuje žádnou osobu")
+        + held + QStringLiteral(".\nMám ji přesto nahradit prázdnou databází?");
 }
 
 bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& oldPath, const QString& targetPath)
@@ -265,11 +268,16 @@ bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& o
              + QStringLiteral(".\nŽádný soubor se nezměnil."));
         return false;
     }
-    // An older file without persons empties a database that holds some only
-    // when the user says so; No leaves both files as they were.
+    // The database file is held from the look at it to its write.
+    if (!session.holdFile(targetPath))
+        return false;
+    const auto letGo = qScopeGuard([&session, &targetPath] { session.releaseFile(targetPath); });
+    // An older file without persons empties a database that holds some (or
+    // that cannot be read) only when the user says so; No leaves both files
+    // as they were.
     if (c.persons.isEmpty()) {
-        const int held = personCountOf(targetPath);
-        if (held > 0
+        const std::optional<int> held = personCountOf(targetPath);
+        if ((!held || *held > 0)
             && dialogs.message(emptyOldFileQuestion(oldPath, targetPath, held), MsgButtons::YesNo, MsgIcon::Exclamation,
                                {}, MsgAnswer::No)
                 != MsgAnswer::Yes)

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "common/personrecord.h"
 
@@ -67,7 +68,8 @@ QString convertedOldName(const QString& oldPath, int k);
 
 // The question asked before an older file without persons replaces a
 // database that holds persons, naming both files and the persons held.
-QString emptyOldFileQuestion(const QString& oldPath, const QString& targetPath, int persons);
+// persons: what the database holds, nothing when it cannot be read.
+QString emptyOldFileQuestion(const QString& oldPath, const QString& targetPath, std::optional<int> persons);
 
 // Writes the persons of the older file at oldPath as the database file
 // targetPath (through the temporary file), and only when that succeeded

@@ -293,6 +293,20 @@ FindReplace::End FindReplace::run(const ReplaceRequest& request)
         d.message(p.message, MsgButtons::Ok, p.icon);
         return p.outcome == ReplacePlan::Outcome::NothingFound ? End::NothingFound : End::Refused;
     }
+    // Empty lines the replacement would leave: the file cannot keep them,
+    // and the user decides before anything changes.
+    if (p.emptyLines > 0) {
+        busy(false);
+        const QString asked = QStringLiteral("Nahrazením ")
+            + czechPlural(p.emptyLines, QStringLiteral("vznikne"), QStringLiteral("vzniknou"),
+                          QStringLiteral("vznikne"))
+            + QStringLiteral(" v údajích ") + emptyLinesText(p.emptyLines)
+            + QStringLiteral(". Databázový soubor prázdné řádky neuchová, údaje se proto uloží bez nich.") + u'\n'
+            + QStringLiteral("Mám nahrazení přesto provést?");
+        if (d.message(asked, MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No) != MsgAnswer::Yes)
+            return End::Declined;
+        busy(true);
+    }
     // 6. The replacement (and the sort after names).
     m_replaced = apply(m_services, request.field, p);
     busy(false);

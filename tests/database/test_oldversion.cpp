@@ -286,17 +286,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("old");
         QTest::addColumn<MsgAnswer>("answer");
-        QTest::newRow("empty file, No") << QByteArray() << MsgAnswer::No;
-        QTest::newRow("less than a record, No") << QByteArray(399, ' ') << MsgAnswer::No;
-        QTest::newRow("empty file, Yes") << QByteArray() << MsgAnswer::Yes;
+        QTest::addColumn<bool>("unreadable"); // the database cannot be read (a folder in its place)
+        QTest::newRow("empty file, No") << QByteArray() << MsgAnswer::No << false;
+        QTest::newRow("less than a record, No") << QByteArray(399, ' ') << MsgAnswer::No << false;
+        QTest::newRow("empty file, Yes") << QByteArray() << MsgAnswer::Yes << false;
+        QTest::newRow("unreadable database, No") << QByteArray() << MsgAnswer::No << true;
     }
     void emptyOlderFileAsksBeforeEmptyingTheDatabase()
     {
         QFETCH(QByteArray, old);
         QFETCH(MsgAnswer, answer);
+        QFETCH(bool, unreadable);
         Fixture f;
         QFile::remove(f.env.path(QStringLiteral("svet204.dat")));
         f.env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(kOldCzech));
+        if (unreadable) {
+            QFile::remove(f.env.path(QStringLiteral("csr230.dat")));
+            QVERIFY(QDir(f.env.folder()).mkpath(QStringLiteral("csr230.dat/x")));
+        }
         f.env.writeFile(QStringLiteral("csr204.dat"), old);
         const auto files = snapshot(f.env.folder());
         f.env.dialogs.plan(MsgAnswer::Yes);
@@ -304,16 +311,21 @@ private Q_SLOTS:
         convertOlderVersions(f.session, f.folder, f.env.dialogs);
 
         QVERIFY(f.env.dialogs.planUsedUp());
-        QCOMPARE(f.env.dialogs.requests.size(), 2);
+        // An unreadable database is also told about when it is loaded again.
+        QCOMPARE(f.env.dialogs.requests.size(), unreadable ? 3 : 2);
         const RecordingDialogs::Request& asked = f.env.dialogs.requests[1];
         QCOMPARE(asked.text,
-                 QStringLiteral("Starší soubor csr204.dat neobsahuje žádnou osobu, kdežto databáze "
-                                "csr230.dat obsahuje 4 osoby.\nMám ji přesto nahradit prázdnou databází?"));
+                 unreadable
+                     ? QStringLiteral("Starší soubor csr204.dat neobsahuje žádnou osobu, a databázi csr230.dat "
+                                      "nejde přečíst, takže nelze zjistit, kolik osob obsahuje.\nMám ji přesto "
+                                      "nahradit prázdnou databází?")
+                     : QStringLiteral("Starší soubor csr204.dat neobsahuje žádnou osobu, kdežto databáze "
+                                      "csr230.dat obsahuje 4 osoby.\nMám ji přesto nahradit prázdnou databází?"));
         QCOMPARE(asked.buttons, MsgButtons::YesNo);
         QCOMPARE(asked.defaultButton, MsgAnswer::No);
         if (answer == MsgAnswer::No) {
             QCOMPARE(snapshot(f.env.folder()), files);
-            QCOMPARE(f.table.count(), 4);
+            QCOMPARE(f.table.count(), unreadable ? 0 : 4);
         } else {
             QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.size(), 0);
             QCOMPARE(f.env.readFile(QStringLiteral("csr204.da$")), old);

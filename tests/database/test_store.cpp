@@ -370,15 +370,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("oldBackup");
         QTest::addColumn<MsgAnswer>("answer");
         QTest::addColumn<QString>("asked");
-        const QString damaged = QStringLiteral(" byla při načtení poškozená. Soubor ohlašoval 5 osob, záloha jich bude "
-                                               "obsahovat 2");
+        const QString damaged = QStringLiteral(" byla při načtení poškozená. Soubor ohlašoval 5 osob, záloha bude "
+                                               "obsahovat 2 osoby");
         QTest::newRow("complete backup, kept") << true << MsgAnswer::No
                                                << damaged
-                + ", dosavadní záloha csr230.bak jich obsahuje 3.\nMám zálohu přesto uložit a dosavadní zálohu "
+                + " a dosavadní záloha csr230.bak obsahuje 3 osoby.\nMám zálohu přesto uložit a dosavadní zálohu "
                   "přepsat?";
         QTest::newRow("complete backup, replaced") << true << MsgAnswer::Yes
                                                    << damaged
-                + ", dosavadní záloha csr230.bak jich obsahuje 3.\nMám zálohu přesto uložit a dosavadní zálohu "
+                + " a dosavadní záloha csr230.bak obsahuje 3 osoby.\nMám zálohu přesto uložit a dosavadní zálohu "
                   "přepsat?";
         QTest::newRow("no backup yet") << false << MsgAnswer::Yes << damaged + ".\nMám zálohu přesto uložit?";
     }
@@ -444,7 +444,9 @@ private Q_SLOTS:
             return;
         const auto& m = f.env.dialogs.last();
         QVERIFY2(m.text.startsWith(told), qPrintable(m.text));
-        QVERIFY(m.text.endsWith(QStringLiteral("a proto je nevrátí. Tyto osoby se ukážou bez fotografie.")));
+        QVERIFY(m.text.endsWith(told.contains(QStringLiteral("u 1 osoby"))
+                                    ? QStringLiteral("a proto je nevrátí. Tato osoba se ukáže bez fotografie.")
+                                    : QStringLiteral("a proto je nevrátí. Tyto osoby se ukážou bez fotografie.")));
         QCOMPARE(m.icon, MsgIcon::Information);
     }
 

@@ -277,11 +277,14 @@ void TestFindReplace::emptyLinesAreToldAndDropped_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
     QTest::addColumn<QString>("left");
-    QTest::newRow("a text kept in bytes")
-        << QStringLiteral("Praha\r\nBrno\r\nKonec") << QStringLiteral("Brno") << QStringLiteral("Praha\r\nKonec");
+    QTest::addColumn<MsgAnswer>("answer"); // to the question about the empty lines
+    QTest::newRow("a text kept in bytes") << QStringLiteral("Praha\r\nBrno\r\nKonec") << QStringLiteral("Brno")
+                                          << QStringLiteral("Praha\r\nKonec") << MsgAnswer::Yes;
     // A markup character in the search text: replaced as a string.
     QTest::newRow("a text with markup") << QStringLiteral("Praha\r\n¶Brno¶\r\nKonec") << QStringLiteral("¶Brno¶")
-                                        << QStringLiteral("Praha\r\nKonec");
+                                        << QStringLiteral("Praha\r\nKonec") << MsgAnswer::Yes;
+    QTest::newRow("declined") << QStringLiteral("Praha\r\nBrno\r\nKonec") << QStringLiteral("Brno")
+                              << QStringLiteral("Praha\r\nBrno\r\nKonec") << MsgAnswer::No;
 }
 
 // A line a replacement empties: the save question says it goes, and the
@@ -291,14 +294,29 @@ void TestFindReplace::emptyLinesAreToldAndDropped()
     QFETCH(QString, text);
     QFETCH(QString, find);
     QFETCH(QString, left);
+    QFETCH(MsgAnswer, answer);
     EditorFixture f(persons());
     setPersonField(f.table, 2, &PersonRecord::Text, text);
     const ReplaceRequest r = request(ReplaceField::Text, find, QString(), true);
     QCOMPARE(FindReplace::plan(f.table, r).emptyLines, 1);
     f.env.dialogs.plan(MsgAnswer::Yes);
+    f.env.dialogs.plan(answer);
     f.env.dialogs.plan(MsgAnswer::No);
     FindReplace run(f.app.editing());
-    QCOMPARE(run.run(r), FindReplace::End::Replaced);
+    QCOMPARE(run.run(r), answer == MsgAnswer::Yes ? FindReplace::End::Replaced : FindReplace::End::Declined);
+    // Asked before anything changes.
+    const auto& asked = f.env.dialogs.requests[1];
+    QCOMPARE(asked.text,
+             QStringLiteral("Nahrazením vznikne v údajích 1 prázdný řádek. Databázový soubor prázdné "
+                            "řádky neuchová, údaje se proto uloží bez nich.\nMám nahrazení přesto "
+                            "provést?"));
+    QCOMPARE(asked.defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
+    QCOMPARE(f.table.at(2).Text, left);
+    if (answer == MsgAnswer::No) {
+        QCOMPARE(f.env.dialogs.requests.size(), 2);
+        QVERIFY(!f.session.unsaved());
+        return;
+    }
     QCOMPARE(f.env.dialogs.messages().last(),
              QStringLiteral("Všechna data byla změněna podle zadaného klíče.\nBylo přepsáno: 1 položek.\n"
                             "Prázdné řádky, které nahrazení vytvořilo (1 prázdný řádek), databázový soubor neuchová, "

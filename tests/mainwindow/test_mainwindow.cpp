@@ -18,10 +18,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "commands/commandregistry.h"
 #include "common/personfile.h"
 #include "common/settingsstore.h"
 #include "common/windowcolours.h"
-#include "commands/commandregistry.h"
 #include "database/recentpersons.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"

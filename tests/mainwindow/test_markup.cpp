@@ -6,8 +6,8 @@
 #include <QTextEdit>
 
 #include "mainwindow/mainwindow.h"
-#include "markup/markup.h"
 #include "mainwindow/recordview.h"
+#include "markup/markup.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/tableedit.h"
 

@@ -3,13 +3,18 @@
 // says so in Czech and changes nothing; writers of different files of one
 // folder never take each other's temporary files; a program that reads a
 // database, changes it and writes it back holds the file all the while.
+#include <QProcess>
 #include <QtTest>
 
 #include "common/filewritelock.h"
 #include "common/personfile.h"
+#include "database/newsimport.h"
+#include "database/newsmerge.h"
+#include "database/oldversion.h"
 #include "database/recentpersons.h"
 #include "editing/photostore.h"
 #include "tests/support/dbtoolrun.h"
+#include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
 #include "tests/support/tableedit.h"
@@ -51,9 +56,10 @@ struct Fixture : ServicesFixture {
 // The run gives whether the writer said it succeeded and what it told.
 using WriterRun = std::function<std::pair<bool, QString>(Fixture&)>;
 
-std::pair<bool, QString> lastMessage(Fixture& f, bool ok)
+// Whether the writer succeeded, and all it told.
+std::pair<bool, QString> told(Fixture& f, bool ok)
 {
-    return {ok, f.env.dialogs.requests.isEmpty() ? QString() : f.env.dialogs.last().text};
+    return {ok, f.env.dialogs.messages().join(u'\n')};
 }
 
 std::pair<bool, QString> dbTool(const QStringList& args)
@@ -77,18 +83,30 @@ private Q_SLOTS:
             f.loadActive();
             setPersonField(f.table, 1, &PersonRecord::Text, QStringLiteral("Brno"));
             f.session.markChanged();
-            return lastMessage(f, f.session.save());
+            return told(f, f.session.save());
         });
         QTest::newRow("window: backup") << "csr230.bak" << WriterRun([](Fixture& f) {
             f.loadActive();
             f.env.dialogs.plan(MsgAnswer::Ok);
-            return lastMessage(f, f.session.saveBackup());
+            return told(f, f.session.saveBackup());
         });
         QTest::newRow("window: recent persons")
             << "memory.dat"
-            << WriterRun([](Fixture& f) { return lastMessage(f, f.recent.push(QStringLiteral("Čapek Karel"))); });
+            << WriterRun([](Fixture& f) { return told(f, f.recent.push(QStringLiteral("Čapek Karel"))); });
         QTest::newRow("window: photo") << "Pictures/capek.jpg" << WriterRun([](Fixture& f) {
-            return lastMessage(f, f.photos.put(QStringLiteral("capek.jpg"), "new portrait", true));
+            return told(f, f.photos.put(QStringLiteral("capek.jpg"), "new portrait", true));
+        });
+        QTest::newRow("window: news import") << "svet230.dat" << WriterRun([](Fixture& f) {
+            f.env.writeFile(QStringLiteral("novinky230.dat"), newsFile({news(QStringLiteral("Bohr Aage"), "svet")}));
+            f.loadActive();
+            NewsImportWindows windows;
+            windows.merge = [](MergeState& m, const NewsRecord&) { m.choice = MergeChoice::Add; };
+            return told(f, importNews(f.app.news(), windows) == NewsImportResult::Imported);
+        });
+        QTest::newRow("window: conversion") << "csr230.dat" << WriterRun([](Fixture& f) {
+            f.loadActive();
+            return told(f,
+                        convertOldData(f.session, f.env.dialogs, f.env.path("csr204.dat"), f.env.path("csr230.dat")));
         });
         QTest::newRow("almanor-db import") << "csr230.dat" << WriterRun([](Fixture& f) {
             return dbTool({"import", f.env.path("in.csv"), "-o", f.env.path("csr230.dat"), "--force"});
@@ -156,6 +174,65 @@ private Q_SLOTS:
         QVERIFY2(dbRun.first, qPrintable(dbRun.second));
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), writePersonFile(czechPersons()));
         QCOMPARE(f.env.readFile(QStringLiteral("svet230.dat")), world);
+        QCOMPARE(f.env.leftovers(), QStringList());
+    }
+
+    // The news import holds each database from its read through the merge
+    // (with its questions) to its save: no other writer comes between.
+    void newsImportHoldsEachDatabaseThroughTheMerge()
+    {
+        Fixture f;
+        f.env.writeFile(
+            QStringLiteral("novinky230.dat"),
+            newsFile({news(QStringLiteral("Čapek Karel"), "csr", {.birth = "1.1.1890", .activity = "malíř"}),
+                      news(QStringLiteral("Bohr Niels"), "svet", {.birth = "1.1.1885", .activity = "fotbalista"})}));
+        QVERIFY(f.loadActive());
+        QStringList heldWhileAsked;
+        NewsImportWindows windows;
+        windows.merge = [&](MergeState& m, const NewsRecord& r) {
+            for (const QString& name : {QStringLiteral("csr230.dat"), QStringLiteral("svet230.dat")}) {
+                FileWriteLock other(f.env.path(name));
+                if (!other.acquire(std::chrono::milliseconds(0)))
+                    heldWhileAsked << r.key + u' ' + name;
+            }
+            m.choice = MergeChoice::Add;
+        };
+        QCOMPARE(importNews(f.app.news(), windows), NewsImportResult::Imported);
+        QCOMPARE(heldWhileAsked, (QStringList{QStringLiteral("csr csr230.dat"), QStringLiteral("svet svet230.dat")}));
+        QCOMPARE(f.env.leftovers(), QStringList());
+    }
+
+    // The lock held by another process: the window and almanor-db wait and
+    // give up; once that process has ended without letting go (killed), the
+    // next writer takes the lock over.
+    void lockOfAnotherProcess()
+    {
+        Fixture f;
+        QProcess holder;
+        holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/writer-probe"),
+                     {QStringLiteral("hold"), f.env.folder()});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine(), QByteArray("ready\n"));
+        const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
+
+        QVERIFY(f.loadActive());
+        setPersonField(f.table, 1, &PersonRecord::Text, QStringLiteral("Brno"));
+        f.session.markChanged();
+        QVERIFY(!f.session.save());
+        QVERIFY2(f.env.dialogs.last().text.contains(QStringLiteral("právě ukládá jiný program (writer-probe)")),
+                 qPrintable(f.env.dialogs.last().text));
+        const DbToolRun tool =
+            runDbToolCaptured({"import", f.env.path("in.csv"), "-o", f.env.path("csr230.dat"), "--force"});
+        QCOMPARE(tool.code, 1);
+        QVERIFY2(tool.err.contains(QStringLiteral("právě ukládá jiný program (writer-probe)")), qPrintable(tool.err));
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
+
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(f.session.save());
+        QCOMPARE(readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons.at(0).Text,
+                 QStringLiteral("Brno"));
         QCOMPARE(f.env.leftovers(), QStringList());
     }
 

@@ -7,6 +7,8 @@
 //   memory   puts a name on top of the recent persons (memory.dat)
 //   convert  converts csr204.dat into csr230.dat
 //   photo    copies a photo of 3 MB over Pictures/foto.jpg
+//   hold     holds the lock of csr230.dat, as a writer in the middle of its
+//            write does, until its standard input closes (or it is killed)
 // It prints "ready" just before the write starts, then "ok" or the messages
 // the user would have been shown, and exits 0 when the write succeeded.
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 
+#include "common/filewritelock.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "core/services.h"
@@ -85,6 +88,14 @@ int main(int argc, char* argv[])
     } else if (kind == u"convert") {
         ready();
         ok = convertOldData(session, dialogs, folder.oldVersionPath(PersonDatabase::csr), session.activeFilePath());
+    } else if (kind == u"hold") {
+        FileWriteLock lock(folder.databasePath(PersonDatabase::csr));
+        if (!lock.acquire())
+            return 3;
+        ready();
+        char line[16];
+        while (std::fgets(line, sizeof line, stdin)) { }
+        return 0;
     } else if (kind == u"photo") {
         QByteArray photo(3 << 20, '\0');
         for (qsizetype i = 0; i < photo.size(); ++i)
