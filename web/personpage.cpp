@@ -16,7 +16,8 @@ using Html::escape;
 
 namespace {
 
-QString datum(const QString& caption, const QString& value)
+// One value of the person with its caption, in the list of its dates and age.
+QString describedValue(const QString& caption, const QString& value)
 {
     return QStringLiteral("<div><dt>") + escape(caption) + QStringLiteral("</dt><dd>") + escape(value)
         + QStringLiteral("</dd></div>");
@@ -76,9 +77,10 @@ WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringLis
             + QStringLiteral("\" alt=\"") + escape(trimBlanks(p.Name)) + QStringLiteral("\" width=\"")
             + QString::number(photo->natural.width()) + QStringLiteral("\" height=\"")
             + QString::number(photo->natural.height()) + QStringLiteral("\"></figure>\n");
-    html += QStringLiteral("<dl class=\"udaje\">") + datum(QStringLiteral("Narození"), trimBlanks(p.BirthDate))
-        + datum(QStringLiteral("Úmrtí"), trimBlanks(p.DeathDate))
-        + datum(QStringLiteral("Věk"), trimBlanks(ageText(p, folder.today()))) + QStringLiteral("</dl>\n</div>\n");
+    html += QStringLiteral("<dl class=\"udaje\">") + describedValue(QStringLiteral("Narození"), trimBlanks(p.BirthDate))
+        + describedValue(QStringLiteral("Úmrtí"), trimBlanks(p.DeathDate))
+        + describedValue(QStringLiteral("Věk"), trimBlanks(ageText(p, folder.today())))
+        + QStringLiteral("</dl>\n</div>\n");
     const ParsedMarkup parsed = parseMarkup(trimBlanks(p.Text));
     if (!parsed.displayed.isEmpty())
         html += QStringLiteral("<div class=\"text\">")
