@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/windowkeys.h"
 #include "common/dialogs.h"
 #include "common/urlopener.h"
 #include "common/windowhelpers.h"
@@ -140,6 +142,17 @@ HelpWindow::HelpWindow(HelpBook book, Dialogs& dialogs, UrlOpener& opener, QWidg
     m_forward->setEnabled(false);
     buildContents();
     resize(980, 700);
+    // The contents are wide enough for the names of the chapters.
+    const QFontMetrics metrics(m_contents->font());
+    int widest = 0;
+    for (int i = 0; i < m_contents->topLevelItemCount(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(m_contents->topLevelItem(i)->text(0)));
+    const int contentsWidth = std::clamp(widest + m_contents->indentation() + 2 * m_contents->frameWidth()
+                                             + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16,
+                                         250, 460);
+    split->setSizes({contentsWidth, width() - contentsWidth});
+    // Enter presses the focused button; Esc closes the window.
+    installWindowKeys(this, {});
 }
 
 void HelpWindow::buildContents()

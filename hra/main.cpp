@@ -6,6 +6,7 @@
 
 #include "common/datafolder.h"
 #include "common/qtdialogs.h"
+#include "common/screenfit.h"
 #include "common/settingsstore.h"
 #include "common/toolkittranslation.h"
 #include "common/windowcolours.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
     // The toolkit's own dialogs (the colour chooser) speak Czech too.
     installToolkitTranslation(app);
     installWindowAccessibility();
+    // Every window opens no larger than the screen it opens on.
+    installWindowFitting();
 
     QuizSplash splash;
     splash.show();

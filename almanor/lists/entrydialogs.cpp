@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "common/windowkeys.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/typinglimit.h"
@@ -124,6 +125,8 @@ OfficeEntryDialog::OfficeEntryDialog(const ListContext& context, ReferenceListSt
     backButton = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
     connect(okButton, &QPushButton::clicked, this, &OfficeEntryDialog::onOk);
     connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter presses "&OK" (or the focused button), Esc "&Zpět".
+    installWindowKeys(this, {.defaultButton = okButton, .closeButton = backButton});
 
     auto* grid = new QGridLayout;
     grid->addWidget(fieldCaptions[0], 0, 0);
@@ -235,6 +238,8 @@ LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceLi
     backButton = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
     connect(okButton, &QPushButton::clicked, this, &LaureateEntryDialog::onOk);
     connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter presses "&OK" (or the focused button), Esc "&Zpět".
+    installWindowKeys(this, {.defaultButton = okButton, .closeButton = backButton});
 
     auto* grid = new QGridLayout;
     grid->addWidget(fieldCaptions[0], 0, 0);

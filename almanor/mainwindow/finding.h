@@ -17,6 +17,7 @@ class GoToBox;
 class MainWindow;
 class Navigation;
 class NavigationBar;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -93,6 +94,8 @@ protected:
 private:
     void connectParts();
     void showSuggestions(const QStringList& lines);
+    // Up, Down and Enter in the name box while suggestions are shown.
+    bool suggestionKey(const QKeyEvent& key);
 
     MainWindow& m_window;
     Parts m_parts;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/windowkeys.h"
 #include "common/colors.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
@@ -141,6 +142,8 @@ NewsMergeDialog::NewsMergeDialog(const PersonTable& table, MergeState& merge, co
     connect(overwrite, &QPushButton::clicked, this, [this] { answer(MergeChoice::Overwrite); });
     connect(skip, &QPushButton::clicked, this, [this] { answer(MergeChoice::Skip); });
     skip->setDefault(true);
+    // Alt+P, shared by the first two buttons, presses the first of them.
+    preferAccessKey(add, {overwrite});
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(8);
     for (QPushButton* b : {add, overwrite, skip}) {

@@ -24,6 +24,7 @@
 #include "common/safefile.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/persontable.h"
 #include "database/programfolder.h"
 
@@ -152,6 +153,8 @@ StatisticsWindow::StatisticsWindow(const PersonTable& table, PersonDatabase db, 
     m_close->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, this, &StatisticsWindow::savePicture);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter presses the focused button, Esc "&Zavřít".
+    installWindowKeys(this, {.closeButton = m_close});
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_save);

@@ -14,6 +14,7 @@
 #include "common/twips.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/persontable.h"
 #include "database/programfolder.h"
 #include "photos/mosaiclayout.h"
@@ -127,6 +128,8 @@ void MosaicWindow::buildBar()
     connect(m_close, &QPushButton::clicked, this, &MosaicWindow::leaveMosaic);
     for (QPushButton* b : {m_field, m_all, m_close})
         b->setAutoDefault(false);
+    // Enter presses the focused button, Esc "&Zpět".
+    installWindowKeys(this, {.closeButton = m_close});
 }
 
 QSize MosaicWindow::innerTwips() const
