@@ -1,5 +1,6 @@
 #include "common/screenfit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -17,6 +18,7 @@ namespace {
 
 const char* const kFitted = "fittedToScreen";
 const char* const kScrolled = "scrolledToFit";
+const char* const kPlacesItsControls = "placesItsControls";
 
 bool frameless(const QWidget* window)
 {
@@ -27,15 +29,18 @@ QMargins frameOf(const QWidget* window)
 {
     if (frameless(window))
         return {};
+    // The frame the platform tells, where it tells one already, but never
+    // less than a window manager's usual frame: before a window is mapped
+    // most tell none.
+    QMargins real;
     if (window->testAttribute(Qt::WA_WState_Created)) {
         const QRect frame = window->frameGeometry();
         const QRect inner = window->geometry();
-        const QMargins real(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                            frame.bottom() - inner.bottom());
-        if (!real.isNull())
-            return real;
+        real = QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                        frame.bottom() - inner.bottom());
     }
-    return kAssumedWindowFrame;
+    return {std::max(real.left(), kAssumedWindowFrame.left()), std::max(real.top(), kAssumedWindowFrame.top()),
+            std::max(real.right(), kAssumedWindowFrame.right()), std::max(real.bottom(), kAssumedWindowFrame.bottom())};
 }
 
 bool fixedWidth(const QWidget* w)
@@ -70,46 +75,48 @@ QScrollArea* newScrollArea(QWidget* parent)
     return scroll;
 }
 
-// The top of the row of buttons along the bottom edge of a window laid out
-// by hand: the highest push button in its lowest fifth; -1 when there is none.
-int buttonRowTop(const QWidget* window, int height)
+// The top of the row of buttons along the bottom edge of a container laid
+// out by hand: the highest push button in its lowest third; -1 when there
+// is none.
+int buttonRowTop(const QWidget* container, int height)
 {
     int top = -1;
-    for (QObject* o : window->children()) {
+    for (QObject* o : container->children()) {
         auto* b = qobject_cast<QPushButton*>(o);
         if (!b || b->isWindow() || (b->testAttribute(Qt::WA_WState_ExplicitShowHide) && b->isHidden()))
             continue;
         const QRect g = b->geometry();
-        if (g.top() >= height - height / 5 && g.bottom() < height && (top < 0 || g.top() < top))
+        if (g.top() >= height - height / 3 && g.bottom() < height && (top < 0 || g.top() < top))
             top = g.top();
     }
     return top;
 }
 
-// A window laid out by hand: its controls move into a scroll area, those of
-// the bottom row of buttons into a strip below it.
-void scrollHandLaidWindow(QWidget* window, QSize design, QSize room)
+// A container laid out by hand (a window, the central part of a main
+// window, the content of a dialog): its controls move into a scroll area
+// filling it, those wholly below the top of its bottom row of buttons into
+// a strip under the scroll area, always in view. room: the height the
+// container gets.
+void scrollHandLaid(QWidget* container, QSize design, int room)
 {
     QList<QWidget*> children;
-    for (QObject* o : window->children())
+    for (QObject* o : container->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
             children << w;
 
-    const int rowTop = buttonRowTop(window, design.height());
-    // The strip only when the content keeps some room above it.
-    const bool strip = rowTop > 0 && design.height() - rowTop < room.height() / 3;
-    const int contentHeight = strip ? rowTop : design.height();
+    const int rowTop = buttonRowTop(container, design.height());
+    // The strip only when the content keeps most of the room above it.
+    const bool strip = rowTop > 0 && design.height() - rowTop < room / 3;
 
     auto* holder = new QWidget;
-    holder->setObjectName(window->objectName() + QStringLiteral("Content"));
-    holder->setMinimumSize(design.width(), contentHeight);
+    holder->setObjectName(container->objectName() + QStringLiteral("Content"));
     QWidget* band = nullptr;
-    QScrollArea* bandScroll = nullptr;
     if (strip) {
         band = new QWidget;
-        band->setObjectName(window->objectName() + QStringLiteral("Buttons"));
+        band->setObjectName(container->objectName() + QStringLiteral("Buttons"));
         band->setMinimumSize(design.width(), design.height() - rowTop);
     }
+    QRect held;
     for (QWidget* w : children) {
         const QRect g = w->geometry();
         if (band && g.top() >= rowTop) {
@@ -118,17 +125,22 @@ void scrollHandLaidWindow(QWidget* window, QSize design, QSize room)
         } else {
             w->setParent(holder);
             w->setGeometry(g);
+            if (!(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden()))
+                held |= g;
         }
     }
+    holder->setMinimumSize(design.width(), band ? std::max(rowTop, held.bottom() + 1) : design.height());
 
-    auto* layout = new QVBoxLayout(window);
+    container->setMinimumSize(0, 0);
+    container->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* scroll = newScrollArea(window);
+    auto* scroll = newScrollArea(container);
     scroll->setWidget(holder);
     layout->addWidget(scroll, 1);
     if (band) {
-        bandScroll = newScrollArea(window);
+        auto* bandScroll = newScrollArea(container);
         bandScroll->setObjectName(QStringLiteral("ScrolledButtons"));
         bandScroll->setWidget(band);
         bandScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -136,41 +148,72 @@ void scrollHandLaidWindow(QWidget* window, QSize design, QSize room)
         bandScroll->setFixedHeight(band->minimumHeight());
         layout->addWidget(bandScroll);
         // The strip moves sideways with the content.
-        QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged,
-                         bandScroll->horizontalScrollBar(), &QScrollBar::setValue);
+        QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, bandScroll->horizontalScrollBar(),
+                         &QScrollBar::setValue);
     }
 }
 
-// A window with a layout: its largest part goes into a scroll area.
-bool scrollLaidOutWindow(QWidget* window)
+// The part of a window that holds its controls: the central part of a main
+// window, the largest part of a laid-out window, or the window itself.
+QWidget* contentOf(QWidget* window)
 {
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        return main->centralWidget();
     QLayout* layout = window->layout();
+    if (!layout)
+        return window;
     QWidget* largest = nullptr;
     for (int i = 0; i < layout->count(); ++i) {
         QWidget* w = layout->itemAt(i)->widget();
         if (w && (!largest || w->height() * w->width() > largest->height() * largest->width()))
             largest = w;
     }
-    if (!largest)
-        return false;
-    largest->setMinimumSize(largest->size());
-    auto* scroll = newScrollArea(nullptr);
-    delete layout->replaceWidget(largest, scroll);
-    scroll->setWidget(largest);
-    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-    return true;
+    return largest;
 }
 
-void scrollMainWindow(QMainWindow* window)
+// A part with a layout of its own goes whole into a scroll area.
+void scrollLaidOut(QWidget* window, QWidget* content)
 {
-    QWidget* central = window->centralWidget();
-    if (!central || qobject_cast<QScrollArea*>(central))
+    content->setMinimumSize(content->size().expandedTo(content->minimumSizeHint()));
+    auto* scroll = newScrollArea(nullptr);
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        main->takeCentralWidget();
+        scroll->setWidget(content);
+        main->setCentralWidget(scroll);
         return;
-    central->setMinimumSize(central->size().expandedTo(central->minimumSizeHint()));
-    window->takeCentralWidget();
-    auto* scroll = newScrollArea(window);
-    scroll->setWidget(central);
-    window->setCentralWidget(scroll);
+    }
+    delete window->layout()->replaceWidget(content, scroll);
+    scroll->setWidget(content);
+}
+
+// A laid-out window gives up height from its largest list or text box
+// (it scrolls its own lines): true when that was enough.
+bool shrinkScrollingPart(QWidget* window, QSize room)
+{
+    const int excess = window->height() - room.height();
+    if (excess <= 0 || window->width() > room.width())
+        return false;
+    QAbstractScrollArea* largest = nullptr;
+    for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+        if (area->window() != window || !area->parentWidget() || !area->parentWidget()->layout()
+            || (area->testAttribute(Qt::WA_WState_ExplicitShowHide) && area->isHidden()))
+            continue;
+        if (!largest || area->height() > largest->height())
+            largest = area;
+    }
+    constexpr int kLeast = 96;
+    if (!largest || largest->height() - excess < kLeast)
+        return false;
+    const int height = largest->height() - excess;
+    largest->setMinimumHeight(std::min(largest->minimumHeight(), height));
+    if (largest->maximumHeight() < QWIDGETSIZE_MAX)
+        largest->setFixedHeight(height);
+    else
+        largest->resize(largest->width(), height);
+    window->layout()->activate();
+    if (window->height() > room.height())
+        window->resize(window->width(), std::max(window->minimumHeight(), room.height()));
+    return window->height() <= room.height();
 }
 
 void keepInside(QWidget* window, const QRect& available, const QMargins& frame)
@@ -221,24 +264,38 @@ void fitWindowIntoArea(QWidget* window, const QRect& available)
 {
     const QMargins frame = frameOf(window);
     const QSize room = available.marginsRemoved(frame).size();
+    // A laid-out window at the size its layout gives it.
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    if (window->layout() && shrinkScrollingPart(window, room)) {
+        keepInside(window, available, frame);
+        return;
+    }
     const QSize size = window->size();
     if (size.width() > room.width() || size.height() > room.height()) {
         const bool wasFixedWidth = fixedWidth(window);
         const bool wasFixedHeight = fixedHeight(window);
         const QSize target = size.boundedTo(room);
         const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-        const bool shrinks = !(wasFixedWidth && size.width() > room.width())
+        QWidget* content = contentOf(window);
+        // Laid out by hand: the window itself, or a plain part, without a
+        // layout (a splitter or a list arranges its own children).
+        // A window that places its controls by its size at every resize
+        // (the mosaic) only shrinks.
+        const bool handLaid = content && !content->layout() && !window->property(kPlacesItsControls).toBool()
+                              && (content == window || content->metaObject() == &QWidget::staticMetaObject
+                                  || content->metaObject() == &QFrame::staticMetaObject);
+        const bool shrinks = !handLaid && !(wasFixedWidth && size.width() > room.width())
                              && !(wasFixedHeight && size.height() > room.height()) && least.width() <= room.width()
                              && least.height() <= room.height();
-        if (!shrinks) {
-            bool scrolled = true;
-            if (auto* main = qobject_cast<QMainWindow*>(window))
-                scrollMainWindow(main);
-            else if (window->layout())
-                scrolled = scrollLaidOutWindow(window);
+        if (!shrinks && content) {
+            if (QLayout* layout = window->layout())
+                layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+            if (handLaid)
+                scrollHandLaid(content, content->size(), content->height() - (size.height() - target.height()));
             else
-                scrollHandLaidWindow(window, size, room);
-            window->setProperty(kScrolled, scrolled);
+                scrollLaidOut(window, content);
+            window->setProperty(kScrolled, true);
         }
         giveSize(window, target, wasFixedWidth, wasFixedHeight);
     }

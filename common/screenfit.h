@@ -20,6 +20,10 @@ inline constexpr QMargins kAssumedWindowFrame{8, 32, 8, 8};
 // parent's or the primary screen).
 QRect availableScreenArea(const QWidget* window);
 
+// A laid-out window first gives up height from its largest list or text
+// box, which scroll their own lines. A resizable window that places its
+// controls by its size whenever it is resized says so with the dynamic
+// property "placesItsControls": it only shrinks.
 // Fits a top-level window into an available screen area (see above).
 // A window that needed the scroll area has the dynamic property
 // "scrolledToFit" set.

@@ -63,6 +63,8 @@ MosaicWindow::MosaicWindow(const PersonTable& table, const ProgramFolder& folder
     setFont(arialFont(12));
     resize(kWidth, kHeight);
     setMinimumSize(kBarWidth + 16, 200);
+    // Tiles and bar follow every resize: a small screen only makes it smaller.
+    setProperty("placesItsControls", true);
     WindowColours::setRole(this, ColourRole::Background);
     buildBar();
     placeBar();
