@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -92,6 +93,59 @@ int buttonRowTop(const QWidget* container, int height)
     return top;
 }
 
+// The strip's controls as one row: as they stand when they stand side by
+// side; a column of them (buttons one above the other) put side by side in
+// reading order, right-aligned. Controls that stood in one place (one of
+// them shown at a time) keep sharing theirs.
+void packIntoRow(QWidget* band, int width)
+{
+    QList<QWidget*> items;
+    for (QObject* o : band->children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            items << w;
+    bool column = false;
+    for (qsizetype i = 0; i < items.size() && !column; ++i)
+        for (qsizetype j = i + 1; j < items.size() && !column; ++j) {
+            const QRect a = items[i]->geometry();
+            const QRect b = items[j]->geometry();
+            column = a != b && a.left() <= b.right() && b.left() <= a.right();
+        }
+    if (!column)
+        return;
+    std::stable_sort(items.begin(), items.end(), [](const QWidget* a, const QWidget* b) {
+        const QRect ra = a->geometry();
+        const QRect rb = b->geometry();
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    });
+    constexpr int kGap = 8;
+    QList<QRect> places; // one per place, in reading order
+    QList<QList<QWidget*>> sharing;
+    for (QWidget* w : std::as_const(items)) {
+        const qsizetype at = places.indexOf(w->geometry());
+        if (at >= 0) {
+            sharing[at] << w;
+        } else {
+            places << w->geometry();
+            sharing << QList<QWidget*>{w};
+        }
+    }
+    int total = -kGap;
+    int height = 0;
+    for (const QRect& r : std::as_const(places)) {
+        total += r.width() + kGap;
+        height = std::max(height, r.height());
+    }
+    height += 2 * kGap;
+    int x = std::max(kGap, width - kGap - total);
+    for (qsizetype k = 0; k < places.size(); ++k) {
+        const QRect r = places[k];
+        for (QWidget* w : std::as_const(sharing[k]))
+            w->setGeometry(x, (height - r.height()) / 2, r.width(), r.height());
+        x += r.width() + kGap;
+    }
+    band->setMinimumSize(std::max(width, x), height);
+}
+
 // A container laid out by hand (a window, the central part of a main
 // window, the content of a dialog): its controls move into a scroll area
 // filling it, those wholly below the top of its bottom row of buttons into
@@ -130,6 +184,8 @@ void scrollHandLaid(QWidget* container, QSize design, int room)
         }
     }
     holder->setMinimumSize(design.width(), band ? std::max(rowTop, held.bottom() + 1) : design.height());
+    if (band)
+        packIntoRow(band, design.width());
 
     container->setMinimumSize(0, 0);
     container->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -275,7 +331,7 @@ void fitWindowIntoArea(QWidget* window, const QRect& available)
     if (size.width() > room.width() || size.height() > room.height()) {
         const bool wasFixedWidth = fixedWidth(window);
         const bool wasFixedHeight = fixedHeight(window);
-        const QSize target = size.boundedTo(room);
+        QSize target = size.boundedTo(room);
         const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
         QWidget* content = contentOf(window);
         // Laid out by hand: the window itself, or a plain part, without a
@@ -296,6 +352,10 @@ void fitWindowIntoArea(QWidget* window, const QRect& available)
             else
                 scrollLaidOut(window, content);
             window->setProperty(kScrolled, true);
+            // Room for the scroll bar beside the content, where the screen has it.
+            const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            if (size.height() > room.height() && size.width() + bar <= room.width())
+                target.setWidth(size.width() + bar);
         }
         giveSize(window, target, wasFixedWidth, wasFixedHeight);
     }

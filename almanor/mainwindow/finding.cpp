@@ -179,6 +179,13 @@ void Finding::clearNameBox()
     m_parts.nameBox->clear();
 }
 
+void Finding::enterNameBox()
+{
+    setBaseColor(m_parts.nameBox, kWhite);
+    clearNameBox();
+    m_navigation.setMode(SearchMode::NameBeginning);
+}
+
 void Finding::nameBoxChanged()
 {
     const QString text = m_parts.nameBox->text();
@@ -314,9 +321,7 @@ bool Finding::eventFilter(QObject* watched, QEvent* event)
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 if (event->type() == QEvent::FocusIn) {
-                    setBaseColor(m_parts.nameBox, kWhite);
-                    clearNameBox();
-                    m_navigation.setMode(SearchMode::NameBeginning);
+                    enterNameBox();
                 } else {
                     setBaseColor(m_parts.nameBox, kLightGrey);
                 }

@@ -68,6 +68,8 @@ public:
     void takeSuggestion(int row); // List2_DblClick
     void searchTypedName();       // ComOk_Click
     void clearNameBox();          // VymazatVstup
+    // The name box got the focus: white, emptied, a name search next.
+    void enterNameBox();
     // A name search whose result closes the result panel (links, Back, a
     // person picked elsewhere).
     void searchName(const QString& name);

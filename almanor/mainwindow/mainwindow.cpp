@@ -476,8 +476,14 @@ void MainWindow::onActivated()
 
 void MainWindow::focusNameBox()
 {
-    if (!m_panel->isOpen())
-        m_nameBox->setFocus(Qt::OtherFocusReason);
+    if (m_panel->isOpen())
+        return;
+    const bool had = m_nameBox->hasFocus();
+    m_nameBox->setFocus(Qt::OtherFocusReason);
+    // An inactive window takes the focus only when it is activated again,
+    // as a return that leaves the box as it was: the box is entered now.
+    if (!had && !m_nameBox->hasFocus())
+        m_finding->enterNameBox();
 }
 
 void MainWindow::setKeyboardOrder()
