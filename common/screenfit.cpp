@@ -339,11 +339,11 @@ void fitWindowIntoArea(QWidget* window, const QRect& available)
         // A window that places its controls by its size at every resize
         // (the mosaic) only shrinks.
         const bool handLaid = content && !content->layout() && !window->property(kPlacesItsControls).toBool()
-                              && (content == window || content->metaObject() == &QWidget::staticMetaObject
-                                  || content->metaObject() == &QFrame::staticMetaObject);
+            && (content == window || content->metaObject() == &QWidget::staticMetaObject
+                || content->metaObject() == &QFrame::staticMetaObject);
         const bool shrinks = !handLaid && !(wasFixedWidth && size.width() > room.width())
-                             && !(wasFixedHeight && size.height() > room.height()) && least.width() <= room.width()
-                             && least.height() <= room.height();
+            && !(wasFixedHeight && size.height() > room.height()) && least.width() <= room.width()
+            && least.height() <= room.height();
         if (!shrinks && content) {
             if (QLayout* layout = window->layout())
                 layout->setSizeConstraint(QLayout::SetDefaultConstraint);

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +14,12 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "common/windowkeys.h"
 #include "common/dialogs.h"
 #include "common/urlopener.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/windowkeys.h"
 #include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/windowcolours.h"
+#include "common/windowkeys.h"
 
 namespace {
 

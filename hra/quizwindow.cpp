@@ -10,13 +10,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "common/windowkeys.h"
 #include "common/desktopurlopener.h"
 #include "common/dialogs.h"
 #include "common/fitphoto.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "help/helplauncher.h"
 #include "hra/artwork.h"
 #include "hra/quizaboutbox.h"

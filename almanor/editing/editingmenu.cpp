@@ -3,8 +3,8 @@
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include "database/persontable.h"
 #include "core/services.h"
+#include "database/persontable.h"
 #include "editing/replacewindow.h"
 #include "editing/transferbox.h"
 

@@ -152,10 +152,11 @@ EditorWindow::EditorWindow(const EditorServices& services, const WindowRunner& r
     // new line, on a line of the side list it does what a double click
     // does); Esc presses CommESC while the side list is shown and "&Zpět"
     // otherwise. "&Schovat odkaz" goes before the menu "&Soubor" on Alt+S.
-    installWindowKeys(this, {.defaultButton = m_ok,
-                             .cancelButton = m_escape,
-                             .cancelApplies = [this] { return sideListShown(); },
-                             .closeButton = m_back});
+    installWindowKeys(this,
+                      {.defaultButton = m_ok,
+                       .cancelButton = m_escape,
+                       .cancelApplies = [this] { return sideListShown(); },
+                       .closeButton = m_back});
     enterLikeDoubleClick(m_list);
     preferAccessKey(m_hideLinks, {bar});
 

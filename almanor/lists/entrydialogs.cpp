@@ -11,12 +11,12 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "common/windowkeys.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/typinglimit.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "lists/listimages.h"
 #include "lists/recordtable.h"
 

@@ -100,9 +100,10 @@ DatabaseStatistics countStatistics(const PersonTable& table, int topActivities)
     all.reserve(fields.size());
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         const QList<CountedItem>& written = spellings[it.key()];
-        const auto most = std::max_element(written.begin(), written.end(), [](const CountedItem& a, const CountedItem& b) {
-            return a.count < b.count; // the first of the largest
-        });
+        const auto most =
+            std::max_element(written.begin(), written.end(), [](const CountedItem& a, const CountedItem& b) {
+                return a.count < b.count; // the first of the largest
+            });
         all.append({most->label, it.value()});
     }
     std::sort(all.begin(), all.end(), [](const CountedItem& a, const CountedItem& b) {

@@ -43,8 +43,7 @@ namespace {
 // Shows a window as it opens and notes each way it does not fit the screen.
 void checkWindow(QWidget* w, QStringList& seen, QStringList& problems)
 {
-    const QString who =
-        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QString who = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     if (!w->isVisible())
         w->show();
     QApplication::processEvents();
