@@ -16,6 +16,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
+#include <algorithm>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -147,6 +148,15 @@ StatisticsWindow::StatisticsWindow(const PersonTable& table, PersonDatabase db, 
                                           st.persons),
                                  QStringLiteral("Chart5")),
                         1, 2);
+        // The fields' names stand whole beside their bars, also in a narrow
+        // window; the pies give way.
+        int widest = 0;
+        const QFontMetrics metrics(m_views[1]->chart()->font());
+        for (const CountedItem& field : st.activities)
+            widest = std::max(widest, metrics.horizontalAdvance(field.label));
+        m_views[1]->setMinimumWidth(std::clamp(widest + 150, 220, 420));
+        for (int k : {2, 3, 4})
+            m_views[k]->setMinimumSize(160, 160);
         grid->setColumnStretch(0, 1);
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(2, 1);
@@ -254,6 +264,7 @@ QChart* StatisticsWindow::activitiesChart() const
     chart->addSeries(series);
     auto* y = new QBarCategoryAxis;
     y->append(categories);
+    y->setTruncateLabels(false); // the names whole; the bars take what is left
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     auto* x = new QValueAxis;
