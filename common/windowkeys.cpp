@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -169,7 +170,33 @@ private:
     QPointer<QAbstractButton> m_button;
 };
 
+class RaiseWhileFocused : public QObject {
+public:
+    explicit RaiseWhileFocused(QToolButton* button)
+        : QObject(button)
+        , m_button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_button && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            m_button->setAutoRaise(event->type() == QEvent::FocusOut);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QToolButton* m_button;
+};
+
 } // namespace
+
+void raiseWhileFocused(QToolButton* button)
+{
+    new RaiseWhileFocused(button);
+}
 
 void installWindowKeys(QWidget* window, const WindowKeys& keys)
 {

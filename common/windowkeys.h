@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QToolButton;
 class QAbstractItemView;
 class QObject;
 class QWidget;
@@ -41,3 +42,8 @@ void enterLikeDoubleClick(QAbstractItemView* list);
 // menu bar's menus included) presses this button whenever it is shown and
 // enabled; otherwise the key goes on to the others as before.
 void preferAccessKey(QAbstractButton* button, const QList<QObject*>& rivals);
+
+// A flat picture button (an auto-raised tool button, which shows no focus
+// of its own) stands raised while it has the focus, so the keyboard's place
+// can be seen.
+void raiseWhileFocused(QToolButton* button);

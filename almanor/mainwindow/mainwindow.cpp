@@ -171,6 +171,7 @@ void MainWindow::buildToolbar()
         auto* button = named(new QToolButton(m_toolbar), key);
         button->setDefaultAction(act);
         button->setAutoRaise(true);
+        raiseWhileFocused(button);
         button->setIconSize(QSize(20, 20));
         button->setAccessibleName(tip);
         button->setGeometry(x, 2, 24, 24);

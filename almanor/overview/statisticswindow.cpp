@@ -16,10 +16,10 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
-#include <algorithm>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "common/dialogs.h"
 #include "common/safefile.h"
