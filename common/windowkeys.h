@@ -32,7 +32,10 @@ struct WindowKeys {
 };
 
 // Gives a window (a dialog, a main window or a plain window) these keys.
-// The default button is also shown as the default one.
+// The default button is also shown as the default one. Keys given later
+// come first: a window with a part that has its own cancel button (and no
+// close button and escapeCloses false there) passes Esc on while the part
+// does not apply.
 void installWindowKeys(QWidget* window, const WindowKeys& keys);
 
 // Enter on a line of the list does what a double click on it does.

@@ -159,6 +159,13 @@ EditorWindow::EditorWindow(const EditorServices& services, const WindowRunner& r
                        .closeButton = m_back});
     enterLikeDoubleClick(m_list);
     preferAccessKey(m_hideLinks, {bar});
+    // While the photo frame is open, Esc and Alt+Z close the frame with its
+    // own "&Zpět", not the editor.
+    installWindowKeys(this,
+                      {.cancelButton = m_frameBack,
+                       .cancelApplies = [this] { return !m_photoFrame->isHidden(); },
+                       .escapeCloses = false});
+    preferAccessKey(m_frameBack, {m_back});
 
     m_editor.askDuplicate = [this](int position) { return askDuplicate(position); };
     m_editor.busyPointer = [](bool on) {

@@ -312,7 +312,16 @@ private Q_SLOTS:
             QCOMPARE(Fixture::focus(), list);
             QTest::keyClick(list, Qt::Key_Return); // the first name
             text = box->toPlainText();
-            // Esc: the side list is gone, so it closes the editor as "&Zpět".
+            // The photo frame: Esc closes it with its own "&Zpět", the
+            // editor stays.
+            d.findChild<QPushButton*>(QStringLiteral("ComObrazek"))->click();
+            QWidget* frame = d.findChild<QWidget*>(QStringLiteral("Frame2"));
+            QVERIFY(frame->isVisible());
+            Fixture::press(Qt::Key_Escape);
+            QVERIFY(!frame->isVisible());
+            QVERIFY(d.isVisible());
+            // Esc: the side list and the frame are gone, so it closes the
+            // editor as "&Zpět".
             Fixture::press(Qt::Key_Escape);
             QVERIFY(!d.isVisible());
         };
