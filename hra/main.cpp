@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/datafolder.h"
 #include "common/qtdialogs.h"
@@ -49,8 +50,14 @@ int main(int argc, char* argv[])
     QuizWindow window(state);
     QObject::connect(&window, &QuizWindow::activated, &splash, &QWidget::close);
     QTimer::singleShot(2000, &window, [&window, &splash] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
+        // Centred on the screen at the size that fits it, its frame counted.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            fitWindowIntoArea(&window, available);
+            const QSize framed = window.size().grownBy(kAssumedWindowFrame);
+            window.move(available.x() + std::max(0, (available.width() - framed.width()) / 2),
+                        available.y() + std::max(0, (available.height() - framed.height()) / 2));
+        }
         window.show();
         window.activateWindow();
         // The first activation closes the splash; where the desktop never
