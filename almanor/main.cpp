@@ -4,6 +4,7 @@
 
 #include "common/datafolder.h"
 #include "common/qtdialogs.h"
+#include "common/screenfit.h"
 #include "common/settingsstore.h"
 #include "common/toolkittranslation.h"
 #include "common/windowhelpers.h"
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     // context menus of text boxes speak Czech too.
     installToolkitTranslation(app);
     installWindowAccessibility();
+    // Every window opens no larger than the screen it opens on.
+    installWindowFitting();
 
     QtDialogs dialogs(QStringLiteral("Almanor"));
     SettingsStore store(kAlmanorApplication);

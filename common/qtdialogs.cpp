@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -95,6 +96,13 @@ void QtDialogs::prepareInputBox(QInputDialog& box, const QString& defaultText, i
 {
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(defaultText);
+    // A long prompt wraps to a sensible width instead of widening the box.
+    if (auto* prompt = box.findChild<QLabel*>()) {
+        prompt->setWordWrap(true);
+        constexpr int kWrapWidth = 380;
+        if (prompt->fontMetrics().horizontalAdvance(prompt->text()) > kWrapWidth)
+            prompt->setMinimumWidth(kWrapWidth);
+    }
     if (auto* edit = box.findChild<QLineEdit*>())
         TypingLimit::apply(*edit, maxLength);
 }

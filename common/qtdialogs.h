@@ -20,7 +20,8 @@ public:
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
 
     // Readies a one-line input box: it starts with defaultText, whole, and
-    // its text box takes at most maxLength typed characters (0: any).
+    // its text box takes at most maxLength typed characters (0: any); its
+    // prompt wraps.
     static void prepareInputBox(QInputDialog& box, const QString& defaultText, int maxLength);
 
     void setProgramTitle(const QString& title) { m_programTitle = title; }

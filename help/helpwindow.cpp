@@ -14,10 +14,12 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/dialogs.h"
 #include "common/urlopener.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 
 namespace {
 
@@ -140,6 +142,17 @@ HelpWindow::HelpWindow(HelpBook book, Dialogs& dialogs, UrlOpener& opener, QWidg
     m_forward->setEnabled(false);
     buildContents();
     resize(980, 700);
+    // The contents are wide enough for the names of the chapters.
+    const QFontMetrics metrics(m_contents->font());
+    int widest = 0;
+    for (int i = 0; i < m_contents->topLevelItemCount(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(m_contents->topLevelItem(i)->text(0)));
+    const int contentsWidth = std::clamp(widest + m_contents->indentation() + 2 * m_contents->frameWidth()
+                                             + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16,
+                                         250, 460);
+    split->setSizes({contentsWidth, width() - contentsWidth});
+    // Enter presses the focused button; Esc closes the window.
+    installWindowKeys(this, {});
 }
 
 void HelpWindow::buildContents()

@@ -3,9 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/datafolder.h"
 #include "common/qtdialogs.h"
+#include "common/screenfit.h"
 #include "common/settingsstore.h"
 #include "common/toolkittranslation.h"
 #include "common/windowcolours.h"
@@ -25,6 +27,8 @@ int main(int argc, char* argv[])
     // The toolkit's own dialogs (the colour chooser) speak Czech too.
     installToolkitTranslation(app);
     installWindowAccessibility();
+    // Every window opens no larger than the screen it opens on.
+    installWindowFitting();
 
     QuizSplash splash;
     splash.show();
@@ -46,8 +50,14 @@ int main(int argc, char* argv[])
     QuizWindow window(state);
     QObject::connect(&window, &QuizWindow::activated, &splash, &QWidget::close);
     QTimer::singleShot(2000, &window, [&window, &splash] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
+        // Centred on the screen at the size that fits it, its frame counted.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            fitWindowIntoArea(&window, available);
+            const QSize framed = window.size().grownBy(kAssumedWindowFrame);
+            window.move(available.x() + std::max(0, (available.width() - framed.width()) / 2),
+                        available.y() + std::max(0, (available.height() - framed.height()) / 2));
+        }
         window.show();
         window.activateWindow();
         // The first activation closes the splash; where the desktop never

@@ -8,6 +8,7 @@
 #include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/windowcolours.h"
+#include "common/windowkeys.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ QuizSettingsDialog::QuizSettingsDialog(QuizSettings& settings, SettingsStore& st
     connect(m_systemButton, &QPushButton::clicked, this, &QuizSettingsDialog::systemColours);
     connect(m_okButton, &QPushButton::clicked, this, &QuizSettingsDialog::applyAndStore);
     connect(m_backButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter presses "&OK" (or the focused button), Esc "&Zpět".
+    installWindowKeys(this, {.defaultButton = m_okButton, .closeButton = m_backButton});
 
     setFixedSize(460, 332);
 }

@@ -16,6 +16,7 @@
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "help/helplauncher.h"
 #include "hra/artwork.h"
 #include "hra/quizaboutbox.h"
@@ -193,6 +194,9 @@ void QuizWindow::buildControls()
     connect(m_startButton, &QPushButton::clicked, this, &QuizWindow::nextQuestion);
     connect(m_yesButton, &QPushButton::clicked, this, [this] { answer(true); });
     connect(m_noButton, &QPushButton::clicked, this, [this] { answer(false); });
+    // Enter presses the focused button, and "&Start" when the focus is
+    // elsewhere; Esc does not end the program.
+    installWindowKeys(this, {.defaultButton = m_startButton, .escapeCloses = false});
 
     // The area, its frames and its labels on the background of the scheme;
     // the photos keep their own colours, the right answer its black letters.
@@ -231,6 +235,8 @@ void QuizWindow::buildMenus()
         m_gameActions[game]->setObjectName(QStringLiteral("Hra%1").arg(game));
         connect(m_gameActions[game], &QAction::triggered, this, [this, game] { switchGame(game); });
     }
+    // Alt+S, shared with the menu "&Soubor", presses "&Start".
+    preferAccessKey(m_startButton, {menuBar()});
 }
 
 void QuizWindow::showQuizCount()

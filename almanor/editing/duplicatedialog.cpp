@@ -8,6 +8,7 @@
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 
 namespace {
 
@@ -76,7 +77,11 @@ DuplicateDialog::DuplicateDialog(const PersonRecord& found, QWidget* parent)
         m_buttons[indexOf(answer)] = button;
         x += 104;
     }
-    // Esc (reject) answers Back, like every other way of closing.
+    // Enter presses the focused button; Esc answers Back, like every other
+    // way of closing. Alt+Z, shared by "&Zrušit" and " &Zpět", presses the
+    // first of them.
+    installWindowKeys(this, {.closeButton = button(DuplicateAnswer::Back)});
+    preferAccessKey(button(DuplicateAnswer::Cancel), {button(DuplicateAnswer::Back)});
 }
 
 QPushButton* DuplicateDialog::button(DuplicateAnswer answer) const

@@ -1,7 +1,10 @@
 #include "editing/editingmenu.h"
 
+#include "common/dialogs.h"
+#include "common/textutil.h"
 #include "common/windowhelpers.h"
 #include "core/services.h"
+#include "database/persontable.h"
 #include "editing/replacewindow.h"
 #include "editing/transferbox.h"
 
@@ -9,7 +12,13 @@ void registerEditingCommands(CommandRegistry& registry, Services& services, cons
 {
     Services* s = &services;
     const CommandWindow w = window;
-    const Command transferBox = [s] { storeInTransferBox(s->table(), s->navigation(), s->dialogs()); };
+    const Command transferBox = [s] {
+        // Storing into the empty box asks nothing, so it says that it worked.
+        const bool wasEmpty = trimBlanks(s->table().transferBox().Name).isEmpty();
+        if (storeInTransferBox(s->table(), s->navigation(), s->dialogs()) && wasEmpty)
+            s->dialogs().message(transferBoxStoredText(s->table().transferBox().Name), MsgButtons::Ok,
+                                 MsgIcon::Information);
+    };
     registry.addItem({.place = 1090,
                       .menu = QStringLiteral("menu_soubor"),
                       .name = QStringLiteral("miTrezor"),

@@ -23,6 +23,8 @@ public:
     // "< &Přidat do databáze": the previewed file becomes the new photo and
     // the frame closes (accepted).
     void accept();
+    // "&Zpět" of the frame (ComZpet_obrazky).
+    QPushButton* backButton() const { return m_frameBack; }
 
 Q_SIGNALS:
     void accepted();

@@ -26,6 +26,7 @@
 #include "common/typinglimit.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "common/windowrunner.h"
 #include "database/persontable.h"
 #include "editing/duplicatedialog.h"
@@ -150,6 +151,24 @@ EditorWindow::EditorWindow(const EditorServices& services, const WindowRunner& r
     m_escape = button(content, QStringLiteral("CommESC"), QStringLiteral("ESC"), QRect(-200, -200, 40, 20));
     m_escape->setFocusPolicy(Qt::NoFocus);
     connect(m_escape, &QPushButton::clicked, this, &EditorWindow::closeSideList);
+    // Enter presses " &OK" (or the focused button; in the text it starts a
+    // new line, on a line of the side list it does what a double click
+    // does); Esc presses CommESC while the side list is shown and "&Zpět"
+    // otherwise. "&Schovat odkaz" goes before the menu "&Soubor" on Alt+S.
+    installWindowKeys(this,
+                      {.defaultButton = m_ok,
+                       .cancelButton = m_escape,
+                       .cancelApplies = [this] { return sideListShown(); },
+                       .closeButton = m_back});
+    enterLikeDoubleClick(m_sideList->view());
+    preferAccessKey(m_hideLinks, {bar});
+    // While the photo frame is open, Esc and Alt+Z close the frame with its
+    // own "&Zpět", not the editor.
+    installWindowKeys(this,
+                      {.cancelButton = m_photoFrame->backButton(),
+                       .cancelApplies = [this] { return !m_photoFrame->isHidden(); },
+                       .escapeCloses = false});
+    preferAccessKey(m_photoFrame->backButton(), {m_back});
 
     m_editor.askDuplicate = [this](int position) { return askDuplicate(position); };
     m_editor.busyPointer = [](bool on) {
@@ -363,17 +382,6 @@ bool EditorWindow::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate)
         activate();
     return QDialog::event(e);
-}
-
-void EditorWindow::keyPressEvent(QKeyEvent* e)
-{
-    // Esc presses CommESC, which hides the side list; it does not close the window.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        m_escape->click();
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void EditorWindow::showEvent(QShowEvent* e)

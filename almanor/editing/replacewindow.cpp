@@ -10,6 +10,7 @@
 
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "settings/settings.h"
 
 namespace {
@@ -99,6 +100,9 @@ ReplaceWindow::ReplaceWindow(const EditorServices& services, QWidget* parent)
     auto* back = button(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"),
                         QStringLiteral("Zpět na hlavní panel"), QRect(kSize.width() - 16 - 120, y, 120, 34));
     connect(back, &QPushButton::clicked, this, &ReplaceWindow::leaveWindow);
+    // Enter presses "&OK" (it asks before it replaces) or the focused
+    // button, Esc "&Zpět".
+    installWindowKeys(this, {.defaultButton = ok, .closeButton = back});
 
     m_replace.busyPointer = [](bool on) {
         if (on)

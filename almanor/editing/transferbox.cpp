@@ -21,3 +21,8 @@ bool storeInTransferBox(PersonTable& table, const Navigation& navigation, Dialog
     table.putInTransferBox(table.at(pos));
     return true;
 }
+
+QString transferBoxStoredText(const QString& name)
+{
+    return QStringLiteral("Osoba %1 je uložena v přenosné schránce.").arg(trimBlanks(name));
+}

@@ -3,6 +3,8 @@
 // runs. It is never written to a file and survives the switch to the other
 // database, so it carries a person from one database into the other; the
 // record editor takes it over with VybratSchranku.
+#include <QString>
+
 class Dialogs;
 class Navigation;
 class PersonTable;
@@ -11,3 +13,7 @@ class PersonTable;
 // stand, after the question when the box already holds a person. False when
 // nothing was stored (no current person, or No).
 bool storeInTransferBox(PersonTable& table, const Navigation& navigation, Dialogs& dialogs); // UlozDoTrezoru
+
+// What the main window says when the empty box took a person: storing there
+// asks nothing, so without it nothing would show that it worked.
+QString transferBoxStoredText(const QString& name);

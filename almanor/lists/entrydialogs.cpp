@@ -16,6 +16,7 @@
 #include "common/typinglimit.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "lists/listimages.h"
 #include "lists/recordtable.h"
 
@@ -124,6 +125,8 @@ OfficeEntryDialog::OfficeEntryDialog(const ListContext& context, ReferenceListSt
     backButton = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
     connect(okButton, &QPushButton::clicked, this, &OfficeEntryDialog::onOk);
     connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter presses "&OK" (or the focused button), Esc "&Zpět".
+    installWindowKeys(this, {.defaultButton = okButton, .closeButton = backButton});
 
     auto* grid = new QGridLayout;
     grid->addWidget(fieldCaptions[0], 0, 0);
@@ -235,6 +238,8 @@ LaureateEntryDialog::LaureateEntryDialog(const ListContext& context, ReferenceLi
     backButton = makeButton(this, QStringLiteral("ComZpet"), QStringLiteral("&Zpět"));
     connect(okButton, &QPushButton::clicked, this, &LaureateEntryDialog::onOk);
     connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter presses "&OK" (or the focused button), Esc "&Zpět".
+    installWindowKeys(this, {.defaultButton = okButton, .closeButton = backButton});
 
     auto* grid = new QGridLayout;
     grid->addWidget(fieldCaptions[0], 0, 0);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/windowcolours.h"
+#include "common/windowkeys.h"
 #include "lists/listhelpwindow.h"
 
 ReferenceListWindowBase::ReferenceListWindowBase(const ListContext& context, int lastPosition, QWidget* parent)
@@ -76,6 +77,12 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
         tabStrip->setObjectName(QStringLiteral("TabStrip1"));
         tabStrip->setExpanding(false);
         tabStrip->setDrawBase(true);
+        // The tabs keep the desktop's own colours: their captions stay
+        // readable on whatever background the colour scheme gives the window.
+        QPalette own = QApplication::palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            own.setBrush(QPalette::ColorRole(role), own.brush(QPalette::ColorRole(role)));
+        tabStrip->setPalette(own);
         for (const QString& t : tabCaptions)
             tabStrip->addTab(t);
         layout->addWidget(tabStrip);
@@ -94,6 +101,10 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
     connect(deleteButton, &QPushButton::clicked, this, [this] { deleteEntry(); });
     connect(helpButton, &QPushButton::clicked, this, &ReferenceListWindowBase::showHelp);
     connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter presses the focused button, Esc "&Zpět"; Alt+N, shared by
+    // "&Nový" and "&Nápověda", presses the first of them.
+    installWindowKeys(this, {.closeButton = backButton});
+    preferAccessKey(newButton, {helpButton});
 }
 
 int ReferenceListWindowBase::currentTab() const

@@ -5,6 +5,7 @@
 
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "mainwindow/artwork.h"
 #include "search/navigation.h"
 
@@ -35,7 +36,8 @@ AlphabetFrame::AlphabetFrame(QWidget* parent)
         b->setCursor(Qt::PointingHandCursor);
         b->setAccessibleName(text);
         b->setGeometry(10 + (i % 10) * 28, 10 + (i / 10) * 26, 26, 26);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus); // Tab reaches it, Space or Enter presses it
+        raiseWhileFocused(b);
         const int index = l.index;
         connect(b, &QToolButton::clicked, this, [this, index] { Q_EMIT letterClicked(index); });
         ++i;
@@ -48,7 +50,8 @@ AlphabetFrame::AlphabetFrame(QWidget* parent)
     all->setToolTip(QStringLiteral("Zobrazit celý obsah databáze"));
     all->setAccessibleName(all->toolTip());
     all->setGeometry(10 + 9 * 28, 10 + 2 * 26, 26, 26);
-    all->setFocusPolicy(Qt::NoFocus);
+    all->setFocusPolicy(Qt::TabFocus);
+    raiseWhileFocused(all);
     connect(all, &QToolButton::clicked, this, &AlphabetFrame::wholeDatabaseClicked);
 
     const auto caption = [this](int index, const QString& text, int x, int y) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -179,6 +180,13 @@ void Finding::clearNameBox()
     m_parts.nameBox->clear();
 }
 
+void Finding::enterNameBox()
+{
+    setBaseColor(m_parts.nameBox, kWhite);
+    clearNameBox();
+    m_navigation.setMode(SearchMode::NameBeginning);
+}
+
 void Finding::nameBoxChanged()
 {
     const QString text = m_parts.nameBox->text();
@@ -201,6 +209,7 @@ void Finding::showSuggestions(const QStringList& lines)
     list->setUpdatesEnabled(false);
     list->clear();
     list->addItems(lines);
+    list->setCurrentRow(-1);
     const int height = suggestionListHeight(static_cast<int>(lines.size())) / kTwipsPerPixel;
     if (list->count() > 0)
         list->item(0)->setSizeHint(QSize(0, 255 / kTwipsPerPixel));
@@ -276,8 +285,38 @@ void Finding::returnToPreviousPerson()
 
 // ---------------------------------------------------------------- events
 
+bool Finding::suggestionKey(const QKeyEvent& key)
+{
+    // Down goes into the suggestions and through them, Up back to the
+    // typed text; typing goes on in the box all the while, and Enter on a
+    // suggestion searches it as a double click does.
+    QListWidget* list = m_parts.suggestions;
+    if (!list->isVisible() || list->count() == 0 || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int row = list->currentRow();
+    switch (key.key()) {
+    case Qt::Key_Down: list->setCurrentRow(std::min(row + 1, list->count() - 1)); return true;
+    case Qt::Key_Up:
+        if (row <= 0)
+            list->setCurrentRow(-1);
+        else
+            list->setCurrentRow(row - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (row < 0)
+            return false;
+        takeSuggestion(row);
+        return true;
+    default: return false;
+    }
+}
+
 bool Finding::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_parts.nameBox && event->type() == QEvent::KeyPress
+        && suggestionKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == m_parts.nameBox) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             // Only focus moved inside the program counts, not the window
@@ -285,9 +324,7 @@ bool Finding::eventFilter(QObject* watched, QEvent* event)
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 if (event->type() == QEvent::FocusIn) {
-                    setBaseColor(m_parts.nameBox, kWhite);
-                    clearNameBox();
-                    m_navigation.setMode(SearchMode::NameBeginning);
+                    enterNameBox();
                 } else {
                     setBaseColor(m_parts.nameBox, kLightGrey);
                 }

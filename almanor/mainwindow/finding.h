@@ -17,6 +17,7 @@ class GoToBox;
 class MainWindow;
 class Navigation;
 class NavigationBar;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -71,6 +72,8 @@ public:
     bool nextSuggestionSuppressed() const { return m_suppressNextSuggest; }
     void searchTypedName(); // ComOk_Click
     void clearNameBox();    // VymazatVstup
+    // The name box got the focus: white, emptied, a name search next.
+    void enterNameBox();
     // A name search whose result closes the result panel (links, Back, a
     // person picked elsewhere).
     void searchName(const QString& name);
@@ -97,6 +100,8 @@ protected:
 private:
     void connectParts();
     void showSuggestions(const QStringList& lines);
+    // Up, Down and Enter in the name box while suggestions are shown.
+    bool suggestionKey(const QKeyEvent& key);
 
     MainWindow& m_window;
     Parts m_parts;

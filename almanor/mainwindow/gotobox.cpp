@@ -28,6 +28,8 @@ GoToBox::GoToBox(QWidget* parent)
     auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("CommOKporadi"));
     ok->setGeometry(140, 5, 40, 24);
     connect(ok, &QPushButton::clicked, this, [this] { Q_EMIT goTo(m_box->text()); });
+    // Enter in the box goes, as the button does.
+    connect(m_box, &QLineEdit::returnPressed, ok, &QPushButton::click);
 }
 
 QString GoToBox::text() const

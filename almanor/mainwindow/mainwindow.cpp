@@ -21,6 +21,7 @@
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/databasesession.h"
 #include "database/recentpersons.h"
 #include "mainwindow/almanorapp.h"
@@ -85,12 +86,29 @@ MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     m_timer = named(new QTimer(this), QStringLiteral("Timer1"));
     m_timer->setInterval(500);
     m_timer->setSingleShot(true);
-    // Today's anniversaries, as the menu item opens them.
-    connect(m_timer, &QTimer::timeout, this, [this] { action(QStringLiteral("mi_vyroci"))->trigger(); });
+    // Today's anniversaries, as the menu item opens them; when they close,
+    // the window is ready for a name typed.
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        action(QStringLiteral("mi_vyroci"))->trigger();
+        focusNameBox();
+    });
 
-    // Esc anywhere in the window presses the cancel button.
+    // Esc anywhere in the window presses the cancel button; in the result
+    // panel it also leaves the panel as " &Zpět" does.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, m_escape, &QPushButton::click);
+    connect(esc, &QShortcut::activated, this, [this] {
+        m_escape->click();
+        if (m_panel->isOpen())
+            m_finding->leaveResultPanel();
+    });
+    // Alt+H reaches the name box ("Hledat v databázi podle jména "); no
+    // menu or control of the window uses it.
+    auto* toNameBox = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_H), this);
+    connect(toNameBox, &QShortcut::activated, this, [this] {
+        if (m_nameBox->isEnabled() && !m_panel->isOpen())
+            m_nameBox->setFocus(Qt::ShortcutFocusReason);
+    });
+    setKeyboardOrder();
 
     // The normal window shows the whole content panel below the menu bar.
     const int menuHeight = menuBar()->sizeHint().height();
@@ -153,6 +171,7 @@ void MainWindow::buildToolbar()
         auto* button = named(new QToolButton(m_toolbar), key);
         button->setDefaultAction(act);
         button->setAutoRaise(true);
+        raiseWhileFocused(button);
         button->setIconSize(QSize(20, 20));
         button->setAccessibleName(tip);
         button->setGeometry(x, 2, 24, 24);
@@ -447,9 +466,54 @@ void MainWindow::onActivated()
     }
     if (m_app.settings().anniversariesAtStart && !m_activated)
         m_timer->start();
+    // Ready for typing at once, unless the anniversaries open first (the
+    // name box takes the focus when they close).
+    if (!m_activated && !m_app.settings().anniversariesAtStart)
+        focusNameBox();
     m_activated = true;
     restoreNormalPointer();
     applySexIconPair();
+}
+
+void MainWindow::focusNameBox()
+{
+    if (m_panel->isOpen())
+        return;
+    const bool had = m_nameBox->hasFocus();
+    m_nameBox->setFocus(Qt::OtherFocusReason);
+    // An inactive window takes the focus only when it is activated again,
+    // as a return that leaves the box as it was: the box is entered now.
+    if (!had && !m_nameBox->hasFocus())
+        m_finding->enterNameBox();
+}
+
+void MainWindow::setKeyboardOrder()
+{
+    // Enter presses the focused button; Esc stays the window's own key.
+    installWindowKeys(this, {.escapeCloses = false});
+    // Tab goes in reading order: the toolbar with the two databases, the
+    // name box and "Hledej", the letters row by row, the navigation, the
+    // go-to box and the person's text.
+    QList<QWidget*> order;
+    for (QToolButton* b : m_toolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        order << b;
+    order << m_czechButton << m_worldButton << m_nameBox << m_search;
+    for (QToolButton* letter : m_alphabet->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        order << letter;
+    for (QToolButton* b : m_navigationBar->findChildren<QToolButton*>())
+        order << b;
+    for (QWidget* w : m_goTo->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
+    order << m_record->textArea();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // The go-to box's "&OK" goes before the menu "&Obrázky" on Alt+O.
+    if (auto* goToOk = m_goTo->findChild<QPushButton*>(QStringLiteral("CommOKporadi")))
+        preferAccessKey(goToOk, {menuBar()});
+    // In the result panel " &Vybrat vše" goes before the menu "&Vyhledat".
+    if (auto* all = m_panel->findChild<QPushButton*>(QStringLiteral("ComVse")))
+        preferAccessKey(all, {menuBar()});
 }
 
 // ---------------------------------------------------------------- database

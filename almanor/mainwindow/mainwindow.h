@@ -81,6 +81,9 @@ public:
     bool firstActivationDone() const { return m_activated; }
     // Steps of each activation (also run by the activation event).
     void onActivated();
+    // The focus into the name box, ready for a name typed (not while the
+    // result panel covers it).
+    void focusNameBox();
 
     // --- database
     void setDatabaseCaptions();
@@ -141,6 +144,7 @@ private:
     void showEmblem();
     void showCounts();
     void resultPanelOpened(bool open);
+    void setKeyboardOrder();
 
     AlmanorApp& m_app;
     DatabaseSession& m_session;

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -90,6 +91,8 @@ RecordView::RecordView(Kind kind, QWidget* parent)
         viewport->installEventFilter(this);
         m_textViewport = viewport;
         m_textPointer = viewport->cursor();
+        // Enter with the caret on a link follows it, as a click does.
+        m_text->installEventFilter(this);
 
         m_male = named(new QLabel(this), QStringLiteral("Picture10"));
         m_female = named(new QLabel(this), QStringLiteral("Picture12"));
@@ -238,6 +241,16 @@ int RecordView::linkAt(int position) const
 
 bool RecordView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_textViewport && watched == m_text && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !m_markup.links.isEmpty()) {
+            const int link = linkAt(m_markup.toDisplayedPosition(m_text->textCursor().position()));
+            if (link >= 0) {
+                Q_EMIT linkActivated(m_markup.links[link].target);
+                return true;
+            }
+        }
+    }
     // Compared with the pointer kept at the start: while the window is
     // being destroyed the text area may already be gone.
     if (m_textViewport && watched == m_textViewport.data()) {

@@ -8,6 +8,7 @@
 
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "search/lettergroups.h"
 #include "search/resultpanelmodel.h"
 
@@ -86,6 +87,10 @@ ResultPanel::ResultPanel(ResultPanelModel& model, QWidget* parent)
     connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& i) { Q_EMIT showRequested(i.row()); });
     connect(all, &QPushButton::clicked, this, &ResultPanel::selectAllRequested);
     connect(back, &QPushButton::clicked, this, &ResultPanel::backRequested);
+    // Enter on a line shows its person as a double click does; in the find
+    // box it presses " &Ukázat".
+    enterLikeDoubleClick(m_list);
+    connect(m_find, &QLineEdit::returnPressed, show, &QPushButton::click);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { selectionChanged(current.row()); });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { selectionChanged(-1); });

@@ -13,6 +13,7 @@
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/persontable.h"
 
 namespace {
@@ -141,6 +142,8 @@ NewsMergeDialog::NewsMergeDialog(const PersonTable& table, MergeState& merge, co
     connect(overwrite, &QPushButton::clicked, this, [this] { answer(MergeChoice::Overwrite); });
     connect(skip, &QPushButton::clicked, this, [this] { answer(MergeChoice::Skip); });
     skip->setDefault(true);
+    // Alt+P, shared by the first two buttons, presses the first of them.
+    preferAccessKey(add, {overwrite});
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(8);
     for (QPushButton* b : {add, overwrite, skip}) {

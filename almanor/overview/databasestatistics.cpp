@@ -26,8 +26,12 @@ DatabaseStatistics countStatistics(const PersonTable& table, int topActivities)
     DatabaseStatistics st;
     const int last = table.count();
     std::map<int, int> centuries;
+    // A field is counted without regard to case and shown as it is written
+    // most often (of equal counts, as it was written first).
     QHash<QString, int> fields;
+    QHash<QString, QList<CountedItem>> spellings;
     QStringList own;
+    QStringList ownSpelling;
     for (int i = 1; i <= last; ++i) {
         const PersonRecord& p = table.at(i);
         ++st.persons;
@@ -40,6 +44,7 @@ DatabaseStatistics countStatistics(const PersonTable& table, int topActivities)
         // The fields of activity, separated by commas or semicolons, each
         // counted once per person.
         own.clear();
+        ownSpelling.clear();
         const QStringView activity(p.Activity);
         qsizetype start = 0;
         while (start <= activity.size()) {
@@ -49,15 +54,25 @@ DatabaseStatistics countStatistics(const PersonTable& table, int topActivities)
             const QStringView part = trimBlanks(activity.sliced(start, end - start));
             if (!part.isEmpty()) {
                 QString field = part.toString().toLower();
-                if (!own.contains(field))
+                if (!own.contains(field)) {
                     own.append(std::move(field));
+                    ownSpelling.append(part.toString());
+                }
             }
             start = end + 1;
         }
         if (own.isEmpty())
             ++st.withoutActivity;
-        for (const QString& field : std::as_const(own))
-            ++fields[field];
+        for (qsizetype k = 0; k < own.size(); ++k) {
+            ++fields[own[k]];
+            QList<CountedItem>& written = spellings[own[k]];
+            const auto same = std::find_if(written.begin(), written.end(),
+                                           [&](const CountedItem& w) { return w.label == ownSpelling[k]; });
+            if (same != written.end())
+                ++same->count;
+            else
+                written.append({ownSpelling[k], 1});
+        }
 
         if (p.hasPhoto())
             ++st.withPhoto;
@@ -83,8 +98,14 @@ DatabaseStatistics countStatistics(const PersonTable& table, int topActivities)
     st.activityKinds = static_cast<int>(fields.size());
     QList<CountedItem> all;
     all.reserve(fields.size());
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-        all.append({it.key(), it.value()});
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        const QList<CountedItem>& written = spellings[it.key()];
+        const auto most =
+            std::max_element(written.begin(), written.end(), [](const CountedItem& a, const CountedItem& b) {
+                return a.count < b.count; // the first of the largest
+            });
+        all.append({most->label, it.value()});
+    }
     std::sort(all.begin(), all.end(), [](const CountedItem& a, const CountedItem& b) {
         if (a.count != b.count)
             return a.count > b.count;

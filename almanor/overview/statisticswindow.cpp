@@ -19,11 +19,13 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "common/dialogs.h"
 #include "common/safefile.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/persontable.h"
 #include "database/programfolder.h"
 
@@ -117,41 +119,61 @@ StatisticsWindow::StatisticsWindow(const PersonTable& table, PersonDatabase db, 
     auto* grid = new QGridLayout(m_charts);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(6);
-    const DatabaseStatistics& st = m_statistics;
-    grid->addWidget(addChart(centuriesChart(), QStringLiteral("Chart1")), 0, 0, 1, 3);
-    grid->addWidget(addChart(activitiesChart(), QStringLiteral("Chart2")), 0, 3, 2, 1);
-    grid->addWidget(addChart(pieChart(QStringLiteral("Fotografie"),
-                                      {{QStringLiteral("s fotkou"), st.withPhoto, QColor(0xE0, 0xA8, 0x30)},
-                                       {QStringLiteral("bez fotky"), st.withoutPhoto, QColor(0xB8, 0xBE, 0xC4)}},
-                                      st.persons),
-                             QStringLiteral("Chart3")),
-                    1, 0);
-    grid->addWidget(addChart(pieChart(QStringLiteral("Ženy a muži"),
-                                      {{QStringLiteral("ženy"), st.women, QColor(0xE0, 0x8C, 0xA8)},
-                                       {QStringLiteral("muži"), st.men, QColor(0x6E, 0x9C, 0xD6)},
-                                       {QStringLiteral("neuvedeno"), st.sexUnknown, QColor(0xB8, 0xBE, 0xC4)}},
-                                      st.persons),
-                             QStringLiteral("Chart4")),
-                    1, 1);
-    grid->addWidget(addChart(pieChart(QStringLiteral("Žijící a zemřelí"),
-                                      {{QStringLiteral("žijící"), st.living, QColor(0x6A, 0xB0, 0x6A)},
-                                       {QStringLiteral("zemřelí"), st.dead, QColor(0x8A, 0x8A, 0x96)}},
-                                      st.persons),
-                             QStringLiteral("Chart5")),
-                    1, 2);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(3, 2);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(1, 1);
+    if (m_statistics.persons == 0) {
+        // Nothing to count: no empty axes and pies, a plain word instead.
+        auto* empty = named(new QLabel(QStringLiteral("Databáze je prázdná"), m_charts), QStringLiteral("Label2"));
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setFont(arialFont(20, true));
+        grid->addWidget(empty, 0, 0);
+    } else {
+        const DatabaseStatistics& st = m_statistics;
+        grid->addWidget(addChart(centuriesChart(), QStringLiteral("Chart1")), 0, 0, 1, 3);
+        grid->addWidget(addChart(activitiesChart(), QStringLiteral("Chart2")), 0, 3, 2, 1);
+        grid->addWidget(addChart(pieChart(QStringLiteral("Fotografie"),
+                                          {{QStringLiteral("s fotkou"), st.withPhoto, QColor(0xE0, 0xA8, 0x30)},
+                                           {QStringLiteral("bez fotky"), st.withoutPhoto, QColor(0xB8, 0xBE, 0xC4)}},
+                                          st.persons),
+                                 QStringLiteral("Chart3")),
+                        1, 0);
+        grid->addWidget(addChart(pieChart(QStringLiteral("Ženy a muži"),
+                                          {{QStringLiteral("ženy"), st.women, QColor(0xE0, 0x8C, 0xA8)},
+                                           {QStringLiteral("muži"), st.men, QColor(0x6E, 0x9C, 0xD6)},
+                                           {QStringLiteral("neuvedeno"), st.sexUnknown, QColor(0xB8, 0xBE, 0xC4)}},
+                                          st.persons),
+                                 QStringLiteral("Chart4")),
+                        1, 1);
+        grid->addWidget(addChart(pieChart(QStringLiteral("Žijící a zemřelí"),
+                                          {{QStringLiteral("žijící"), st.living, QColor(0x6A, 0xB0, 0x6A)},
+                                           {QStringLiteral("zemřelí"), st.dead, QColor(0x8A, 0x8A, 0x96)}},
+                                          st.persons),
+                                 QStringLiteral("Chart5")),
+                        1, 2);
+        // The fields' names stand whole beside their bars, also in a narrow
+        // window; the pies give way.
+        int widest = 0;
+        const QFontMetrics metrics(m_views[1]->chart()->font());
+        for (const CountedItem& field : st.activities)
+            widest = std::max(widest, metrics.horizontalAdvance(field.label));
+        m_views[1]->setMinimumWidth(std::clamp(widest + 150, 220, 420));
+        for (int k : {2, 3, 4})
+            m_views[k]->setMinimumSize(160, 160);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(2, 1);
+        grid->setColumnStretch(3, 2);
+        grid->setRowStretch(0, 1);
+        grid->setRowStretch(1, 1);
+    }
 
     m_save = named(new QPushButton(QStringLiteral("&Uložit jako obrázek PNG..."), this), QStringLiteral("ComUlozit"));
     m_close = named(new QPushButton(QStringLiteral("&Zavřít"), this), QStringLiteral("ComZavrit"));
     m_save->setAutoDefault(false);
     m_close->setAutoDefault(false);
+    m_save->setEnabled(m_statistics.persons > 0);
     connect(m_save, &QPushButton::clicked, this, &StatisticsWindow::savePicture);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter presses the focused button, Esc "&Zavřít".
+    installWindowKeys(this, {.closeButton = m_close});
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_save);
@@ -242,6 +264,7 @@ QChart* StatisticsWindow::activitiesChart() const
     chart->addSeries(series);
     auto* y = new QBarCategoryAxis;
     y->append(categories);
+    y->setTruncateLabels(false); // the names whole; the bars take what is left
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     auto* x = new QValueAxis;

@@ -123,3 +123,24 @@ QList<int> pickBar(const QList<int>& picked, int row)
         out.removeFirst();
     return out;
 }
+
+LabelPlace barLabelPlace(double barLeft, double barRight, int textWidth, int plotWidth, int pad)
+{
+    const int left = static_cast<int>(std::max(barLeft, 0.0));
+    const int right = static_cast<int>(std::min(barRight, static_cast<double>(plotWidth)));
+    const int inside = right - left - 2 * pad;
+    if (inside >= textWidth)
+        return {left + pad, inside};
+    const int after = plotWidth - right - 2 * pad;
+    if (after >= textWidth)
+        return {right + pad, after};
+    const int before = left - 2 * pad;
+    if (before >= textWidth)
+        return {left - pad - textWidth, textWidth};
+    // Too long for any room: the largest, shortened.
+    if (inside >= after && inside >= before)
+        return {left + pad, std::max(inside, 0)};
+    if (after >= before)
+        return {right + pad, after};
+    return {pad, before};
+}

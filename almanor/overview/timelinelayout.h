@@ -66,6 +66,18 @@ struct TimelineGeometry {
     static double fitting(int firstYear, int lastYear, int width, int margin = 12);
 };
 
+// Where the name of a bar stands in its row of a plot plotWidth pixels wide
+// (bar ends in pixels of the plot): inside the bar when it fits there,
+// otherwise beside it where it fits (after its end, else before its start),
+// otherwise on the larger of the rooms; always inside the plot, the name
+// shortened to the width it gets.
+struct LabelPlace {
+    int x = 0;
+    int width = 0;
+    friend bool operator==(const LabelPlace&, const LabelPlace&) = default;
+};
+LabelPlace barLabelPlace(double barLeft, double barRight, int textWidth, int plotWidth, int pad = 4);
+
 // The bar under a point of the content, -1 for none: the row under y, when
 // x lies within its bar or at most slack pixels beside it.
 int barAt(const TimelineLayout& layout, const TimelineGeometry& g, int x, int y, int slack = 3);

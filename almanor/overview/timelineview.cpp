@@ -46,6 +46,8 @@ TimelineView::TimelineView(QWidget* parent)
     verticalScrollBar()->setSingleStep(kRowHeight);
     horizontalScrollBar()->setSingleStep(20);
     m_geometry.rowHeight = kRowHeight;
+    // The first and the last year's labels stand whole inside the axis.
+    m_geometry.margin = std::max(m_geometry.margin, fontMetrics().horizontalAdvance(QStringLiteral("0000")) / 2 + 6);
 }
 
 void TimelineView::setTimeline(const TimelineLayout* layout, const QList<QString>& sexes, double todayYear)
@@ -253,12 +255,12 @@ void TimelineView::paintEvent(QPaintEvent*)
                 p.drawRect(rect.adjusted(-1, -1, 1, 1));
             }
         }
-        // The name where the bar begins, or at the left edge when that is out of view.
-        const int tx = static_cast<int>(std::max(x1, 0.0)) + 4;
-        if (tx < w) {
+        // The name in its bar, or beside it, inside the plot.
+        const LabelPlace place = barLabelPlace(x1, x2, fm.horizontalAdvance(bar.name), w);
+        if (place.width > 0) {
             p.setPen(kText);
-            p.drawText(QRect(tx, y, w - tx, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                       fm.elidedText(bar.name, Qt::ElideRight, w - tx));
+            p.drawText(QRect(place.x, y, place.width, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                       fm.elidedText(bar.name, Qt::ElideRight, place.width));
         }
     }
 

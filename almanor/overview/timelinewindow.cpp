@@ -7,6 +7,7 @@
 
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/persontable.h"
 #include "overview/timelineview.h"
 #include "search/navigation.h"
@@ -78,6 +79,8 @@ TimelineWindow::TimelineWindow(const PersonTable& table, Navigation& navigation,
     connect(m_zoomOut, &QPushButton::clicked, m_view, &TimelineView::zoomOut);
     connect(m_whole, &QPushButton::clicked, m_view, &TimelineView::fitWidth);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter presses the focused button, Esc "&Zavřít".
+    installWindowKeys(this, {.closeButton = m_close});
 
     WindowColours::setRole(this, ColourRole::Background);
     for (QLabel* label : {m_count, m_info})

@@ -14,6 +14,7 @@
 #include "common/twips.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/persontable.h"
 #include "database/programfolder.h"
 #include "photos/mosaiclayout.h"
@@ -62,6 +63,8 @@ MosaicWindow::MosaicWindow(const PersonTable& table, const ProgramFolder& folder
     setFont(arialFont(12));
     resize(kWidth, kHeight);
     setMinimumSize(kBarWidth + 16, 200);
+    // Tiles and bar follow every resize: a small screen only makes it smaller.
+    setProperty("placesItsControls", true);
     WindowColours::setRole(this, ColourRole::Background);
     buildBar();
     placeBar();
@@ -127,6 +130,8 @@ void MosaicWindow::buildBar()
     connect(m_close, &QPushButton::clicked, this, &MosaicWindow::leaveMosaic);
     for (QPushButton* b : {m_field, m_all, m_close})
         b->setAutoDefault(false);
+    // Enter presses the focused button, Esc "&Zpět".
+    installWindowKeys(this, {.closeButton = m_close});
 }
 
 QSize MosaicWindow::innerTwips() const

@@ -14,6 +14,7 @@
 #include "common/twips.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/programfolder.h"
 #include "photos/photofolder.h"
 #include "photos/photolistmodel.h"
@@ -139,6 +140,10 @@ PhotoListWindow::PhotoListWindow(const ProgramFolder& folder, ThumbnailLoader& l
     back->setGeometry(kWidth - 8 - 110, kHeight - 46, 110, 34);
     back->setAutoDefault(false);
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter presses "&OK" (or the focused button); Esc is the key of
+    // "Posledni" while it can be pressed and closes the window as "&Zpět"
+    // does on the last line.
+    installWindowKeys(this, {.defaultButton = m_ok, .cancelButton = m_moves[2], .closeButton = back});
 }
 
 PhotoListWindow::~PhotoListWindow()
@@ -156,17 +161,6 @@ void PhotoListWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     onActivated();
-}
-
-void PhotoListWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is the key of "Posledni", not of closing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (m_moves[2]->isEnabled())
-            m_moves[2]->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void PhotoListWindow::onActivated()

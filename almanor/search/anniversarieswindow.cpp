@@ -1,7 +1,6 @@
 #include "search/anniversarieswindow.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include "common/dialogs.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "search/calendar.h"
 #include "search/navigation.h"
 #include "search/personlinesmodel.h"
@@ -93,6 +93,15 @@ AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navig
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
+    // Enter presses the focused button, and on a line shows its person as
+    // a double click does; Esc presses "&Dnes " (the cancel button) while it
+    // is enabled and otherwise closes the window as "&Zpět" does.
+    installWindowKeys(this, {.cancelButton = m_todayButton, .closeButton = back});
+    for (QListView* list : m_lists)
+        enterLikeDoubleClick(list);
+    // "&Zpět" and the check box "&Zobrazit vždy při startu" share Alt+Z:
+    // it presses the button.
+    preferAccessKey(back, {m_check});
 
     WindowColours::setRole(this, ColourRole::Background);
     WindowColours::setRole(m_check, ColourRole::Panel);
@@ -156,16 +165,4 @@ void AnniversariesWindow::done(int result)
     // Closing in any way stores the check box.
     m_settings.save(m_store, QStringLiteral("Panel"));
     QDialog::done(result);
-}
-
-void AnniversariesWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Esc presses "&Dnes " (the cancel button), and only while it is enabled.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (m_todayButton->isEnabled())
-            m_todayButton->click();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

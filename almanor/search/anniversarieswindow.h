@@ -40,9 +40,6 @@ public:
 
     void done(int result) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void showDay(const CzechDate& day);
     CzechDate today() const;

@@ -10,6 +10,7 @@
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/persontable.h"
 #include "search/jubilees.h"
 #include "search/personlinesmodel.h"
@@ -83,6 +84,10 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
         setBaseColor(m_lists[i], Qt::white);
         connect(m_lists[i], &QListView::clicked, this,
                 [this, k](const QModelIndex& index) { showPersonOfLine(k, index.row()); });
+        // Enter on a line tells about its person as a click does.
+        connect(m_lists[i], &QListView::doubleClicked, this,
+                [this, k](const QModelIndex& index) { showPersonOfLine(k, index.row()); });
+        enterLikeDoubleClick(m_lists[i]);
     }
 
     auto* minus = named(new QToolButton(this), QStringLiteral("ComMinus"));
@@ -121,6 +126,8 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
+    // Enter presses the focused button, Esc closes the window as "&Zpět" does.
+    installWindowKeys(this, {.closeButton = close});
 
     WindowColours::setRole(this, ColourRole::Background);
     WindowColours::setRole(m_info, ColourRole::Panel);

@@ -1,10 +1,12 @@
 #include "search/samedaywindow.h"
 
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
 
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "database/progress.h"
 #include "search/navigation.h"
 #include "search/personlinesmodel.h"
@@ -53,6 +55,11 @@ SameDayWindow::SameDayWindow(const PersonTable& table, Navigation& navigation, P
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton* b : {m_ok, back})
         b->setAutoDefault(false);
+    // A line reached with the arrows is picked as a clicked one; Enter
+    // presses "&OK" (or the focused button), Esc "&Zpět".
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { pickLine(i.row()); });
+    installWindowKeys(this, {.defaultButton = m_ok, .closeButton = back});
 
     // Closed without a choice unless a line is chosen.
     m_navigation.setQuery(CancelMarker);

@@ -11,6 +11,7 @@
 #include "common/twips.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowkeys.h"
 #include "settings/settings.h"
 
 namespace {
@@ -151,6 +152,8 @@ void SettingsWindow::buildControls(const IconPicture& icons)
     connect(m_systemColoursButton, &QPushButton::clicked, this, &SettingsWindow::systemColours);
     connect(m_okButton, &QPushButton::clicked, this, &SettingsWindow::storeAndClose);
     connect(m_backButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter presses "&OK" (or the focused button), Esc "&Zpět".
+    installWindowKeys(this, {.defaultButton = m_okButton, .closeButton = m_backButton});
 }
 
 void SettingsWindow::showValues()

@@ -1125,6 +1125,18 @@ void TestListWindows::colourScheme()
         auto* list = w->findChild<QListWidget*>(QStringLiteral("List1"));
         QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 0, 0x80));
         QVERIFY(list->font().bold());
+        // The tabs keep the desktop's colours: their captions stay readable
+        // whatever background the scheme gives the window.
+        if (auto* tabs = w->findChild<QTabBar*>()) {
+            w->show();
+            for (QPalette::ColorRole role :
+                 {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText}) {
+                QCOMPARE(tabs->palette().color(role), QApplication::palette().color(role));
+                QCOMPARE(tabs->palette().color(QPalette::Inactive, role),
+                         QApplication::palette().color(QPalette::Inactive, role));
+            }
+            w->hide();
+        }
     }
 
     ReferenceListState list;

@@ -133,6 +133,10 @@ void TestEditCommands::transferBoxFromMenuAndToolbar()
     f.act("miTrezor")->trigger();
     QCOMPARE(f.table.transferBox().Name, QStringLiteral("Čapek Karel"));
     QVERIFY(f.table.transferBoxFilled());
+    // The empty box asks nothing, so it says that it took the person.
+    QCOMPARE(f.env.dialogs.requests.size(), 1);
+    QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Osoba Čapek Karel je uložena v přenosné schránce."));
+    QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
 
     w.app().navigation().showPerson(3);
     f.env.dialogs.plan(MsgAnswer::Yes);
@@ -140,6 +144,7 @@ void TestEditCommands::transferBoxFromMenuAndToolbar()
     QCOMPARE(f.env.dialogs.last().text,
              QStringLiteral("V přenosné schránce je již uložena osoba: Čapek Karel\nChcete ji přepsat?"));
     QCOMPARE(f.table.transferBox().Name, QStringLiteral("Havel Václav"));
+    QCOMPARE(f.env.dialogs.requests.size(), 2); // the question said enough
 
     // The box survives the switch to the other database.
     w.switchToWorld();

@@ -179,6 +179,19 @@ private Q_SLOTS:
         QVERIFY(!w.picture().isNull());
     }
 
+    void statisticsOfAnEmptyDatabase()
+    {
+        // No axis of zeros, no blank pies: the database is said to be empty.
+        Fixture f;
+        f.load({});
+        StatisticsWindow w(f.table, f.session.active(), f.env.dialogs);
+        QVERIFY(w.charts().isEmpty());
+        auto* empty = w.findChild<QLabel*>(QStringLiteral("Label2"));
+        QVERIFY(empty);
+        QCOMPARE(empty->text(), QStringLiteral("Databáze je prázdná"));
+        QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("ComUlozit"))->isEnabled());
+    }
+
     void statisticsSavedAsPng_data()
     {
         QTest::addColumn<QString>("typed"); // the chooser's answer, relative to the folder

@@ -61,7 +61,8 @@ private Q_SLOTS:
                  (QList<CountedItem>{{QStringLiteral("19. století"), 4}, {QStringLiteral("20. století"), 1}}));
         QCOMPARE(st.birthUnknown, 2); // "asi 1500" and none
 
-        // Parted at commas and semicolons, small letters, once a person;
+        // Parted at commas and semicolons, once a person without regard to
+        // case, written as most often (of equal counts as first written);
         // ties in Czech order (dramatik, novinář, spisovatelka).
         QCOMPARE(st.activities,
                  (QList<CountedItem>{{QStringLiteral("malíř"), 2},
@@ -98,6 +99,18 @@ private Q_SLOTS:
         // The persons of the table are counted, and only they.
         QCOMPARE(countStatistics(*tableOf(persons.mid(0, 3))).persons, 3);
         QCOMPARE(countStatistics(PersonTable()).persons, 0);
+    }
+
+    void fieldsAsWritten()
+    {
+        // Capitals stay: "prezident USA" is no "prezident usa"; the spelling
+        // used most often names a field written in several ways.
+        const auto table = tableOf({person(QStringLiteral("A"), {.activity = QStringLiteral("prezident USA")}),
+                                    person(QStringLiteral("B"), {.activity = QStringLiteral("Prezident usa")}),
+                                    person(QStringLiteral("C"), {.activity = QStringLiteral("prezident USA")}),
+                                    person(QStringLiteral("D"), {.activity = QStringLiteral("Herec")})});
+        QCOMPARE(countStatistics(*table).activities,
+                 (QList<CountedItem>{{QStringLiteral("prezident USA"), 3}, {QStringLiteral("Herec"), 1}}));
     }
 
     void centuries_data()

@@ -311,6 +311,36 @@ private Q_SLOTS:
         QCOMPARE(TimelineGeometry::fitting(1500, 2030, 1060 + 24), 2.0);
     }
 
+    void labelsOfBars_data()
+    {
+        // A plot 400 pixels wide, a name 100 pixels long, a padding of 4.
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("right");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("width");
+        QTest::newRow("inside a long bar") << 20.0 << 300.0 << 24 << 272;
+        QTest::newRow("after a short bar") << 20.0 << 60.0 << 64 << 332;
+        QTest::newRow("before a short bar at the right edge") << 330.0 << 380.0 << 226 << 100;
+        QTest::newRow("bar begun left of the plot") << -50.0 << 250.0 << 4 << 242;
+        QTest::newRow("bar running past the plot") << 200.0 << 900.0 << 204 << 192;
+        QTest::newRow("a short bar in the middle") << 70.0 << 140.0 << 144 << 252;
+    }
+
+    void labelsOfBars()
+    {
+        QFETCH(double, left);
+        QFETCH(double, right);
+        QFETCH(int, x);
+        QFETCH(int, width);
+        const LabelPlace place = barLabelPlace(left, right, 100, 400);
+        QCOMPARE(place, (LabelPlace{x, width}));
+        // Never outside the plot.
+        QVERIFY(place.x >= 0);
+        QVERIFY(place.x + place.width <= 400);
+        // A name too long for any room takes the largest, shortened.
+        QCOMPARE(barLabelPlace(100, 200, 350, 400), (LabelPlace{204, 192}));
+    }
+
     void barUnderAPoint()
     {
         Found f(

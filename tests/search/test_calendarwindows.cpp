@@ -108,10 +108,12 @@ private Q_SLOTS:
         QTest::keyClick(&w, Qt::Key_Escape);
         QCOMPARE(w.shownDate(), (CzechDate{1, 1, 2026}));
         QVERIFY(!today->isEnabled());
-        // Esc with "&Dnes " disabled does nothing, the window stays.
+        // Esc with "&Dnes " disabled closes the window as "&Zpět" does.
         w.show();
         QTest::keyClick(&w, Qt::Key_Escape);
-        QVERIFY(w.isVisible());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Rejected));
+        QCOMPARE(w.chosenPosition(), 0);
     }
 
     void otherDate_data()

@@ -74,6 +74,21 @@ private Q_SLOTS:
     }
 
     // The walk itself finds what is broken.
+    void contentsShowWholeChapterNames()
+    {
+        // The contents are as wide as the longest chapter name.
+        Viewer v(almanorHelpBook());
+        v.window.show();
+        QTreeWidget* tree = v.window.contents();
+        const QFontMetrics metrics(tree->font());
+        QVERIFY(tree->topLevelItemCount() > 5);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* chapter = tree->topLevelItem(i);
+            const int right = tree->visualItemRect(chapter).left() + metrics.horizontalAdvance(chapter->text(0));
+            QVERIFY2(right <= tree->viewport()->width(), qPrintable(chapter->text(0)));
+        }
+    }
+
     void checkerFindsBrokenLinks()
     {
         QStringList problems = helpBookProblems(fixtureBook());
