@@ -4,7 +4,7 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
     : m_folder(programFolder)
     , m_dialogs(dialogs)
     , m_store(store)
-    , m_session(m_folder, m_table, m_settings, store, dialogs, m_progress)
+    , m_session(m_folder, m_table, dialogs, m_progress)
     , m_recent(m_folder, m_session, dialogs)
     , m_navigation(m_table, dialogs)
     , m_engine(m_table, m_progress)

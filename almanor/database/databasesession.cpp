@@ -10,11 +10,9 @@
 #include "common/personfile.h"
 #include "common/personfilereader.h"
 #include "common/recordrules.h"
-#include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "database/persontable.h"
 #include "database/progress.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -31,13 +29,11 @@ QString personsWord(int n)
 
 } // namespace
 
-DatabaseSession::DatabaseSession(const ProgramFolder& folder, PersonTable& table, Settings& settings,
-                                 SettingsStore& store, Dialogs& dialogs, Progress& progress, QObject* parent)
+DatabaseSession::DatabaseSession(const ProgramFolder& folder, PersonTable& table, Dialogs& dialogs, Progress& progress,
+                                 QObject* parent)
     : QObject(parent)
     , m_folder(folder)
     , m_table(table)
-    , m_settings(settings)
-    , m_store(store)
     , m_dialogs(dialogs)
     , m_progress(progress)
 {
@@ -82,9 +78,9 @@ bool DatabaseSession::oldVersionExists() const
         || QFile::exists(m_folder.oldVersionPath(PersonDatabase::svet));
 }
 
-bool DatabaseSession::loadStart()
+bool DatabaseSession::loadStart(PersonDatabase db)
 {
-    setActiveDatabase(m_settings.startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
+    setActiveDatabase(db);
     const bool loaded = load(m_activeFilePath);
     m_activeLoaded = loaded;
     return loaded;
@@ -138,15 +134,6 @@ bool DatabaseSession::settleBeforeClose(const std::function<void(bool)>& busyPoi
     case MsgAnswer::No: return true; // the changes go with the program
     default: return false;
     }
-}
-
-void DatabaseSession::storeEndSettings(bool windowNotNormal)
-{
-    m_settings.lastDatabaseCzech = m_active == PersonDatabase::csr;
-    m_settings.startMaximized = windowNotNormal;
-    m_settings.save(m_store, QStringLiteral("Start"));
-    m_settings.save(m_store, QStringLiteral("StartPanel"));
-    m_store.sync();
 }
 
 void DatabaseSession::emptyTable()

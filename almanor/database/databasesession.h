@@ -20,15 +20,13 @@
 class FileWriteLock;
 class PersonTable;
 class Progress;
-struct Settings;
-class SettingsStore;
 struct PersonRecord;
 
 class DatabaseSession : public QObject {
     Q_OBJECT
 public:
-    DatabaseSession(const ProgramFolder& folder, PersonTable& table, Settings& settings, SettingsStore& store,
-                    Dialogs& dialogs, Progress& progress, QObject* parent = nullptr);
+    DatabaseSession(const ProgramFolder& folder, PersonTable& table, Dialogs& dialogs, Progress& progress,
+                    QObject* parent = nullptr);
     ~DatabaseSession() override;
 
     // --- the active database
@@ -101,9 +99,10 @@ public:
     bool settleUnsavedChanges();
 
     // --- whole-database commands
-    // The start database the settings choose (StartPodminka, StartCssr,
-    // Start), loaded. False when it could not be loaded (the user was told).
-    bool loadStart();
+    // db, the start database (the settings choose it: StartPodminka,
+    // StartCssr, Start), made active and loaded. False when it could not be
+    // loaded (the user was told).
+    bool loadStart(PersonDatabase db);
     // Switches to db after the save question (Cancel, or a failed save,
     // keeps everything as it was and gives false). A database that cannot be
     // loaded leaves an empty table, never the other database's persons.
@@ -119,8 +118,6 @@ public:
     // busyPointer (when given) is called with true before a save and with
     // false after it.
     bool settleBeforeClose(const std::function<void(bool)>& busyPointer = {});
-    // Stores Start (the active database) and StartPanel at the end.
-    void storeEndSettings(bool windowNotNormal);
     // An empty table for the active database (the transfer box stays).
     void emptyTable();
 
@@ -146,8 +143,6 @@ private:
 
     const ProgramFolder& m_folder;
     PersonTable& m_table;
-    Settings& m_settings;
-    SettingsStore& m_store;
     Dialogs& m_dialogs;
     Progress& m_progress;
 

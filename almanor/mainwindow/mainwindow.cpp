@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
@@ -35,6 +36,7 @@
 #include "mainwindow/resultpanel.h"
 #include "search/navigation.h"
 #include "search/resultpanelmodel.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -386,7 +388,7 @@ void MainWindow::applyLoadState()
 
 void MainWindow::loadStartDatabase()
 {
-    m_session.loadStart();
+    m_session.loadStart(m_app.settings().startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
     showCounts(); // also when nothing could be loaded
     showEmblem();
     setDatabaseCaptions();
@@ -515,7 +517,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_session.storeEndSettings(m_notNormal);
+    // Start (the active database) and StartPanel.
+    Settings& settings = m_app.settings();
+    settings.lastDatabaseCzech = m_session.active() == PersonDatabase::csr;
+    settings.startMaximized = m_notNormal;
+    settings.save(m_app.settingsStore(), QStringLiteral("Start"));
+    settings.save(m_app.settingsStore(), QStringLiteral("StartPanel"));
+    m_app.settingsStore().sync();
     event->accept();
     Q_EMIT programEnds();
 }
