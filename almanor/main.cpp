@@ -2,16 +2,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "app/almanorapp.h"
 #include "common/datafolder.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "common/toolkittranslation.h"
 #include "common/windowhelpers.h"
-#include "mainwindow/almanorapp.h"
 #include "settings/settings.h"
 
+#include "app/startup.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/startup.h"
 
 int main(int argc, char* argv[])
 {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "answers/jsonanswers.h"
+#include "app/services.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "core/services.h"
 #include "search/calendar.h"
 #include "search/searchengine.h"
 #include "tools/dbcommands.h"

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "answers/jsonanswers.h"
+#include "app/services.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
@@ -13,7 +14,6 @@
 #include "common/safefile.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
-#include "core/services.h"
 #include "database/newsfile.h"
 #include "database/newsmerge.h"
 #include "database/oldversion.h"

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "app/services.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "core/services.h"
 #include "editing/findreplace.h"
 #include "tools/dbcommands.h"
 

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "answers/jsonanswers.h"
+#include "app/services.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "core/services.h"
 #include "search/searchengine.h"
 #include "tools/dbcommands.h"
 

@@ -4,7 +4,7 @@
 // own commands; the persons found page by page.
 #include <QString>
 
-#include "core/services.h"
+#include "app/services.h"
 #include "search/searchmode.h"
 #include "web/webrequest.h"
 #include "web/webresponse.h"

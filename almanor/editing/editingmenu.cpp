@@ -1,15 +1,17 @@
 #include "editing/editingmenu.h"
 
 #include "common/windowhelpers.h"
-#include "core/services.h"
+#include <memory>
+
+#include "editing/editorservices.h"
 #include "editing/replacewindow.h"
 #include "editing/transferbox.h"
 
-void registerEditingCommands(CommandRegistry& registry, Services& services, const CommandWindow& window)
+void registerEditingCommands(CommandRegistry& registry, const EditorServices& services, const CommandWindow& window)
 {
-    Services* s = &services;
+    const auto s = std::make_shared<const EditorServices>(services);
     const CommandWindow w = window;
-    const Command transferBox = [s] { storeInTransferBox(s->table(), s->navigation(), s->dialogs()); };
+    const Command transferBox = [s] { storeInTransferBox(s->table, s->navigation, s->dialogs); };
     registry.addItem({.place = 1090,
                       .menu = QStringLiteral("menu_soubor"),
                       .name = QStringLiteral("miTrezor"),
@@ -21,7 +23,7 @@ void registerEditingCommands(CommandRegistry& registry, Services& services, cons
                       .name = QStringLiteral("mi_nahradit"),
                       .caption = QStringLiteral("Přepsat - Nahradit "),
                       .handler = [s, w] {
-                          ReplaceWindow replace(s->editing(), w.window);
+                          ReplaceWindow replace(*s, w.window);
                           centreOverParent(&replace);
                           w.showModal(replace);
                       }});

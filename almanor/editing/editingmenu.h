@@ -4,6 +4,6 @@
 // find-and-replace ("Přepsat - Nahradit ").
 #include "commands/commandregistry.h"
 
-class Services;
+struct EditorServices;
 
-void registerEditingCommands(CommandRegistry& registry, Services& services, const CommandWindow& window);
+void registerEditingCommands(CommandRegistry& registry, const EditorServices& services, const CommandWindow& window);

@@ -10,7 +10,8 @@
 #include "common/textutil.h"
 #include "common/twips.h"
 #include "common/windowhelpers.h"
-#include "mainwindow/almanorapp.h"
+#include "database/databasesession.h"
+#include "database/persontable.h"
 #include "mainwindow/alphabetframe.h"
 #include "mainwindow/gotobox.h"
 #include "mainwindow/mainwindow.h"
@@ -33,9 +34,9 @@ Finding::Finding(MainWindow& window, const Parts& parts)
     : QObject(&window)
     , m_window(window)
     , m_parts(parts)
-    , m_app(window.app())
-    , m_engine(window.app().engine())
-    , m_navigation(window.app().navigation())
+    , m_services(window.services())
+    , m_engine(window.services().engine)
+    , m_navigation(window.services().navigation)
 {
     setObjectName(QStringLiteral("Finding"));
     connectParts();
@@ -109,11 +110,11 @@ void Finding::openLetterGroup(int index)
         return;
     BusyPointer busy;
     m_navigation.setMode(SearchMode::LetterPanel);
-    const QList<int> positions = letterGroupPositions(m_app.table(), *group, m_app.session().unsaved());
+    const QList<int> positions = letterGroupPositions(m_services.table, *group, m_services.session.unsaved());
     if (positions.isEmpty()) {
         busy.end();
-        m_app.dialogs().message(QStringLiteral("Hledaná položka není v databázi."), MsgButtons::Ok,
-                                MsgIcon::Information);
+        m_services.dialogs.message(QStringLiteral("Hledaná položka není v databázi."), MsgButtons::Ok,
+                                   MsgIcon::Information);
     } else {
         m_parts.panelModel->fill(positions, ResultPanelModel::PhotoMark::FileExists);
         // Back to the same letter: the line last shown from it.
@@ -129,8 +130,8 @@ void Finding::openWholeDatabase()
     BusyPointer busy;
     m_navigation.setMode(SearchMode::LetterPanel);
     QList<int> all;
-    all.reserve(m_app.table().count());
-    for (int i = 1; i <= m_app.table().count(); ++i)
+    all.reserve(m_services.table.count());
+    for (int i = 1; i <= m_services.table.count(); ++i)
         all << i;
     m_parts.panelModel->fill(all, ResultPanelModel::PhotoMark::NameGiven);
     m_parts.panel->open(m_parts.panelModel->rowCount() > 0 ? 0 : -1);
@@ -188,7 +189,7 @@ void Finding::nameBoxChanged()
         return;
     }
     if (const std::optional<QStringList> lines =
-            m_engine.nameSuggestions(trimmed.toUpper(), typedNameRule(m_app.settings())))
+            m_engine.nameSuggestions(trimmed.toUpper(), typedNameRule(m_services.settings)))
         showSuggestions(*lines);
 }
 
@@ -235,24 +236,24 @@ void Finding::searchTypedName()
     m_navigation.setQuery(QString());
     m_parts.suggestions->hide();
     const QString typed = trimBlanks(m_parts.nameBox->text());
-    if (m_app.session().active() == PersonDatabase::svet
+    if (m_services.session.active() == PersonDatabase::svet
         && typed.toLower().contains(QStringLiteral("ová "), Qt::CaseInsensitive)) {
-        const MsgAnswer a =
-            m_app.dialogs().message(ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
+        const MsgAnswer a = m_services.dialogs.message(ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information,
+                                                       QString(), MsgAnswer::No);
         if (a != MsgAnswer::Yes)
             return;
     }
     if (typed.isEmpty()) {
-        m_app.dialogs().message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+        m_services.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    m_app.userSearch().searchName(typed.toUpper(), typedNameRule(m_app.settings()));
+    m_services.userSearch().searchName(typed.toUpper(), typedNameRule(m_services.settings));
     showResultPanel(0);
 }
 
 void Finding::searchName(const QString& name)
 {
-    m_app.userSearch().searchName(name);
+    m_services.userSearch().searchName(name);
     showResultPanel(0);
 }
 

@@ -8,10 +8,10 @@
 #include <QObject>
 #include <QString>
 
+#include "mainwindow/mainwindowservices.h"
 #include "search/navbuttons.h"
 #include "search/searchengine.h"
 
-class AlmanorApp;
 class AlphabetFrame;
 class GoToBox;
 class MainWindow;
@@ -96,7 +96,7 @@ private:
 
     MainWindow& m_window;
     Parts m_parts;
-    AlmanorApp& m_app;
+    const MainWindowServices& m_services;
     SearchEngine& m_engine;
     Navigation& m_navigation;
 };

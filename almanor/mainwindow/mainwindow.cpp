@@ -22,15 +22,15 @@
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
+#include "common/windowrunner.h"
 #include "database/databasesession.h"
+#include "database/progress.h"
 #include "database/recentpersons.h"
-#include "mainwindow/almanorapp.h"
 #include "mainwindow/alphabetframe.h"
 #include "mainwindow/artwork.h"
 #include "mainwindow/finding.h"
 #include "mainwindow/gotobox.h"
 #include "mainwindow/magnifier.h"
-#include "mainwindow/maincommands.h"
 #include "mainwindow/navigationbar.h"
 #include "mainwindow/recordview.h"
 #include "mainwindow/resultpanel.h"
@@ -51,11 +51,11 @@ const QColor kLightGrey(0xE0, 0xE0, 0xE0); // &HE0E0E0
 
 } // namespace
 
-MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
+MainWindow::MainWindow(const MainWindowServices& services, const CommandRegistration& registerCommands, QWidget* parent)
     : QMainWindow(parent)
-    , m_app(app)
-    , m_session(app.session())
-    , m_navigation(app.navigation())
+    , m_services(services)
+    , m_session(services.session)
+    , m_navigation(services.navigation)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(Artwork::programIcon());
@@ -70,8 +70,9 @@ MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     commandWindow.showModal = [this](QDialog& dialog) { runModal(dialog); };
     commandWindow.maximized = [this] { return isMaximized(); };
     commandWindow.closeResultPanel = [this] { m_finding->showResultPanel(0); };
-    m_commands = new MainCommands(*this, commandWindow, [this] { m_finding->returnToPreviousPerson(); });
-    connect(&m_commands->registry(), &CommandRegistry::enabledChanged, this,
+    m_registry = new CommandRegistry(this);
+    registerCommands(*this, *m_registry, commandWindow);
+    connect(m_registry, &CommandRegistry::enabledChanged, this,
             [this](const QString& name, bool on) { action(name)->setEnabled(on); });
 
     buildPictureStore();
@@ -146,7 +147,7 @@ void MainWindow::buildToolbar()
     m_toolbar->setFrameShape(QFrame::NoFrame);
 
     int x = 2;
-    for (const ToolbarRow& row : m_commands->registry().toolbarRows()) {
+    for (const ToolbarRow& row : m_registry->toolbarRows()) {
         const QString& key = row.key;
         const QString& tip = row.tip;
         auto* act = named(new QAction(Artwork::icon(QStringLiteral("tb_") + key, QSize(20, 20)), tip, this), key);
@@ -160,7 +161,7 @@ void MainWindow::buildToolbar()
         button->setGeometry(x, 2, 24, 24);
         x += 24;
         if (row.handler)
-            connect(act, &QAction::triggered, m_commands, row.handler);
+            connect(act, &QAction::triggered, m_registry, row.handler);
         m_toolbarActions.insert(key, act);
     }
 
@@ -225,8 +226,8 @@ void MainWindow::buildContent()
     // Suggestions lie over everything below the name box.
     m_suggestions->raise();
 
-    m_panelModel =
-        new ResultPanelModel(m_app.engine(), m_navigation, m_app.settings(), m_app.folder().picturesFolder(), this);
+    m_panelModel = new ResultPanelModel(m_services.engine, m_navigation, m_services.settings,
+                                        m_services.folder.picturesFolder(), this);
     m_panel = new ResultPanel(*m_panelModel, centralWidget());
     m_panel->move(3, kToolbarHeight + 2);
 
@@ -268,7 +269,7 @@ void MainWindow::buildNameBox(QWidget* parent)
 
 void MainWindow::buildMenus()
 {
-    const CommandRegistry& registry = m_commands->registry();
+    const CommandRegistry& registry = *m_registry;
     for (const MenuRow& row : registry.menuRows()) {
         QMenu* parent = row.menu.isEmpty() ? nullptr : m_menus.value(row.menu);
         const QString& name = row.name;
@@ -280,7 +281,7 @@ void MainWindow::buildMenus()
             m_menus.insert(name, m);
             act = m->menuAction();
             for (const Command& opening : registry.menuOpening(name))
-                connect(m, &QMenu::aboutToShow, m_commands, opening);
+                connect(m, &QMenu::aboutToShow, m_registry, opening);
             break;
         }
         case MenuRow::Kind::Separator: act = parent->addSeparator(); break;
@@ -289,7 +290,7 @@ void MainWindow::buildMenus()
             if (row.key)
                 act->setShortcut(QKeySequence(row.key));
             if (row.handler)
-                connect(act, &QAction::triggered, m_commands, row.handler);
+                connect(act, &QAction::triggered, m_registry, row.handler);
             break;
         }
         act->setObjectName(name);
@@ -307,20 +308,20 @@ void MainWindow::connectSession()
     });
     connect(&m_session, &DatabaseSession::backupCommandEnabledChanged, this,
             [this](bool on) { action(QStringLiteral("mi_zaloha"))->setEnabled(on); });
-    connect(&m_app.progress(), &Progress::started, this, [this](int maximum) {
+    connect(&m_services.progress, &Progress::started, this, [this](int maximum) {
         m_progressBar->setRange(0, qMax(1, maximum));
         m_progressBar->setValue(0);
         m_progress->show();
         m_progress->repaint();
     });
-    connect(&m_app.progress(), &Progress::moved, this, [this](int value) {
+    connect(&m_services.progress, &Progress::moved, this, [this](int value) {
         m_progressBar->setValue(qMin(value, m_progressBar->maximum()));
         m_progressBar->repaint();
     });
-    connect(&m_app.progress(), &Progress::finished, this, [this] { m_progress->hide(); });
+    connect(&m_services.progress, &Progress::finished, this, [this] { m_progress->hide(); });
 
-    connect(&m_app.table(), &PersonTable::changed, this, &MainWindow::showCounts);
-    connect(&m_app.recent(), &RecentPersons::changed, this, &MainWindow::showRecentPersons);
+    connect(&m_services.table, &PersonTable::changed, this, &MainWindow::showCounts);
+    connect(&m_services.recent, &RecentPersons::changed, this, &MainWindow::showRecentPersons);
     connect(&m_session, &DatabaseSession::switching, this, [this] {
         emptyRecordView();
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -358,7 +359,7 @@ QAction* MainWindow::toolbarAction(const QString& key) const
 
 const CommandRegistry& MainWindow::commandRegistry() const
 {
-    return m_commands->registry();
+    return *m_registry;
 }
 
 void MainWindow::pressToolbarButton(const QString& key)
@@ -369,14 +370,14 @@ void MainWindow::pressToolbarButton(const QString& key)
 
 void MainWindow::runModal(QDialog& dialog)
 {
-    m_app.runner().runModal(dialog);
+    m_services.runner.runModal(dialog);
 }
 
 // ---------------------------------------------------------------- start, size, activation
 
 void MainWindow::applyLoadState()
 {
-    if (m_app.settings().startMaximized)
+    if (m_services.settings.startMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
@@ -388,7 +389,7 @@ void MainWindow::applyLoadState()
 
 void MainWindow::loadStartDatabase()
 {
-    m_session.loadStart(m_app.settings().startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
+    m_session.loadStart(m_services.settings.startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
     showCounts(); // also when nothing could be loaded
     showEmblem();
     setDatabaseCaptions();
@@ -447,7 +448,7 @@ void MainWindow::onActivated()
         m_splash->deleteLater();
         m_splash = nullptr;
     }
-    if (m_app.settings().anniversariesAtStart && !m_activated)
+    if (m_services.settings.anniversariesAtStart && !m_activated)
         m_timer->start();
     m_activated = true;
     restoreNormalPointer();
@@ -458,17 +459,17 @@ void MainWindow::onActivated()
 
 void MainWindow::showEmblem()
 {
-    m_emblem->setPixmap(m_app.session().active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem);
+    m_emblem->setPixmap(m_services.session.active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem);
 }
 
 void MainWindow::showCounts()
 {
-    m_alphabet->setTotals(m_app.table().count(), m_app.table().photoCount());
+    m_alphabet->setTotals(m_services.table.count(), m_services.table.photoCount());
 }
 
 void MainWindow::setDatabaseCaptions()
 {
-    const bool csr = m_app.session().active() == PersonDatabase::csr;
+    const bool csr = m_services.session.active() == PersonDatabase::csr;
     action(QStringLiteral("mi_cesko"))->setEnabled(!csr);
     m_czechButton->setEnabled(!csr);
     action(QStringLiteral("mi_svet"))->setEnabled(csr);
@@ -496,9 +497,9 @@ void MainWindow::restoreFromBackup()
 
 void MainWindow::showRecentPersons()
 {
-    const int first = m_app.session().active() == PersonDatabase::csr ? 0 : 10;
+    const int first = m_services.session.active() == PersonDatabase::csr ? 0 : 10;
     for (int n = 1; n <= 10; ++n) {
-        const QString name = m_app.recent().entries().value(first + n - 1);
+        const QString name = m_services.recent.entries().value(first + n - 1);
         QAction* entry = action(indexedName("miHledej", n));
         // An "&" of a name is shown as it is, never taken for an access key.
         QString caption = recentMenuCaption(n, name);
@@ -518,12 +519,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // Start (the active database) and StartPanel.
-    Settings& settings = m_app.settings();
+    Settings& settings = m_services.settings;
     settings.lastDatabaseCzech = m_session.active() == PersonDatabase::csr;
     settings.startMaximized = m_notNormal;
-    settings.save(m_app.settingsStore(), QStringLiteral("Start"));
-    settings.save(m_app.settingsStore(), QStringLiteral("StartPanel"));
-    m_app.settingsStore().sync();
+    settings.save(m_services.settingsStore, QStringLiteral("Start"));
+    settings.save(m_services.settingsStore, QStringLiteral("StartPanel"));
+    m_services.settingsStore.sync();
     event->accept();
     Q_EMIT programEnds();
 }
@@ -571,12 +572,12 @@ void MainWindow::emptyRecordView()
 
 void MainWindow::showSexIcon(const QString& sex)
 {
-    m_record->showSexIcon(sexIconFor(sex, m_app.settings().showSexIcon));
+    m_record->showSexIcon(sexIconFor(sex, m_services.settings.showSexIcon));
 }
 
 void MainWindow::applySexIconPair()
 {
-    const int k = qBound(1, m_app.settings().sexIconPair, 6);
+    const int k = qBound(1, m_services.settings.sexIconPair, 6);
     m_record->setSexIcons(m_maleIcons[k], m_femaleIcons[k]);
 }
 
@@ -594,20 +595,20 @@ void MainWindow::renderPerson(int index)
     setBaseColor(m_nameBox, kLightGrey);
     m_record->focusName();
     m_record->hidePhoto();
-    if (index < 0 || index > m_app.table().count())
+    if (index < 0 || index > m_services.table.count())
         return;
-    const PersonRecord& p = m_app.table().at(index);
+    const PersonRecord& p = m_services.table.at(index);
 
     m_record->showPerson(p);
     showSexIcon(p.Sex);
-    m_record->showPhotoOf(p, m_app.folder().picturesFolder());
+    m_record->showPhotoOf(p, m_services.folder.picturesFolder());
     if (m_magnifier)
         refreshMagnifier(index);
 }
 
 void MainWindow::showStoredPerson(int pos, bool asNew)
 {
-    const PersonRecord& p = m_app.table().at(pos);
+    const PersonRecord& p = m_services.table.at(pos);
     if (asNew) {
         enableRecordCommands();
         // Back when the window next shows a person.
@@ -616,7 +617,7 @@ void MainWindow::showStoredPerson(int pos, bool asNew)
     }
     m_record->showPerson(p);
     showSexIcon(p.Sex);
-    m_record->showPhotoOf(p, m_app.folder().picturesFolder());
+    m_record->showPhotoOf(p, m_services.folder.picturesFolder());
 }
 
 bool MainWindow::photoShown() const
@@ -626,7 +627,7 @@ bool MainWindow::photoShown() const
 
 const QPixmap& MainWindow::databaseEmblem() const
 {
-    return m_app.session().active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem;
+    return m_services.session.active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem;
 }
 
 // ---------------------------------------------------------------- magnifier
@@ -656,11 +657,11 @@ void MainWindow::openMagnifier()
 
 void MainWindow::refreshMagnifier(int index)
 {
-    if (!m_magnifier || index < 0 || index > m_app.table().count())
+    if (!m_magnifier || index < 0 || index > m_services.table.count())
         return;
-    const PersonRecord& p = m_app.table().at(index);
+    const PersonRecord& p = m_services.table.at(index);
     RecordView& view = m_magnifier->record();
     view.fill(p, {.prefix = QStringLiteral(" "), .formattedText = false});
     view.showPlainText(m_record->displayedText());
-    view.showPhotoOf(p, m_app.folder().picturesFolder());
+    view.showPhotoOf(p, m_services.folder.picturesFolder());
 }

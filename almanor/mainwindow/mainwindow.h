@@ -3,10 +3,10 @@
 // view, the name box, the alphabet frame with the counters, the navigation
 // bar, the go-to box and the result panel; the menu bar. The window lays out
 // its parts and binds them: commands come from the rows each folder adds to
-// the command registry (MainCommands has them registered) and run over the
-// program's services (AlmanorApp); the
-// person table, the session and the navigation announce their changes and
-// the window shows what their signals report.
+// the command registry, which the program fills when it makes the window
+// (registerCommands), and the window works with the services it is handed
+// (MainWindowServices); the person table, the session and the navigation
+// announce their changes and the window shows what their signals report.
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -17,17 +17,16 @@
 #include <array>
 #include <functional>
 
+#include "commands/commandregistry.h"
 #include "common/recordrules.h"
+#include "mainwindow/mainwindowservices.h"
 #include "markup/markup.h"
 
-class AlmanorApp;
 class AlphabetFrame;
 class DatabaseSession;
 class Finding;
 class GoToBox;
 class MagnifierWindow;
-class CommandRegistry;
-class MainCommands;
 class Navigation;
 class NavigationBar;
 class QAction;
@@ -50,10 +49,16 @@ enum class PersonDatabase;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(AlmanorApp& app, QWidget* parent = nullptr);
+    // Adds the rows of every command to the registry the window builds its
+    // menu bar and toolbar from; the commands reach the window through it
+    // and through window.
+    using CommandRegistration =
+        std::function<void(MainWindow& main, CommandRegistry& registry, const CommandWindow& window)>;
+    MainWindow(const MainWindowServices& services, const CommandRegistration& registerCommands,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    AlmanorApp& app() const { return m_app; }
+    const MainWindowServices& services() const { return m_services; }
 
     // A menu item (or a submenu's own item) by its object name, for example
     // "mi_edit", "miHledejObor", "miNajdi(12)", "menu_osobnosti"; nullptr when
@@ -142,7 +147,7 @@ private:
     void showCounts();
     void resultPanelOpened(bool open);
 
-    AlmanorApp& m_app;
+    const MainWindowServices m_services;
     DatabaseSession& m_session;
     Navigation& m_navigation;
 
@@ -180,7 +185,7 @@ private:
     QPointer<QWidget> m_splash;
     MagnifierWindow* m_magnifier = nullptr;
     Finding* m_finding = nullptr;
-    MainCommands* m_commands = nullptr;
+    CommandRegistry* m_registry = nullptr;
     bool m_activated = false;
     bool m_notNormal = false;
 };

@@ -4,7 +4,6 @@
 #include <QDialog>
 
 #include "common/windowrunner.h"
-#include "core/services.h"
 #include "database/databasesession.h"
 #include "database/newsimport.h"
 #include "database/oldversion.h"
@@ -13,7 +12,7 @@
 
 namespace {
 
-void runNewsImport(Services& s, const CommandWindow& w)
+void runNewsImport(const NewsImportServices& s, const CommandWindow& w)
 {
     // The normal arrow over the windows the import shows, the busy pointer
     // around the rest.
@@ -29,18 +28,18 @@ void runNewsImport(Services& s, const CommandWindow& w)
         return !window.cancelled();
     };
     windows.merge = [&s, w, modal](MergeState& merge, const NewsRecord& news) {
-        NewsMergeDialog dialog(s.table(), merge, news, w.window);
+        NewsMergeDialog dialog(s.table, merge, news, w.window);
         modal(dialog);
     };
     windows.busyPointer = &WindowRunner::busyPointer;
-    importNews(s.news(), windows);
+    importNews(s, windows);
 }
 
 } // namespace
 
-void registerNewsCommands(CommandRegistry& registry, Services& services, const CommandWindow& window)
+void registerNewsCommands(CommandRegistry& registry, const NewsImportServices& services, const CommandWindow& window)
 {
-    Services* s = &services;
+    const auto s = std::make_shared<const NewsImportServices>(services);
     const CommandWindow w = window;
     CommandRegistry* r = &registry;
     registry.addMenu(1080, QStringLiteral("menu_soubor"), QStringLiteral("menu_prevod"),
@@ -56,9 +55,9 @@ void registerNewsCommands(CommandRegistry& registry, Services& services, const C
                       .name = QStringLiteral("mi_prevod"),
                       .caption = QStringLiteral("Převod dat za starší verze "),
                       .enabled = false,
-                      .handler = [s] { convertOlderVersions(s->session(), s->folder(), s->dialogs()); }});
+                      .handler = [s] { convertOlderVersions(s->session, s->folder, s->dialogs); }});
     registry.onMenuOpening(QStringLiteral("menu_soubor"),
-                           [r, s] { r->setEnabled(QStringLiteral("mi_novinky"), s->session().newsFileExists()); });
+                           [r, s] { r->setEnabled(QStringLiteral("mi_novinky"), s->session.newsFileExists()); });
     registry.onMenuOpening(QStringLiteral("menu_prevod"),
-                           [r, s] { r->setEnabled(QStringLiteral("mi_prevod"), s->session().oldVersionExists()); });
+                           [r, s] { r->setEnabled(QStringLiteral("mi_prevod"), s->session.oldVersionExists()); });
 }

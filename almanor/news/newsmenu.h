@@ -4,6 +4,6 @@
 // files, each enabled when its files are there.
 #include "commands/commandregistry.h"
 
-class Services;
+struct NewsImportServices;
 
-void registerNewsCommands(CommandRegistry& registry, Services& services, const CommandWindow& window);
+void registerNewsCommands(CommandRegistry& registry, const NewsImportServices& services, const CommandWindow& window);

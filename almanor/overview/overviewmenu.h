@@ -4,6 +4,6 @@
 // of the database ("&Nápověda").
 #include "commands/commandregistry.h"
 
-class Services;
+struct OverviewServices;
 
-void registerOverviewCommands(CommandRegistry& registry, Services& services, const CommandWindow& window);
+void registerOverviewCommands(CommandRegistry& registry, const OverviewServices& services, const CommandWindow& window);

@@ -3,9 +3,6 @@
 // of all photos and the mosaic, and their toolbar buttons.
 #include "commands/commandregistry.h"
 
-class MosaicMemory;
-class Services;
-class ThumbnailLoader;
+struct PhotoServices;
 
-void registerPhotoCommands(CommandRegistry& registry, Services& services, ThumbnailLoader& thumbnails,
-                           MosaicMemory& mosaic, const CommandWindow& window);
+void registerPhotoCommands(CommandRegistry& registry, const PhotoServices& services, const CommandWindow& window);

@@ -6,8 +6,8 @@
 
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include "core/services.h"
 #include "database/progress.h"
+#include "database/recentpersons.h"
 #include "search/anniversarieswindow.h"
 #include "search/calendar.h"
 #include "search/jubileeswindow.h"
@@ -15,73 +15,74 @@
 #include "search/samedaywindow.h"
 #include "search/searchcommands.h"
 #include "search/searchengine.h"
+#include "search/searchservices.h"
 
 namespace {
 
-void anniversaries(Services& s, const CommandWindow& w)
+void anniversaries(const SearchServices& s, const CommandWindow& w)
 {
     int chosen = 0;
     {
-        AnniversariesWindow window(s.engine(), s.navigation(), s.settings(), s.settingsStore(), s.dialogs(), w.window);
+        AnniversariesWindow window(s.engine, s.navigation, s.settings, s.settingsStore, s.dialogs, w.window);
         centreOverParent(&window);
         w.showModal(window);
         chosen = window.chosenPosition();
     }
     // The person chosen is shown by its position, never a namesake.
     if (chosen)
-        s.navigation().showPerson(chosen);
+        s.navigation.showPerson(chosen);
 }
 
-void jubilees(Services& s, const CommandWindow& w)
+void jubilees(const SearchServices& s, const CommandWindow& w)
 {
-    JubileesWindow window(s.table(), s.jubilees(), s.engine(), w.window);
+    JubileesWindow window(s.table, s.jubilees, s.engine, w.window);
     centreOverParent(&window);
     w.showModal(window);
 }
 
-void sameDay(Services& s, const CommandWindow& w)
+void sameDay(const SearchServices& s, const CommandWindow& w)
 {
     QList<int> found;
     {
         BusyPointer busy;
-        found = sameDayPositions(s.table(), s.progress());
+        found = sameDayPositions(s.table, s.progress);
     }
-    SameDayWindow window(s.table(), s.navigation(), s.progress(), found, w.window);
+    SameDayWindow window(s.table, s.navigation, s.progress, found, w.window);
     window.setWindowTitle(QStringLiteral("Shodné datum narození a úmrtí"));
     centreOverParent(&window);
     w.showModal(window);
-    s.navigation().setMode(SearchMode::NameBeginning);
+    s.navigation.setMode(SearchMode::NameBeginning);
     // The person chosen is shown by its position; without a choice the
     // search only empties the query.
     if (const int chosen = window.chosenPosition())
-        s.navigation().showPerson(chosen);
+        s.navigation.showPerson(chosen);
     else
         s.userSearch().runAgain();
 }
 
-void tipOfDay(Services& s)
+void tipOfDay(const SearchServices& s)
 {
-    if (const int pos = pickTipOfTheDay(s.engine(), s.navigation(), s.dialogs(), dayMonthQuery(s.engine().today())))
-        s.navigation().showPerson(pos);
+    if (const int pos = pickTipOfTheDay(s.engine, s.navigation, s.dialogs, dayMonthQuery(s.engine.today())))
+        s.navigation.showPerson(pos);
 }
 
-void recentPerson(Services& s, int entry)
+void recentPerson(const SearchServices& s, int entry)
 {
-    s.navigation().setQuery(QString());
-    const QString name = s.recent().entry(entry);
+    s.navigation.setQuery(QString());
+    const QString name = s.recent.entry(entry);
     s.userSearch().searchName(trimBlanks(name).toUpper());
 }
 
 } // namespace
 
-void registerSearchCommands(CommandRegistry& registry, Services& services, const CommandWindow& window)
+void registerSearchCommands(CommandRegistry& registry, const SearchServices& services, const CommandWindow& window)
 {
-    Services* s = &services;
+    const auto s = std::make_shared<const SearchServices>(services);
     const CommandWindow w = window;
 
     // The hourglass of a filter covers its scan, not the message that follows.
     auto scanBusy = std::make_shared<std::optional<BusyPointer>>();
-    QObject::connect(&services.progress(), &Progress::finished, &registry, [scanBusy] { scanBusy->reset(); });
+    QObject::connect(&services.progress, &Progress::finished, &registry, [scanBusy] { scanBusy->reset(); });
     const auto search = [s, w, scanBusy](SearchMode mode) {
         return [s, w, scanBusy, mode] {
             SearchCommands::Hooks hooks;
@@ -92,7 +93,7 @@ void registerSearchCommands(CommandRegistry& registry, Services& services, const
                     scanBusy->reset();
             };
             hooks.closeResultPanel = w.closeResultPanel;
-            SearchCommands(s->userSearch(), s->dialogs(), hooks).run(mode);
+            SearchCommands(s->userSearch(), s->dialogs, hooks).run(mode);
         };
     };
     const auto item = [&registry](int place, const char* menu, const char* name, const char* caption, Command handler,

@@ -5,6 +5,6 @@
 // anniversaries and tip of the day.
 #include "commands/commandregistry.h"
 
-class Services;
+struct SearchServices;
 
-void registerSearchCommands(CommandRegistry& registry, Services& services, const CommandWindow& window);
+void registerSearchCommands(CommandRegistry& registry, const SearchServices& services, const CommandWindow& window);

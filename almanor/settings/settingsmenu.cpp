@@ -4,15 +4,16 @@
 
 #include "common/urlopener.h"
 #include "common/windowhelpers.h"
-#include "core/services.h"
+#include "database/programfolder.h"
 #include "settings/aboutwindow.h"
 #include "settings/databaseinfowindow.h"
+#include "settings/settingsservices.h"
 #include "settings/weblinks.h"
 
-void registerSettingsCommands(CommandRegistry& registry, Services& services, std::function<UrlOpener&()> opener,
-                              const CommandWindow& window)
+void registerSettingsCommands(CommandRegistry& registry, const SettingsServices& services,
+                              std::function<UrlOpener&()> opener, const CommandWindow& window)
 {
-    Services* s = &services;
+    const auto s = std::make_shared<const SettingsServices>(services);
     const CommandWindow w = window;
     registry.addMenu(5030, QStringLiteral("menu_napoveda"), QStringLiteral("menu_odkazy"),
                      QStringLiteral("Odkazy na Internetu"));
@@ -23,7 +24,7 @@ void registerSettingsCommands(CommandRegistry& registry, Services& services, std
                           .menu = QStringLiteral("menu_odkazy"),
                           .name = QStringLiteral("mi_odkaz(%1)").arg(n),
                           .caption = QString::fromUtf8(links[n - 1]),
-                          .handler = [s, opener, n] { openWebAddress(opener(), s->dialogs(), webLinkUrl(n)); }});
+                          .handler = [s, opener, n] { openWebAddress(opener(), s->dialogs, webLinkUrl(n)); }});
     registry.addItem({.place = 5040,
                       .menu = QStringLiteral("menu_napoveda"),
                       .name = QStringLiteral("mi_info"),
@@ -32,7 +33,7 @@ void registerSettingsCommands(CommandRegistry& registry, Services& services, std
                           std::unique_ptr<DatabaseInfoWindow> info;
                           {
                               BusyPointer busy; // while the files are read; the window shows the arrow again
-                              info = std::make_unique<DatabaseInfoWindow>(s->folder().path(), w.window);
+                              info = std::make_unique<DatabaseInfoWindow>(s->folder.path(), w.window);
                           }
                           w.showModal(*info);
                       }});
@@ -41,7 +42,7 @@ void registerSettingsCommands(CommandRegistry& registry, Services& services, std
                       .name = QStringLiteral("mi_oprogramu"),
                       .caption = QStringLiteral("&O programu Almanor..."),
                       .handler = [s, opener, w] {
-                          AboutWindow about(s->settings(), s->dialogs(), opener(), w.window);
+                          AboutWindow about(s->settings, s->dialogs, opener(), w.window);
                           w.showModal(about);
                       }});
 }

@@ -6,9 +6,9 @@
 
 #include "commands/commandregistry.h"
 
-class Services;
+struct SettingsServices;
 class UrlOpener;
 
 // opener: where web addresses go at the moment they are opened.
-void registerSettingsCommands(CommandRegistry& registry, Services& services, std::function<UrlOpener&()> opener,
-                              const CommandWindow& window);
+void registerSettingsCommands(CommandRegistry& registry, const SettingsServices& services,
+                              std::function<UrlOpener&()> opener, const CommandWindow& window);

@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/almanorapp.h"
+#include "app/startup.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "mainwindow/almanorapp.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/startup.h"
 #include "search/searchengine.h"
 
 namespace {

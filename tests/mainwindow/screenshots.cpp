@@ -21,12 +21,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/almanorapp.h"
+#include "app/startup.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "editing/editorwindow.h"
-#include "mainwindow/almanorapp.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
@@ -93,7 +94,8 @@ int main(int argc, char* argv[])
         ok &= save(&splash, out, QStringLiteral("splash.png"));
     }
 
-    MainWindow w(program);
+    const std::unique_ptr<MainWindow> made = Startup::makeMainWindow(program);
+    MainWindow& w = *made;
     w.applyLoadState();
     w.loadStartDatabase();
     w.show();

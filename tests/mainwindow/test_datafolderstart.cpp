@@ -7,14 +7,14 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/almanorapp.h"
+#include "app/startup.h"
 #include "common/datafolder.h"
 #include "common/personfile.h"
 #include "common/settingsstore.h"
 #include "hra/quizgame.h"
 #include "hra/quizsettings.h"
 #include "hra/quizstate.h"
-#include "mainwindow/almanorapp.h"
-#include "mainwindow/startup.h"
 #include "settings/settings.h"
 #include "tests/support/person.h"
 #include "tests/support/scripteddialogs.h"

@@ -53,7 +53,7 @@ void TestEditCommands::deleteFromTheMenu()
 {
     Fixture f;
     MainWindow& w = f.open();
-    w.app().navigation().showPerson(4);
+    f.navigation.showPerson(4);
     QCOMPARE(f.text4(0), QStringLiteral("Němcová Božena"));
     QVERIFY(f.act("mi_vymazat")->isEnabled());
 
@@ -128,13 +128,13 @@ void TestEditCommands::transferBoxFromMenuAndToolbar()
 {
     Fixture f;
     MainWindow& w = f.open();
-    w.app().navigation().showPerson(1);
+    f.navigation.showPerson(1);
     QVERIFY(f.act("miTrezor")->isEnabled());
     f.act("miTrezor")->trigger();
     QCOMPARE(f.table.transferBox().Name, QStringLiteral("Čapek Karel"));
     QVERIFY(f.table.transferBoxFilled());
 
-    w.app().navigation().showPerson(3);
+    f.navigation.showPerson(3);
     f.env.dialogs.plan(MsgAnswer::Yes);
     w.pressToolbarButton(QStringLiteral("taska"));
     QCOMPARE(f.env.dialogs.last().text,

@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "app/maincommands.h"
 #include "common/personfile.h"
 #include "help/helplauncher.h"
 #include "help/helpwindow.h"
-#include "mainwindow/maincommands.h"
 #include "mainwindow/mainwindow.h"
 #include "search/navigation.h"
 #include "settings/weblinks.h"

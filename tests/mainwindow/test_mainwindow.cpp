@@ -18,14 +18,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/startup.h"
+#include "commands/commandregistry.h"
 #include "common/personfile.h"
 #include "common/settingsstore.h"
 #include "common/windowcolours.h"
-#include "commands/commandregistry.h"
 #include "database/recentpersons.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
-#include "mainwindow/startup.h"
 #include "search/navigation.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
@@ -408,7 +408,7 @@ void TestMainWindow::deleteKeyInATextBoxDeletesText()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.app().navigation().showPerson(1);
+    f.navigation.showPerson(1);
     QVERIFY(f.act("mi_vymazat")->isEnabled());
     QSignalSpy deletes(f.act("mi_vymazat"), &QAction::triggered);
     QLineEdit* box = f.get<QLineEdit>(QStringLiteral("Text1"));
@@ -579,7 +579,7 @@ void TestMainWindow::switchDatabase()
     QFETCH(bool, saved);
     Fixture f;
     MainWindow& w = f.open();
-    w.app().navigation().showPerson(2);
+    f.navigation.showPerson(2);
     f.get<QLabel>(QStringLiteral("Label3(0)"))->setText(QStringLiteral("1"));
     f.get<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("Hav"));
     if (changed) {
@@ -797,7 +797,7 @@ void TestMainWindow::restoreCommand()
     f.env.writeFile(QStringLiteral("Pictures/adam.jpg"), "photo");
     f.env.writeFile(QStringLiteral("Pictures/beneš.jpg"), "photo");
     MainWindow& w = f.open();
-    w.app().navigation().showPerson(1);
+    f.navigation.showPerson(1);
     f.get<QLabel>(QStringLiteral("Label3(1)"))->setText(QStringLiteral("7"));
     f.env.dialogs.plan(MsgAnswer(answer));
     Q_EMIT w.menu(QStringLiteral("menu_soubor"))->aboutToShow(); // the item is enabled while the backup exists
@@ -964,7 +964,7 @@ void TestMainWindow::activation()
     QVERIFY(!f.timer()->isActive());
 
     // Later activations never start the timer again.
-    w.app().navigation().showPerson(1);
+    f.navigation.showPerson(1);
     w.onActivated();
     QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Čapek Karel"));
     QVERIFY(!f.timer()->isActive());

@@ -5,9 +5,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "app/startup.h"
 #include "mainwindow/mainwindow.h"
-#include "markup/markup.h"
 #include "mainwindow/recordview.h"
+#include "markup/markup.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/tableedit.h"
 
@@ -172,7 +173,8 @@ void TestMarkup::formatting()
 void TestMarkup::renderMarkupFillsTablesAndPutsCaretAtStart()
 {
     MainWindowFixture f;
-    MainWindow w(f.app);
+    const std::unique_ptr<MainWindow> made = Startup::makeMainWindow(f.app);
+    MainWindow& w = *made;
     w.recordView().showText(QStringLiteral("Narodil se v rodině {Josefa|novák josef} a ¶Marie¶."));
     auto* box = w.findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
     QVERIFY(box);
@@ -198,7 +200,8 @@ void TestMarkup::renderPersonClearsLinksOfThePersonBefore()
     PersonRecord beta;
     beta.Name = QStringLiteral("Beta");
     f.table.load({alfa, beta});
-    MainWindow w(f.app);
+    const std::unique_ptr<MainWindow> made = Startup::makeMainWindow(f.app);
+    MainWindow& w = *made;
     w.renderPerson(1);
     QCOMPARE(w.recordView().links().size(), 1);
     w.renderPerson(2);

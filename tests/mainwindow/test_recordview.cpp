@@ -383,7 +383,7 @@ void TestRecordView::recordCommandsFollowTheView()
     QVERIFY(!enabled("mi_edit") && !enabled("mi_vymazat") && !tool("edit"));
     QVERIFY(!tool("lupa") && !tool("taska") && !enabled("miTrezor"));
 
-    w.app().navigation().showPerson(f.indexOf(QStringLiteral("Kafka Franz")));
+    f.navigation.showPerson(f.indexOf(QStringLiteral("Kafka Franz")));
     QVERIFY(enabled("mi_edit") && enabled("mi_vymazat") && tool("edit"));
     QVERIFY(tool("lupa") && tool("taska") && enabled("miTrezor"));
 
@@ -449,8 +449,8 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
     SearchOutcome two;
     two.end = SearchOutcome::End::Found;
     two.found = {f.indexOf(QStringLiteral("Destinnová Ema")), f.indexOf(QStringLiteral("Kolář Jiří"))};
-    w.app().navigation().show(two);
-    w.app().navigation().showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    f.navigation.show(two);
+    f.navigation.showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
     QVERIFY(w.findChild<QToolButton*>(QStringLiteral("Com_vpred"))->isEnabled());
     QVERIFY(w.findChild<QToolButton*>(QStringLiteral("ComPosledni"))->isEnabled());
 

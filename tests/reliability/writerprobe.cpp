@@ -15,9 +15,9 @@
 
 #include <cstdio>
 
+#include "app/services.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "core/services.h"
 #include "database/oldversion.h"
 #include "lists/listrecords.h"
 #include "lists/recordtable.h"

@@ -64,8 +64,7 @@ struct SampleWindow : MainWindowFixture {
         settings.startWithCzech = !world;
         settings.startWithLastDatabase = false;
         engine.setToday(today);
-        window = std::make_unique<MainWindow>(app);
-        window->loadStartDatabase();
+        make().loadStartDatabase();
     }
 };
 

@@ -2,8 +2,8 @@
 // what the import then does.
 #include <QtTest>
 
+#include "app/services.h"
 #include "common/personfile.h"
-#include "core/services.h"
 #include "database/newsimport.h"
 #include "database/oldversion.h"
 #include "tests/support/dbtoolrun.h"

@@ -1,4 +1,4 @@
-#include "core/services.h"
+#include "app/services.h"
 
 Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store)
     : m_folder(programFolder)

@@ -1,8 +1,9 @@
-#include "mainwindow/maincommands.h"
+#include "app/maincommands.h"
 
 #include <QAction>
 #include <QDialog>
 
+#include "app/almanorapp.h"
 #include "common/desktopurlopener.h"
 #include "common/textutil.h"
 #include "common/urlopener.h"
@@ -14,7 +15,7 @@
 #include "editing/persondeletion.h"
 #include "help/helplauncher.h"
 #include "lists/listmenu.h"
-#include "mainwindow/almanorapp.h"
+#include "mainwindow/finding.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordview.h"
 #include "news/newsmenu.h"
@@ -27,28 +28,29 @@
 #include "settings/settingsmenu.h"
 #include "settings/settingswindow.h"
 
-MainCommands::MainCommands(MainWindow& window, const CommandWindow& commandWindow, std::function<void()> goBack)
+MainCommands::MainCommands(AlmanorApp& app, MainWindow& window, CommandRegistry& registry,
+                           const CommandWindow& commandWindow)
     : QObject(&window)
     , m_window(window)
-    , m_app(window.app())
-    , m_session(window.app().session())
-    , m_navigation(window.app().navigation())
-    , m_goBack(std::move(goBack))
+    , m_app(app)
+    , m_session(app.session())
+    , m_navigation(app.navigation())
+    , m_registry(registry)
     , m_desktop(std::make_unique<DesktopUrlOpener>())
     , m_opener(m_desktop.get())
-    , m_help(new HelpLauncher(almanorHelpBook(), window.app().dialogs(), *m_opener, this))
+    , m_help(new HelpLauncher(almanorHelpBook(), app.dialogs(), *m_opener, this))
 {
     setObjectName(QStringLiteral("MainCommands"));
     registerOwnCommands();
     // Each folder of windows adds its own commands.
-    registerSearchCommands(m_registry, m_app, commandWindow);
-    registerEditingCommands(m_registry, m_app, commandWindow);
-    registerNewsCommands(m_registry, m_app, commandWindow);
-    registerPhotoCommands(m_registry, m_app, m_app.thumbnails(), m_app.mosaic(), commandWindow);
+    registerSearchCommands(m_registry, m_app.search(), commandWindow);
+    registerEditingCommands(m_registry, m_app.editing(), commandWindow);
+    registerNewsCommands(m_registry, m_app.news(), commandWindow);
+    registerPhotoCommands(m_registry, m_app.photoWindows(), commandWindow);
     registerListCommands(m_registry, m_app.lists(), commandWindow);
-    registerOverviewCommands(m_registry, m_app, commandWindow);
+    registerOverviewCommands(m_registry, m_app.overview(), commandWindow);
     registerSettingsCommands(
-        m_registry, m_app, [this]() -> UrlOpener& { return *m_opener; }, commandWindow);
+        m_registry, m_app.settingsWindows(), [this]() -> UrlOpener& { return *m_opener; }, commandWindow);
     m_help->installF1();
 }
 
@@ -120,7 +122,7 @@ void MainCommands::registerOwnCommands()
     button(10, "novy", "Nová položka", true, [this] { newRecord(); });
     button(20, "edit", "Editace položky", false, [this] { editRecord(); });
     button(30, "uloz", "Uložit databázi", false, [this] { save(false); });
-    button(40, "zpet", "Zpět na výchozí stránku", false, [this] { m_goBack(); });
+    button(40, "zpet", "Zpět na výchozí stránku", false, [this] { m_window.finding()->returnToPreviousPerson(); });
     button(60, "lupa", "Náhled na položku", false, [this] { m_window.openMagnifier(); });
 }
 
