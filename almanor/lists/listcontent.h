@@ -88,7 +88,7 @@ struct FilledList {
         lines << line;
         records << recordNumber;
     }
-    void append(const FilledList& more)
+    void addList(const FilledList& more)
     {
         lines += more.lines;
         records += more.records;
