@@ -2,16 +2,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/almanorapp.h"
+#include "almanor/app/almanorapp.h"
+#include "almanor/settings/settings.h"
 #include "common/datafolder.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "common/toolkittranslation.h"
 #include "common/windowhelpers.h"
-#include "settings/settings.h"
 
-#include "app/startup.h"
-#include "mainwindow/mainwindow.h"
+#include "almanor/app/startup.h"
+#include "almanor/mainwindow/mainwindow.h"
 
 int main(int argc, char* argv[])
 {

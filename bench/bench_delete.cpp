@@ -2,11 +2,11 @@
 // first) and find-and-replace over all texts of the largest database.
 #include <benchmark/benchmark.h>
 
+#include "almanor/editing/findreplace.h"
+#include "almanor/editing/persondeletion.h"
+#include "almanor/search/navigation.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
-#include "editing/findreplace.h"
-#include "editing/persondeletion.h"
-#include "search/navigation.h"
 
 namespace {
 

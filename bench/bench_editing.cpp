@@ -6,12 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "almanor/editing/editorwindow.h"
+#include "almanor/editing/namelistmodel.h"
+#include "almanor/editing/recordeditor.h"
+#include "almanor/search/navigation.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
-#include "editing/editorwindow.h"
-#include "editing/namelistmodel.h"
-#include "editing/recordeditor.h"
-#include "search/navigation.h"
 
 namespace {
 

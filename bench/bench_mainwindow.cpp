@@ -7,14 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/almanorapp.h"
-#include "app/startup.h"
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/startup.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/markup/markup.h"
 #include "bench/synthetic.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/recordview.h"
-#include "markup/markup.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The program of the benchmarks: AlmanorApp over a synthetic program folder.
 #include <QByteArray>
 
-#include "app/almanorapp.h"
+#include "almanor/app/almanorapp.h"
 #include "bench/synthetic.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"

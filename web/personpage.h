@@ -4,7 +4,7 @@
 // shows them.
 #include <QStringList>
 
-#include "app/services.h"
+#include "almanor/app/services.h"
 #include "web/webresponse.h"
 
 class ServedFolder;

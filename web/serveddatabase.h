@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/services.h"
+#include "almanor/app/services.h"
 #include "common/czechdate.h"
 #include "common/safefile.h"
 

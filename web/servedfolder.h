@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/services.h"
+#include "almanor/app/services.h"
 #include "common/czechdate.h"
 #include "web/photocatalog.h"
 #include "web/serveddatabase.h"

@@ -1,4 +1,4 @@
-#include "app/almanorapp.h"
+#include "almanor/app/almanorapp.h"
 
 AlmanorApp::AlmanorApp(const QString& programFolder, Dialogs& dialogs, SettingsStore& store)
     : Services(programFolder, dialogs, store)

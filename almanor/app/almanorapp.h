@@ -6,16 +6,16 @@
 // dialogs); each window gets the few services it needs from it.
 #include <QString>
 
-#include "app/services.h"
+#include "almanor/app/services.h"
+#include "almanor/lists/listcontext.h"
+#include "almanor/mainwindow/mainwindowservices.h"
+#include "almanor/overview/overviewservices.h"
+#include "almanor/photos/mosaicmemory.h"
+#include "almanor/photos/photoservices.h"
+#include "almanor/photos/thumbnailloader.h"
+#include "almanor/search/searchservices.h"
+#include "almanor/settings/settingsservices.h"
 #include "common/windowrunner.h"
-#include "lists/listcontext.h"
-#include "mainwindow/mainwindowservices.h"
-#include "overview/overviewservices.h"
-#include "photos/mosaicmemory.h"
-#include "photos/photoservices.h"
-#include "photos/thumbnailloader.h"
-#include "search/searchservices.h"
-#include "settings/settingsservices.h"
 
 class AlmanorApp : public Services {
 public:

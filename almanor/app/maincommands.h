@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "commands/commandregistry.h"
-#include "editing/editorrun.h"
+#include "almanor/commands/commandregistry.h"
+#include "almanor/editing/editorrun.h"
 
 class AlmanorApp;
 class DatabaseSession;

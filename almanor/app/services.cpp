@@ -1,4 +1,4 @@
-#include "app/services.h"
+#include "almanor/app/services.h"
 
 Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store)
     : m_folder(programFolder)

@@ -1,14 +1,14 @@
-#include "app/startup.h"
+#include "almanor/app/startup.h"
 
 #include <QApplication>
 
-#include "app/almanorapp.h"
-#include "app/maincommands.h"
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/maincommands.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/splash.h"
 #include "common/dialogs.h"
 #include "common/settingsstore.h"
 #include "common/windowcolours.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/splash.h"
 
 Startup::Startup(AlmanorApp& app, DataFolderChoice folder, QObject* parent)
     : QObject(parent)

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "almanor/mainwindow/splash.h"
 #include "common/datafolder.h"
-#include "mainwindow/splash.h"
 
 class AlmanorApp;
 class MainWindow;

@@ -1,4 +1,4 @@
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
 #include <algorithm>
 

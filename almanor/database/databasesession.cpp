@@ -1,4 +1,4 @@
-#include "database/databasesession.h"
+#include "almanor/database/databasesession.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include "almanor/database/persontable.h"
+#include "almanor/database/progress.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
-#include "database/progress.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <optional>
 
+#include "almanor/database/programfolder.h"
 #include "common/dialogs.h"
 #include "common/safefile.h"
-#include "database/programfolder.h"
 
 class FileWriteLock;
 class PersonTable;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "database/recentpersonsfile.h"
+#include "almanor/database/recentpersonsfile.h"
 
 class DatabaseSession;
 class Dialogs;

@@ -1,11 +1,11 @@
-#include "editing/editingmenu.h"
+#include "almanor/editing/editingmenu.h"
 
 #include "common/windowhelpers.h"
 #include <memory>
 
-#include "editing/editorservices.h"
-#include "editing/replacewindow.h"
-#include "editing/transferbox.h"
+#include "almanor/editing/editorservices.h"
+#include "almanor/editing/replacewindow.h"
+#include "almanor/editing/transferbox.h"
 
 void registerEditingCommands(CommandRegistry& registry, const EditorServices& services, const CommandWindow& window)
 {

@@ -2,7 +2,7 @@
 // The editing commands in the main window that need no record view: the
 // transfer box ("Uložit data do schránky" and its toolbar button) and
 // find-and-replace ("Přepsat - Nahradit ").
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
 struct EditorServices;
 

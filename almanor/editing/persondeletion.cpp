@@ -1,14 +1,14 @@
-#include "editing/persondeletion.h"
+#include "almanor/editing/persondeletion.h"
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/editing/photostore.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/usersearch.h"
 #include "common/dialogs.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
-#include "editing/photostore.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
-#include "search/usersearch.h"
 
 PersonDeletion::PersonDeletion(const EditorServices& services, Hooks hooks)
     : m_services(services)

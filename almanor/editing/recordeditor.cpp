@@ -1,4 +1,4 @@
-#include "editing/recordeditor.h"
+#include "almanor/editing/recordeditor.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,21 +6,21 @@
 #include <QHash>
 #include <QImageReader>
 
+#include "almanor/database/collation.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/database/programfolder.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/editing/editorrun.h"
+#include "almanor/editing/photonaming.h"
+#include "almanor/editing/photostore.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/settings/settings.h"
 #include "common/emptylines.h"
 #include "common/personfile.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "database/collation.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
-#include "database/programfolder.h"
-#include "database/recentpersons.h"
-#include "editing/editorrun.h"
-#include "editing/photonaming.h"
-#include "editing/photostore.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
-#include "settings/settings.h"
 
 namespace {
 

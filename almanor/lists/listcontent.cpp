@@ -1,4 +1,4 @@
-#include "lists/listcontent.h"
+#include "almanor/lists/listcontent.h"
 
 #include <QFile>
 #include <array>

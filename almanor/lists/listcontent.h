@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "lists/listrecords.h"
+#include "almanor/lists/listrecords.h"
 
 enum class BuiltinList {
     Rulers,

@@ -1,11 +1,11 @@
-#include "lists/listmenu.h"
+#include "almanor/lists/listmenu.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <memory>
 
-#include "lists/referencelists.h"
+#include "almanor/lists/referencelists.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/finding.h"
+#include "almanor/mainwindow/finding.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -6,22 +6,22 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/mainwindow/alphabetframe.h"
+#include "almanor/mainwindow/gotobox.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/navigationbar.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/mainwindow/resultpanel.h"
+#include "almanor/search/lettergroups.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/resultpanelmodel.h"
+#include "almanor/search/searchcommands.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/twips.h"
 #include "common/windowhelpers.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
-#include "mainwindow/alphabetframe.h"
-#include "mainwindow/gotobox.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/navigationbar.h"
-#include "mainwindow/recordview.h"
-#include "mainwindow/resultpanel.h"
-#include "search/lettergroups.h"
-#include "search/navigation.h"
-#include "search/resultpanelmodel.h"
-#include "search/searchcommands.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QObject>
 #include <QString>
 
-#include "mainwindow/mainwindowservices.h"
-#include "search/navbuttons.h"
-#include "search/searchengine.h"
+#include "almanor/mainwindow/mainwindowservices.h"
+#include "almanor/search/navbuttons.h"
+#include "almanor/search/searchengine.h"
 
 class AlphabetFrame;
 class GoToBox;

@@ -1,4 +1,4 @@
-#include "mainwindow/mainwindow.h"
+#include "almanor/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,25 +18,25 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/progress.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/mainwindow/alphabetframe.h"
+#include "almanor/mainwindow/artwork.h"
+#include "almanor/mainwindow/finding.h"
+#include "almanor/mainwindow/gotobox.h"
+#include "almanor/mainwindow/magnifier.h"
+#include "almanor/mainwindow/navigationbar.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/mainwindow/resultpanel.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/resultpanelmodel.h"
+#include "almanor/settings/settings.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowrunner.h"
-#include "database/databasesession.h"
-#include "database/progress.h"
-#include "database/recentpersons.h"
-#include "mainwindow/alphabetframe.h"
-#include "mainwindow/artwork.h"
-#include "mainwindow/finding.h"
-#include "mainwindow/gotobox.h"
-#include "mainwindow/magnifier.h"
-#include "mainwindow/navigationbar.h"
-#include "mainwindow/recordview.h"
-#include "mainwindow/resultpanel.h"
-#include "search/navigation.h"
-#include "search/resultpanelmodel.h"
-#include "settings/settings.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <array>
 #include <functional>
 
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
+#include "almanor/mainwindow/mainwindowservices.h"
+#include "almanor/markup/markup.h"
 #include "common/recordrules.h"
-#include "mainwindow/mainwindowservices.h"
-#include "markup/markup.h"
 
 class AlphabetFrame;
 class DatabaseSession;

@@ -4,7 +4,7 @@
 // the program folder, the progress of long work, the recent persons, the
 // dialogs and the window runner. The program builds them once and hands
 // them over together.
-#include "search/usersearch.h"
+#include "almanor/search/usersearch.h"
 
 class DatabaseSession;
 class Dialogs;

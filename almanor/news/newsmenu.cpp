@@ -1,14 +1,14 @@
-#include "news/newsmenu.h"
+#include "almanor/news/newsmenu.h"
 
 #include <QApplication>
 #include <QDialog>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/newsimport.h"
+#include "almanor/database/oldversion.h"
+#include "almanor/news/newsmergedialog.h"
+#include "almanor/news/newssummarywindow.h"
 #include "common/windowrunner.h"
-#include "database/databasesession.h"
-#include "database/newsimport.h"
-#include "database/oldversion.h"
-#include "news/newsmergedialog.h"
-#include "news/newssummarywindow.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "overview/overviewmenu.h"
+#include "almanor/overview/overviewmenu.h"
 
 #include <memory>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/overview/overviewservices.h"
+#include "almanor/overview/statisticswindow.h"
+#include "almanor/overview/timelinewindow.h"
+#include "almanor/search/navigation.h"
 #include "common/dialogs.h"
 #include "common/windowhelpers.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
-#include "overview/overviewservices.h"
-#include "overview/statisticswindow.h"
-#include "overview/timelinewindow.h"
-#include "search/navigation.h"
 
 namespace {
 

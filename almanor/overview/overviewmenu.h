@@ -2,7 +2,7 @@
 // The overview's commands in the main window: the lifespan timeline of the
 // result set ("&Vyhledat", enabled while there is one) and the statistics
 // of the database ("&Nápověda").
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
 struct OverviewServices;
 

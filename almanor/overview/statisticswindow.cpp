@@ -1,4 +1,4 @@
-#include "overview/statisticswindow.h"
+#include "almanor/overview/statisticswindow.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -20,12 +20,12 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "almanor/database/persontable.h"
+#include "almanor/database/programfolder.h"
 #include "common/dialogs.h"
 #include "common/safefile.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
-#include "database/persontable.h"
-#include "database/programfolder.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "photos/photomenu.h"
+#include "almanor/photos/photomenu.h"
 
 #include <memory>
 
+#include "almanor/photos/mosaicwindow.h"
+#include "almanor/photos/photolistwindow.h"
+#include "almanor/photos/photoservices.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include "photos/mosaicwindow.h"
-#include "photos/photolistwindow.h"
-#include "photos/photoservices.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 
 namespace {
 

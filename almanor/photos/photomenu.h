@@ -1,7 +1,7 @@
 #pragma once
 // The photos' commands in the main window: the menu "&Obrázky" with the list
 // of all photos and the mosaic, and their toolbar buttons.
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
 struct PhotoServices;
 

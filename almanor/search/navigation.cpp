@@ -1,7 +1,7 @@
-#include "search/navigation.h"
+#include "almanor/search/navigation.h"
 
+#include "almanor/database/collation.h"
 #include "common/textutil.h"
-#include "database/collation.h"
 
 Navigation::Navigation(const PersonTable& table, Dialogs& dialogs, QObject* parent)
     : QObject(parent)

@@ -19,11 +19,11 @@
 #include <QObject>
 #include <QString>
 
+#include "almanor/database/persontable.h"
+#include "almanor/search/navbuttons.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/searchmode.h"
 #include "common/dialogs.h"
-#include "database/persontable.h"
-#include "search/navbuttons.h"
-#include "search/searchengine.h"
-#include "search/searchmode.h"
 
 class Navigation : public QObject {
     Q_OBJECT

@@ -1,21 +1,21 @@
-#include "search/searchmenu.h"
+#include "almanor/search/searchmenu.h"
 
 #include <QDialog>
 #include <memory>
 #include <optional>
 
+#include "almanor/database/progress.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/search/anniversarieswindow.h"
+#include "almanor/search/calendar.h"
+#include "almanor/search/jubileeswindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/samedaywindow.h"
+#include "almanor/search/searchcommands.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/searchservices.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include "database/progress.h"
-#include "database/recentpersons.h"
-#include "search/anniversarieswindow.h"
-#include "search/calendar.h"
-#include "search/jubileeswindow.h"
-#include "search/navigation.h"
-#include "search/samedaywindow.h"
-#include "search/searchcommands.h"
-#include "search/searchengine.h"
-#include "search/searchservices.h"
 
 namespace {
 

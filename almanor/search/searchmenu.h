@@ -3,7 +3,7 @@
 // searches, the calendar's windows and the special searches, the searches
 // by photo of "&Obrázky", the recent persons of "Sou&bor" and the toolbar's
 // anniversaries and tip of the day.
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
 struct SearchServices;
 

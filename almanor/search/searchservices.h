@@ -3,7 +3,7 @@
 // its session, the navigation, the engine, the jubilees, the progress of a
 // scan, the recent persons, the settings with their store and the dialogs.
 // The program builds them once and hands them over together.
-#include "search/usersearch.h"
+#include "almanor/search/usersearch.h"
 
 class DatabaseSession;
 class Dialogs;

@@ -1,14 +1,14 @@
-#include "settings/settingsmenu.h"
+#include "almanor/settings/settingsmenu.h"
 
 #include <memory>
 
+#include "almanor/database/programfolder.h"
+#include "almanor/settings/aboutwindow.h"
+#include "almanor/settings/databaseinfowindow.h"
+#include "almanor/settings/settingsservices.h"
+#include "almanor/settings/weblinks.h"
 #include "common/urlopener.h"
 #include "common/windowhelpers.h"
-#include "database/programfolder.h"
-#include "settings/aboutwindow.h"
-#include "settings/databaseinfowindow.h"
-#include "settings/settingsservices.h"
-#include "settings/weblinks.h"
 
 void registerSettingsCommands(CommandRegistry& registry, const SettingsServices& services,
                               std::function<UrlOpener&()> opener, const CommandWindow& window)

@@ -4,7 +4,7 @@
 // box.
 #include <functional>
 
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
 struct SettingsServices;
 class UrlOpener;

@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/almanorapp.h"
-#include "app/startup.h"
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/startup.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/search/searchengine.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "mainwindow/mainwindow.h"
-#include "search/searchengine.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QtTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/newsimport.h"
 #include "common/personfile.h"
-#include "database/databasesession.h"
-#include "database/newsimport.h"
 #include "tests/support/failingwrites.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"

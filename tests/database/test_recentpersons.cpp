@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "database/recentpersons.h"
+#include "almanor/database/recentpersons.h"
 #include "tests/support/programfixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Loading, saving, backup and restore with scripted answers.
 #include <QtTest>
 
+#include "almanor/database/recentpersons.h"
+#include "almanor/search/navigation.h"
 #include "common/personfile.h"
-#include "database/recentpersons.h"
-#include "search/navigation.h"
 #include "tests/support/failingwrites.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"

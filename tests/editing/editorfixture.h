@@ -10,12 +10,12 @@
 #include <QStringList>
 #include <memory>
 
+#include "almanor/editing/recordeditor.h"
+#include "almanor/search/navigation.h"
 #include "common/personfile.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
 #include "common/windowrunner.h"
-#include "editing/recordeditor.h"
-#include "search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
 

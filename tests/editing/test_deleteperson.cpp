@@ -6,10 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "database/databasesession.h"
-#include "editing/persondeletion.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/editing/persondeletion.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/failingwrites.h"
 #include "tests/support/results.h"

@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/editing/findreplace.h"
+#include "almanor/editing/replacewindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/windowcolours.h"
-#include "database/databasesession.h"
-#include "editing/findreplace.h"
-#include "editing/replacewindow.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/results.h"
 #include "tests/support/tableedit.h"

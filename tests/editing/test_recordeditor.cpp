@@ -5,11 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/personfile.h"
-#include "database/databasesession.h"
-#include "database/recentpersons.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/results.h"
 #include "tests/support/tableedit.h"

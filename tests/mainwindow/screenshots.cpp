@@ -21,18 +21,18 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/almanorapp.h"
-#include "app/startup.h"
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/startup.h"
+#include "almanor/editing/editorwindow.h"
+#include "almanor/mainwindow/magnifier.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/splash.h"
+#include "almanor/photos/mosaicwindow.h"
+#include "almanor/search/navigation.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
-#include "editing/editorwindow.h"
-#include "mainwindow/magnifier.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/splash.h"
-#include "photos/mosaicwindow.h"
-#include "search/navigation.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/personfile.h"
-#include "database/databasesession.h"
-#include "database/recentpersons.h"
-#include "mainwindow/mainwindow.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 #include "tests/support/tableedit.h"

@@ -18,14 +18,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "almanor/mainwindow/finding.h"
+#include "almanor/mainwindow/magnifier.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/personfile.h"
 #include "common/textutil.h"
-#include "mainwindow/finding.h"
-#include "mainwindow/magnifier.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/recordview.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 

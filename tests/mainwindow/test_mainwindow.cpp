@@ -18,15 +18,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/startup.h"
-#include "commands/commandregistry.h"
+#include "almanor/app/startup.h"
+#include "almanor/commands/commandregistry.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/splash.h"
+#include "almanor/search/navigation.h"
 #include "common/personfile.h"
 #include "common/settingsstore.h"
 #include "common/windowcolours.h"
-#include "database/recentpersons.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/splash.h"
-#include "search/navigation.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 #include "tests/support/tableedit.h"

@@ -5,10 +5,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "app/startup.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/recordview.h"
-#include "markup/markup.h"
+#include "almanor/app/startup.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/markup/markup.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/tableedit.h"
 

@@ -9,13 +9,13 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "almanor/mainwindow/magnifier.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/search/navigation.h"
 #include "common/fitphoto.h"
 #include "common/personfile.h"
 #include "common/recordrules.h"
-#include "mainwindow/magnifier.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/recordview.h"
-#include "search/navigation.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 

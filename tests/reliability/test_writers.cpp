@@ -5,10 +5,10 @@
 // database, changes it and writes it back holds the file all the while.
 #include <QtTest>
 
+#include "almanor/database/recentpersons.h"
+#include "almanor/editing/photostore.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
-#include "database/recentpersons.h"
-#include "editing/photostore.h"
 #include "tests/support/dbtoolrun.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"

@@ -15,12 +15,12 @@
 
 #include <cstdio>
 
-#include "app/services.h"
+#include "almanor/app/services.h"
+#include "almanor/database/oldversion.h"
+#include "almanor/lists/listrecords.h"
+#include "almanor/lists/recordtable.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "database/oldversion.h"
-#include "lists/listrecords.h"
-#include "lists/recordtable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // box, installing a result set.
 #include <QtTest>
 
-#include "search/navbuttons.h"
+#include "almanor/search/navbuttons.h"
 
 namespace {
 

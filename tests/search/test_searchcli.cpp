@@ -13,8 +13,8 @@
 #include "tests/support/mainwindowfixture.h"
 #include "tools/dbcommands.h"
 
-#include "mainwindow/mainwindow.h"
-#include "search/navigation.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/search/navigation.h"
 
 namespace {
 

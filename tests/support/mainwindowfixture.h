@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/almanorapp.h"
-#include "app/startup.h"
-#include "mainwindow/mainwindow.h"
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/startup.h"
+#include "almanor/mainwindow/mainwindow.h"
 #include "tests/support/programfixture.h"
 
 struct MainWindowFixture : ProgramFixture<AlmanorApp> {

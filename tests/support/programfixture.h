@@ -5,7 +5,7 @@
 // program). Each service can be reached by its name.
 #include <QList>
 
-#include "app/services.h"
+#include "almanor/app/services.h"
 #include "common/personfile.h"
 #include "common/personrecord.h"
 #include "tests/support/testenv.h"

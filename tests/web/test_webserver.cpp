@@ -6,7 +6,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "app/services.h"
+#include "almanor/app/services.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "tests/support/dbtoolrun.h"
