@@ -55,9 +55,8 @@ void BM_DeletePerson(benchmark::State& st)
         st.PauseTiming();
         const PersonRecord person = app.table().at(pos);
         Navigation& navigation = app.navigation();
-        navigation.setShownFields(person.Name, person.BirthDate);
+        navigation.showPerson(pos);
         navigation.setMode(SearchMode::LetterPanel);
-        navigation.holdPerson(pos);
         navigation.setPosition(1);
         st.ResumeTiming();
         if (deletion.vymazat() != PersonDeletion::End::Deleted)

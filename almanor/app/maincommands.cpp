@@ -160,11 +160,13 @@ void MainCommands::openEditor(EditorMode mode)
 
 void MainCommands::save(bool busyPointer)
 {
+    // The person shown stays shown and current through the save.
     if (busyPointer) {
         BusyPointer busy;
-        m_session.save();
-    } else {
-        m_session.save();
+        if (m_session.save())
+            m_navigation.refindShown();
+    } else if (m_session.save()) {
+        m_navigation.refindShown();
     }
 }
 

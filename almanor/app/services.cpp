@@ -11,8 +11,6 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
     , m_jubilees(m_table)
     , m_photos(m_folder, m_table, m_session, dialogs)
 {
-    // After a save the person shown is found again by its name and birth date.
-    QObject::connect(&m_session, &DatabaseSession::saved, &m_navigation, &Navigation::refindShown);
     // Going to a person of the result list ends the editor's mode.
     QObject::connect(&m_navigation, &Navigation::positionChanged, &m_navigation,
                      [this] { m_editorRun.setMode(EditorMode::None); });

@@ -306,7 +306,9 @@ FindReplace::End FindReplace::run(const ReplaceRequest& request)
                                      MsgIcon::Information);
     if (save == MsgAnswer::Yes) {
         busy(true);
-        m_services.session.save();
+        // The person shown stays shown and current through the save.
+        if (m_services.session.save())
+            m_services.navigation.refindShown();
         busy(false);
     }
     return End::Replaced;

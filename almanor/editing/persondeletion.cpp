@@ -52,7 +52,6 @@ PersonDeletion::End PersonDeletion::vymazat()
     busy(true);
     DatabaseSession& session = s.session;
     const bool wasChanged = session.unsaved();
-    const QString query = navigation.query();
 
     // The person leaves the table (the counts and the letter index follow)
     // and the table is saved at once, whatever the setting Auto says.
@@ -70,10 +69,6 @@ PersonDeletion::End PersonDeletion::vymazat()
                           MsgButtons::Ok, MsgIcon::Exclamation);
         return End::SaveFailed;
     }
-    // The save took the shown name as the search text; the last search
-    // runs again below with its own.
-    navigation.setQuery(query);
-
     // The photo goes once the file no longer names it, and only when no
     // other person of either database does and the transfer box does not
     // hold it.

@@ -702,9 +702,7 @@ void RecordEditor::settleAfterStore(int pos, const QStringList& released)
     // The record view shows the stored person, and the current person is that
     // very person (finding it again by its name and birth date would take the first
     // of two equal ones); its name is the search text.
-    Navigation& navigation = s.navigation;
-    navigation.setQuery(trimBlanks(navigation.shownName()));
-    navigation.setCurrent(pos);
+    s.navigation.showStored(pos);
     PhotoStore& store = s.photos;
     for (const QString& name : released)
         store.release(name);

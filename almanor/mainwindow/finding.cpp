@@ -118,11 +118,11 @@ void Finding::openLetterGroup(int index)
     } else {
         m_parts.panelModel->fill(positions, ResultPanelModel::PhotoMark::FileExists);
         // Back to the same letter: the line last shown from it.
-        const int row = lastLetter != group->letter ? 0 : lastPanelRow;
+        const int row = m_lastLetter != group->letter ? 0 : m_lastPanelRow;
         m_parts.panel->open(row < m_parts.panelModel->rowCount() ? row : -1);
         Q_EMIT resultPanelOpened(true);
     }
-    lastLetter = group->letter;
+    m_lastLetter = group->letter;
 }
 
 void Finding::openWholeDatabase()
@@ -155,7 +155,7 @@ void Finding::showPanelPerson(int row)
     const int pos = m_parts.panelModel->positionAt(row);
     if (row < 0 || pos == 0)
         return;
-    lastPanelRow = row;
+    m_lastPanelRow = row;
     m_navigation.showPerson(pos);
     showResultPanel(0);
 }
@@ -261,14 +261,14 @@ void Finding::searchName(const QString& name)
 
 void Finding::followLink(const QString& target)
 {
-    returnName = m_parts.record->shownName();
+    m_navigation.rememberShownForBack();
     m_window.toolbarAction(QStringLiteral("zpet"))->setEnabled(true);
     searchName(target.toUpper());
 }
 
 void Finding::returnToPreviousPerson()
 {
-    searchName(returnName);
+    searchName(m_navigation.backName());
     m_window.toolbarAction(QStringLiteral("zpet"))->setEnabled(false);
 }
 

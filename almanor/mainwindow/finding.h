@@ -59,8 +59,9 @@ public:
     void showPanelPerson(int row);   // ComUkazat_Click
     void showAllPanelResults();      // ComVse_Click
     void leaveResultPanel();         // ComZpet_Click
-    QString lastLetter;
-    int lastPanelRow = 0;
+    // The letter whose list the panel showed last, and the row chosen in it.
+    const QString& lastLetter() const { return m_lastLetter; }
+    int lastPanelRow() const { return m_lastPanelRow; }
 
     // --- the name box
     void nameBoxChanged();        // Text1_Change
@@ -75,10 +76,10 @@ public:
 
     // --- links and Back
     // A link of the record view was clicked: the person it leads to is
-    // searched by name, the person shown becomes the one Back returns to.
+    // searched by name, the person shown becomes the one Back returns to
+    // (the navigation keeps its name).
     void followLink(const QString& target);
     void returnToPreviousPerson(); // ZpatecniChod
-    QString returnName;
 
     // The question asked before a name with "-ová " in the world database.
     static QString ovaQuestion();
@@ -99,4 +100,6 @@ private:
     const MainWindowServices& m_services;
     SearchEngine& m_engine;
     Navigation& m_navigation;
+    QString m_lastLetter;
+    int m_lastPanelRow = 0;
 };

@@ -100,9 +100,7 @@ MainWindow::MainWindow(const MainWindowServices& services, const CommandRegistra
     resize(kContentWidth, kToolbarHeight + kContentHeight + menuHeight);
     setMinimumSize(400, 300);
 
-    // What a save finds the shown person by.
     connect(m_record, &RecordView::fieldChanged, this, [this] {
-        m_navigation.setShownFields(m_record->field(0), m_record->field(2));
         // The magnifier and the transfer box need a person to show.
         const bool shown = !trimBlanks(m_record->field(0)).isEmpty();
         toolbarAction(QStringLiteral("lupa"))->setEnabled(shown);
@@ -553,6 +551,7 @@ void MainWindow::enableRecordCommands()
 void MainWindow::clearView()
 {
     m_navigation.clearDisplay(); // the counters, the bar and the go-to box
+    m_navigation.forgetShown();
     m_record->clearPerson();
     m_nameBox->clear();
 }

@@ -91,6 +91,7 @@ void Navigation::goToResult()
     const int pos = resultAt(m_position);
     m_current = pos;
     Q_EMIT changed();
+    noteShown(pos);
     Q_EMIT personShown(pos);
     Q_EMIT positionChanged(m_position);
     if (m_similar) {
@@ -163,6 +164,7 @@ void Navigation::showPerson(int pos)
         pos = 0; // nobody: the view is emptied
         clearResults();
     }
+    noteShown(pos);
     Q_EMIT personShown(pos);
 }
 
@@ -238,10 +240,26 @@ void Navigation::clearResults()
 
 // ---------------------------------------------------------------- the person shown
 
-void Navigation::setShownFields(const QString& name, const QString& birthDate)
+void Navigation::noteShown(int pos)
 {
-    m_shownName = name;
-    m_shownBirth = birthDate;
+    if (pos < 0 || pos > m_table.count())
+        return;
+    const PersonRecord& p = m_table.at(pos);
+    m_shownName = trimBlanks(p.Name);
+    m_shownBirth = trimBlanks(p.BirthDate);
+}
+
+void Navigation::forgetShown()
+{
+    m_shownName.clear();
+    m_shownBirth.clear();
+}
+
+void Navigation::showStored(int pos)
+{
+    noteShown(pos);
+    m_query = m_shownName;
+    m_current = pos;
 }
 
 void Navigation::refindShown()

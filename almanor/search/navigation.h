@@ -115,15 +115,27 @@ public:
     // view emptied).
     void clearDisplay();
 
-    // --- the person the record view shows, by its name and birth date boxes
-    void setShownFields(const QString& name, const QString& birthDate);
+    // --- the person the record view shows: the one the navigation asked it
+    // to show (personShown), or the one the editor stored, with the name and
+    // birth date it had then; empty while the view shows nobody.
     const QString& shownName() const { return m_shownName; }
     const QString& shownBirthDate() const { return m_shownBirth; }
-    // After a save: the person shown is found again by those boxes and its
-    // name becomes the query. The current person stays when it is the one
-    // shown (namesakes of one birth date stay apart); otherwise the first of
-    // the name and birth date becomes current.
+    // The record view was emptied: nobody is shown.
+    void forgetShown();
+    // The person the editor just stored at pos is shown and current, its
+    // name the search text.
+    void showStored(int pos);
+    // The step of a save that keeps the person shown: it is found again by
+    // its name and birth date, and its name becomes the query. The current
+    // person stays when it is the one shown (namesakes of one birth date
+    // stay apart); otherwise the first of the name and birth date becomes
+    // current.
     void refindShown();
+
+    // --- Back: the name a followed link leaves, which Back searches again
+    const QString& backName() const { return m_backName; }
+    // A link is followed: the person shown is the one Back returns to.
+    void rememberShownForBack() { m_backName = m_shownName; }
 
 Q_SIGNALS:
     // What the navigation shows changed (buttons, bar, go-to box, counters).
@@ -141,6 +153,9 @@ Q_SIGNALS:
 private:
     void tableChanged(PersonTable::Change change);
     void installResults();
+    // The view is asked to show the person at pos (0: the transfer box's
+    // empty record); a position outside the table changes nothing.
+    void noteShown(int pos);
 
     const PersonTable& m_table;
     Dialogs& m_dialogs;
@@ -159,4 +174,5 @@ private:
     QString m_positionText;
     QString m_shownName;
     QString m_shownBirth;
+    QString m_backName;
 };

@@ -295,14 +295,19 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(f.load());
-        // The editor renamed the shown person and sorted the table.
-        f.navigation.setCurrent(1);
+        // The editor renamed a person and sorted the table; the view shows it,
+        // another person is current.
         setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("Dvořák"));
         f.table.sort();
-        f.navigation.setShownFields(QStringLiteral(" Dvořák "), QStringLiteral("1.1.1900"));
+        f.navigation.showPerson(3);
+        f.navigation.setCurrent(1);
+        f.navigation.setQuery(QStringLiteral("Adam"));
         f.session.markChanged();
         QVERIFY(f.session.saveCommandsEnabled());
         QVERIFY(f.session.save());
+        // The session writes; keeping the person shown is the save command's own step.
+        QCOMPARE(f.navigation.query(), QStringLiteral("Adam"));
+        f.navigation.refindShown();
         QCOMPARE(f.navigation.current(), 3);
         QCOMPARE(f.navigation.query(), QStringLiteral("Dvořák"));
         QVERIFY(!f.session.unsaved());
@@ -317,11 +322,11 @@ private Q_SLOTS:
         Fixture f({member("Novák"), member("novák"), member("Novák", "2.2.1902")});
         QVERIFY(f.load());
         Navigation& navigation = f.navigation;
-        navigation.setShownFields(QStringLiteral("NOVÁK"), QStringLiteral("1.1.1900"));
+        navigation.showPerson(2); // "novák", 1.1.1900
         navigation.setCurrent(3);
         navigation.refindShown();
         QCOMPARE(f.navigation.current(), 1);
-        navigation.setShownFields(QStringLiteral("Nikdo"), QString());
+        navigation.forgetShown();
         navigation.refindShown();
         QCOMPARE(f.navigation.current(), 1);
     }

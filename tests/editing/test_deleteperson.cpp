@@ -55,6 +55,7 @@ struct Deletion {
         f.show(pos);
         setResults(navigation(), {pos});
         navigation().setPosition(1);
+        shown.clear(); // from here on, what the deletion shows
     }
     // The result list as a list of names.
     QStringList results()

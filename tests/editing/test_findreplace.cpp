@@ -356,7 +356,7 @@ void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
     // Nobody shown: nobody to find again.
     EditorFixture g(persons());
     g.navigation.setCurrent(2);
-    g.navigation.setShownFields(QString(), QString());
+    g.navigation.forgetShown();
     FindReplace::apply(g.app.editing(), r.field, FindReplace::plan(g.table, r));
     QCOMPARE(g.navigation.current(), 0);
     QCOMPARE(g.navigation.resultCount(), 0);

@@ -44,6 +44,7 @@ private slots:
     void deleteFromTheMenu();
     void deleteMovesThroughANameSearch();
     void saveKeepsTheNamesakeShown();
+    void saveKeepsThePersonTheNavigationShowed();
     void transferBoxFromMenuAndToolbar();
     void replaceOpensItsWindow();
     void recentPersonsInTheFileMenu();
@@ -122,6 +123,22 @@ void TestEditCommands::saveKeepsTheNamesakeShown()
     QCOMPARE(kept.size(), 2);
     QCOMPARE(kept[0].Text, QStringLiteral("první"));
     QCOMPARE(kept[1].Text, QStringLiteral("změněný"));
+}
+
+void TestEditCommands::saveKeepsThePersonTheNavigationShowed()
+{
+    // The person shown is the one the navigation showed, never what a box of
+    // the record view happens to hold.
+    Fixture f;
+    MainWindow& w = f.open();
+    f.navigation.showPerson(4);
+    f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setText(QStringLiteral("Čapek Karel"));
+    f.get<QLineEdit>(QStringLiteral("Text4(2)"))->clear();
+    f.session.markChanged();
+    w.toolbarAction(QStringLiteral("uloz"))->trigger();
+    QVERIFY(!f.session.unsaved());
+    QCOMPARE(f.navigation.current(), 4);
+    QCOMPARE(f.navigation.query(), QStringLiteral("Němcová Božena"));
 }
 
 void TestEditCommands::transferBoxFromMenuAndToolbar()
