@@ -65,10 +65,28 @@ void MainCommands::setUrlOpener(UrlOpener& opener)
 void MainCommands::registerOwnCommands()
 {
     CommandRegistry& r = m_registry;
-    const auto item = [&r](int place, const char* menu, const char* name, const char* caption, Command handler,
+    // The layout: the menus of the menu bar, the groups of each menu and of
+    // the toolbar, which the folders of windows add their rows to.
+    r.setGroups(QString(),
+                {QStringLiteral("file"), QStringLiteral("search"), QStringLiteral("pictures"),
+                 QStringLiteral("persons"), QStringLiteral("help")});
+    r.setGroups(QStringLiteral("menu_soubor"),
+                {QStringLiteral("record"), QStringLiteral("backup"), QStringLiteral("news"), QStringLiteral("transfer"),
+                 QStringLiteral("settings"), QStringLiteral("databases"), QStringLiteral("recent"),
+                 QStringLiteral("end")});
+    r.setGroups(QStringLiteral("menu_vyhledat"), {QStringLiteral("search"), QStringLiteral("overview")});
+    r.setGroups(QStringLiteral("menu_special"), {QStringLiteral("filters"), QStringLiteral("replace")});
+    r.setGroups(QStringLiteral("menu_obrazky"), {QStringLiteral("filters"), QStringLiteral("browse")});
+    r.setGroups(
+        QStringLiteral("menu_napoveda"),
+        {QStringLiteral("help"), QStringLiteral("links"), QStringLiteral("statistics"), QStringLiteral("about")});
+    r.setToolbarGroups({QStringLiteral("record"), QStringLiteral("transfer"), QStringLiteral("view"),
+                        QStringLiteral("calendar"), QStringLiteral("photos"), QStringLiteral("lists")});
+
+    const auto item = [&r](const char* menu, const char* group, const char* name, const char* caption, Command handler,
                            int key = 0, bool enabled = true) {
-        r.addItem({.place = place,
-                   .menu = QString::fromUtf8(menu),
+        r.addItem({.menu = QString::fromUtf8(menu),
+                   .group = QString::fromUtf8(group),
                    .name = QString::fromUtf8(name),
                    .caption = QString::fromUtf8(caption),
                    .key = key,
@@ -78,52 +96,59 @@ void MainCommands::registerOwnCommands()
     const QString file = QStringLiteral("menu_soubor");
 
     // Sou&bor
-    r.addMenu(1000, QString(), file, QStringLiteral("Sou&bor"));
+    r.addMenu(QString(), QStringLiteral("file"), file, QStringLiteral("Sou&bor"));
     // The restore item by the backup's file.
     r.onMenuOpening(file, [this] { m_registry.setEnabled(QStringLiteral("mi_obnova"), m_session.backupExists()); });
+    const Command newRecordCommand = [this] { newRecord(); };
+    item("menu_soubor", "record", "mi_novy", "&Nový záznam...", newRecordCommand, Qt::Key_F2);
     item(
-        1010, "menu_soubor", "mi_novy", "&Nový záznam...", [this] { newRecord(); }, Qt::Key_F2);
+        "menu_soubor", "record", "mi_edit", "&Edit... ", [this] { editRecord(); }, Qt::Key_F4, false);
     item(
-        1020, "menu_soubor", "mi_edit", "&Edit... ", [this] { editRecord(); }, Qt::Key_F4, false);
+        "menu_soubor", "record", "mi_vymazat", "&Vymazat   ", [this] { deleteRecord(); }, Qt::Key_Delete, false);
     item(
-        1030, "menu_soubor", "mi_vymazat", "&Vymazat   ", [this] { deleteRecord(); }, Qt::Key_Delete, false);
+        "menu_soubor", "record", "mi_ulozit", "&Uložit...", [this] { save(true); }, 0, false);
+    r.addSeparator(file, QStringLiteral("record"), QStringLiteral("mi_sep1"));
     item(
-        1040, "menu_soubor", "mi_ulozit", "&Uložit...", [this] { save(true); }, 0, false);
-    r.addSeparator(1050, file, QStringLiteral("mi_sep1"));
+        "menu_soubor", "backup", "mi_zaloha", "&Uložit data jako záložní soubor *.bak", [this] { saveBackup(); }, 0,
+        false);
     item(
-        1060, "menu_soubor", "mi_zaloha", "&Uložit data jako záložní soubor *.bak", [this] { saveBackup(); }, 0, false);
-    item(
-        1070, "menu_soubor", "mi_obnova", "Načíst &data ze záložního souboru ",
+        "menu_soubor", "backup", "mi_obnova", "Načíst &data ze záložního souboru ",
         [this] { m_window.restoreFromBackup(); }, 0, false);
-    item(1100, "menu_soubor", "mi_nastaveni", "Nastavení...            ", [this] { settingsWindow(); });
-    r.addSeparator(1110, file, QStringLiteral("mi_sep2"));
+    item("menu_soubor", "settings", "mi_nastaveni", "Nastavení...            ", [this] { settingsWindow(); });
+    r.addSeparator(file, QStringLiteral("settings"), QStringLiteral("mi_sep2"));
     item(
-        1120, "menu_soubor", "mi_cesko", "Česko a Slovens&ko", [this] { switchDatabase(0); }, Qt::Key_F5);
+        "menu_soubor", "databases", "mi_cesko", "Česko a Slovens&ko", [this] { switchDatabase(0); }, Qt::Key_F5);
     item(
-        1130, "menu_soubor", "mi_svet", "&Svět", [this] { switchDatabase(1); }, Qt::Key_F6);
-    r.addSeparator(1140, file, QStringLiteral("mi_sepHledej"), false);
-    r.addSeparator(1170, file, QStringLiteral("mi_sep3"));
-    item(1180, "menu_soubor", "mi_konec", "&Konec", [this] { m_window.close(); });
+        "menu_soubor", "databases", "mi_svet", "&Svět", [this] { switchDatabase(1); }, Qt::Key_F6);
+    r.addSeparator(file, QStringLiteral("databases"), QStringLiteral("mi_sepHledej"), false);
+    r.addSeparator(file, QStringLiteral("end"), QStringLiteral("mi_sep3"));
+    item("menu_soubor", "end", "mi_konec", "&Konec", [this] { m_window.close(); });
 
     // &Nápověda
-    r.addMenu(5000, QString(), QStringLiteral("menu_napoveda"), QStringLiteral("&Nápověda"));
+    r.addMenu(QString(), QStringLiteral("help"), QStringLiteral("menu_napoveda"), QStringLiteral("&Nápověda"));
     item(
-        5010, "menu_napoveda", "mi_napoveda", "&Nápověda", [this] { m_help->showHelpFor(&m_window); }, Qt::Key_F1);
-    r.addSeparator(5020, QStringLiteral("menu_napoveda"), QStringLiteral("mi_sep8"));
+        "menu_napoveda", "help", "mi_napoveda", "&Nápověda", [this] { m_help->showHelpFor(&m_window); }, Qt::Key_F1);
+    r.addSeparator(QStringLiteral("menu_napoveda"), QStringLiteral("help"), QStringLiteral("mi_sep8"));
 
     // The toolbar; the commands of the record view start disabled and follow the view.
-    const auto button = [&r](int place, const char* key, const char* tip, bool enabled, Command handler) {
-        r.addToolbarButton({.place = place,
+    const auto button = [&r](const char* group, const char* key, const char* tip, bool enabled, Command handler,
+                             const char* command = "") {
+        r.addToolbarButton({.group = QString::fromUtf8(group),
                             .key = QString::fromUtf8(key),
                             .tip = QString::fromUtf8(tip),
                             .enabled = enabled,
-                            .handler = std::move(handler)});
+                            .handler = std::move(handler),
+                            .command = QString::fromUtf8(command)});
     };
-    button(10, "novy", "Nová položka", true, [this] { newRecord(); });
-    button(20, "edit", "Editace položky", false, [this] { editRecord(); });
-    button(30, "uloz", "Uložit databázi", false, [this] { save(false); });
-    button(40, "zpet", "Zpět na výchozí stránku", false, [this] { m_window.finding()->returnToPreviousPerson(); });
-    button(60, "lupa", "Náhled na položku", false, [this] { m_window.openMagnifier(); });
+    button("record", "novy", "Nová položka", true, newRecordCommand, "mi_novy");
+    // Edit and save are buttons of their own: the button Edit waits for the
+    // next person shown after a new one is stored, the save of the button
+    // shows no busy pointer.
+    button("record", "edit", "Editace položky", false, [this] { editRecord(); });
+    button("record", "uloz", "Uložit databázi", false, [this] { save(false); });
+    button("record", "zpet", "Zpět na výchozí stránku", false,
+           [this] { m_window.finding()->returnToPreviousPerson(); });
+    button("view", "lupa", "Náhled na položku", false, [this] { m_window.openMagnifier(); });
 }
 
 void MainCommands::newRecord()

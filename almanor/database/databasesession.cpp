@@ -49,17 +49,17 @@ void DatabaseSession::setActiveDatabase(PersonDatabase db)
     m_activeFilePath = m_folder.databasePath(db);
 }
 
-void DatabaseSession::setSaveCommandsEnabled(bool on)
+void DatabaseSession::setCanSave(bool on)
 {
     on = on && !saveRefused();
-    m_saveCommandsEnabled = on;
-    Q_EMIT saveCommandsEnabledChanged(on);
+    m_canSave = on;
+    Q_EMIT canSaveChanged(on);
 }
 
-void DatabaseSession::setBackupCommandEnabled(bool on)
+void DatabaseSession::setCanBackUp(bool on)
 {
-    m_backupCommandEnabled = on;
-    Q_EMIT backupCommandEnabledChanged(on);
+    m_canBackUp = on;
+    Q_EMIT canBackUpChanged(on);
 }
 
 bool DatabaseSession::backupExists() const
@@ -100,7 +100,7 @@ bool DatabaseSession::switchTo(PersonDatabase db)
     if (!settleUnsavedChanges())
         return false;
     setActiveDatabase(db);
-    setSaveCommandsEnabled(false);
+    setCanSave(false);
     Q_EMIT switching(db);
     loadActive();
     Q_EMIT switched(db);
@@ -112,7 +112,7 @@ void DatabaseSession::reloadActive()
     const PersonDatabase db = m_active;
     m_unsaved = false;
     setActiveDatabase(db);
-    setSaveCommandsEnabled(false);
+    setCanSave(false);
     Q_EMIT switching(db);
     loadActive();
     Q_EMIT switched(db);
@@ -145,7 +145,7 @@ void DatabaseSession::emptyTable()
 
 bool DatabaseSession::load(const QString& path)
 {
-    setBackupCommandEnabled(false);
+    setCanBackUp(false);
     const bool active = path == m_activeFilePath;
     if (!QFileInfo::exists(path)) {
         if (active)
@@ -227,7 +227,7 @@ bool DatabaseSession::load(const QString& path)
     const int announcedInFile = content.announced;
     m_progress.finish();
 
-    setBackupCommandEnabled(true);
+    setCanBackUp(true);
     if (active) {
         m_activeFileStamp = stamp;
         m_refusedLoadPath.clear();
@@ -354,7 +354,7 @@ bool DatabaseSession::save()
         return false;
     m_activeFileStamp = fileStampOf(m_activeFilePath);
     m_loadedDamage.reset();
-    setSaveCommandsEnabled(false);
+    setCanSave(false);
     m_unsaved = false;
     Q_EMIT saved();
     return true;
@@ -455,7 +455,7 @@ void DatabaseSession::tellMissingPhotos(const QString& backupPath)
 void DatabaseSession::markChanged()
 {
     m_unsaved = true;
-    setSaveCommandsEnabled(true);
+    setCanSave(true);
 }
 
 MsgAnswer DatabaseSession::askSaveChanges()

@@ -39,14 +39,15 @@ public:
     // The table has changes the file does not have.
     bool unsaved() const { return m_unsaved; }
     void setUnsaved(bool unsaved) { m_unsaved = unsaved; }
-    // The save commands ("&Uložit..." and the toolbar "uloz"), enabled
-    // except while the active database's load was refused (saving would
-    // replace a file the program did not read).
-    bool saveCommandsEnabled() const { return m_saveCommandsEnabled; }
-    void setSaveCommandsEnabled(bool on);
-    // "&Uložit data jako záložní soubor *.bak".
-    bool backupCommandEnabled() const { return m_backupCommandEnabled; }
-    void setBackupCommandEnabled(bool on);
+    // The table can be saved: it has changes, and the active database's
+    // load was not refused (saving would replace a file the program did not
+    // read). The save commands ("&Uložit..." and the toolbar "uloz") follow
+    // it (canSaveChanged).
+    bool canSave() const { return m_canSave; }
+    void setCanSave(bool on);
+    // A backup can be written ("&Uložit data jako záložní soubor *.bak").
+    bool canBackUp() const { return m_canBackUp; }
+    void setCanBackUp(bool on);
     bool saveRefused() const { return !m_refusedLoadPath.isEmpty() && m_refusedLoadPath == m_activeFilePath; }
     // The active file's stamp as last loaded or saved.
     const FileStamp& activeFileStamp() const { return m_activeFileStamp; }
@@ -128,8 +129,8 @@ Q_SIGNALS:
     void switched(PersonDatabase db);
     // The active database was written to its file.
     void saved();
-    void saveCommandsEnabledChanged(bool enabled);
-    void backupCommandEnabledChanged(bool enabled);
+    void canSaveChanged(bool canSave);
+    void canBackUpChanged(bool canBackUp);
 
 private:
     struct LoadedDamage {
@@ -153,7 +154,7 @@ private:
     QString m_refusedLoadPath;                  // a database whose load was refused: never saved over
     std::optional<LoadedDamage> m_loadedDamage; // asked about at the next save
     std::unique_ptr<FileWriteLock> m_heldLock;  // the active file's, while held
-    bool m_saveCommandsEnabled = false;
-    bool m_backupCommandEnabled = false;
+    bool m_canSave = false;
+    bool m_canBackUp = false;
     bool m_activeLoaded = false;
 };

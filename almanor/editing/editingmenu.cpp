@@ -12,14 +12,14 @@ void registerEditingCommands(CommandRegistry& registry, const EditorServices& se
     const auto s = std::make_shared<const EditorServices>(services);
     const CommandWindow w = window;
     const Command transferBox = [s] { storeInTransferBox(s->table, s->navigation, s->dialogs); };
-    registry.addItem({.place = 1090,
-                      .menu = QStringLiteral("menu_soubor"),
+    registry.addItem({.menu = QStringLiteral("menu_soubor"),
+                      .group = QStringLiteral("transfer"),
                       .name = QStringLiteral("miTrezor"),
                       .caption = QStringLiteral("Uložit data do schránky"),
                       .handler = transferBox});
-    registry.addSeparator(2250, QStringLiteral("menu_special"), QStringLiteral("mi_sep7"));
-    registry.addItem({.place = 2260,
-                      .menu = QStringLiteral("menu_special"),
+    registry.addSeparator(QStringLiteral("menu_special"), QStringLiteral("replace"), QStringLiteral("mi_sep7"));
+    registry.addItem({.menu = QStringLiteral("menu_special"),
+                      .group = QStringLiteral("replace"),
                       .name = QStringLiteral("mi_nahradit"),
                       .caption = QStringLiteral("Přepsat - Nahradit "),
                       .handler = [s, w] {
@@ -27,9 +27,10 @@ void registerEditingCommands(CommandRegistry& registry, const EditorServices& se
                           centreOverParent(&replace);
                           w.showModal(replace);
                       }});
-    registry.addToolbarButton({.place = 50,
+    registry.addToolbarButton({.group = QStringLiteral("transfer"),
                                .key = QStringLiteral("taska"),
                                .tip = QStringLiteral("Uložit data do přchodné schránky"),
                                .enabled = false,
-                               .handler = transferBox});
+                               .handler = transferBox,
+                               .command = QStringLiteral("miTrezor")});
 }

@@ -61,7 +61,7 @@ PersonDeletion::End PersonDeletion::vymazat()
         // The file keeps the person, so the table does too.
         s.table.insert(pos, removed);
         session.setUnsaved(wasChanged);
-        session.setSaveCommandsEnabled(wasChanged);
+        session.setCanSave(wasChanged);
         navigation.setCurrent(pos);
         busy(false);
         s.dialogs.message(QStringLiteral("Databázi se nepodařilo uložit, a proto osoba „") + trimBlanks(removed.Name)

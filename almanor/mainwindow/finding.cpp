@@ -262,14 +262,13 @@ void Finding::searchName(const QString& name)
 void Finding::followLink(const QString& target)
 {
     m_navigation.rememberShownForBack();
-    m_window.toolbarAction(QStringLiteral("zpet"))->setEnabled(true);
     searchName(target.toUpper());
 }
 
 void Finding::returnToPreviousPerson()
 {
     searchName(m_navigation.backName());
-    m_window.toolbarAction(QStringLiteral("zpet"))->setEnabled(false);
+    m_navigation.leaveBack();
 }
 
 // ---------------------------------------------------------------- events

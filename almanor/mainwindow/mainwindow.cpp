@@ -76,13 +76,13 @@ MainWindow::MainWindow(const MainWindowServices& services, const CommandRegistra
             [this](const QString& name, bool on) { action(name)->setEnabled(on); });
 
     buildPictureStore();
+    buildMenus();
     buildToolbar();
     buildContent();
 
     const Finding::Parts parts{m_record,     m_alphabet, m_navigationBar, m_goTo,   m_panel,
                                m_panelModel, m_nameBox,  m_suggestions,   m_search, m_escape};
     m_finding = new Finding(*this, parts);
-    buildMenus();
     connectSession();
 
     m_timer = named(new QTimer(this), QStringLiteral("Timer1"));
@@ -100,15 +100,8 @@ MainWindow::MainWindow(const MainWindowServices& services, const CommandRegistra
     resize(kContentWidth, kToolbarHeight + kContentHeight + menuHeight);
     setMinimumSize(400, 300);
 
-    connect(m_record, &RecordView::fieldChanged, this, [this] {
-        // The magnifier and the transfer box need a person to show.
-        const bool shown = !trimBlanks(m_record->field(0)).isEmpty();
-        toolbarAction(QStringLiteral("lupa"))->setEnabled(shown);
-        toolbarAction(QStringLiteral("taska"))->setEnabled(shown);
-        action(QStringLiteral("miTrezor"))->setEnabled(shown);
-        update();
-    });
-    Q_EMIT m_record->fieldChanged();
+    connect(&m_navigation, &Navigation::shownChanged, this, &MainWindow::updateCommandStates);
+    updateCommandStates();
 
     applySexIconPair();
     setDatabaseCaptions();
@@ -148,9 +141,20 @@ void MainWindow::buildToolbar()
     for (const ToolbarRow& row : m_registry->toolbarRows()) {
         const QString& key = row.key;
         const QString& tip = row.tip;
-        auto* act = named(new QAction(Artwork::icon(QStringLiteral("tb_") + key, QSize(20, 20)), tip, this), key);
+        const QIcon icon = Artwork::icon(QStringLiteral("tb_") + key, QSize(20, 20));
+        // A button of a menu item's command is that item's action: one
+        // command, one action, one state.
+        QAction* act = row.command.isEmpty() ? nullptr : action(row.command);
+        if (act) {
+            act->setIcon(icon);
+            act->setIconVisibleInMenu(false);
+        } else {
+            act = named(new QAction(icon, tip, this), key);
+            act->setEnabled(row.enabled);
+            if (row.handler)
+                connect(act, &QAction::triggered, m_registry, row.handler);
+        }
         act->setToolTip(tip);
-        act->setEnabled(row.enabled);
         auto* button = named(new QToolButton(m_toolbar), key);
         button->setDefaultAction(act);
         button->setAutoRaise(true);
@@ -158,8 +162,6 @@ void MainWindow::buildToolbar()
         button->setAccessibleName(tip);
         button->setGeometry(x, 2, 24, 24);
         x += 24;
-        if (row.handler)
-            connect(act, &QAction::triggered, m_registry, row.handler);
         m_toolbarActions.insert(key, act);
     }
 
@@ -300,12 +302,8 @@ void MainWindow::buildMenus()
 
 void MainWindow::connectSession()
 {
-    connect(&m_session, &DatabaseSession::saveCommandsEnabledChanged, this, [this](bool on) {
-        action(QStringLiteral("mi_ulozit"))->setEnabled(on);
-        toolbarAction(QStringLiteral("uloz"))->setEnabled(on);
-    });
-    connect(&m_session, &DatabaseSession::backupCommandEnabledChanged, this,
-            [this](bool on) { action(QStringLiteral("mi_zaloha"))->setEnabled(on); });
+    connect(&m_session, &DatabaseSession::canSaveChanged, this, &MainWindow::updateCommandStates);
+    connect(&m_session, &DatabaseSession::canBackUpChanged, this, &MainWindow::updateCommandStates);
     connect(&m_services.progress, &Progress::started, this, [this](int maximum) {
         m_progressBar->setRange(0, qMax(1, maximum));
         m_progressBar->setValue(0);
@@ -324,9 +322,6 @@ void MainWindow::connectSession()
         emptyRecordView();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         showEmblem();
-        action(QStringLiteral("mi_edit"))->setEnabled(false);
-        action(QStringLiteral("mi_vymazat"))->setEnabled(false);
-        toolbarAction(QStringLiteral("edit"))->setEnabled(false);
         setDatabaseCaptions();
     });
     connect(&m_session, &DatabaseSession::switched, this, [this] {
@@ -468,10 +463,7 @@ void MainWindow::showCounts()
 void MainWindow::setDatabaseCaptions()
 {
     const bool csr = m_services.session.active() == PersonDatabase::csr;
-    action(QStringLiteral("mi_cesko"))->setEnabled(!csr);
-    m_czechButton->setEnabled(!csr);
-    action(QStringLiteral("mi_svet"))->setEnabled(csr);
-    m_worldButton->setEnabled(csr);
+    updateCommandStates();
     setWindowTitle(csr ? QStringLiteral("Almanor v Česku a Slovensku") : QStringLiteral("Almanor ve světe"));
     update();
 }
@@ -543,9 +535,36 @@ void MainWindow::resultPanelOpened(bool open)
 
 void MainWindow::enableRecordCommands()
 {
-    action(QStringLiteral("mi_edit"))->setEnabled(true);
-    toolbarAction(QStringLiteral("edit"))->setEnabled(true);
-    action(QStringLiteral("mi_vymazat"))->setEnabled(true);
+    m_recordCommands = true;
+    m_editWaits = false;
+    updateCommandStates();
+}
+
+void MainWindow::updateCommandStates()
+{
+    const auto item = [this](const char* name, bool on) { action(QString::fromLatin1(name))->setEnabled(on); };
+    const auto button = [this](const char* key, bool on) { toolbarAction(QString::fromLatin1(key))->setEnabled(on); };
+    // The record: Edit and Delete while the view shows a person; the
+    // button Edit waits for the next one after a new person is stored.
+    item("mi_edit", m_recordCommands);
+    item("mi_vymazat", m_recordCommands);
+    button("edit", m_recordCommands && !m_editWaits);
+    // The database: its save, its backup, the other database.
+    item("mi_ulozit", m_session.canSave());
+    button("uloz", m_session.canSave());
+    item("mi_zaloha", m_session.canBackUp());
+    const bool csr = m_session.active() == PersonDatabase::csr;
+    item("mi_cesko", !csr);
+    m_czechButton->setEnabled(!csr);
+    item("mi_svet", csr);
+    m_worldButton->setEnabled(csr);
+    // The magnifier and the transfer box need a person shown, Back a link
+    // followed.
+    const bool shown = !m_navigation.shownName().isEmpty();
+    button("lupa", shown);
+    item("miTrezor", shown); // and its button "taska"
+    button("zpet", m_navigation.canGoBack());
+    update();
 }
 
 void MainWindow::clearView()
@@ -561,9 +580,8 @@ void MainWindow::emptyRecordView()
     m_record->hidePhoto();
     clearView();
     m_record->clearFields();
-    action(QStringLiteral("mi_edit"))->setEnabled(false);
-    toolbarAction(QStringLiteral("edit"))->setEnabled(false);
-    action(QStringLiteral("mi_vymazat"))->setEnabled(false);
+    m_recordCommands = false;
+    updateCommandStates();
     m_progress->hide();
     m_record->showSexIcon(SexIcon::None);
     restoreNormalPointer();
@@ -611,7 +629,8 @@ void MainWindow::showStoredPerson(int pos, bool asNew)
     if (asNew) {
         enableRecordCommands();
         // Back when the window next shows a person.
-        toolbarAction(QStringLiteral("edit"))->setEnabled(false);
+        m_editWaits = true;
+        updateCommandStates();
         clearView();
     }
     m_record->showPerson(p);

@@ -98,7 +98,12 @@ public:
     void emptyRecordView(); // Cisty
     void renderPerson(int index);
     void showSexIcon(const QString& sex);
+    // Edit and Delete on: the view shows a person.
     void enableRecordCommands();
+    // Every command's state from the owners (the session: can save, can back
+    // up, the active database; the navigation: the person shown, Back) and
+    // from the record commands of the view; run on their signals.
+    void updateCommandStates();
     void applySexIconPair(); // the pair chosen by Ikony into the record view
     const QPixmap& sexIconPixmap(int pair, bool male) const;
     // The entries of recent persons in the File menu, for the active database.
@@ -188,4 +193,6 @@ private:
     CommandRegistry* m_registry = nullptr;
     bool m_activated = false;
     bool m_notNormal = false;
+    bool m_recordCommands = false; // the view shows a person: Edit and Delete
+    bool m_editWaits = false;      // the button Edit after a new person is stored
 };

@@ -42,16 +42,14 @@ void registerNewsCommands(CommandRegistry& registry, const NewsImportServices& s
     const auto s = std::make_shared<const NewsImportServices>(services);
     const CommandWindow w = window;
     CommandRegistry* r = &registry;
-    registry.addMenu(1080, QStringLiteral("menu_soubor"), QStringLiteral("menu_prevod"),
+    registry.addMenu(QStringLiteral("menu_soubor"), QStringLiteral("news"), QStringLiteral("menu_prevod"),
                      QStringLiteral("Převod dat a novinky    "));
-    registry.addItem({.place = 1081,
-                      .menu = QStringLiteral("menu_prevod"),
+    registry.addItem({.menu = QStringLiteral("menu_prevod"),
                       .name = QStringLiteral("mi_novinky"),
                       .caption = QStringLiteral("Nahrát novinky"),
                       .enabled = false,
                       .handler = [s, w] { runNewsImport(*s, w); }});
-    registry.addItem({.place = 1082,
-                      .menu = QStringLiteral("menu_prevod"),
+    registry.addItem({.menu = QStringLiteral("menu_prevod"),
                       .name = QStringLiteral("mi_prevod"),
                       .caption = QStringLiteral("Převod dat za starší verze "),
                       .enabled = false,

@@ -48,9 +48,9 @@ void registerOverviewCommands(CommandRegistry& registry, const OverviewServices&
     const auto s = std::make_shared<const OverviewServices>(services);
     const CommandWindow w = window;
     // The lifespan timeline of the last result set (enabled while there is one).
-    registry.addSeparator(2300, QStringLiteral("menu_vyhledat"), QStringLiteral("mi_sepOsa"));
-    registry.addItem({.place = 2310,
-                      .menu = QStringLiteral("menu_vyhledat"),
+    registry.addSeparator(QStringLiteral("menu_vyhledat"), QStringLiteral("overview"), QStringLiteral("mi_sepOsa"));
+    registry.addItem({.menu = QStringLiteral("menu_vyhledat"),
+                      .group = QStringLiteral("overview"),
                       .name = QStringLiteral("miCasovaOsa"),
                       .caption = QStringLiteral("Č&asová osa..."),
                       .enabled = false,
@@ -59,8 +59,8 @@ void registerOverviewCommands(CommandRegistry& registry, const OverviewServices&
     registry.onMenuOpening(QStringLiteral("menu_vyhledat"),
                            [r, s] { r->setEnabled(QStringLiteral("miCasovaOsa"), s->navigation.resultCount() >= 1); });
     // The make-up of the active database as charts.
-    registry.addItem({.place = 5050,
-                      .menu = QStringLiteral("menu_napoveda"),
+    registry.addItem({.menu = QStringLiteral("menu_napoveda"),
+                      .group = QStringLiteral("statistics"),
                       .name = QStringLiteral("miStatistika"),
                       .caption = QStringLiteral("&Statistika databáze..."),
                       .handler = [s, w] { statistics(*s, w); }});

@@ -62,21 +62,25 @@ void registerPhotoCommands(CommandRegistry& registry, const PhotoServices& servi
     const CommandWindow w = window;
     const Command list = [s, w] { photoList(*s, w); };
     const Command mosaicCommand = [s, w] { photoMosaic(*s, w); };
-    registry.addMenu(3000, QString(), QStringLiteral("menu_obrazky"), QStringLiteral("&Obrázky"));
-    registry.addItem({.place = 3030,
-                      .menu = QStringLiteral("menu_obrazky"),
+    registry.addMenu(QString(), QStringLiteral("pictures"), QStringLiteral("menu_obrazky"), QStringLiteral("&Obrázky"));
+    registry.addItem({.menu = QStringLiteral("menu_obrazky"),
+                      .group = QStringLiteral("browse"),
                       .name = QStringLiteral("mi_fotky"),
                       .caption = QStringLiteral("&Seznam všech fotek...           "),
                       .handler = list});
-    registry.addItem({.place = 3040,
-                      .menu = QStringLiteral("menu_obrazky"),
+    registry.addItem({.menu = QStringLiteral("menu_obrazky"),
+                      .group = QStringLiteral("browse"),
                       .name = QStringLiteral("mi_mozaika"),
                       .caption = QStringLiteral("Mozaika obrázků"),
                       .handler = mosaicCommand});
-    registry.addToolbarButton(
-        {.place = 90, .key = QStringLiteral("foto"), .tip = QStringLiteral("Zobrazit všechny fotky"), .handler = list});
-    registry.addToolbarButton({.place = 100,
+    registry.addToolbarButton({.group = QStringLiteral("photos"),
+                               .key = QStringLiteral("foto"),
+                               .tip = QStringLiteral("Zobrazit všechny fotky"),
+                               .handler = list,
+                               .command = QStringLiteral("mi_fotky")});
+    registry.addToolbarButton({.group = QStringLiteral("photos"),
                                .key = QStringLiteral("sachy"),
                                .tip = QStringLiteral("Mozaika obrázků "),
-                               .handler = mosaicCommand});
+                               .handler = mosaicCommand,
+                               .command = QStringLiteral("mi_mozaika")});
 }

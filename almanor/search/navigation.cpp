@@ -247,12 +247,27 @@ void Navigation::noteShown(int pos)
     const PersonRecord& p = m_table.at(pos);
     m_shownName = trimBlanks(p.Name);
     m_shownBirth = trimBlanks(p.BirthDate);
+    Q_EMIT shownChanged();
 }
 
 void Navigation::forgetShown()
 {
     m_shownName.clear();
     m_shownBirth.clear();
+    Q_EMIT shownChanged();
+}
+
+void Navigation::rememberShownForBack()
+{
+    m_backName = m_shownName;
+    m_canGoBack = true;
+    Q_EMIT shownChanged();
+}
+
+void Navigation::leaveBack()
+{
+    m_canGoBack = false;
+    Q_EMIT shownChanged();
 }
 
 void Navigation::showStored(int pos)

@@ -134,8 +134,12 @@ public:
 
     // --- Back: the name a followed link leaves, which Back searches again
     const QString& backName() const { return m_backName; }
+    // Back has a person to return to (a link was followed since the last Back).
+    bool canGoBack() const { return m_canGoBack; }
     // A link is followed: the person shown is the one Back returns to.
-    void rememberShownForBack() { m_backName = m_shownName; }
+    void rememberShownForBack();
+    // Back was taken: its name is searched, Back waits for the next link.
+    void leaveBack();
 
 Q_SIGNALS:
     // What the navigation shows changed (buttons, bar, go-to box, counters).
@@ -148,6 +152,8 @@ Q_SIGNALS:
     void positionChanged(int entry);
     // A search found persons (the name box is emptied).
     void personsFound();
+    // The person shown, or whether Back has a person to return to, changed.
+    void shownChanged();
     void panelChanged();
 
 private:
@@ -175,4 +181,5 @@ private:
     QString m_shownName;
     QString m_shownBirth;
     QString m_backName;
+    bool m_canGoBack = false;
 };

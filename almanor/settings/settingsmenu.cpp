@@ -15,18 +15,17 @@ void registerSettingsCommands(CommandRegistry& registry, const SettingsServices&
 {
     const auto s = std::make_shared<const SettingsServices>(services);
     const CommandWindow w = window;
-    registry.addMenu(5030, QStringLiteral("menu_napoveda"), QStringLiteral("menu_odkazy"),
+    registry.addMenu(QStringLiteral("menu_napoveda"), QStringLiteral("links"), QStringLiteral("menu_odkazy"),
                      QStringLiteral("Odkazy na Internetu"));
     static const char* const links[] = {"Kosmonautika", "Nobelovy ceny", "Osobnosti - životopisy   ",
                                         "České filmové nebe            ", "Filmová databáze"};
     for (int n = 1; n <= 5; ++n)
-        registry.addItem({.place = 5030 + n,
-                          .menu = QStringLiteral("menu_odkazy"),
+        registry.addItem({.menu = QStringLiteral("menu_odkazy"),
                           .name = QStringLiteral("mi_odkaz(%1)").arg(n),
                           .caption = QString::fromUtf8(links[n - 1]),
                           .handler = [s, opener, n] { openWebAddress(opener(), s->dialogs, webLinkUrl(n)); }});
-    registry.addItem({.place = 5040,
-                      .menu = QStringLiteral("menu_napoveda"),
+    registry.addItem({.menu = QStringLiteral("menu_napoveda"),
+                      .group = QStringLiteral("links"),
                       .name = QStringLiteral("mi_info"),
                       .caption = QStringLiteral("Info panel..."),
                       .handler = [s, w] {
@@ -37,8 +36,8 @@ void registerSettingsCommands(CommandRegistry& registry, const SettingsServices&
                           }
                           w.showModal(*info);
                       }});
-    registry.addItem({.place = 5060,
-                      .menu = QStringLiteral("menu_napoveda"),
+    registry.addItem({.menu = QStringLiteral("menu_napoveda"),
+                      .group = QStringLiteral("about"),
                       .name = QStringLiteral("mi_oprogramu"),
                       .caption = QStringLiteral("&O programu Almanor..."),
                       .handler = [s, opener, w] {

@@ -206,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(p.PhotoFile, QStringLiteral("benes.jpg"));
         QCOMPARE(f.table.photoCount(), 1);
         QVERIFY(f.session.unsaved());
-        QVERIFY(f.session.saveCommandsEnabled());
+        QVERIFY(f.session.canSave());
         QVERIFY(f.dialogsShown.isEmpty());
     }
 

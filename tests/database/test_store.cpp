@@ -50,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(f.table.transferBox().Name, QStringLiteral("transfer box"));
         QCOMPARE(f.table.at(3).Name, QStringLiteral("Čapek"));
         QCOMPARE(f.table.letterIndex()['c' - 'a'], 3);
-        QVERIFY(f.session.backupCommandEnabled());
+        QVERIFY(f.session.canBackUp());
         QCOMPARE(started.value(0).value(0).toInt(), 4);
         QVERIFY(!f.session.unsaved());
         QCOMPARE(f.env.dialogs.requests.size(), 0);
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(f.load());
         QVERIFY(!f.session.load(f.env.path(QStringLiteral("svet230.dat"))));
         QCOMPARE(f.table.count(), 3);
-        QVERIFY(!f.session.backupCommandEnabled());
+        QVERIFY(!f.session.canBackUp());
         QCOMPARE(f.env.dialogs.last().text,
                  QStringLiteral("Databaze ") + f.env.path(QStringLiteral("svet230.dat"))
                      + QStringLiteral(" není v adresáři programu. Nejde ji načíst. Použijte prosím, záložní soubor"));
@@ -140,7 +140,7 @@ private Q_SLOTS:
         // after the user agrees.
         f.session.markChanged();
         if (!loads) {
-            QVERIFY(!f.session.saveCommandsEnabled());
+            QVERIFY(!f.session.canSave());
             QVERIFY(!f.session.save());
             QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nebyla načtena, a proto ji program neuloží")));
             QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), file);
@@ -148,7 +148,7 @@ private Q_SLOTS:
             f.env.writeFile(QStringLiteral("csr230.dat"), fileOf({member("Adam")}));
             QVERIFY(f.load());
             f.session.markChanged();
-            QVERIFY(f.session.saveCommandsEnabled());
+            QVERIFY(f.session.canSave());
             QVERIFY(f.session.save());
             return;
         }
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!f.load());
         QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nejde přečíst")));
         f.session.markChanged();
-        QVERIFY(!f.session.saveCommandsEnabled());
+        QVERIFY(!f.session.canSave());
         QVERIFY(!f.session.save());
         QFile::setPermissions(f.session.activeFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), intact);
@@ -303,7 +303,7 @@ private Q_SLOTS:
         f.navigation.setCurrent(1);
         f.navigation.setQuery(QStringLiteral("Adam"));
         f.session.markChanged();
-        QVERIFY(f.session.saveCommandsEnabled());
+        QVERIFY(f.session.canSave());
         QVERIFY(f.session.save());
         // The session writes; keeping the person shown is the save command's own step.
         QCOMPARE(f.navigation.query(), QStringLiteral("Adam"));
@@ -311,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(f.navigation.current(), 3);
         QCOMPARE(f.navigation.query(), QStringLiteral("Dvořák"));
         QVERIFY(!f.session.unsaved());
-        QVERIFY(!f.session.saveCommandsEnabled());
+        QVERIFY(!f.session.canSave());
         QCOMPARE(f.env.leftovers(), QStringList());
         const auto back = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat")));
         QCOMPARE(back.persons[2].Name, QStringLiteral("Dvořák"));
@@ -345,7 +345,7 @@ private Q_SLOTS:
         }
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
         QVERIFY(f.session.unsaved());
-        QVERIFY(f.session.saveCommandsEnabled());
+        QVERIFY(f.session.canSave());
         QVERIFY(
             f.env.dialogs.last().text.startsWith(QStringLiteral("Soubor ") + f.env.path(QStringLiteral("csr230.dat"))));
     }
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.bak")), f.env.readFile(QStringLiteral("csr230.dat")));
         QVERIFY(f.session.unsaved());
-        QVERIFY(f.session.saveCommandsEnabled());
+        QVERIFY(f.session.canSave());
     }
 
     // A table read from a damaged file may lack persons: a backup of it
@@ -499,7 +499,7 @@ private Q_SLOTS:
             QCOMPARE(f.table.count(), 2);
             QCOMPARE(f.table.at(1).Name, QStringLiteral("Záloha"));
             QVERIFY(f.session.unsaved());
-            QVERIFY(f.session.saveCommandsEnabled());
+            QVERIFY(f.session.canSave());
             QCOMPARE(f.table.letterIndex()['z' - 'a'], 1);
         } else {
             QCOMPARE(f.table.count(), 3);

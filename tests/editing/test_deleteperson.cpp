@@ -146,7 +146,7 @@ void TestDeletePerson::deletes()
     // The file holds the four others, the change is saved.
     QCOMPARE(d.f.saved().size(), 4);
     QVERIFY(!d.f.session.unsaved());
-    QVERIFY(!d.f.session.saveCommandsEnabled());
+    QVERIFY(!d.f.session.canSave());
     // The photo is gone; a person without a photo deletes no file.
     if (!file.isEmpty())
         QVERIFY(!d.f.hasPicture(file));

@@ -135,7 +135,7 @@ void TestFindReplace::eachField()
     const PersonRecord untouched = f.table.at(changed.first());
     QCOMPARE(FindReplace::apply(f.app.editing(), r.field, plan), int(changed.size()));
     QVERIFY(f.session.unsaved());
-    QVERIFY(f.session.saveCommandsEnabled());
+    QVERIFY(f.session.canSave());
     const int at = r.field == ReplaceField::Name ? f.find(value) : changed.first();
     QVERIFY(at > 0);
     QCOMPARE(field(f.table.at(at), r.field), value);

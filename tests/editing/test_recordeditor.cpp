@@ -331,7 +331,7 @@ void TestRecordEditor::withoutAutoTheChangeStaysUnsaved()
     EditorFixture f(threePersons());
     f.settings.editorSavesAtOnce = false;
     const QByteArray fileBefore = f.env.readFile(QStringLiteral("csr230.dat"));
-    QSignalSpy saveCommands(&f.session, &DatabaseSession::saveCommandsEnabledChanged);
+    QSignalSpy saveCommands(&f.session, &DatabaseSession::canSaveChanged);
     auto editor = f.editor(EditorMode::New);
     QCOMPARE(editor->ok(typed(QStringLiteral("Beneš Edvard"), QStringLiteral("28.5.1884"))), OkEnd::Stored);
     QVERIFY(f.session.unsaved());

@@ -82,6 +82,8 @@ private slots:
     void deleteKeyInATextBoxDeletesText();
     void toolbarKeysTooltipsAndStates();
     void toolbarKeyIgnoresCase();
+    void toolbarButtonIsItsMenuItem_data();
+    void toolbarButtonIsItsMenuItem();
 
     void referenceListsOpenModally();
     void startDatabase_data();
@@ -474,6 +476,36 @@ void TestMainWindow::toolbarKeyIgnoresCase()
     w.pressToolbarButton(QString());
     QCOMPARE(presses, 3);
     QCOMPARE(w.toolbarAction(QStringLiteral("LUPA")), w.toolbarAction(QStringLiteral("lupa")));
+}
+
+void TestMainWindow::toolbarButtonIsItsMenuItem_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("new record") << "novy"
+                                << "mi_novy";
+    QTest::newRow("transfer box") << "taska"
+                                  << "miTrezor";
+    QTest::newRow("anniversaries") << "vyroci"
+                                   << "mi_vyroci";
+    QTest::newRow("photo list") << "foto"
+                                << "mi_fotky";
+    QTest::newRow("mosaic") << "sachy"
+                            << "mi_mozaika";
+}
+
+void TestMainWindow::toolbarButtonIsItsMenuItem()
+{
+    // One command, one action: the button and the menu item share their
+    // state and run the command once.
+    QFETCH(QString, key);
+    QFETCH(QString, item);
+    Fixture f;
+    MainWindow& w = f.open();
+    QAction* button = w.toolbarAction(key);
+    QCOMPARE(button, w.action(item));
+    QCOMPARE(button->objectName(), item);
+    QVERIFY(!button->isIconVisibleInMenu());
 }
 
 void TestMainWindow::referenceListsOpenModally()

@@ -18,6 +18,7 @@
 #include "common/recordrules.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -388,7 +389,9 @@ void TestRecordView::recordCommandsFollowTheView()
     QVERIFY(tool("lupa") && tool("taska") && enabled("miTrezor"));
 
     // A name of blanks only counts as empty.
-    f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setText(QStringLiteral("   "));
+    const int kafka = f.indexOf(QStringLiteral("Kafka Franz"));
+    setPersonField(f.table, kafka, &PersonRecord::Name, QStringLiteral("   "));
+    f.navigation.showPerson(kafka);
     QVERIFY(!tool("lupa") && !tool("taska") && !enabled("miTrezor"));
 
     w.emptyRecordView();
