@@ -44,7 +44,7 @@ void Startup::run()
     openMainWindow();
     m_main->setSplash(m_splash);
 
-    m_splashTimer.start(splashInterval);
+    m_splashTimer.start(m_splashInterval);
     m_main->loadStartDatabase();
 }
 

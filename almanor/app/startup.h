@@ -22,7 +22,8 @@ public:
     explicit Startup(AlmanorApp& app, DataFolderChoice folder = {}, QObject* parent = nullptr);
     ~Startup() override;
 
-    int splashInterval = 4000; // ms
+    // How long the splash window stands before the main window shows.
+    void setSplashInterval(int ms) { m_splashInterval = ms; }
 
     // Shows the splash, takes the steps of a start (the settings, the main
     // window, the start database) and starts the splash timer.
@@ -57,4 +58,5 @@ private:
     std::unique_ptr<MainWindow> m_main;
     QPointer<SplashWindow> m_splash; // closed by the main window at its first activation
     QTimer m_splashTimer;
+    int m_splashInterval = 4000; // ms
 };

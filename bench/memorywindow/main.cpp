@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     });
     closer.start(300);
     Startup startup(program);
-    startup.splashInterval = 100;
+    startup.setSplashInterval(100);
     startup.run();
     settle(3000);
     out << "start persons=" << program.table().count() << " VmHWM=" << peakMemory() << Qt::endl;

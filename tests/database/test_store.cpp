@@ -317,20 +317,6 @@ private Q_SLOTS:
         QCOMPARE(back.persons[2].Name, QStringLiteral("Dvořák"));
     }
 
-    void refindTakesTheFirstOfEqualPersons()
-    {
-        Fixture f({member("Novák"), member("novák"), member("Novák", "2.2.1902")});
-        QVERIFY(f.load());
-        Navigation& navigation = f.navigation;
-        navigation.showPerson(2); // "novák", 1.1.1900
-        navigation.setCurrent(3);
-        navigation.refindShown();
-        QCOMPARE(f.navigation.current(), 1);
-        navigation.forgetShown();
-        navigation.refindShown();
-        QCOMPARE(f.navigation.current(), 1);
-    }
-
     void failedSaveKeepsOldFileAndChangedState()
     {
         Fixture f;

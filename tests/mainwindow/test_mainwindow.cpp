@@ -1019,7 +1019,7 @@ void TestMainWindow::startup()
     env.store->writeText(kAlmanorSection, QStringLiteral("StartPanel"), QStringLiteral("False"));
     env.store->writeText(kAlmanorSection, QStringLiteral("Panel"), QStringLiteral("False"));
     Startup start(p.app);
-    start.splashInterval = 50;
+    start.setSplashInterval(50);
     QStringList recent(20);
     recent[0] = QStringLiteral("Čapek Karel");
     recent[10] = QStringLiteral("Curie Marie");
