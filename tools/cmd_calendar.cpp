@@ -6,12 +6,12 @@
 #include <functional>
 #include <memory>
 
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/app/services.h"
+#include "almanor/search/calendar.h"
+#include "almanor/search/searchengine.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "core/services.h"
-#include "search/calendar.h"
-#include "search/searchengine.h"
 #include "tools/dbcommands.h"
 
 namespace {

@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/app/services.h"
+#include "almanor/database/newsfile.h"
+#include "almanor/database/newsmerge.h"
+#include "almanor/database/oldversion.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
@@ -13,10 +17,6 @@
 #include "common/safefile.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
-#include "core/services.h"
-#include "database/newsfile.h"
-#include "database/newsmerge.h"
-#include "database/oldversion.h"
 #include "tools/dbcommands.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/app/services.h"
+#include "almanor/search/searchengine.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "core/services.h"
-#include "search/searchengine.h"
 #include "tools/dbcommands.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <numeric>
 
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/database/collation.h"
+#include "almanor/database/persontable.h"
 #include "common/emptylines.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
-#include "database/collation.h"
-#include "database/persontable.h"
 #include "tools/csv.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "editing/editorfields.h"
-#include "editing/recordeditor.h"
+#include "almanor/editing/editorfields.h"
+#include "almanor/editing/recordeditor.h"
 
 class WindowRunner;
 class NameListModel;

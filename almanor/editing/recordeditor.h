@@ -16,11 +16,11 @@
 #include <functional>
 #include <optional>
 
+#include "almanor/editing/editorfields.h"
+#include "almanor/editing/editorrun.h"
+#include "almanor/editing/editorservices.h"
 #include "common/dialogs.h"
 #include "common/packedtext.h"
-#include "editing/editorfields.h"
-#include "editing/editorrun.h"
-#include "editing/editorservices.h"
 
 struct PersonRecord;
 
