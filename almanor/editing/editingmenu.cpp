@@ -1,17 +1,14 @@
 #include "almanor/editing/editingmenu.h"
 
-#include "almanor/app/services.h"
+#include <memory>
+
 #include "almanor/database/persontable.h"
+#include "almanor/editing/editorservices.h"
 #include "almanor/editing/replacewindow.h"
 #include "almanor/editing/transferbox.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include <memory>
-
-#include "almanor/editing/editorservices.h"
-#include "almanor/editing/replacewindow.h"
-#include "almanor/editing/transferbox.h"
 
 void registerEditingCommands(CommandRegistry& registry, const EditorServices& services, const CommandWindow& window)
 {
