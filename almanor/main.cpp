@@ -2,17 +2,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "almanor/app/almanorapp.h"
+#include "almanor/settings/settings.h"
 #include "common/datafolder.h"
 #include "common/qtdialogs.h"
 #include "common/screenfit.h"
 #include "common/settingsstore.h"
 #include "common/toolkittranslation.h"
 #include "common/windowhelpers.h"
-#include "mainwindow/almanorapp.h"
-#include "settings/settings.h"
 
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/startup.h"
+#include "almanor/app/startup.h"
+#include "almanor/mainwindow/mainwindow.h"
 
 int main(int argc, char* argv[])
 {

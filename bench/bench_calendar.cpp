@@ -8,12 +8,12 @@
 // 20 ms, BM_SameDay under 20 ms, every BM_Filter under 15 ms.
 #include <benchmark/benchmark.h>
 
+#include "almanor/search/calendar.h"
+#include "almanor/search/jubilees.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
-#include "search/calendar.h"
-#include "search/jubilees.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "almanor/database/collation.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "common/cp1250.h"
-#include "database/collation.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // first) and find-and-replace over all texts of the largest database.
 #include <benchmark/benchmark.h>
 
+#include "almanor/editing/findreplace.h"
+#include "almanor/editing/persondeletion.h"
+#include "almanor/search/navigation.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
-#include "editing/findreplace.h"
-#include "editing/persondeletion.h"
-#include "search/navigation.h"
 
 namespace {
 
@@ -55,9 +55,8 @@ void BM_DeletePerson(benchmark::State& st)
         st.PauseTiming();
         const PersonRecord person = app.table().at(pos);
         Navigation& navigation = app.navigation();
-        navigation.setShownFields(person.Name, person.BirthDate);
+        navigation.showPerson(pos);
         navigation.setMode(SearchMode::LetterPanel);
-        navigation.holdPerson(pos);
         navigation.setPosition(1);
         st.ResumeTiming();
         if (deletion.deleteCurrentPerson() != PersonDeletion::End::Deleted)

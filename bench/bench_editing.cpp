@@ -6,13 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "almanor/editing/editorsidelist.h"
+#include "almanor/editing/editorwindow.h"
+#include "almanor/editing/namelistmodel.h"
+#include "almanor/editing/recordeditor.h"
+#include "almanor/search/navigation.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
-#include "editing/editorsidelist.h"
-#include "editing/editorwindow.h"
-#include "editing/namelistmodel.h"
-#include "editing/recordeditor.h"
-#include "search/navigation.h"
 
 namespace {
 
@@ -24,11 +24,6 @@ void BM_StorePerson(benchmark::State& st)
     synthetic::LoadedState s;
     s.app.navigation().setCurrent(s.app.table().count() / 2);
     RecordEditor editor(s.app.editing(), EditorMode::Edit);
-    // The record view shows the person stored, as the main window's does.
-    QObject::connect(&editor, &RecordEditor::personStored, [&s](int pos) {
-        const PersonRecord& p = s.app.table().at(pos);
-        s.app.navigation().setShownFields(p.Name.trimmed(), p.BirthDate.trimmed());
-    });
     editor.askDuplicate = [](int) { return DuplicateAnswer::Add; };
     EditorFields fields = editor.openingFields();
     const QString name = fields.name;

@@ -7,13 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/startup.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/markup/markup.h"
 #include "bench/synthetic.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "mainwindow/almanorapp.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/recordview.h"
-#include "markup/markup.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ void BM_RenderMarkup(benchmark::State& st)
     RecordingDialogs dialogs;
     SettingsStore store(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
     AlmanorApp app(folder.path(), dialogs, store);
-    MainWindow window(app);
+    const std::unique_ptr<MainWindow> made = Startup::makeMainWindow(app);
+    MainWindow& window = *made;
     const QString text = longMarkedText();
     for (auto _ : st)
         window.recordView().showText(text);
@@ -75,7 +77,7 @@ void BM_StartToMainWindowReady(benchmark::State& st)
             std::make_unique<SettingsStore>(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
         auto app = std::make_unique<AlmanorApp>(folder.path(), dialogs, *store);
         app->settings().load(*store);
-        auto window = std::make_unique<MainWindow>(*app);
+        auto window = Startup::makeMainWindow(*app);
         window->applyLoadState();
         window->loadStartDatabase();
         benchmark::DoNotOptimize(app->table().count());
@@ -117,8 +119,8 @@ void BM_BuildMainWindow(benchmark::State& st)
     SettingsStore store(kAlmanorApplication, folder.filePath(QStringLiteral("settings.ini")));
     AlmanorApp app(folder.path(), dialogs, store);
     for (auto _ : st) {
-        MainWindow window(app);
-        benchmark::DoNotOptimize(&window);
+        const std::unique_ptr<MainWindow> window = Startup::makeMainWindow(app);
+        benchmark::DoNotOptimize(window.get());
     }
 }
 

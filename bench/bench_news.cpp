@@ -12,12 +12,12 @@
 
 #include <algorithm>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/newsimport.h"
+#include "almanor/database/oldversion.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "common/cp1250.h"
-#include "database/databasesession.h"
-#include "database/newsimport.h"
-#include "database/oldversion.h"
 #include "tests/support/newsfiles.h"
 
 namespace {

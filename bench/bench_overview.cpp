@@ -2,10 +2,10 @@
 // layout of a large result set and the statistics of the whole database.
 #include <benchmark/benchmark.h>
 
+#include "almanor/overview/databasestatistics.h"
+#include "almanor/overview/timelinelayout.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
-#include "overview/databasestatistics.h"
-#include "overview/timelinelayout.h"
 
 namespace {
 

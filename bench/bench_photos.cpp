@@ -16,11 +16,11 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "almanor/photos/mosaicwindow.h"
+#include "almanor/photos/photofolder.h"
+#include "almanor/photos/thumbnailloader.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
-#include "photos/mosaicwindow.h"
-#include "photos/photofolder.h"
-#include "photos/thumbnailloader.h"
 
 namespace {
 

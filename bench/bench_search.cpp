@@ -10,17 +10,17 @@
 #if __has_include("mainwindow.h")
 #include <QLineEdit>
 
-#include "mainwindow/mainwindow.h"
+#include "almanor/mainwindow/mainwindow.h"
 #define ALMANOR_BENCH_WINDOW 1
 #endif
 
+#include "almanor/search/foldedcopy.h"
+#include "almanor/search/namesuggestions.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "bench/loadedstate.h"
 #include "bench/synthetic.h"
 #include "common/textutil.h"
-#include "search/foldedcopy.h"
-#include "search/namesuggestions.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // The program of the benchmarks: AlmanorApp over a synthetic program folder.
 #include <QByteArray>
 
+#include "almanor/app/almanorapp.h"
 #include "bench/synthetic.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "mainwindow/almanorapp.h"
 
 namespace synthetic {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "database/czechcollator.h"
-#include "settings/settings.h"
+#include "almanor/database/czechcollator.h"
+#include "almanor/settings/settings.h"
 
 namespace synthetic {
 namespace {

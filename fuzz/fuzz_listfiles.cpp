@@ -3,7 +3,7 @@
 // decodes to itself.
 #include "fuzz/fuzzharness.h"
 
-#include "lists/listrecords.h"
+#include "almanor/lists/listrecords.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QTextDocument>
 
-#include "markup/markup.h"
+#include "almanor/markup/markup.h"
 
 void checkInput(const FuzzInput& input)
 {

@@ -2,7 +2,7 @@
 // twenty trimmed entries, which write back to 2000 bytes and read as the same.
 #include "fuzz/fuzzharness.h"
 
-#include "database/recentpersonsfile.h"
+#include "almanor/database/recentpersonsfile.h"
 
 void checkInput(const FuzzInput& input)
 {

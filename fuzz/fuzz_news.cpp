@@ -3,7 +3,7 @@
 // numbers stay consistent with the header.
 #include "fuzz/fuzzharness.h"
 
-#include "database/newsfile.h"
+#include "almanor/database/newsfile.h"
 
 void checkInput(const FuzzInput& input)
 {

@@ -4,9 +4,9 @@
 // reading would drop, nor a zero byte.
 #include "fuzz/fuzzharness.h"
 
+#include "almanor/database/czechcollator.h"
+#include "almanor/database/oldversion.h"
 #include "common/personfile.h"
-#include "database/czechcollator.h"
-#include "database/oldversion.h"
 
 void checkInput(const FuzzInput& input)
 {

@@ -5,8 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include "almanor/settings/settings.h"
 #include "common/settingsstore.h"
-#include "settings/settings.h"
 
 namespace {
 

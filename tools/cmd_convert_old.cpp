@@ -2,12 +2,12 @@
 // converted into a database file in name order, on the program's own code.
 #include <QFileInfo>
 
+#include "almanor/database/oldversion.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
-#include "database/oldversion.h"
 #include "tools/subcommand.h"
 
 int runConvertOld(const Arguments& args, QTextStream& out, QTextStream& err)

@@ -1,8 +1,8 @@
 // almanor-db day: the anniversaries of a day as the anniversaries window
 // finds them, the persons as {"position": p, "name": trimmed name} in table
 // order.
-#include "answers/jsonanswers.h"
-#include "core/services.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/app/services.h"
 #include "tools/dayargument.h"
 #include "tools/loadeddatabase.h"
 #include "tools/subcommand.h"

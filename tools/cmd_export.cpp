@@ -1,6 +1,6 @@
 // almanor-db export: every person of a database file in file order, as CSV
 // or JSON in UTF-8, with the age the program shows.
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
 #include "common/personfile.h"
 #include "tools/csv.h"
 #include "tools/databasefile.h"

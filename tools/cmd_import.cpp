@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "almanor/database/persontable.h"
 #include "common/emptylines.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
 #include "tools/csv.h"
 #include "tools/databasefile.h"
 #include "tools/subcommand.h"

@@ -1,7 +1,7 @@
 // almanor-db jubilees: the persons born 30, 40, ... 100 years before a year,
 // in the eight lists of the jubilees window.
-#include "answers/jsonanswers.h"
-#include "core/services.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/app/services.h"
 #include "tools/loadeddatabase.h"
 #include "tools/subcommand.h"
 

@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/app/services.h"
+#include "almanor/database/newsfile.h"
+#include "almanor/database/newsmerge.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
-#include "core/services.h"
-#include "database/newsfile.h"
-#include "database/newsmerge.h"
 #include "tools/subcommand.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "almanor/app/services.h"
+#include "almanor/editing/findreplace.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "core/services.h"
-#include "editing/findreplace.h"
 #include "tools/subcommand.h"
 
 namespace {

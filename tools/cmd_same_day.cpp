@@ -1,7 +1,7 @@
 // almanor-db same-day: the persons dead on the day and month of their birth.
-#include "answers/jsonanswers.h"
-#include "core/services.h"
-#include "search/calendar.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/app/services.h"
+#include "almanor/search/calendar.h"
 #include "tools/loadeddatabase.h"
 #include "tools/subcommand.h"
 

@@ -3,9 +3,9 @@
 // The request is made from the arguments alone: the shortening retry unless
 // --no-retry, the whole table for a name search with --changed, the loose
 // search with --loose.
-#include "answers/jsonanswers.h"
-#include "core/services.h"
-#include "search/searchengine.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/app/services.h"
+#include "almanor/search/searchengine.h"
 #include "tools/loadeddatabase.h"
 #include "tools/subcommand.h"
 

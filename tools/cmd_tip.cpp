@@ -1,7 +1,7 @@
 // almanor-db tip: the tip of a day, the person born on it with the longest
 // text, or the message that nobody was born then.
-#include "answers/jsonanswers.h"
-#include "core/services.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/app/services.h"
 #include "tools/dayargument.h"
 #include "tools/loadeddatabase.h"
 #include "tools/subcommand.h"

@@ -1,6 +1,6 @@
 #include "tools/dayargument.h"
 
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
 #include "tools/arguments.h"
 
 std::optional<CzechDate> dayOfArguments(const Arguments& args, const CzechDate& today, QTextStream& err)

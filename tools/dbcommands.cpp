@@ -1,7 +1,7 @@
 #include "tools/dbcommands.h"
 
-#include "answers/jsonanswers.h"
-#include "search/searchmode.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/search/searchmode.h"
 
 namespace {
 

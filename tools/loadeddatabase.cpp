@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "core/services.h"
-#include "settings/settings.h"
+#include "almanor/app/services.h"
+#include "almanor/settings/settings.h"
 
 LoadedDatabase::LoadedDatabase()
     : m_store(kAlmanorApplication, m_scratch.filePath(QStringLiteral("settings.ini")))

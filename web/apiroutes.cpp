@@ -1,11 +1,11 @@
 #include "web/apiroutes.h"
 
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
+#include "almanor/search/namesuggestions.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/searchinput.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "search/namesuggestions.h"
-#include "search/searchengine.h"
-#include "search/searchinput.h"
 #include "web/servedfolder.h"
 
 namespace {

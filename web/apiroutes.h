@@ -9,7 +9,7 @@
 //   /api/{db}/suggest?text=T[&loose=1]  the names the name box suggests
 #include <QStringList>
 
-#include "core/services.h"
+#include "almanor/app/services.h"
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 

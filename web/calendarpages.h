@@ -2,7 +2,7 @@
 // The calendar on the pages: the home page with both databases and today's
 // anniversaries and tips, the anniversaries of another day, the jubilees of
 // a year.
-#include "core/services.h"
+#include "almanor/app/services.h"
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 

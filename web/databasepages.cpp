@@ -1,7 +1,7 @@
 #include "web/databasepages.h"
 
-#include "search/lettergroups.h"
-#include "search/searchengine.h"
+#include "almanor/search/lettergroups.h"
+#include "almanor/search/searchengine.h"
 #include "web/html.h"
 #include "web/pageframe.h"
 #include "web/personaddress.h"

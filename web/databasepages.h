@@ -1,7 +1,7 @@
 #pragma once
 // The page of a database (its counts, the alphabet and the searches of the
 // menus) and the lists of the alphabet's letters.
-#include "core/services.h"
+#include "almanor/app/services.h"
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "markup/markup.h"
+#include "almanor/markup/markup.h"
 
 // linkHref gives the address a link leads to from its target as stored.
 QString markupHtml(const ParsedMarkup& parsed, const std::function<QString(const QString& target)>& linkHref);

@@ -1,7 +1,7 @@
 #include "web/nameindex.h"
 
+#include "almanor/database/persontable.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
 
 NameIndex::NameIndex(const PersonTable& table)
 {

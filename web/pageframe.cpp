@@ -1,6 +1,6 @@
 #include "web/pageframe.h"
 
-#include "search/searchcommands.h"
+#include "almanor/search/searchcommands.h"
 #include "web/html.h"
 #include "web/personaddress.h"
 

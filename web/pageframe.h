@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/services.h"
+#include "almanor/app/services.h"
 #include "web/webresponse.h"
 
 struct Page {

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "database/persontable.h"
-#include "database/programfolder.h"
+#include "almanor/database/persontable.h"
+#include "almanor/database/programfolder.h"
 
 class NameIndex;
 

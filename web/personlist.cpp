@@ -1,7 +1,7 @@
 #include "web/personlist.h"
 
+#include "almanor/photos/tilesize.h"
 #include "common/textutil.h"
-#include "photos/tilesize.h"
 #include "web/html.h"
 #include "web/nameindex.h"
 #include "web/personaddress.h"

@@ -1,9 +1,9 @@
 #include "web/personpage.h"
 
+#include "almanor/markup/markup.h"
+#include "almanor/search/lettergroups.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "markup/markup.h"
-#include "search/lettergroups.h"
 #include "web/html.h"
 #include "web/markuphtml.h"
 #include "web/nameindex.h"

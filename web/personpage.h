@@ -4,7 +4,7 @@
 // shows them.
 #include <QStringList>
 
-#include "core/services.h"
+#include "almanor/app/services.h"
 #include "web/webresponse.h"
 
 class ServedFolder;

@@ -7,10 +7,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "almanor/photos/photodecoder.h"
+#include "almanor/photos/tilesize.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "photos/photodecoder.h"
-#include "photos/tilesize.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "web/searchpage.h"
 
+#include "almanor/search/searchengine.h"
+#include "almanor/search/searchinput.h"
 #include "common/textutil.h"
-#include "search/searchengine.h"
-#include "search/searchinput.h"
 #include "web/html.h"
 #include "web/nameindex.h"
 #include "web/pageframe.h"

@@ -4,8 +4,8 @@
 // own commands; the persons found page by page.
 #include <QString>
 
-#include "core/services.h"
-#include "search/searchmode.h"
+#include "almanor/app/services.h"
+#include "almanor/search/searchmode.h"
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QLocale>
 
+#include "almanor/search/calendar.h"
+#include "almanor/search/searchengine.h"
 #include "common/textutil.h"
-#include "search/calendar.h"
-#include "search/searchengine.h"
 #include "web/nameindex.h"
 #include "web/webdialogs.h"
 

@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 
+#include "almanor/app/services.h"
 #include "common/czechdate.h"
 #include "common/safefile.h"
-#include "core/services.h"
 
 class NameIndex;
 class SettingsStore;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "almanor/app/services.h"
 #include "common/czechdate.h"
-#include "core/services.h"
 #include "web/photocatalog.h"
 #include "web/serveddatabase.h"
 

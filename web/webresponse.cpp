@@ -1,6 +1,6 @@
 #include "web/webresponse.h"
 
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
 
 QByteArray WebResponse::header(const QByteArray& name) const
 {

@@ -1,12 +1,12 @@
-#include "answers/jsonanswers.h"
+#include "almanor/answers/jsonanswers.h"
 
 #include <QStringList>
 
+#include "almanor/database/persontable.h"
+#include "almanor/search/calendar.h"
+#include "almanor/search/jubilees.h"
+#include "almanor/search/searchengine.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
-#include "search/calendar.h"
-#include "search/jubilees.h"
-#include "search/searchengine.h"
 
 namespace {
 

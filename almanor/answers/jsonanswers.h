@@ -9,8 +9,8 @@
 #include <QString>
 #include <optional>
 
+#include "almanor/search/searchmode.h"
 #include "common/czechdate.h"
-#include "search/searchmode.h"
 
 class JubileeIndex;
 class PersonTable;

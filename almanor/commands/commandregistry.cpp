@@ -1,4 +1,4 @@
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
 #include <algorithm>
 
@@ -8,22 +8,43 @@ CommandRegistry::CommandRegistry(QObject* parent)
     setObjectName(QStringLiteral("CommandRegistry"));
 }
 
+namespace {
+
+// Where a group stands among groups: named ones in their order, any other after them.
+qsizetype groupIndex(const QStringList& groups, const QString& group)
+{
+    const qsizetype k = groups.indexOf(group);
+    return k < 0 ? groups.size() : k;
+}
+
+} // namespace
+
+void CommandRegistry::setGroups(const QString& menu, const QStringList& groups)
+{
+    m_groups.emplace_back(menu, groups);
+}
+
+void CommandRegistry::setToolbarGroups(const QStringList& groups)
+{
+    m_toolbarGroups = groups;
+}
+
 void CommandRegistry::addItem(MenuRow row)
 {
     row.kind = MenuRow::Kind::Item;
     m_menuRows.push_back(std::move(row));
 }
 
-void CommandRegistry::addMenu(int place, const QString& parent, const QString& name, const QString& caption)
+void CommandRegistry::addMenu(const QString& parent, const QString& group, const QString& name, const QString& caption)
 {
     m_menuRows.push_back(
-        {.place = place, .kind = MenuRow::Kind::Menu, .menu = parent, .name = name, .caption = caption});
+        {.kind = MenuRow::Kind::Menu, .menu = parent, .group = group, .name = name, .caption = caption});
 }
 
-void CommandRegistry::addSeparator(int place, const QString& menu, const QString& name, bool visible)
+void CommandRegistry::addSeparator(const QString& menu, const QString& group, const QString& name, bool visible)
 {
     m_menuRows.push_back(
-        {.place = place, .kind = MenuRow::Kind::Separator, .menu = menu, .name = name, .visible = visible});
+        {.kind = MenuRow::Kind::Separator, .menu = menu, .group = group, .name = name, .visible = visible});
 }
 
 void CommandRegistry::onMenuOpening(const QString& menu, Command handler)
@@ -38,16 +59,37 @@ void CommandRegistry::addToolbarButton(ToolbarRow row)
 
 std::vector<MenuRow> CommandRegistry::menuRows() const
 {
-    std::vector<MenuRow> rows = m_menuRows;
-    std::stable_sort(rows.begin(), rows.end(), [](const MenuRow& a, const MenuRow& b) { return a.place < b.place; });
-    return rows;
+    std::vector<MenuRow> out;
+    appendMenu(QString(), out);
+    return out;
+}
+
+void CommandRegistry::appendMenu(const QString& menu, std::vector<MenuRow>& out) const
+{
+    QStringList groups;
+    for (const auto& [name, named] : m_groups)
+        if (name == menu)
+            groups = named;
+    std::vector<MenuRow> rows;
+    for (const MenuRow& row : m_menuRows)
+        if (row.menu == menu)
+            rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [&groups](const MenuRow& a, const MenuRow& b) {
+        return groupIndex(groups, a.group) < groupIndex(groups, b.group);
+    });
+    for (const MenuRow& row : rows) {
+        out.push_back(row);
+        if (row.kind == MenuRow::Kind::Menu)
+            appendMenu(row.name, out);
+    }
 }
 
 std::vector<ToolbarRow> CommandRegistry::toolbarRows() const
 {
     std::vector<ToolbarRow> rows = m_toolbarRows;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const ToolbarRow& a, const ToolbarRow& b) { return a.place < b.place; });
+    std::stable_sort(rows.begin(), rows.end(), [this](const ToolbarRow& a, const ToolbarRow& b) {
+        return groupIndex(m_toolbarGroups, a.group) < groupIndex(m_toolbarGroups, b.group);
+    });
     return rows;
 }
 

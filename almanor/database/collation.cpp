@@ -1,8 +1,8 @@
-#include "database/collation.h"
+#include "almanor/database/collation.h"
 
+#include "almanor/database/czechcollator.h"
+#include "almanor/database/persontable.h"
 #include "common/cp1250.h"
-#include "database/czechcollator.h"
-#include "database/persontable.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "database/databasesession.h"
+#include "almanor/database/databasesession.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -6,15 +6,13 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include "almanor/database/persontable.h"
+#include "almanor/database/progress.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
 #include "common/recordrules.h"
-#include "common/settingsstore.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
-#include "database/progress.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -31,13 +29,11 @@ QString personsWord(int n)
 
 } // namespace
 
-DatabaseSession::DatabaseSession(const ProgramFolder& folder, PersonTable& table, Settings& settings,
-                                 SettingsStore& store, Dialogs& dialogs, Progress& progress, QObject* parent)
+DatabaseSession::DatabaseSession(const ProgramFolder& folder, PersonTable& table, Dialogs& dialogs, Progress& progress,
+                                 QObject* parent)
     : QObject(parent)
     , m_folder(folder)
     , m_table(table)
-    , m_settings(settings)
-    , m_store(store)
     , m_dialogs(dialogs)
     , m_progress(progress)
 {
@@ -53,17 +49,17 @@ void DatabaseSession::setActiveDatabase(PersonDatabase db)
     m_activeFilePath = m_folder.databasePath(db);
 }
 
-void DatabaseSession::setSaveCommandsEnabled(bool on)
+void DatabaseSession::setCanSave(bool on)
 {
     on = on && !saveRefused();
-    m_saveCommandsEnabled = on;
-    Q_EMIT saveCommandsEnabledChanged(on);
+    m_canSave = on;
+    Q_EMIT canSaveChanged(on);
 }
 
-void DatabaseSession::setBackupCommandEnabled(bool on)
+void DatabaseSession::setCanBackUp(bool on)
 {
-    m_backupCommandEnabled = on;
-    Q_EMIT backupCommandEnabledChanged(on);
+    m_canBackUp = on;
+    Q_EMIT canBackUpChanged(on);
 }
 
 bool DatabaseSession::backupExists() const
@@ -82,9 +78,9 @@ bool DatabaseSession::oldVersionExists() const
         || QFile::exists(m_folder.oldVersionPath(PersonDatabase::svet));
 }
 
-bool DatabaseSession::loadStart()
+bool DatabaseSession::loadStart(PersonDatabase db)
 {
-    setActiveDatabase(m_settings.startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
+    setActiveDatabase(db);
     const bool loaded = load(m_activeFilePath);
     m_activeLoaded = loaded;
     return loaded;
@@ -113,7 +109,7 @@ bool DatabaseSession::switchTo(PersonDatabase db)
     if (!settleUnsavedChanges())
         return false;
     setActiveDatabase(db);
-    setSaveCommandsEnabled(false);
+    setCanSave(false);
     Q_EMIT switching(db);
     loadActive();
     Q_EMIT switched(db);
@@ -125,7 +121,7 @@ void DatabaseSession::reloadActive()
     const PersonDatabase db = m_active;
     m_unsaved = false;
     setActiveDatabase(db);
-    setSaveCommandsEnabled(false);
+    setCanSave(false);
     Q_EMIT switching(db);
     loadActive();
     Q_EMIT switched(db);
@@ -149,15 +145,6 @@ bool DatabaseSession::settleBeforeClose(const std::function<void(bool)>& busyPoi
     }
 }
 
-void DatabaseSession::storeEndSettings(bool windowNotNormal)
-{
-    m_settings.lastDatabaseCzech = m_active == PersonDatabase::csr;
-    m_settings.startMaximized = windowNotNormal;
-    m_settings.save(m_store, QStringLiteral("Start"));
-    m_settings.save(m_store, QStringLiteral("StartPanel"));
-    m_store.sync();
-}
-
 void DatabaseSession::emptyTable()
 {
     m_table.clear();
@@ -167,7 +154,7 @@ void DatabaseSession::emptyTable()
 
 bool DatabaseSession::load(const QString& path)
 {
-    setBackupCommandEnabled(false);
+    setCanBackUp(false);
     const bool active = path == m_activeFilePath;
     if (!QFileInfo::exists(path)) {
         if (active)
@@ -235,7 +222,7 @@ bool DatabaseSession::load(const QString& path)
     const int announcedInFile = content.announced;
     m_progress.finish();
 
-    setBackupCommandEnabled(true);
+    setCanBackUp(true);
     if (active) {
         m_activeFileStamp = stamp;
         m_refusedLoadPath.clear();
@@ -380,7 +367,7 @@ bool DatabaseSession::save()
         return false;
     m_activeFileStamp = fileStampOf(m_activeFilePath);
     m_loadedDamage.reset();
-    setSaveCommandsEnabled(false);
+    setCanSave(false);
     m_unsaved = false;
     Q_EMIT saved();
     return true;
@@ -484,7 +471,7 @@ void DatabaseSession::tellMissingPhotos(const QString& backupPath)
 void DatabaseSession::markChanged()
 {
     m_unsaved = true;
-    setSaveCommandsEnabled(true);
+    setCanSave(true);
 }
 
 MsgAnswer DatabaseSession::askSaveChanges()

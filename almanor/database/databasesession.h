@@ -14,22 +14,20 @@
 #include <optional>
 #include <vector>
 
+#include "almanor/database/programfolder.h"
 #include "common/dialogs.h"
 #include "common/safefile.h"
-#include "database/programfolder.h"
 
 class FileWriteLock;
 class PersonTable;
 class Progress;
-struct Settings;
-class SettingsStore;
 struct PersonRecord;
 
 class DatabaseSession : public QObject {
     Q_OBJECT
 public:
-    DatabaseSession(const ProgramFolder& folder, PersonTable& table, Settings& settings, SettingsStore& store,
-                    Dialogs& dialogs, Progress& progress, QObject* parent = nullptr);
+    DatabaseSession(const ProgramFolder& folder, PersonTable& table, Dialogs& dialogs, Progress& progress,
+                    QObject* parent = nullptr);
     ~DatabaseSession() override;
 
     // --- the active database
@@ -42,14 +40,15 @@ public:
     // The table has changes the file does not have.
     bool unsaved() const { return m_unsaved; }
     void setUnsaved(bool unsaved) { m_unsaved = unsaved; }
-    // The save commands ("&Uložit..." and the toolbar "uloz"), enabled
-    // except while the active database's load was refused (saving would
-    // replace a file the program did not read).
-    bool saveCommandsEnabled() const { return m_saveCommandsEnabled; }
-    void setSaveCommandsEnabled(bool on);
-    // "&Uložit data jako záložní soubor *.bak".
-    bool backupCommandEnabled() const { return m_backupCommandEnabled; }
-    void setBackupCommandEnabled(bool on);
+    // The table can be saved: it has changes, and the active database's
+    // load was not refused (saving would replace a file the program did not
+    // read). The save commands ("&Uložit..." and the toolbar "uloz") follow
+    // it (canSaveChanged).
+    bool canSave() const { return m_canSave; }
+    void setCanSave(bool on);
+    // A backup can be written ("&Uložit data jako záložní soubor *.bak").
+    bool canBackUp() const { return m_canBackUp; }
+    void setCanBackUp(bool on);
     bool saveRefused() const { return !m_refusedLoadPath.isEmpty() && m_refusedLoadPath == m_activeFilePath; }
     // The active file's stamp as last loaded or saved.
     const FileStamp& activeFileStamp() const { return m_activeFileStamp; }
@@ -106,9 +105,10 @@ public:
     bool settleUnsavedChanges();
 
     // --- whole-database commands
-    // The start database the settings choose (StartPodminka, StartCssr,
-    // Start), loaded. False when it could not be loaded (the user was told).
-    bool loadStart();
+    // db, the start database (the settings choose it: StartPodminka,
+    // StartCssr, Start), made active and loaded. False when it could not be
+    // loaded (the user was told).
+    bool loadStart(PersonDatabase db);
     // Switches to db after the save question (Cancel, or a failed save,
     // keeps everything as it was and gives false). A database that cannot be
     // loaded leaves an empty table, never the other database's persons.
@@ -129,8 +129,6 @@ public:
     // busyPointer (when given) is called with true before a save and with
     // false after it.
     bool settleBeforeClose(const std::function<void(bool)>& busyPointer = {});
-    // Stores Start (the active database) and StartPanel at the end.
-    void storeEndSettings(bool windowNotNormal);
     // An empty table for the active database (the transfer box stays).
     void emptyTable();
 
@@ -141,8 +139,8 @@ Q_SIGNALS:
     void switched(PersonDatabase db);
     // The active database was written to its file.
     void saved();
-    void saveCommandsEnabledChanged(bool enabled);
-    void backupCommandEnabledChanged(bool enabled);
+    void canSaveChanged(bool canSave);
+    void canBackUpChanged(bool canBackUp);
 
 private:
     struct LoadedDamage {
@@ -157,8 +155,6 @@ private:
 
     const ProgramFolder& m_folder;
     PersonTable& m_table;
-    Settings& m_settings;
-    SettingsStore& m_store;
     Dialogs& m_dialogs;
     Progress& m_progress;
 
@@ -169,7 +165,7 @@ private:
     QString m_refusedLoadPath;                               // a database whose load was refused: never saved over
     std::optional<LoadedDamage> m_loadedDamage;              // asked about at the next save
     std::vector<std::unique_ptr<FileWriteLock>> m_heldLocks; // files held from their read to their write
-    bool m_saveCommandsEnabled = false;
-    bool m_backupCommandEnabled = false;
+    bool m_canSave = false;
+    bool m_canBackUp = false;
     bool m_activeLoaded = false;
 };

@@ -1,10 +1,10 @@
-#include "database/newsfile.h"
+#include "almanor/database/newsfile.h"
 
 #include <limits>
 
+#include "almanor/database/programfolder.h"
 #include "common/cp1250.h"
 #include "common/textutil.h"
-#include "database/programfolder.h"
 
 namespace {
 

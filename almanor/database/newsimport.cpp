@@ -1,4 +1,4 @@
-#include "database/newsimport.h"
+#include "almanor/database/newsimport.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "almanor/database/collation.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/database/programfolder.h"
+#include "almanor/database/progress.h"
 #include "common/textutil.h"
-#include "database/collation.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
-#include "database/programfolder.h"
-#include "database/progress.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // "novinky230.da$". The windows it shows come from the caller.
 #include <functional>
 
-#include "database/newsmerge.h"
+#include "almanor/database/newsmerge.h"
 
 class DatabaseSession;
 class Dialogs;

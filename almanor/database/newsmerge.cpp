@@ -1,15 +1,15 @@
-#include "database/newsmerge.h"
+#include "almanor/database/newsmerge.h"
 
 #include <QCollatorSortKey>
 #include <QVarLengthArray>
 
 #include <map>
 
+#include "almanor/database/collation.h"
+#include "almanor/database/czechcollator.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
 #include "common/textutil.h"
-#include "database/collation.h"
-#include "database/czechcollator.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
 
 namespace {
 

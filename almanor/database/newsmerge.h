@@ -9,7 +9,7 @@
 #include <QList>
 #include <functional>
 
-#include "database/newsfile.h"
+#include "almanor/database/newsfile.h"
 
 class DatabaseSession;
 class PersonTable;

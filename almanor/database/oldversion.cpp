@@ -1,4 +1,4 @@
-#include "database/oldversion.h"
+#include "almanor/database/oldversion.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +16,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "almanor/database/czechcollator.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/database/programfolder.h"
 #include "common/cp1250.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
 #include "common/textutil.h"
-#include "database/czechcollator.h"
-#include "database/databasesession.h"
-#include "database/programfolder.h"
 
 namespace {
 

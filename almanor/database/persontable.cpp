@@ -1,10 +1,10 @@
-#include "database/persontable.h"
+#include "almanor/database/persontable.h"
 
 #include <numeric>
 #include <utility>
 
+#include "almanor/database/czechcollator.h"
 #include "common/personfile.h"
-#include "database/czechcollator.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "almanor/database/collation.h"
 #include "common/personrecord.h"
-#include "database/collation.h"
 
 struct PersonFileContent;
 

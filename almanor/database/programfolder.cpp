@@ -1,4 +1,4 @@
-#include "database/programfolder.h"
+#include "almanor/database/programfolder.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
-#include "database/recentpersons.h"
+#include "almanor/database/recentpersons.h"
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/programfolder.h"
 #include "common/dialogs.h"
 #include "common/filewritelock.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
-#include "database/databasesession.h"
-#include "database/programfolder.h"
 
 RecentPersons::RecentPersons(const ProgramFolder& folder, const DatabaseSession& session, Dialogs& dialogs,
                              QObject* parent)

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "almanor/database/recentpersonsfile.h"
 #include "common/safefile.h"
-#include "database/recentpersonsfile.h"
 
 class DatabaseSession;
 class Dialogs;

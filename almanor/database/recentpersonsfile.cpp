@@ -1,4 +1,4 @@
-#include "database/recentpersonsfile.h"
+#include "almanor/database/recentpersonsfile.h"
 
 #include <QFile>
 

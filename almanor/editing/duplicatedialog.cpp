@@ -1,4 +1,4 @@
-#include "editing/duplicatedialog.h"
+#include "almanor/editing/duplicatedialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 // of closing answer Back.
 #include <QDialog>
 
-#include "editing/editorfields.h"
+#include "almanor/editing/editorfields.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,8 +2,8 @@
 // The editing commands in the main window that need no record view: the
 // transfer box ("Uložit data do schránky" and its toolbar button) and
 // find-and-replace ("Přepsat - Nahradit ").
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
-class Services;
+struct EditorServices;
 
-void registerEditingCommands(CommandRegistry& registry, Services& services, const CommandWindow& window);
+void registerEditingCommands(CommandRegistry& registry, const EditorServices& services, const CommandWindow& window);

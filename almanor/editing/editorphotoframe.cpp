@@ -1,11 +1,11 @@
-#include "editing/editorphotoframe.h"
+#include "almanor/editing/editorphotoframe.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "almanor/editing/recordeditor.h"
 #include "common/fitphoto.h"
 #include "common/windowhelpers.h"
-#include "editing/recordeditor.h"
 
 namespace {
 

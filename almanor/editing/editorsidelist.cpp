@@ -1,11 +1,11 @@
-#include "editing/editorsidelist.h"
+#include "almanor/editing/editorsidelist.h"
 
 #include <QLabel>
 #include <QListView>
 
+#include "almanor/database/persontable.h"
+#include "almanor/editing/namelistmodel.h"
 #include "common/windowhelpers.h"
-#include "database/persontable.h"
-#include "editing/namelistmodel.h"
 
 EditorSideList::EditorSideList(const PersonTable& table, QWidget* parent)
     : QWidget(parent)

@@ -1,4 +1,4 @@
-#include "editing/editorwindow.h"
+#include "almanor/editing/editorwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +19,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "almanor/database/persontable.h"
+#include "almanor/editing/duplicatedialog.h"
+#include "almanor/editing/editorphotoframe.h"
+#include "almanor/editing/markupedit.h"
+#include "almanor/editing/namelistmodel.h"
+#include "almanor/editing/photonaming.h"
+#include "almanor/settings/settings.h"
 #include "common/czechdate.h"
 #include "common/fitphoto.h"
 #include "common/svgpixmap.h"
@@ -28,13 +35,6 @@
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
 #include "common/windowrunner.h"
-#include "database/persontable.h"
-#include "editing/duplicatedialog.h"
-#include "editing/editorphotoframe.h"
-#include "editing/markupedit.h"
-#include "editing/namelistmodel.h"
-#include "editing/photonaming.h"
-#include "settings/settings.h"
 
 static void initEditingResources()
 {

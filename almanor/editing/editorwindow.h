@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "editing/editorfields.h"
-#include "editing/editorsidelist.h"
-#include "editing/recordeditor.h"
+#include "almanor/editing/editorfields.h"
+#include "almanor/editing/editorsidelist.h"
+#include "almanor/editing/recordeditor.h"
 
 class EditorPhotoFrame;
 class WindowRunner;

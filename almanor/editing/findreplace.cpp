@@ -1,20 +1,20 @@
-#include "editing/findreplace.h"
+#include "almanor/editing/findreplace.h"
 
 #include <QByteArrayMatcher>
 #include <QStringMatcher>
 #include <optional>
 
+#include "almanor/database/collation.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/editing/markupedit.h"
+#include "almanor/search/navigation.h"
 #include "common/cp1250.h"
 #include "common/czechdate.h"
 #include "common/emptylines.h"
 #include "common/personfile.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/collation.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
-#include "editing/markupedit.h"
-#include "search/navigation.h"
 
 namespace {
 
@@ -320,7 +320,9 @@ FindReplace::End FindReplace::run(const ReplaceRequest& request)
                                      MsgIcon::Information);
     if (save == MsgAnswer::Yes) {
         busy(true);
-        m_services.session.save();
+        // The person shown stays shown and current through the save.
+        if (m_services.session.save())
+            m_services.navigation.refindShown();
         busy(false);
     }
     return End::Replaced;

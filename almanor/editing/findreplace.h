@@ -13,10 +13,10 @@
 #include <QStringList>
 #include <functional>
 
+#include "almanor/editing/editorservices.h"
 #include "common/dialogs.h"
 #include "common/packedtext.h"
 #include "common/personrecord.h"
-#include "editing/editorservices.h"
 
 class PersonTable;
 

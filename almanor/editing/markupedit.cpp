@@ -1,4 +1,4 @@
-#include "editing/markupedit.h"
+#include "almanor/editing/markupedit.h"
 
 #include "common/textutil.h"
 

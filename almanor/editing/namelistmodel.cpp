@@ -1,7 +1,7 @@
-#include "editing/namelistmodel.h"
+#include "almanor/editing/namelistmodel.h"
 
+#include "almanor/database/persontable.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
 
 NameListModel::NameListModel(const PersonTable& table, QObject* parent)
     : QAbstractListModel(parent)

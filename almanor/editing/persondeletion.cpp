@@ -1,14 +1,14 @@
-#include "editing/persondeletion.h"
+#include "almanor/editing/persondeletion.h"
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/editing/photostore.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/usersearch.h"
 #include "common/dialogs.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
-#include "editing/photostore.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
-#include "search/usersearch.h"
 
 PersonDeletion::PersonDeletion(const EditorServices& services, Hooks hooks)
     : m_services(services)
@@ -52,7 +52,6 @@ PersonDeletion::End PersonDeletion::deleteCurrentPerson()
     busy(true);
     DatabaseSession& session = s.session;
     const bool wasChanged = session.unsaved();
-    const QString query = navigation.query();
 
     // The person leaves the table (the counts and the letter index follow)
     // and the table is saved at once, whatever the setting Auto says.
@@ -62,7 +61,7 @@ PersonDeletion::End PersonDeletion::deleteCurrentPerson()
         // The file keeps the person, so the table does too.
         s.table.insert(pos, removed);
         session.setUnsaved(wasChanged);
-        session.setSaveCommandsEnabled(wasChanged);
+        session.setCanSave(wasChanged);
         navigation.setCurrent(pos);
         busy(false);
         s.dialogs.message(QStringLiteral("Databázi se nepodařilo uložit, a proto osoba „") + trimBlanks(removed.Name)
@@ -70,10 +69,6 @@ PersonDeletion::End PersonDeletion::deleteCurrentPerson()
                           MsgButtons::Ok, MsgIcon::Exclamation);
         return End::SaveFailed;
     }
-    // The save took the shown name as the search text; the last search
-    // runs again below with its own.
-    navigation.setQuery(query);
-
     // The photo goes once the file no longer names it, and only when no
     // other person of either database does and the transfer box does not
     // hold it.

@@ -12,7 +12,7 @@
 #include <QString>
 #include <functional>
 
-#include "editing/editorservices.h"
+#include "almanor/editing/editorservices.h"
 
 struct PersonRecord;
 

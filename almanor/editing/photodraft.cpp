@@ -1,14 +1,14 @@
-#include "editing/photodraft.h"
+#include "almanor/editing/photodraft.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "almanor/editing/photonaming.h"
+#include "almanor/editing/photostore.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "editing/photonaming.h"
-#include "editing/photostore.h"
 
 namespace {
 

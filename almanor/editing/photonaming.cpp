@@ -1,8 +1,8 @@
-#include "editing/photonaming.h"
+#include "almanor/editing/photonaming.h"
 
+#include "almanor/database/collation.h"
 #include "common/cp1250.h"
 #include "common/textutil.h"
-#include "database/collation.h"
 
 QString photoNameOf(const QString& name)
 {

@@ -1,19 +1,19 @@
-#include "editing/photostore.h"
+#include "almanor/editing/photostore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/database/programfolder.h"
+#include "almanor/editing/photonaming.h"
 #include "common/cp1250.h"
 #include "common/dialogs.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
-#include "database/programfolder.h"
-#include "editing/photonaming.h"
 
 namespace {
 

@@ -1,24 +1,24 @@
-#include "editing/recordeditor.h"
+#include "almanor/editing/recordeditor.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "almanor/database/collation.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/database/programfolder.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/editing/editorrun.h"
+#include "almanor/editing/photonaming.h"
+#include "almanor/editing/photostore.h"
+#include "almanor/search/namesuggestions.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/settings/settings.h"
 #include "common/emptylines.h"
 #include "common/personfile.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "database/collation.h"
-#include "database/databasesession.h"
-#include "database/persontable.h"
-#include "database/programfolder.h"
-#include "database/recentpersons.h"
-#include "editing/editorrun.h"
-#include "editing/photonaming.h"
-#include "editing/photostore.h"
-#include "search/namesuggestions.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -521,9 +521,7 @@ void RecordEditor::settleAfterStore(int pos, const QStringList& released)
     // The record view shows the stored person, and the current person is that
     // very person (finding it again by its name and birth date would take the first
     // of two equal ones); its name is the search text.
-    Navigation& navigation = s.navigation;
-    navigation.setQuery(trimBlanks(navigation.shownName()));
-    navigation.setCurrent(pos);
+    s.navigation.showStored(pos);
     PhotoStore& store = s.photos;
     for (const QString& name : released)
         store.release(name);

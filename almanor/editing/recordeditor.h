@@ -17,12 +17,12 @@
 #include <functional>
 #include <optional>
 
+#include "almanor/editing/editorfields.h"
+#include "almanor/editing/editorrun.h"
+#include "almanor/editing/editorservices.h"
+#include "almanor/editing/photodraft.h"
 #include "common/dialogs.h"
 #include "common/packedtext.h"
-#include "editing/editorfields.h"
-#include "editing/editorrun.h"
-#include "editing/editorservices.h"
-#include "editing/photodraft.h"
 
 struct PersonRecord;
 

@@ -1,4 +1,4 @@
-#include "editing/replacewindow.h"
+#include "almanor/editing/replacewindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "almanor/settings/settings.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "settings/settings.h"
 
 namespace {
 

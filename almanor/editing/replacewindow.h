@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "editing/findreplace.h"
+#include "almanor/editing/findreplace.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -1,9 +1,9 @@
-#include "editing/transferbox.h"
+#include "almanor/editing/transferbox.h"
 
+#include "almanor/database/persontable.h"
+#include "almanor/search/navigation.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
-#include "search/navigation.h"
 
 bool storeInTransferBox(PersonTable& table, const Navigation& navigation, Dialogs& dialogs)
 {

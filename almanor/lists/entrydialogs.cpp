@@ -1,4 +1,4 @@
-#include "lists/entrydialogs.h"
+#include "almanor/lists/entrydialogs.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -11,14 +11,14 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "almanor/lists/listimages.h"
+#include "almanor/lists/recordtable.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/typinglimit.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "lists/listimages.h"
-#include "lists/recordtable.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QDialog>
 #include <array>
 
-#include "lists/listcontent.h"
-#include "lists/listcontext.h"
-#include "lists/listrecords.h"
+#include "almanor/lists/listcontent.h"
+#include "almanor/lists/listcontext.h"
+#include "almanor/lists/listrecords.h"
 
 class QButtonGroup;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "lists/listcontent.h"
+#include "almanor/lists/listcontent.h"
 
 #include <QFile>
 #include <array>
@@ -142,7 +142,7 @@ FilledList laureateEntries(int discipline, const QList<LaureateRecord>& records)
 FilledList fillLaureateList(int discipline, const QList<LaureateRecord>& records)
 {
     FilledList out = fillBuiltinOnly(nobelBuiltin(discipline));
-    out.append(laureateEntries(discipline, records));
+    out.addList(laureateEntries(discipline, records));
     return out;
 }
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "lists/listrecords.h"
+#include "almanor/lists/listrecords.h"
 
 enum class BuiltinList {
     Rulers,
@@ -88,7 +88,7 @@ struct FilledList {
         lines << line;
         records << recordNumber;
     }
-    void append(const FilledList& more)
+    void addList(const FilledList& more)
     {
         lines += more.lines;
         records += more.records;

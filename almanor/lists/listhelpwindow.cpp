@@ -1,4 +1,4 @@
-#include "lists/listhelpwindow.h"
+#include "almanor/lists/listhelpwindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "lists/listimages.h"
+#include "almanor/lists/listimages.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "lists/listmenu.h"
+#include "almanor/lists/listmenu.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <memory>
 
-#include "lists/referencelists.h"
+#include "almanor/lists/referencelists.h"
 
 namespace {
 
@@ -29,21 +29,20 @@ void registerListCommands(CommandRegistry& registry, const ListContext& context,
     const auto command = [context, w](ReferenceListWindow which, bool busy) -> Command {
         return [context, w, which, busy] { referenceList(which, busy, context, w); };
     };
-    const auto item = [&registry, &command](int place, const char* name, const char* caption,
-                                            ReferenceListWindow which) {
-        registry.addItem({.place = place,
-                          .menu = QStringLiteral("menu_osobnosti"),
+    const auto item = [&registry, &command](const char* name, const char* caption, ReferenceListWindow which) {
+        registry.addItem({.menu = QStringLiteral("menu_osobnosti"),
                           .name = QString::fromUtf8(name),
                           .caption = QString::fromUtf8(caption),
                           .handler = command(which, false)});
     };
-    registry.addMenu(4000, QString(), QStringLiteral("menu_osobnosti"), QStringLiteral("Osobnos&ti"));
-    item(4010, "miPanovnici", "&Panovníci našich zemí...", ReferenceListWindow::Rulers);
-    item(4020, "miNobel", "&Nositelé Nobelovy ceny...", ReferenceListWindow::Nobel);
-    item(4030, "miTajemník", "&Generální tajemníci a prezidenti...", ReferenceListWindow::Leaders);
-    item(4040, "miPapež", "&Seznam papežů...", ReferenceListWindow::Popes);
+    registry.addMenu(QString(), QStringLiteral("persons"), QStringLiteral("menu_osobnosti"),
+                     QStringLiteral("Osobnos&ti"));
+    item("miPanovnici", "&Panovníci našich zemí...", ReferenceListWindow::Rulers);
+    item("miNobel", "&Nositelé Nobelovy ceny...", ReferenceListWindow::Nobel);
+    item("miTajemník", "&Generální tajemníci a prezidenti...", ReferenceListWindow::Leaders);
+    item("miPapež", "&Seznam papežů...", ReferenceListWindow::Popes);
     // The toolbar's button shows the busy pointer while the lists are read.
-    registry.addToolbarButton({.place = 110,
+    registry.addToolbarButton({.group = QStringLiteral("lists"),
                                .key = QStringLiteral("kral"),
                                .tip = QStringLiteral("Panovníci Českých zemí"),
                                .handler = command(ReferenceListWindow::Rulers, true)});

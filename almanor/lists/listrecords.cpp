@@ -1,4 +1,4 @@
-#include "lists/listrecords.h"
+#include "almanor/lists/listrecords.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "lists/listwindow.h"
+#include "almanor/lists/listwindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,9 +8,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "almanor/lists/listhelpwindow.h"
 #include "common/windowcolours.h"
 #include "common/windowkeys.h"
-#include "lists/listhelpwindow.h"
 
 ReferenceListWindowBase::ReferenceListWindowBase(const ListContext& context, int lastPosition, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)

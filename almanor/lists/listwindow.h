@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <functional>
 
+#include "almanor/lists/listcontent.h"
+#include "almanor/lists/listcontext.h"
+#include "almanor/lists/listimages.h"
+#include "almanor/lists/recordtable.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
-#include "lists/listcontent.h"
-#include "lists/listcontext.h"
-#include "lists/listimages.h"
-#include "lists/recordtable.h"
 
 class QLabel;
 class QPushButton;

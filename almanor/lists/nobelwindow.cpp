@@ -1,9 +1,9 @@
-#include "lists/nobelwindow.h"
+#include "almanor/lists/nobelwindow.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
-#include "lists/entrydialogs.h"
+#include "almanor/lists/entrydialogs.h"
 
 NobelWindow::NobelWindow(const ListContext& context, QWidget* parent)
     : ListWindow<LaureateRecord>(context, 200, QStringLiteral("nobel.dat"), parent)

@@ -1,7 +1,7 @@
 #pragma once
 // The Nobel laureates window (Form2): one tab per discipline, the built-in
 // years up to 2003 and below them the years the user adds.
-#include "lists/listwindow.h"
+#include "almanor/lists/listwindow.h"
 
 class NobelWindow final : public ListWindow<LaureateRecord> {
     Q_OBJECT

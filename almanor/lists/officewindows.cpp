@@ -1,8 +1,8 @@
-#include "lists/officewindows.h"
+#include "almanor/lists/officewindows.h"
 
 #include <QPushButton>
 
-#include "lists/entrydialogs.h"
+#include "almanor/lists/entrydialogs.h"
 
 // ------------------------------------------------------------ shared flows
 

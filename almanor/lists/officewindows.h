@@ -2,7 +2,7 @@
 // The three windows of office holders: rulers and statesmen of the Czech
 // lands (Form17), leaders of world organisations and states (Form9) and
 // popes (Form19). Entries are added and changed with the office entry dialog.
-#include "lists/listwindow.h"
+#include "almanor/lists/listwindow.h"
 
 class OfficeListWindow : public ListWindow<OfficeRecord> {
     Q_OBJECT

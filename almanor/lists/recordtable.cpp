@@ -1,4 +1,4 @@
-#include "lists/recordtable.h"
+#include "almanor/lists/recordtable.h"
 
 #include <QFileInfo>
 

@@ -11,8 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include "almanor/lists/listrecords.h"
 #include "common/safefile.h"
-#include "lists/listrecords.h"
 
 struct ListFileResult {
     bool ok = true;

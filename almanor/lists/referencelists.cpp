@@ -1,7 +1,7 @@
-#include "lists/referencelists.h"
+#include "almanor/lists/referencelists.h"
 
-#include "lists/nobelwindow.h"
-#include "lists/officewindows.h"
+#include "almanor/lists/nobelwindow.h"
+#include "almanor/lists/officewindows.h"
 
 std::unique_ptr<QDialog> createReferenceListWindow(ReferenceListWindow which, const ListContext& context,
                                                    QWidget* parent)

@@ -1,13 +1,13 @@
-#include "mainwindow/alphabetframe.h"
+#include "almanor/mainwindow/alphabetframe.h"
 
 #include <QLabel>
 #include <QToolButton>
 
+#include "almanor/mainwindow/artwork.h"
+#include "almanor/search/navigation.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "mainwindow/artwork.h"
-#include "search/navigation.h"
 
 AlphabetFrame::AlphabetFrame(QWidget* parent)
     : QGroupBox(parent)

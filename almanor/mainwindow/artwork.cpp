@@ -1,4 +1,4 @@
-#include "mainwindow/artwork.h"
+#include "almanor/mainwindow/artwork.h"
 
 #include <QFont>
 #include <QGuiApplication>

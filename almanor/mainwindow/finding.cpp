@@ -1,4 +1,4 @@
-#include "mainwindow/finding.h"
+#include "almanor/mainwindow/finding.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -7,22 +7,23 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/persontable.h"
+#include "almanor/mainwindow/alphabetframe.h"
+#include "almanor/mainwindow/gotobox.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/navigationbar.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/mainwindow/resultpanel.h"
+#include "almanor/search/lettergroups.h"
+#include "almanor/search/namesuggestions.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/resultpanelmodel.h"
+#include "almanor/search/searchcommands.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/twips.h"
 #include "common/windowhelpers.h"
-#include "mainwindow/almanorapp.h"
-#include "mainwindow/alphabetframe.h"
-#include "mainwindow/gotobox.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/navigationbar.h"
-#include "mainwindow/recordview.h"
-#include "mainwindow/resultpanel.h"
-#include "search/lettergroups.h"
-#include "search/namesuggestions.h"
-#include "search/navigation.h"
-#include "search/resultpanelmodel.h"
-#include "search/searchcommands.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ Finding::Finding(MainWindow& window, const Parts& parts)
     : QObject(&window)
     , m_window(window)
     , m_parts(parts)
-    , m_app(window.app())
-    , m_engine(window.app().engine())
-    , m_navigation(window.app().navigation())
+    , m_services(window.services())
+    , m_engine(window.services().engine)
+    , m_navigation(window.services().navigation)
 {
     setObjectName(QStringLiteral("Finding"));
     connectParts();
@@ -111,19 +112,19 @@ void Finding::openLetterGroup(int index)
         return;
     BusyPointer busy;
     m_navigation.setMode(SearchMode::LetterPanel);
-    const QList<int> positions = letterGroupPositions(m_app.table(), *group, m_app.session().unsaved());
+    const QList<int> positions = letterGroupPositions(m_services.table, *group, m_services.session.unsaved());
     if (positions.isEmpty()) {
         busy.end();
-        m_app.dialogs().message(QStringLiteral("Hledaná položka není v databázi."), MsgButtons::Ok,
-                                MsgIcon::Information);
+        m_services.dialogs.message(QStringLiteral("Hledaná položka není v databázi."), MsgButtons::Ok,
+                                   MsgIcon::Information);
     } else {
         m_parts.panelModel->fill(positions, ResultPanelModel::PhotoMark::FileExists);
         // Back to the same letter: the line last shown from it.
-        const int row = lastLetter != group->letter ? 0 : lastPanelRow;
+        const int row = m_lastLetter != group->letter ? 0 : m_lastPanelRow;
         m_parts.panel->open(row < m_parts.panelModel->rowCount() ? row : -1);
         Q_EMIT resultPanelOpened(true);
     }
-    lastLetter = group->letter;
+    m_lastLetter = group->letter;
 }
 
 void Finding::openWholeDatabase()
@@ -131,8 +132,8 @@ void Finding::openWholeDatabase()
     BusyPointer busy;
     m_navigation.setMode(SearchMode::LetterPanel);
     QList<int> all;
-    all.reserve(m_app.table().count());
-    for (int i = 1; i <= m_app.table().count(); ++i)
+    all.reserve(m_services.table.count());
+    for (int i = 1; i <= m_services.table.count(); ++i)
         all << i;
     m_parts.panelModel->fill(all, ResultPanelModel::PhotoMark::NameGiven);
     m_parts.panel->open(m_parts.panelModel->rowCount() > 0 ? 0 : -1);
@@ -156,7 +157,7 @@ void Finding::showPanelPerson(int row)
     const int pos = m_parts.panelModel->positionAt(row);
     if (row < 0 || pos == 0)
         return;
-    lastPanelRow = row;
+    m_lastPanelRow = row;
     m_navigation.showPerson(pos);
     showResultPanel(0);
 }
@@ -200,7 +201,7 @@ void Finding::nameBoxChanged()
         m_suppressNextSuggest = false;
         return;
     }
-    showSuggestions(nameSuggestions(m_engine, trimmed.toUpper(), typedNameRule(m_app.settings())));
+    showSuggestions(nameSuggestions(m_engine, trimmed.toUpper(), typedNameRule(m_services.settings)));
 }
 
 void Finding::showSuggestions(const QStringList& lines)
@@ -247,24 +248,24 @@ void Finding::searchTypedName()
     m_navigation.setQuery(QString());
     m_parts.suggestions->hide();
     const QString typed = trimBlanks(m_parts.nameBox->text());
-    if (m_app.session().active() == PersonDatabase::svet
+    if (m_services.session.active() == PersonDatabase::svet
         && typed.toLower().contains(QStringLiteral("ová "), Qt::CaseInsensitive)) {
-        const MsgAnswer a =
-            m_app.dialogs().message(ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
+        const MsgAnswer a = m_services.dialogs.message(ovaQuestion(), MsgButtons::YesNo, MsgIcon::Information,
+                                                       QString(), MsgAnswer::No);
         if (a != MsgAnswer::Yes)
             return;
     }
     if (typed.isEmpty()) {
-        m_app.dialogs().message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+        m_services.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    m_app.userSearch().searchName(typed.toUpper(), typedNameRule(m_app.settings()));
+    m_services.userSearch().searchName(typed.toUpper(), typedNameRule(m_services.settings));
     showResultPanel(0);
 }
 
 void Finding::searchName(const QString& name)
 {
-    m_app.userSearch().searchName(name);
+    m_services.userSearch().searchName(name);
     showResultPanel(0);
 }
 
@@ -272,15 +273,14 @@ void Finding::searchName(const QString& name)
 
 void Finding::followLink(const QString& target)
 {
-    returnName = m_parts.record->shownName();
-    m_window.toolbarAction(QStringLiteral("zpet"))->setEnabled(true);
+    m_navigation.rememberShownForBack();
     searchName(target.toUpper());
 }
 
 void Finding::returnToPreviousPerson()
 {
-    searchName(returnName);
-    m_window.toolbarAction(QStringLiteral("zpet"))->setEnabled(false);
+    searchName(m_navigation.backName());
+    m_navigation.leaveBack();
 }
 
 // ---------------------------------------------------------------- events

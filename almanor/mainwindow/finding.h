@@ -8,10 +8,10 @@
 #include <QObject>
 #include <QString>
 
-#include "search/navbuttons.h"
-#include "search/searchengine.h"
+#include "almanor/mainwindow/mainwindowservices.h"
+#include "almanor/search/navbuttons.h"
+#include "almanor/search/searchengine.h"
 
-class AlmanorApp;
 class AlphabetFrame;
 class GoToBox;
 class MainWindow;
@@ -60,8 +60,9 @@ public:
     void showPanelPerson(int row);   // ComUkazat_Click
     void showAllPanelResults();      // ComVse_Click
     void leaveResultPanel();         // ComZpet_Click
-    QString lastLetter;
-    int lastPanelRow = 0;
+    // The letter whose list the panel showed last, and the row chosen in it.
+    const QString& lastLetter() const { return m_lastLetter; }
+    int lastPanelRow() const { return m_lastPanelRow; }
 
     // --- the name box
     // A change of the box suggests the names beginning with its text,
@@ -82,10 +83,10 @@ public:
 
     // --- links and Back
     // A link of the record view was clicked: the person it leads to is
-    // searched by name, the person shown becomes the one Back returns to.
+    // searched by name, the person shown becomes the one Back returns to
+    // (the navigation keeps its name).
     void followLink(const QString& target);
     void returnToPreviousPerson(); // ZpatecniChod
-    QString returnName;
 
     // The question asked before a name with "-ová " in the world database.
     static QString ovaQuestion();
@@ -105,8 +106,10 @@ private:
 
     MainWindow& m_window;
     Parts m_parts;
-    AlmanorApp& m_app;
+    const MainWindowServices& m_services;
     SearchEngine& m_engine;
     Navigation& m_navigation;
+    QString m_lastLetter;
+    int m_lastPanelRow = 0;
     bool m_suppressNextSuggest = false;
 };

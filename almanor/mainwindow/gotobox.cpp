@@ -1,14 +1,14 @@
-#include "mainwindow/gotobox.h"
+#include "almanor/mainwindow/gotobox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "almanor/search/navbuttons.h"
+#include "almanor/search/navigation.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
-#include "search/navbuttons.h"
-#include "search/navigation.h"
 
 GoToBox::GoToBox(QWidget* parent)
     : QFrame(parent)

@@ -1,11 +1,11 @@
-#include "mainwindow/magnifier.h"
+#include "almanor/mainwindow/magnifier.h"
 
 #include <QPushButton>
 
+#include "almanor/mainwindow/navigationbar.h"
+#include "almanor/mainwindow/recordview.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
-#include "mainwindow/navigationbar.h"
-#include "mainwindow/recordview.h"
 
 namespace {
 

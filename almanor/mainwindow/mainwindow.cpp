@@ -1,4 +1,4 @@
-#include "mainwindow/mainwindow.h"
+#include "almanor/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,24 +18,26 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/progress.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/mainwindow/alphabetframe.h"
+#include "almanor/mainwindow/artwork.h"
+#include "almanor/mainwindow/finding.h"
+#include "almanor/mainwindow/gotobox.h"
+#include "almanor/mainwindow/magnifier.h"
+#include "almanor/mainwindow/navigationbar.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/mainwindow/resultpanel.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/resultpanelmodel.h"
+#include "almanor/settings/settings.h"
+#include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "database/databasesession.h"
-#include "database/recentpersons.h"
-#include "mainwindow/almanorapp.h"
-#include "mainwindow/alphabetframe.h"
-#include "mainwindow/artwork.h"
-#include "mainwindow/finding.h"
-#include "mainwindow/gotobox.h"
-#include "mainwindow/magnifier.h"
-#include "mainwindow/maincommands.h"
-#include "mainwindow/navigationbar.h"
-#include "mainwindow/recordview.h"
-#include "mainwindow/resultpanel.h"
-#include "search/navigation.h"
-#include "search/resultpanelmodel.h"
+#include "common/windowrunner.h"
 
 namespace {
 
@@ -50,11 +52,11 @@ const QColor kLightGrey(0xE0, 0xE0, 0xE0); // &HE0E0E0
 
 } // namespace
 
-MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
+MainWindow::MainWindow(const MainWindowServices& services, const CommandRegistration& registerCommands, QWidget* parent)
     : QMainWindow(parent)
-    , m_app(app)
-    , m_session(app.session())
-    , m_navigation(app.navigation())
+    , m_services(services)
+    , m_session(services.session)
+    , m_navigation(services.navigation)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(Artwork::programIcon());
@@ -69,18 +71,19 @@ MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     commandWindow.showModal = [this](QDialog& dialog) { runModal(dialog); };
     commandWindow.maximized = [this] { return isMaximized(); };
     commandWindow.closeResultPanel = [this] { m_finding->showResultPanel(0); };
-    m_commands = new MainCommands(*this, commandWindow, [this] { m_finding->returnToPreviousPerson(); });
-    connect(&m_commands->registry(), &CommandRegistry::enabledChanged, this,
+    m_registry = new CommandRegistry(this);
+    registerCommands(*this, *m_registry, commandWindow);
+    connect(m_registry, &CommandRegistry::enabledChanged, this,
             [this](const QString& name, bool on) { action(name)->setEnabled(on); });
 
     buildPictureStore();
+    buildMenus();
     buildToolbar();
     buildContent();
 
     const Finding::Parts parts{m_record,     m_alphabet, m_navigationBar, m_goTo,   m_panel,
                                m_panelModel, m_nameBox,  m_suggestions,   m_search, m_escape};
     m_finding = new Finding(*this, parts);
-    buildMenus();
     connectSession();
 
     m_timer = named(new QTimer(this), QStringLiteral("Timer1"));
@@ -115,17 +118,8 @@ MainWindow::MainWindow(AlmanorApp& app, QWidget* parent)
     resize(kContentWidth, kToolbarHeight + kContentHeight + menuHeight);
     setMinimumSize(400, 300);
 
-    // What a save finds the shown person by.
-    connect(m_record, &RecordView::fieldChanged, this, [this] {
-        m_navigation.setShownFields(m_record->field(0), m_record->field(2));
-        // The magnifier and the transfer box need a person to show.
-        const bool shown = !trimBlanks(m_record->field(0)).isEmpty();
-        toolbarAction(QStringLiteral("lupa"))->setEnabled(shown);
-        toolbarAction(QStringLiteral("taska"))->setEnabled(shown);
-        action(QStringLiteral("miTrezor"))->setEnabled(shown);
-        update();
-    });
-    Q_EMIT m_record->fieldChanged();
+    connect(&m_navigation, &Navigation::shownChanged, this, &MainWindow::updateCommandStates);
+    updateCommandStates();
 
     applySexIconPair();
     setDatabaseCaptions();
@@ -162,12 +156,23 @@ void MainWindow::buildToolbar()
     m_toolbar->setFrameShape(QFrame::NoFrame);
 
     int x = 2;
-    for (const ToolbarRow& row : m_commands->registry().toolbarRows()) {
+    for (const ToolbarRow& row : m_registry->toolbarRows()) {
         const QString& key = row.key;
         const QString& tip = row.tip;
-        auto* act = named(new QAction(Artwork::icon(QStringLiteral("tb_") + key, QSize(20, 20)), tip, this), key);
+        const QIcon icon = Artwork::icon(QStringLiteral("tb_") + key, QSize(20, 20));
+        // A button of a menu item's command is that item's action: one
+        // command, one action, one state.
+        QAction* act = row.command.isEmpty() ? nullptr : action(row.command);
+        if (act) {
+            act->setIcon(icon);
+            act->setIconVisibleInMenu(false);
+        } else {
+            act = named(new QAction(icon, tip, this), key);
+            act->setEnabled(row.enabled);
+            if (row.handler)
+                connect(act, &QAction::triggered, m_registry, row.handler);
+        }
         act->setToolTip(tip);
-        act->setEnabled(row.enabled);
         auto* button = named(new QToolButton(m_toolbar), key);
         button->setDefaultAction(act);
         button->setAutoRaise(true);
@@ -176,8 +181,6 @@ void MainWindow::buildToolbar()
         button->setAccessibleName(tip);
         button->setGeometry(x, 2, 24, 24);
         x += 24;
-        if (row.handler)
-            connect(act, &QAction::triggered, m_commands, row.handler);
         m_toolbarActions.insert(key, act);
     }
 
@@ -242,8 +245,8 @@ void MainWindow::buildContent()
     // Suggestions lie over everything below the name box.
     m_suggestions->raise();
 
-    m_panelModel =
-        new ResultPanelModel(m_app.engine(), m_navigation, m_app.settings(), m_app.folder().picturesFolder(), this);
+    m_panelModel = new ResultPanelModel(m_services.engine, m_navigation, m_services.settings,
+                                        m_services.folder.picturesFolder(), this);
     m_panel = new ResultPanel(*m_panelModel, centralWidget());
     m_panel->move(3, kToolbarHeight + 2);
 
@@ -285,7 +288,7 @@ void MainWindow::buildNameBox(QWidget* parent)
 
 void MainWindow::buildMenus()
 {
-    const CommandRegistry& registry = m_commands->registry();
+    const CommandRegistry& registry = *m_registry;
     for (const MenuRow& row : registry.menuRows()) {
         QMenu* parent = row.menu.isEmpty() ? nullptr : m_menus.value(row.menu);
         const QString& name = row.name;
@@ -297,7 +300,7 @@ void MainWindow::buildMenus()
             m_menus.insert(name, m);
             act = m->menuAction();
             for (const Command& opening : registry.menuOpening(name))
-                connect(m, &QMenu::aboutToShow, m_commands, opening);
+                connect(m, &QMenu::aboutToShow, m_registry, opening);
             break;
         }
         case MenuRow::Kind::Separator: act = parent->addSeparator(); break;
@@ -306,7 +309,7 @@ void MainWindow::buildMenus()
             if (row.key)
                 act->setShortcut(QKeySequence(row.key));
             if (row.handler)
-                connect(act, &QAction::triggered, m_commands, row.handler);
+                connect(act, &QAction::triggered, m_registry, row.handler);
             break;
         }
         act->setObjectName(name);
@@ -318,33 +321,26 @@ void MainWindow::buildMenus()
 
 void MainWindow::connectSession()
 {
-    connect(&m_session, &DatabaseSession::saveCommandsEnabledChanged, this, [this](bool on) {
-        action(QStringLiteral("mi_ulozit"))->setEnabled(on);
-        toolbarAction(QStringLiteral("uloz"))->setEnabled(on);
-    });
-    connect(&m_session, &DatabaseSession::backupCommandEnabledChanged, this,
-            [this](bool on) { action(QStringLiteral("mi_zaloha"))->setEnabled(on); });
-    connect(&m_app.progress(), &Progress::started, this, [this](int maximum) {
+    connect(&m_session, &DatabaseSession::canSaveChanged, this, &MainWindow::updateCommandStates);
+    connect(&m_session, &DatabaseSession::canBackUpChanged, this, &MainWindow::updateCommandStates);
+    connect(&m_services.progress, &Progress::started, this, [this](int maximum) {
         m_progressBar->setRange(0, qMax(1, maximum));
         m_progressBar->setValue(0);
         m_progress->show();
         m_progress->repaint();
     });
-    connect(&m_app.progress(), &Progress::moved, this, [this](int value) {
+    connect(&m_services.progress, &Progress::moved, this, [this](int value) {
         m_progressBar->setValue(qMin(value, m_progressBar->maximum()));
         m_progressBar->repaint();
     });
-    connect(&m_app.progress(), &Progress::finished, this, [this] { m_progress->hide(); });
+    connect(&m_services.progress, &Progress::finished, this, [this] { m_progress->hide(); });
 
-    connect(&m_app.table(), &PersonTable::changed, this, &MainWindow::showCounts);
-    connect(&m_app.recent(), &RecentPersons::changed, this, &MainWindow::showRecentPersons);
+    connect(&m_services.table, &PersonTable::changed, this, &MainWindow::showCounts);
+    connect(&m_services.recent, &RecentPersons::changed, this, &MainWindow::showRecentPersons);
     connect(&m_session, &DatabaseSession::switching, this, [this] {
         emptyRecordView();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         showEmblem();
-        action(QStringLiteral("mi_edit"))->setEnabled(false);
-        action(QStringLiteral("mi_vymazat"))->setEnabled(false);
-        toolbarAction(QStringLiteral("edit"))->setEnabled(false);
         setDatabaseCaptions();
     });
     connect(&m_session, &DatabaseSession::switched, this, [this] {
@@ -375,7 +371,7 @@ QAction* MainWindow::toolbarAction(const QString& key) const
 
 const CommandRegistry& MainWindow::commandRegistry() const
 {
-    return m_commands->registry();
+    return *m_registry;
 }
 
 void MainWindow::pressToolbarButton(const QString& key)
@@ -386,14 +382,14 @@ void MainWindow::pressToolbarButton(const QString& key)
 
 void MainWindow::runModal(QDialog& dialog)
 {
-    m_app.runner().runModal(dialog);
+    m_services.runner.runModal(dialog);
 }
 
 // ---------------------------------------------------------------- start, size, activation
 
 void MainWindow::applyLoadState()
 {
-    if (m_app.settings().startMaximized)
+    if (m_services.settings.startMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
@@ -405,7 +401,7 @@ void MainWindow::applyLoadState()
 
 void MainWindow::loadStartDatabase()
 {
-    m_session.loadStart();
+    m_session.loadStart(m_services.settings.startWithCzechDatabase() ? PersonDatabase::csr : PersonDatabase::svet);
     showCounts(); // also when nothing could be loaded
     showEmblem();
     setDatabaseCaptions();
@@ -464,11 +460,11 @@ void MainWindow::onActivated()
         m_splash->deleteLater();
         m_splash = nullptr;
     }
-    if (m_app.settings().anniversariesAtStart && !m_activated)
+    if (m_services.settings.anniversariesAtStart && !m_activated)
         m_timer->start();
     // Ready for typing at once, unless the anniversaries open first (the
     // name box takes the focus when they close).
-    if (!m_activated && !m_app.settings().anniversariesAtStart)
+    if (!m_activated && !m_services.settings.anniversariesAtStart)
         focusNameBox();
     m_activated = true;
     restoreNormalPointer();
@@ -520,21 +516,18 @@ void MainWindow::setKeyboardOrder()
 
 void MainWindow::showEmblem()
 {
-    m_emblem->setPixmap(m_app.session().active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem);
+    m_emblem->setPixmap(m_services.session.active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem);
 }
 
 void MainWindow::showCounts()
 {
-    m_alphabet->setTotals(m_app.table().count(), m_app.table().photoCount());
+    m_alphabet->setTotals(m_services.table.count(), m_services.table.photoCount());
 }
 
 void MainWindow::setDatabaseCaptions()
 {
-    const bool csr = m_app.session().active() == PersonDatabase::csr;
-    action(QStringLiteral("mi_cesko"))->setEnabled(!csr);
-    m_czechButton->setEnabled(!csr);
-    action(QStringLiteral("mi_svet"))->setEnabled(csr);
-    m_worldButton->setEnabled(csr);
+    const bool csr = m_services.session.active() == PersonDatabase::csr;
+    updateCommandStates();
     setWindowTitle(csr ? QStringLiteral("Almanor v Česku a Slovensku") : QStringLiteral("Almanor ve světe"));
     update();
 }
@@ -558,9 +551,9 @@ void MainWindow::restoreFromBackup()
 
 void MainWindow::showRecentPersons()
 {
-    const int first = m_app.session().active() == PersonDatabase::csr ? 0 : 10;
+    const int first = m_services.session.active() == PersonDatabase::csr ? 0 : 10;
     for (int n = 1; n <= 10; ++n) {
-        const QString name = m_app.recent().entries().value(first + n - 1);
+        const QString name = m_services.recent.entries().value(first + n - 1);
         QAction* entry = action(indexedName("miHledej", n));
         // An "&" of a name is shown as it is, never taken for an access key.
         QString caption = recentMenuCaption(n, name);
@@ -579,7 +572,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_session.storeEndSettings(m_notNormal);
+    // Start (the active database) and StartPanel.
+    Settings& settings = m_services.settings;
+    settings.lastDatabaseCzech = m_session.active() == PersonDatabase::csr;
+    settings.startMaximized = m_notNormal;
+    settings.save(m_services.settingsStore, QStringLiteral("Start"));
+    settings.save(m_services.settingsStore, QStringLiteral("StartPanel"));
+    m_services.settingsStore.sync();
     event->accept();
     Q_EMIT programEnds();
 }
@@ -600,14 +599,42 @@ void MainWindow::resultPanelOpened(bool open)
 
 void MainWindow::enableRecordCommands()
 {
-    action(QStringLiteral("mi_edit"))->setEnabled(true);
-    toolbarAction(QStringLiteral("edit"))->setEnabled(true);
-    action(QStringLiteral("mi_vymazat"))->setEnabled(true);
+    m_recordCommands = true;
+    m_editWaits = false;
+    updateCommandStates();
+}
+
+void MainWindow::updateCommandStates()
+{
+    const auto item = [this](const char* name, bool on) { action(QString::fromLatin1(name))->setEnabled(on); };
+    const auto button = [this](const char* key, bool on) { toolbarAction(QString::fromLatin1(key))->setEnabled(on); };
+    // The record: Edit and Delete while the view shows a person; the
+    // button Edit waits for the next one after a new person is stored.
+    item("mi_edit", m_recordCommands);
+    item("mi_vymazat", m_recordCommands);
+    button("edit", m_recordCommands && !m_editWaits);
+    // The database: its save, its backup, the other database.
+    item("mi_ulozit", m_session.canSave());
+    button("uloz", m_session.canSave());
+    item("mi_zaloha", m_session.canBackUp());
+    const bool csr = m_session.active() == PersonDatabase::csr;
+    item("mi_cesko", !csr);
+    m_czechButton->setEnabled(!csr);
+    item("mi_svet", csr);
+    m_worldButton->setEnabled(csr);
+    // The magnifier and the transfer box need a person shown, Back a link
+    // followed.
+    const bool shown = !m_navigation.shownName().isEmpty();
+    button("lupa", shown);
+    item("miTrezor", shown); // and its button "taska"
+    button("zpet", m_navigation.canGoBack());
+    update();
 }
 
 void MainWindow::clearView()
 {
     m_navigation.clearDisplay(); // the counters, the bar and the go-to box
+    m_navigation.forgetShown();
     m_record->clearPerson();
     m_nameBox->clear();
 }
@@ -617,9 +644,8 @@ void MainWindow::emptyRecordView()
     m_record->hidePhoto();
     clearView();
     m_record->clearFields();
-    action(QStringLiteral("mi_edit"))->setEnabled(false);
-    toolbarAction(QStringLiteral("edit"))->setEnabled(false);
-    action(QStringLiteral("mi_vymazat"))->setEnabled(false);
+    m_recordCommands = false;
+    updateCommandStates();
     m_progress->hide();
     m_record->showSexIcon(SexIcon::None);
     restoreNormalPointer();
@@ -627,12 +653,12 @@ void MainWindow::emptyRecordView()
 
 void MainWindow::showSexIcon(const QString& sex)
 {
-    m_record->showSexIcon(sexIconFor(sex, m_app.settings().showSexIcon));
+    m_record->showSexIcon(sexIconFor(sex, m_services.settings.showSexIcon));
 }
 
 void MainWindow::applySexIconPair()
 {
-    const int k = qBound(1, m_app.settings().sexIconPair, 6);
+    const int k = qBound(1, m_services.settings.sexIconPair, 6);
     m_record->setSexIcons(m_maleIcons[k], m_femaleIcons[k]);
 }
 
@@ -650,29 +676,30 @@ void MainWindow::renderPerson(int index)
     setBaseColor(m_nameBox, kLightGrey);
     m_record->focusName();
     m_record->hidePhoto();
-    if (index < 0 || index > m_app.table().count())
+    if (index < 0 || index > m_services.table.count())
         return;
-    const PersonRecord& p = m_app.table().at(index);
+    const PersonRecord& p = m_services.table.at(index);
 
     m_record->showPerson(p);
     showSexIcon(p.Sex);
-    m_record->showPhotoOf(p, m_app.folder().picturesFolder());
+    m_record->showPhotoOf(p, m_services.folder.picturesFolder());
     if (m_magnifier)
         refreshMagnifier(index);
 }
 
 void MainWindow::showStoredPerson(int pos, bool asNew)
 {
-    const PersonRecord& p = m_app.table().at(pos);
+    const PersonRecord& p = m_services.table.at(pos);
     if (asNew) {
         enableRecordCommands();
         // Back when the window next shows a person.
-        toolbarAction(QStringLiteral("edit"))->setEnabled(false);
+        m_editWaits = true;
+        updateCommandStates();
         clearView();
     }
     m_record->showPerson(p);
     showSexIcon(p.Sex);
-    m_record->showPhotoOf(p, m_app.folder().picturesFolder());
+    m_record->showPhotoOf(p, m_services.folder.picturesFolder());
 }
 
 bool MainWindow::photoShown() const
@@ -682,7 +709,7 @@ bool MainWindow::photoShown() const
 
 const QPixmap& MainWindow::databaseEmblem() const
 {
-    return m_app.session().active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem;
+    return m_services.session.active() == PersonDatabase::csr ? m_czechEmblem : m_worldEmblem;
 }
 
 // ---------------------------------------------------------------- magnifier
@@ -712,11 +739,11 @@ void MainWindow::openMagnifier()
 
 void MainWindow::refreshMagnifier(int index)
 {
-    if (!m_magnifier || index < 0 || index > m_app.table().count())
+    if (!m_magnifier || index < 0 || index > m_services.table.count())
         return;
-    const PersonRecord& p = m_app.table().at(index);
+    const PersonRecord& p = m_services.table.at(index);
     RecordView& view = m_magnifier->record();
     view.fill(p, {.prefix = QStringLiteral(" "), .formattedText = false});
     view.showPlainText(m_record->displayedText());
-    view.showPhotoOf(p, m_app.folder().picturesFolder());
+    view.showPhotoOf(p, m_services.folder.picturesFolder());
 }

@@ -3,10 +3,10 @@
 // view, the name box, the alphabet frame with the counters, the navigation
 // bar, the go-to box and the result panel; the menu bar. The window lays out
 // its parts and binds them: commands come from the rows each folder adds to
-// the command registry (MainCommands has them registered) and run over the
-// program's services (AlmanorApp); the
-// person table, the session and the navigation announce their changes and
-// the window shows what their signals report.
+// the command registry, which the program fills when it makes the window
+// (registerCommands), and the window works with the services it is handed
+// (MainWindowServices); the person table, the session and the navigation
+// announce their changes and the window shows what their signals report.
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -17,17 +17,16 @@
 #include <array>
 #include <functional>
 
+#include "almanor/commands/commandregistry.h"
+#include "almanor/mainwindow/mainwindowservices.h"
+#include "almanor/markup/markup.h"
 #include "common/recordrules.h"
-#include "markup/markup.h"
 
-class AlmanorApp;
 class AlphabetFrame;
 class DatabaseSession;
 class Finding;
 class GoToBox;
 class MagnifierWindow;
-class CommandRegistry;
-class MainCommands;
 class Navigation;
 class NavigationBar;
 class QAction;
@@ -50,10 +49,16 @@ enum class PersonDatabase;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(AlmanorApp& app, QWidget* parent = nullptr);
+    // Adds the rows of every command to the registry the window builds its
+    // menu bar and toolbar from; the commands reach the window through it
+    // and through window.
+    using CommandRegistration =
+        std::function<void(MainWindow& main, CommandRegistry& registry, const CommandWindow& window)>;
+    MainWindow(const MainWindowServices& services, const CommandRegistration& registerCommands,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    AlmanorApp& app() const { return m_app; }
+    const MainWindowServices& services() const { return m_services; }
 
     // A menu item (or a submenu's own item) by its object name, for example
     // "mi_edit", "miHledejObor", "miNajdi(12)", "menu_osobnosti"; nullptr when
@@ -96,7 +101,12 @@ public:
     void emptyRecordView(); // Cisty
     void renderPerson(int index);
     void showSexIcon(const QString& sex);
+    // Edit and Delete on: the view shows a person.
     void enableRecordCommands();
+    // Every command's state from the owners (the session: can save, can back
+    // up, the active database; the navigation: the person shown, Back) and
+    // from the record commands of the view; run on their signals.
+    void updateCommandStates();
     void applySexIconPair(); // the pair chosen by Ikony into the record view
     const QPixmap& sexIconPixmap(int pair, bool male) const;
     // The entries of recent persons in the File menu, for the active database.
@@ -146,7 +156,7 @@ private:
     void resultPanelOpened(bool open);
     void setKeyboardOrder();
 
-    AlmanorApp& m_app;
+    const MainWindowServices m_services;
     DatabaseSession& m_session;
     Navigation& m_navigation;
 
@@ -184,7 +194,9 @@ private:
     QPointer<QWidget> m_splash;
     MagnifierWindow* m_magnifier = nullptr;
     Finding* m_finding = nullptr;
-    MainCommands* m_commands = nullptr;
+    CommandRegistry* m_registry = nullptr;
     bool m_activated = false;
     bool m_notNormal = false;
+    bool m_recordCommands = false; // the view shows a person: Edit and Delete
+    bool m_editWaits = false;      // the button Edit after a new person is stored
 };

@@ -1,9 +1,9 @@
-#include "mainwindow/navigationbar.h"
+#include "almanor/mainwindow/navigationbar.h"
 
 #include <QToolButton>
 
-#include "mainwindow/artwork.h"
-#include "search/navigation.h"
+#include "almanor/mainwindow/artwork.h"
+#include "almanor/search/navigation.h"
 
 NavigationBar::NavigationBar(QSize button, int step, QSize icon, QWidget* parent)
     : QFrame(parent)

@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <array>
 
-#include "search/navbuttons.h"
+#include "almanor/search/navbuttons.h"
 
 class Navigation;
 class QToolButton;

@@ -1,4 +1,4 @@
-#include "mainwindow/recordview.h"
+#include "almanor/mainwindow/recordview.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImageReader>

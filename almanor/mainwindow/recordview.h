@@ -15,8 +15,8 @@
 #include <QWidget>
 #include <array>
 
+#include "almanor/markup/markup.h"
 #include "common/recordrules.h"
-#include "markup/markup.h"
 
 class QLabel;
 class QLineEdit;

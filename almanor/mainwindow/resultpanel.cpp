@@ -1,4 +1,4 @@
-#include "mainwindow/resultpanel.h"
+#include "almanor/mainwindow/resultpanel.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -6,11 +6,11 @@
 #include <QListView>
 #include <QPushButton>
 
+#include "almanor/search/lettergroups.h"
+#include "almanor/search/resultpanelmodel.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "search/lettergroups.h"
-#include "search/resultpanelmodel.h"
 
 namespace {
 

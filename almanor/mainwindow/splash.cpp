@@ -1,8 +1,8 @@
-#include "mainwindow/splash.h"
+#include "almanor/mainwindow/splash.h"
 
 #include <QLabel>
 
-#include "mainwindow/artwork.h"
+#include "almanor/mainwindow/artwork.h"
 
 namespace {
 constexpr int kWidth = 600;  // 9000 twips

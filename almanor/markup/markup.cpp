@@ -1,4 +1,4 @@
-#include "markup/markup.h"
+#include "almanor/markup/markup.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

@@ -1,19 +1,18 @@
-#include "news/newsmenu.h"
+#include "almanor/news/newsmenu.h"
 
 #include <QApplication>
 #include <QDialog>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/newsimport.h"
+#include "almanor/database/oldversion.h"
+#include "almanor/news/newsmergedialog.h"
+#include "almanor/news/newssummarywindow.h"
 #include "common/windowrunner.h"
-#include "core/services.h"
-#include "database/databasesession.h"
-#include "database/newsimport.h"
-#include "database/oldversion.h"
-#include "news/newsmergedialog.h"
-#include "news/newssummarywindow.h"
 
 namespace {
 
-void runNewsImport(Services& s, const CommandWindow& w)
+void runNewsImport(const NewsImportServices& s, const CommandWindow& w)
 {
     // The normal arrow over the windows the import shows, the busy pointer
     // around the rest.
@@ -29,36 +28,34 @@ void runNewsImport(Services& s, const CommandWindow& w)
         return !window.cancelled();
     };
     windows.merge = [&s, w, modal](MergeState& merge, const NewsRecord& news) {
-        NewsMergeDialog dialog(s.table(), merge, news, w.window);
+        NewsMergeDialog dialog(s.table, merge, news, w.window);
         modal(dialog);
     };
     windows.busyPointer = &WindowRunner::busyPointer;
-    importNews(s.news(), windows);
+    importNews(s, windows);
 }
 
 } // namespace
 
-void registerNewsCommands(CommandRegistry& registry, Services& services, const CommandWindow& window)
+void registerNewsCommands(CommandRegistry& registry, const NewsImportServices& services, const CommandWindow& window)
 {
-    Services* s = &services;
+    const auto s = std::make_shared<const NewsImportServices>(services);
     const CommandWindow w = window;
     CommandRegistry* r = &registry;
-    registry.addMenu(1080, QStringLiteral("menu_soubor"), QStringLiteral("menu_prevod"),
+    registry.addMenu(QStringLiteral("menu_soubor"), QStringLiteral("news"), QStringLiteral("menu_prevod"),
                      QStringLiteral("Převod dat a novinky    "));
-    registry.addItem({.place = 1081,
-                      .menu = QStringLiteral("menu_prevod"),
+    registry.addItem({.menu = QStringLiteral("menu_prevod"),
                       .name = QStringLiteral("mi_novinky"),
                       .caption = QStringLiteral("Nahrát novinky"),
                       .enabled = false,
                       .handler = [s, w] { runNewsImport(*s, w); }});
-    registry.addItem({.place = 1082,
-                      .menu = QStringLiteral("menu_prevod"),
+    registry.addItem({.menu = QStringLiteral("menu_prevod"),
                       .name = QStringLiteral("mi_prevod"),
                       .caption = QStringLiteral("Převod dat za starší verze "),
                       .enabled = false,
-                      .handler = [s] { convertOlderVersions(s->session(), s->folder(), s->dialogs()); }});
+                      .handler = [s] { convertOlderVersions(s->session, s->folder, s->dialogs); }});
     registry.onMenuOpening(QStringLiteral("menu_soubor"),
-                           [r, s] { r->setEnabled(QStringLiteral("mi_novinky"), s->session().newsFileExists()); });
+                           [r, s] { r->setEnabled(QStringLiteral("mi_novinky"), s->session.newsFileExists()); });
     registry.onMenuOpening(QStringLiteral("menu_prevod"),
-                           [r, s] { r->setEnabled(QStringLiteral("mi_prevod"), s->session().oldVersionExists()); });
+                           [r, s] { r->setEnabled(QStringLiteral("mi_prevod"), s->session.oldVersionExists()); });
 }

@@ -1,4 +1,4 @@
-#include "news/newsmergedialog.h"
+#include "almanor/news/newsmergedialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "almanor/database/persontable.h"
 #include "common/colors.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "database/persontable.h"
 
 namespace {
 

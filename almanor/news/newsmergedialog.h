@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <array>
 
-#include "database/newsmerge.h"
+#include "almanor/database/newsmerge.h"
 
 class PersonTable;
 class QLabel;

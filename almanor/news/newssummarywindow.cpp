@@ -1,4 +1,4 @@
-#include "news/newssummarywindow.h"
+#include "almanor/news/newssummarywindow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

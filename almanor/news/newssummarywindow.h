@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "database/newsfile.h"
+#include "almanor/database/newsfile.h"
 
 class QLineEdit;
 class QPushButton;

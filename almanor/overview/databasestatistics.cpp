@@ -1,15 +1,15 @@
-#include "overview/databasestatistics.h"
+#include "almanor/overview/databasestatistics.h"
 
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <map>
 
+#include "almanor/database/collation.h"
+#include "almanor/database/persontable.h"
+#include "almanor/overview/lifespan.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/collation.h"
-#include "database/persontable.h"
-#include "overview/lifespan.h"
 
 int centuryOf(int year)
 {

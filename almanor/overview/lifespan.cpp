@@ -1,4 +1,4 @@
-#include "overview/lifespan.h"
+#include "almanor/overview/lifespan.h"
 
 #include <algorithm>
 

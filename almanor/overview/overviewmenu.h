@@ -2,8 +2,8 @@
 // The overview's commands in the main window: the lifespan timeline of the
 // result set ("&Vyhledat", enabled while there is one) and the statistics
 // of the database ("&Nápověda").
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
-class Services;
+struct OverviewServices;
 
-void registerOverviewCommands(CommandRegistry& registry, Services& services, const CommandWindow& window);
+void registerOverviewCommands(CommandRegistry& registry, const OverviewServices& services, const CommandWindow& window);

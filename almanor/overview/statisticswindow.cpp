@@ -1,4 +1,4 @@
-#include "overview/statisticswindow.h"
+#include "almanor/overview/statisticswindow.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -21,13 +21,13 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "almanor/database/persontable.h"
+#include "almanor/database/programfolder.h"
 #include "common/dialogs.h"
 #include "common/safefile.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "database/persontable.h"
-#include "database/programfolder.h"
 
 namespace {
 

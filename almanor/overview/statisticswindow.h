@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include "overview/databasestatistics.h"
+#include "almanor/overview/databasestatistics.h"
 
 class Dialogs;
 class PersonTable;

@@ -1,10 +1,10 @@
-#include "overview/timelinelayout.h"
+#include "almanor/overview/timelinelayout.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "almanor/database/persontable.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
 
 int TimelineLayout::rowOfEntry(int entry) const
 {

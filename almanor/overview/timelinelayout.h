@@ -7,8 +7,8 @@
 #include <QString>
 #include <utility>
 
+#include "almanor/overview/lifespan.h"
 #include "common/czechdate.h"
-#include "overview/lifespan.h"
 
 class PersonTable;
 

@@ -1,4 +1,4 @@
-#include "overview/timelineview.h"
+#include "almanor/overview/timelineview.h"
 
 #include <QHelpEvent>
 #include <QLinearGradient>

@@ -8,7 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QList>
 
-#include "overview/timelinelayout.h"
+#include "almanor/overview/timelinelayout.h"
 
 class TimelineView : public QAbstractScrollArea {
     Q_OBJECT

@@ -1,16 +1,16 @@
-#include "overview/timelinewindow.h"
+#include "almanor/overview/timelinewindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "almanor/database/persontable.h"
+#include "almanor/overview/timelineview.h"
+#include "almanor/search/navigation.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "database/persontable.h"
-#include "overview/timelineview.h"
-#include "search/navigation.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // long. Persons without dates to draw are counted above the axis.
 #include <QDialog>
 
+#include "almanor/overview/timelinelayout.h"
 #include "common/czechdate.h"
-#include "overview/timelinelayout.h"
 
 class PersonTable;
 class Navigation;

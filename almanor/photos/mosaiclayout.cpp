@@ -1,4 +1,4 @@
-#include "photos/mosaiclayout.h"
+#include "almanor/photos/mosaiclayout.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "photos/mosaicmemory.h"
+#include "almanor/photos/mosaicmemory.h"
 
 MosaicMemory::MosaicMemory(QObject* parent)
     : QObject(parent)

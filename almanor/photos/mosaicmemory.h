@@ -5,7 +5,7 @@
 // one set for the whole table and one for the field filter.
 #include <QObject>
 
-#include "photos/mosaicpages.h"
+#include "almanor/photos/mosaicpages.h"
 
 class MosaicMemory : public QObject {
     Q_OBJECT

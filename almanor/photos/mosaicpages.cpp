@@ -1,8 +1,8 @@
-#include "photos/mosaicpages.h"
+#include "almanor/photos/mosaicpages.h"
 
+#include "almanor/database/persontable.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
 
 bool takesTile(const PersonRecord& person, const MosaicFilter& filter)
 {

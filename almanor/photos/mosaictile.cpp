@@ -1,4 +1,4 @@
-#include "photos/mosaictile.h"
+#include "almanor/photos/mosaictile.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "photos/mosaicwindow.h"
+#include "almanor/photos/mosaicwindow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -7,6 +7,14 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include "almanor/database/persontable.h"
+#include "almanor/database/programfolder.h"
+#include "almanor/photos/mosaiclayout.h"
+#include "almanor/photos/mosaicmemory.h"
+#include "almanor/photos/mosaictile.h"
+#include "almanor/photos/tilesize.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchcommands.h"
 #include "common/dialogs.h"
 #include "common/recordrules.h"
 #include "common/svgpixmap.h"
@@ -15,14 +23,6 @@
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "database/persontable.h"
-#include "database/programfolder.h"
-#include "photos/mosaiclayout.h"
-#include "photos/mosaicmemory.h"
-#include "photos/mosaictile.h"
-#include "photos/tilesize.h"
-#include "search/navigation.h"
-#include "search/searchcommands.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QDialog>
 #include <QList>
 
-#include "photos/mosaicpages.h"
-#include "photos/thumbnailloader.h"
+#include "almanor/photos/mosaicpages.h"
+#include "almanor/photos/thumbnailloader.h"
 
 class Dialogs;
 class Navigation;

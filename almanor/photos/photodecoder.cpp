@@ -1,4 +1,4 @@
-#include "photos/photodecoder.h"
+#include "almanor/photos/photodecoder.h"
 
 #include <QImageReader>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "photos/photofolder.h"
+#include "almanor/photos/photofolder.h"
 
 #include <QCollator>
 #include <QDirIterator>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "database/czechcollator.h"
+#include "almanor/database/czechcollator.h"
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>

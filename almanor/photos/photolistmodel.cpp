@@ -1,7 +1,7 @@
-#include "photos/photolistmodel.h"
+#include "almanor/photos/photolistmodel.h"
 
-#include "photos/photofolder.h"
-#include "search/lettergroups.h"
+#include "almanor/photos/photofolder.h"
+#include "almanor/search/lettergroups.h"
 
 PhotoListModel::PhotoListModel(QObject* parent)
     : QAbstractListModel(parent)

@@ -1,4 +1,4 @@
-#include "photos/photolistwindow.h"
+#include "almanor/photos/photolistwindow.h"
 
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -9,16 +9,16 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "almanor/database/programfolder.h"
+#include "almanor/photos/photofolder.h"
+#include "almanor/photos/photolistmodel.h"
+#include "almanor/photos/tilesize.h"
 #include "common/fitphoto.h"
 #include "common/recordrules.h"
 #include "common/twips.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "database/programfolder.h"
-#include "photos/photofolder.h"
-#include "photos/photolistmodel.h"
-#include "photos/tilesize.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // "Jdi na řádek:". The preview is read off the GUI thread.
 #include <QDialog>
 
-#include "photos/thumbnailloader.h"
+#include "almanor/photos/thumbnailloader.h"
 
 class ProgramFolder;
 class PhotoListModel;

@@ -1,37 +1,37 @@
-#include "photos/photomenu.h"
+#include "almanor/photos/photomenu.h"
 
 #include <memory>
 
+#include "almanor/photos/mosaicwindow.h"
+#include "almanor/photos/photolistwindow.h"
+#include "almanor/photos/photoservices.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include "core/services.h"
-#include "photos/mosaicwindow.h"
-#include "photos/photolistwindow.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 
 namespace {
 
-void photoList(Services& s, ThumbnailLoader& thumbnails, const CommandWindow& w)
+void photoList(const PhotoServices& s, const CommandWindow& w)
 {
     std::unique_ptr<PhotoListWindow> window;
     {
         BusyPointer busy; // while the folder is read
-        window = std::make_unique<PhotoListWindow>(s.folder(), thumbnails, w.window);
+        window = std::make_unique<PhotoListWindow>(s.folder, s.thumbnails, w.window);
         centreOverParent(window.get());
     }
     w.showModal(*window);
 }
 
-void photoMosaic(Services& s, ThumbnailLoader& thumbnails, MosaicMemory& mosaic, const CommandWindow& w)
+void photoMosaic(const PhotoServices& s, const CommandWindow& w)
 {
-    Navigation& navigation = s.navigation();
+    Navigation& navigation = s.navigation;
     std::unique_ptr<MosaicWindow> window;
     {
         BusyPointer busy;
-        window = std::make_unique<MosaicWindow>(s.table(), s.folder(), mosaic, thumbnails, navigation, s.dialogs(),
-                                                w.window);
+        window =
+            std::make_unique<MosaicWindow>(s.table, s.folder, s.mosaic, s.thumbnails, navigation, s.dialogs, w.window);
         if (w.maximized())
             window->setWindowState(window->windowState() | Qt::WindowMaximized);
         else
@@ -47,7 +47,7 @@ void photoMosaic(Services& s, ThumbnailLoader& thumbnails, MosaicMemory& mosaic,
     navigation.setMode(SearchMode::NameBeginning);
     navigation.setPosition(1);
     if (trimBlanks(navigation.query()).isEmpty()) {
-        s.dialogs().message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
+        s.dialogs.message(SearchMessages::NothingEntered, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     navigation.showPerson(chosen);
@@ -56,30 +56,31 @@ void photoMosaic(Services& s, ThumbnailLoader& thumbnails, MosaicMemory& mosaic,
 
 } // namespace
 
-void registerPhotoCommands(CommandRegistry& registry, Services& services, ThumbnailLoader& thumbnails,
-                           MosaicMemory& mosaic, const CommandWindow& window)
+void registerPhotoCommands(CommandRegistry& registry, const PhotoServices& services, const CommandWindow& window)
 {
-    Services* s = &services;
-    ThumbnailLoader* t = &thumbnails;
-    MosaicMemory* m = &mosaic;
+    const auto s = std::make_shared<const PhotoServices>(services);
     const CommandWindow w = window;
-    const Command list = [s, t, w] { photoList(*s, *t, w); };
-    const Command mosaicCommand = [s, t, m, w] { photoMosaic(*s, *t, *m, w); };
-    registry.addMenu(3000, QString(), QStringLiteral("menu_obrazky"), QStringLiteral("&Obrázky"));
-    registry.addItem({.place = 3030,
-                      .menu = QStringLiteral("menu_obrazky"),
+    const Command list = [s, w] { photoList(*s, w); };
+    const Command mosaicCommand = [s, w] { photoMosaic(*s, w); };
+    registry.addMenu(QString(), QStringLiteral("pictures"), QStringLiteral("menu_obrazky"), QStringLiteral("&Obrázky"));
+    registry.addItem({.menu = QStringLiteral("menu_obrazky"),
+                      .group = QStringLiteral("browse"),
                       .name = QStringLiteral("mi_fotky"),
                       .caption = QStringLiteral("&Seznam všech fotek...           "),
                       .handler = list});
-    registry.addItem({.place = 3040,
-                      .menu = QStringLiteral("menu_obrazky"),
+    registry.addItem({.menu = QStringLiteral("menu_obrazky"),
+                      .group = QStringLiteral("browse"),
                       .name = QStringLiteral("mi_mozaika"),
                       .caption = QStringLiteral("Mozaika obrázků"),
                       .handler = mosaicCommand});
-    registry.addToolbarButton(
-        {.place = 90, .key = QStringLiteral("foto"), .tip = QStringLiteral("Zobrazit všechny fotky"), .handler = list});
-    registry.addToolbarButton({.place = 100,
+    registry.addToolbarButton({.group = QStringLiteral("photos"),
+                               .key = QStringLiteral("foto"),
+                               .tip = QStringLiteral("Zobrazit všechny fotky"),
+                               .handler = list,
+                               .command = QStringLiteral("mi_fotky")});
+    registry.addToolbarButton({.group = QStringLiteral("photos"),
                                .key = QStringLiteral("sachy"),
                                .tip = QStringLiteral("Mozaika obrázků "),
-                               .handler = mosaicCommand});
+                               .handler = mosaicCommand,
+                               .command = QStringLiteral("mi_mozaika")});
 }

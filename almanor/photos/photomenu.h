@@ -1,11 +1,8 @@
 #pragma once
 // The photos' commands in the main window: the menu "&Obrázky" with the list
 // of all photos and the mosaic, and their toolbar buttons.
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
-class MosaicMemory;
-class Services;
-class ThumbnailLoader;
+struct PhotoServices;
 
-void registerPhotoCommands(CommandRegistry& registry, Services& services, ThumbnailLoader& thumbnails,
-                           MosaicMemory& mosaic, const CommandWindow& window);
+void registerPhotoCommands(CommandRegistry& registry, const PhotoServices& services, const CommandWindow& window);

@@ -1,4 +1,4 @@
-#include "photos/thumbnailcache.h"
+#include "almanor/photos/thumbnailcache.h"
 
 #include <QFileInfo>
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-#include "photos/photodecoder.h"
+#include "almanor/photos/photodecoder.h"
 
 struct ThumbnailKey {
     QString path;

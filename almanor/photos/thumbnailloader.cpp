@@ -1,4 +1,4 @@
-#include "photos/thumbnailloader.h"
+#include "almanor/photos/thumbnailloader.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>

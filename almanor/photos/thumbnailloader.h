@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "photos/thumbnailcache.h"
+#include "almanor/photos/thumbnailcache.h"
 
 class ThumbnailLoader : public QObject {
     Q_OBJECT

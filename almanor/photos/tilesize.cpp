@@ -1,4 +1,4 @@
-#include "photos/tilesize.h"
+#include "almanor/photos/tilesize.h"
 
 #include <cmath>
 

@@ -1,20 +1,20 @@
-#include "search/anniversarieswindow.h"
+#include "almanor/search/anniversarieswindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 
+#include "almanor/search/calendar.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/personlinesmodel.h"
+#include "almanor/search/searchcommands.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/settings/settings.h"
 #include "common/dialogs.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "search/calendar.h"
-#include "search/navigation.h"
-#include "search/personlinesmodel.h"
-#include "search/searchcommands.h"
-#include "search/searchengine.h"
-#include "settings/settings.h"
 
 namespace {
 

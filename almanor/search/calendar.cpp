@@ -1,14 +1,14 @@
-#include "search/calendar.h"
+#include "almanor/search/calendar.h"
 
 #include <QDate>
 #include <QLocale>
 
+#include "almanor/database/persontable.h"
+#include "almanor/database/progress.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
-#include "database/progress.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 
 namespace {
 

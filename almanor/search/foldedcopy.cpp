@@ -1,10 +1,10 @@
-#include "search/foldedcopy.h"
+#include "almanor/search/foldedcopy.h"
 
 #include <QChar>
 #include <algorithm>
 #include <array>
 
-#include "database/persontable.h"
+#include "almanor/database/persontable.h"
 
 const QString& FoldedCopy::sourceOf(const PersonTable& table, int pos, Field f)
 {

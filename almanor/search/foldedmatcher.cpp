@@ -1,9 +1,9 @@
-#include "search/foldedmatcher.h"
+#include "almanor/search/foldedmatcher.h"
 
 #include <bit>
 
+#include "almanor/search/foldedcopy.h"
 #include "common/cp1250.h"
-#include "search/foldedcopy.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,10 +1,10 @@
-#include "search/jubilees.h"
+#include "almanor/search/jubilees.h"
 
 #include <limits>
 
+#include "almanor/database/persontable.h"
 #include "common/czechdate.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "search/jubileeswindow.h"
+#include "almanor/search/jubileeswindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "almanor/database/persontable.h"
+#include "almanor/search/jubilees.h"
+#include "almanor/search/personlinesmodel.h"
+#include "almanor/search/searchengine.h"
 #include "common/svgpixmap.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "database/persontable.h"
-#include "search/jubilees.h"
-#include "search/personlinesmodel.h"
-#include "search/searchengine.h"
 
 static void initSearchResources()
 {

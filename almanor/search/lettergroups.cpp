@@ -1,10 +1,10 @@
-#include "search/lettergroups.h"
+#include "almanor/search/lettergroups.h"
 
 #include <algorithm>
 
+#include "almanor/database/collation.h"
+#include "almanor/database/persontable.h"
 #include "common/cp1250.h"
-#include "database/collation.h"
-#include "database/persontable.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "search/loosequery.h"
+#include "almanor/search/loosequery.h"
 
 #include <QStringList>
 #include <algorithm>
 
-#include "search/foldedcopy.h"
+#include "almanor/search/foldedcopy.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "search/namesuggestions.h"
+#include "almanor/search/namesuggestions.h"
 
+#include "almanor/search/lettergroups.h"
+#include "almanor/search/loosequery.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "search/lettergroups.h"
-#include "search/loosequery.h"
 
 QStringList nameSuggestions(SearchEngine& engine, const QString& text, NameRule rule)
 {

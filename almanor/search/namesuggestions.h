@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "search/searchengine.h"
+#include "almanor/search/searchengine.h"
 
 // The names beginning with text (trimmed, any case) as suggestion lines:
 // "*" (photo) or " " followed by the trimmed name, from the stretch of the

@@ -1,4 +1,4 @@
-#include "search/navbuttons.h"
+#include "almanor/search/navbuttons.h"
 
 #include <algorithm>
 

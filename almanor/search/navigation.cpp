@@ -1,7 +1,7 @@
-#include "search/navigation.h"
+#include "almanor/search/navigation.h"
 
+#include "almanor/database/collation.h"
 #include "common/textutil.h"
-#include "database/collation.h"
 
 Navigation::Navigation(const PersonTable& table, Dialogs& dialogs, QObject* parent)
     : QObject(parent)
@@ -91,6 +91,7 @@ void Navigation::goToResult()
     const int pos = resultAt(m_position);
     m_current = pos;
     Q_EMIT changed();
+    noteShown(pos);
     Q_EMIT personShown(pos);
     Q_EMIT positionChanged(m_position);
     if (m_similar) {
@@ -163,6 +164,7 @@ void Navigation::showPerson(int pos)
         pos = 0; // nobody: the view is emptied
         clearResults();
     }
+    noteShown(pos);
     Q_EMIT personShown(pos);
 }
 
@@ -238,10 +240,41 @@ void Navigation::clearResults()
 
 // ---------------------------------------------------------------- the person shown
 
-void Navigation::setShownFields(const QString& name, const QString& birthDate)
+void Navigation::noteShown(int pos)
 {
-    m_shownName = name;
-    m_shownBirth = birthDate;
+    if (pos < 0 || pos > m_table.count())
+        return;
+    const PersonRecord& p = m_table.at(pos);
+    m_shownName = trimBlanks(p.Name);
+    m_shownBirth = trimBlanks(p.BirthDate);
+    Q_EMIT shownChanged();
+}
+
+void Navigation::forgetShown()
+{
+    m_shownName.clear();
+    m_shownBirth.clear();
+    Q_EMIT shownChanged();
+}
+
+void Navigation::rememberShownForBack()
+{
+    m_backName = m_shownName;
+    m_canGoBack = true;
+    Q_EMIT shownChanged();
+}
+
+void Navigation::leaveBack()
+{
+    m_canGoBack = false;
+    Q_EMIT shownChanged();
+}
+
+void Navigation::showStored(int pos)
+{
+    noteShown(pos);
+    m_query = m_shownName;
+    m_current = pos;
 }
 
 void Navigation::refindShown()

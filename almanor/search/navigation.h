@@ -19,11 +19,11 @@
 #include <QObject>
 #include <QString>
 
+#include "almanor/database/persontable.h"
+#include "almanor/search/navbuttons.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/searchmode.h"
 #include "common/dialogs.h"
-#include "database/persontable.h"
-#include "search/navbuttons.h"
-#include "search/searchengine.h"
-#include "search/searchmode.h"
 
 class Navigation : public QObject {
     Q_OBJECT
@@ -115,15 +115,31 @@ public:
     // view emptied).
     void clearDisplay();
 
-    // --- the person the record view shows, by its name and birth date boxes
-    void setShownFields(const QString& name, const QString& birthDate);
+    // --- the person the record view shows: the one the navigation asked it
+    // to show (personShown), or the one the editor stored, with the name and
+    // birth date it had then; empty while the view shows nobody.
     const QString& shownName() const { return m_shownName; }
     const QString& shownBirthDate() const { return m_shownBirth; }
-    // After a save: the person shown is found again by those boxes and its
-    // name becomes the query. The current person stays when it is the one
-    // shown (namesakes of one birth date stay apart); otherwise the first of
-    // the name and birth date becomes current.
+    // The record view was emptied: nobody is shown.
+    void forgetShown();
+    // The person the editor just stored at pos is shown and current, its
+    // name the search text.
+    void showStored(int pos);
+    // The step of a save that keeps the person shown: it is found again by
+    // its name and birth date, and its name becomes the query. The current
+    // person stays when it is the one shown (namesakes of one birth date
+    // stay apart); otherwise the first of the name and birth date becomes
+    // current.
     void refindShown();
+
+    // --- Back: the name a followed link leaves, which Back searches again
+    const QString& backName() const { return m_backName; }
+    // Back has a person to return to (a link was followed since the last Back).
+    bool canGoBack() const { return m_canGoBack; }
+    // A link is followed: the person shown is the one Back returns to.
+    void rememberShownForBack();
+    // Back was taken: its name is searched, Back waits for the next link.
+    void leaveBack();
 
 Q_SIGNALS:
     // What the navigation shows changed (buttons, bar, go-to box, counters).
@@ -136,11 +152,16 @@ Q_SIGNALS:
     void positionChanged(int entry);
     // A search found persons (the name box is emptied).
     void personsFound();
+    // The person shown, or whether Back has a person to return to, changed.
+    void shownChanged();
     void panelChanged();
 
 private:
     void tableChanged(PersonTable::Change change);
     void installResults();
+    // The view is asked to show the person at pos (0: the transfer box's
+    // empty record); a position outside the table changes nothing.
+    void noteShown(int pos);
 
     const PersonTable& m_table;
     Dialogs& m_dialogs;
@@ -159,4 +180,6 @@ private:
     QString m_positionText;
     QString m_shownName;
     QString m_shownBirth;
+    QString m_backName;
+    bool m_canGoBack = false;
 };

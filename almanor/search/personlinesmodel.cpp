@@ -1,10 +1,10 @@
-#include "search/personlinesmodel.h"
+#include "almanor/search/personlinesmodel.h"
 
 #include <algorithm>
 
+#include "almanor/database/collation.h"
+#include "almanor/database/persontable.h"
 #include "common/textutil.h"
-#include "database/collation.h"
-#include "database/persontable.h"
 
 PersonLinesModel::PersonLinesModel(QObject* parent)
     : QAbstractListModel(parent)

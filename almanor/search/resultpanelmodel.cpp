@@ -1,16 +1,16 @@
-#include "search/resultpanelmodel.h"
+#include "almanor/search/resultpanelmodel.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
+#include "almanor/database/persontable.h"
+#include "almanor/search/lettergroups.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/usersearch.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "database/persontable.h"
-#include "search/lettergroups.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
-#include "search/usersearch.h"
 
 ResultPanelModel::ResultPanelModel(SearchEngine& engine, Navigation& navigation, const Settings& settings,
                                    QString picturesFolder, QObject* parent)

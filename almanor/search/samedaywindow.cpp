@@ -1,16 +1,16 @@
-#include "search/samedaywindow.h"
+#include "almanor/search/samedaywindow.h"
 
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
 
+#include "almanor/database/progress.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/personlinesmodel.h"
+#include "almanor/search/searchengine.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "database/progress.h"
-#include "search/navigation.h"
-#include "search/personlinesmodel.h"
-#include "search/searchengine.h"
 
 namespace {
 

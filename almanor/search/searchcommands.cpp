@@ -1,7 +1,7 @@
-#include "search/searchcommands.h"
+#include "almanor/search/searchcommands.h"
 
-#include "database/databasesession.h"
-#include "search/navigation.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/search/navigation.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "search/searchengine.h"
-#include "search/searchinput.h"
-#include "search/usersearch.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/searchinput.h"
+#include "almanor/search/usersearch.h"
 
 class Dialogs;
 

@@ -1,14 +1,14 @@
-#include "search/searchengine.h"
+#include "almanor/search/searchengine.h"
 
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "almanor/database/progress.h"
+#include "almanor/search/foldedmatcher.h"
+#include "almanor/search/lettergroups.h"
 #include "common/dialogs.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/progress.h"
-#include "search/foldedmatcher.h"
-#include "search/lettergroups.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "almanor/database/persontable.h"
+#include "almanor/search/foldedcopy.h"
+#include "almanor/search/loosequery.h"
+#include "almanor/search/searchmode.h"
 #include "common/czechdate.h"
 #include "common/dialogs.h"
-#include "database/persontable.h"
-#include "search/foldedcopy.h"
-#include "search/loosequery.h"
-#include "search/searchmode.h"
 
 class Progress;
 

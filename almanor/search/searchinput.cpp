@@ -1,9 +1,9 @@
-#include "search/searchinput.h"
+#include "almanor/search/searchinput.h"
 
+#include "almanor/database/programfolder.h"
+#include "almanor/search/valnumber.h"
 #include "common/dialogs.h"
 #include "common/textutil.h"
-#include "database/programfolder.h"
-#include "search/valnumber.h"
 
 namespace {
 

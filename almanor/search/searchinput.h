@@ -6,7 +6,7 @@
 // same way.
 #include <QString>
 
-#include "search/searchengine.h"
+#include "almanor/search/searchengine.h"
 
 class Dialogs;
 enum class PersonDatabase;

@@ -1,87 +1,88 @@
-#include "search/searchmenu.h"
+#include "almanor/search/searchmenu.h"
 
 #include <QDialog>
 #include <memory>
 #include <optional>
 
+#include "almanor/database/progress.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/search/anniversarieswindow.h"
+#include "almanor/search/calendar.h"
+#include "almanor/search/jubileeswindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/samedaywindow.h"
+#include "almanor/search/searchcommands.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/searchservices.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
-#include "core/services.h"
-#include "database/progress.h"
-#include "search/anniversarieswindow.h"
-#include "search/calendar.h"
-#include "search/jubileeswindow.h"
-#include "search/navigation.h"
-#include "search/samedaywindow.h"
-#include "search/searchcommands.h"
-#include "search/searchengine.h"
 
 namespace {
 
-void anniversaries(Services& s, const CommandWindow& w)
+void anniversaries(const SearchServices& s, const CommandWindow& w)
 {
     int chosen = 0;
     {
-        AnniversariesWindow window(s.engine(), s.navigation(), s.settings(), s.settingsStore(), s.dialogs(), w.window);
+        AnniversariesWindow window(s.engine, s.navigation, s.settings, s.settingsStore, s.dialogs, w.window);
         centreOverParent(&window);
         w.showModal(window);
         chosen = window.chosenPosition();
     }
     // The person chosen is shown by its position, never a namesake.
     if (chosen)
-        s.navigation().showPerson(chosen);
+        s.navigation.showPerson(chosen);
 }
 
-void jubilees(Services& s, const CommandWindow& w)
+void jubilees(const SearchServices& s, const CommandWindow& w)
 {
-    JubileesWindow window(s.table(), s.jubilees(), s.engine(), w.window);
+    JubileesWindow window(s.table, s.jubilees, s.engine, w.window);
     centreOverParent(&window);
     w.showModal(window);
 }
 
-void sameDay(Services& s, const CommandWindow& w)
+void sameDay(const SearchServices& s, const CommandWindow& w)
 {
     QList<int> found;
     {
         BusyPointer busy;
-        found = sameDayPositions(s.table(), s.progress());
+        found = sameDayPositions(s.table, s.progress);
     }
-    SameDayWindow window(s.table(), s.navigation(), s.progress(), found, w.window);
+    SameDayWindow window(s.table, s.navigation, s.progress, found, w.window);
     window.setWindowTitle(QStringLiteral("Shodné datum narození a úmrtí"));
     centreOverParent(&window);
     w.showModal(window);
-    s.navigation().setMode(SearchMode::NameBeginning);
+    s.navigation.setMode(SearchMode::NameBeginning);
     // The person chosen is shown by its position; without a choice the
     // search only empties the query.
     if (const int chosen = window.chosenPosition())
-        s.navigation().showPerson(chosen);
+        s.navigation.showPerson(chosen);
     else
         s.userSearch().runAgain();
 }
 
-void tipOfDay(Services& s)
+void tipOfDay(const SearchServices& s)
 {
-    if (const int pos = pickTipOfTheDay(s.engine(), s.navigation(), s.dialogs(), dayMonthQuery(s.engine().today())))
-        s.navigation().showPerson(pos);
+    if (const int pos = pickTipOfTheDay(s.engine, s.navigation, s.dialogs, dayMonthQuery(s.engine.today())))
+        s.navigation.showPerson(pos);
 }
 
-void recentPerson(Services& s, int entry)
+void recentPerson(const SearchServices& s, int entry)
 {
-    s.navigation().setQuery(QString());
-    const QString name = s.recent().entry(entry);
+    s.navigation.setQuery(QString());
+    const QString name = s.recent.entry(entry);
     s.userSearch().searchName(trimBlanks(name).toUpper());
 }
 
 } // namespace
 
-void registerSearchCommands(CommandRegistry& registry, Services& services, const CommandWindow& window)
+void registerSearchCommands(CommandRegistry& registry, const SearchServices& services, const CommandWindow& window)
 {
-    Services* s = &services;
+    const auto s = std::make_shared<const SearchServices>(services);
     const CommandWindow w = window;
 
     // The hourglass of a filter covers its scan, not the message that follows.
     auto scanBusy = std::make_shared<std::optional<BusyPointer>>();
-    QObject::connect(&services.progress(), &Progress::finished, &registry, [scanBusy] { scanBusy->reset(); });
+    QObject::connect(&services.progress, &Progress::finished, &registry, [scanBusy] { scanBusy->reset(); });
     const auto search = [s, w, scanBusy](SearchMode mode) {
         return [s, w, scanBusy, mode] {
             SearchCommands::Hooks hooks;
@@ -92,13 +93,13 @@ void registerSearchCommands(CommandRegistry& registry, Services& services, const
                     scanBusy->reset();
             };
             hooks.closeResultPanel = w.closeResultPanel;
-            SearchCommands(s->userSearch(), s->dialogs(), hooks).run(mode);
+            SearchCommands(s->userSearch(), s->dialogs, hooks).run(mode);
         };
     };
-    const auto item = [&registry](int place, const char* menu, const char* name, const char* caption, Command handler,
-                                  int key = 0) {
-        registry.addItem({.place = place,
-                          .menu = QString::fromUtf8(menu),
+    const auto item = [&registry](const char* menu, const char* group, const char* name, const char* caption,
+                                  Command handler, int key = 0) {
+        registry.addItem({.menu = QString::fromUtf8(menu),
+                          .group = QString::fromUtf8(group),
                           .name = QString::fromUtf8(name),
                           .caption = QString::fromUtf8(caption),
                           .key = key,
@@ -111,55 +112,58 @@ void registerSearchCommands(CommandRegistry& registry, Services& services, const
     static const char* const recent[] = {"miHledej(1)", "miHledej(2)", "miHledej(3)", "miHledej(4)", "miHledej(5)",
                                          "miHledej(6)", "miHledej(7)", "miHledej(8)", "miHledej(9)", "miHledej(10)"};
     for (int n = 1; n <= 10; ++n)
-        registry.addItem({.place = 1150 + n,
-                          .menu = QStringLiteral("menu_soubor"),
+        registry.addItem({.menu = QStringLiteral("menu_soubor"),
+                          .group = QStringLiteral("recent"),
                           .name = QString::fromUtf8(recent[n - 1]),
                           .caption = QString(),
                           .visible = false,
                           .handler = [s, n] { recentPerson(*s, n); }});
 
-    registry.addMenu(2000, QString(), QStringLiteral("menu_vyhledat"), QStringLiteral("&Vyhledat"));
-    item(2010, "menu_vyhledat", "mi_vyroci", "&Výročí dnešního dne...", anniversariesCommand);
-    item(2020, "menu_vyhledat", "miJubilanti", "&Jubilanty...", [s, w] { jubilees(*s, w); });
-    registry.addSeparator(2030, QStringLiteral("menu_vyhledat"), QStringLiteral("mi_sep4"));
-    item(2040, "menu_vyhledat", "jmeno_all", "&Hledat uprostřed jména           ", search(SearchMode::InName),
+    registry.addMenu(QString(), QStringLiteral("search"), QStringLiteral("menu_vyhledat"), QStringLiteral("&Vyhledat"));
+    item("menu_vyhledat", "search", "mi_vyroci", "&Výročí dnešního dne...", anniversariesCommand);
+    item("menu_vyhledat", "search", "miJubilanti", "&Jubilanty...", [s, w] { jubilees(*s, w); });
+    registry.addSeparator(QStringLiteral("menu_vyhledat"), QStringLiteral("search"), QStringLiteral("mi_sep4"));
+    item("menu_vyhledat", "search", "jmeno_all", "&Hledat uprostřed jména           ", search(SearchMode::InName),
          (Qt::CTRL | Qt::Key_U).toCombined());
-    item(2050, "menu_vyhledat", "miHledejObor", "Hledat v &oboru", search(SearchMode::InActivity),
+    item("menu_vyhledat", "search", "miHledejObor", "Hledat v &oboru", search(SearchMode::InActivity),
          (Qt::CTRL | Qt::Key_O).toCombined());
-    item(2060, "menu_vyhledat", "miHledejNarozeni", "Hledat podle data narození ", search(SearchMode::BirthDate));
-    item(2070, "menu_vyhledat", "miHledejUmrti", "Hledat podle data úmrtí", search(SearchMode::DeathDate));
-    item(2080, "menu_vyhledat", "miHledejPoznamku", "Hledat v &textu", search(SearchMode::InText),
+    item("menu_vyhledat", "search", "miHledejNarozeni", "Hledat podle data narození ", search(SearchMode::BirthDate));
+    item("menu_vyhledat", "search", "miHledejUmrti", "Hledat podle data úmrtí", search(SearchMode::DeathDate));
+    item("menu_vyhledat", "search", "miHledejPoznamku", "Hledat v &textu", search(SearchMode::InText),
          (Qt::CTRL | Qt::Key_T).toCombined());
-    registry.addSeparator(2090, QStringLiteral("menu_vyhledat"), QStringLiteral("mi_sep5"));
-    item(2100, "menu_vyhledat", "miSex(17)", "Zobrazit pouze  ženy", search(SearchMode::Women));
-    item(2110, "menu_vyhledat", "miSex(18)", "Zobrazit pouze muže", search(SearchMode::Men));
-    item(2120, "menu_vyhledat", "miShoda", "&Shodné datum narození a úmrtí", [s, w] { sameDay(*s, w); });
-    item(2130, "menu_vyhledat", "miNajdi(12)", "&Všechny žijící osoby", search(SearchMode::Living));
-    item(2140, "menu_vyhledat", "miNajdi(13)", "Všechny žijící &osoby starší než...", search(SearchMode::LivingOlder));
-    item(2150, "menu_vyhledat", "miNajdi(14)", "Všechny žijící osoby &mladší než...",
+    registry.addSeparator(QStringLiteral("menu_vyhledat"), QStringLiteral("search"), QStringLiteral("mi_sep5"));
+    item("menu_vyhledat", "search", "miSex(17)", "Zobrazit pouze  ženy", search(SearchMode::Women));
+    item("menu_vyhledat", "search", "miSex(18)", "Zobrazit pouze muže", search(SearchMode::Men));
+    item("menu_vyhledat", "search", "miShoda", "&Shodné datum narození a úmrtí", [s, w] { sameDay(*s, w); });
+    item("menu_vyhledat", "search", "miNajdi(12)", "&Všechny žijící osoby", search(SearchMode::Living));
+    item("menu_vyhledat", "search", "miNajdi(13)", "Všechny žijící &osoby starší než...",
+         search(SearchMode::LivingOlder));
+    item("menu_vyhledat", "search", "miNajdi(14)", "Všechny žijící osoby &mladší než...",
          search(SearchMode::LivingYounger));
-    item(2160, "menu_vyhledat", "miNajdi(15)", "Osoby, které se narodily v roce...    ",
+    item("menu_vyhledat", "search", "miNajdi(15)", "Osoby, které se narodily v roce...    ",
          search(SearchMode::BornInYear));
-    item(2170, "menu_vyhledat", "miNajdi(16)", "Osoby, které zemřely v roce...     ", search(SearchMode::DiedInYear));
-    registry.addSeparator(2180, QStringLiteral("menu_vyhledat"), QStringLiteral("mi_sep6"));
-    registry.addMenu(2190, QStringLiteral("menu_vyhledat"), QStringLiteral("menu_special"),
+    item("menu_vyhledat", "search", "miNajdi(16)", "Osoby, které zemřely v roce...     ",
+         search(SearchMode::DiedInYear));
+    registry.addSeparator(QStringLiteral("menu_vyhledat"), QStringLiteral("search"), QStringLiteral("mi_sep6"));
+    registry.addMenu(QStringLiteral("menu_vyhledat"), QStringLiteral("search"), QStringLiteral("menu_special"),
                      QStringLiteral("Speciál edit  "));
-    item(2200, "menu_special", "miNajdiSpec(40)", "Neúplné datum narození              ",
+    item("menu_special", "filters", "miNajdiSpec(40)", "Neúplné datum narození              ",
          search(SearchMode::IncompleteBirth));
-    item(2210, "menu_special", "miNajdiSpec(41)", "Prázdné datum narození ", search(SearchMode::EmptyBirth));
-    item(2220, "menu_special", "miNajdiSpec(42)", "Neúplné datum úmrtí", search(SearchMode::IncompleteDeath));
-    item(2230, "menu_special", "miNajdiSpec(43)", "Prázdná poznámka", search(SearchMode::EmptyNote));
-    item(2240, "menu_special", "miNajdiSpec(44)", "Krátká poznámka", search(SearchMode::ShortNote));
+    item("menu_special", "filters", "miNajdiSpec(41)", "Prázdné datum narození ", search(SearchMode::EmptyBirth));
+    item("menu_special", "filters", "miNajdiSpec(42)", "Neúplné datum úmrtí", search(SearchMode::IncompleteDeath));
+    item("menu_special", "filters", "miNajdiSpec(43)", "Prázdná poznámka", search(SearchMode::EmptyNote));
+    item("menu_special", "filters", "miNajdiSpec(44)", "Krátká poznámka", search(SearchMode::ShortNote));
 
     // &Obrázky: the persons with and without a photo.
-    item(3010, "menu_obrazky", "miOsobnostiFoto", "&Osobnosti s fotem     ", search(SearchMode::Photo));
-    item(3020, "menu_obrazky", "miOsobnostiNoneFota", "Osobnosti bez fota", search(SearchMode::NoPhoto));
+    item("menu_obrazky", "filters", "miOsobnostiFoto", "&Osobnosti s fotem     ", search(SearchMode::Photo));
+    item("menu_obrazky", "filters", "miOsobnostiNoneFota", "Osobnosti bez fota", search(SearchMode::NoPhoto));
 
-    registry.addToolbarButton({.place = 70,
+    registry.addToolbarButton({.group = QStringLiteral("calendar"),
                                .key = QStringLiteral("vyroci"),
                                .tip = QStringLiteral("Výročí dnešního dne"),
-                               .handler = anniversariesCommand});
-    registry.addToolbarButton({.place = 80,
+                               .handler = anniversariesCommand,
+                               .command = QStringLiteral("mi_vyroci")});
+    registry.addToolbarButton({.group = QStringLiteral("calendar"),
                                .key = QStringLiteral("tip"),
                                .tip = QStringLiteral("Tip pro dnešní den"),
                                .handler = tipCommand});

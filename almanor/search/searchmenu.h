@@ -3,8 +3,8 @@
 // searches, the calendar's windows and the special searches, the searches
 // by photo of "&Obrázky", the recent persons of "Sou&bor" and the toolbar's
 // anniversaries and tip of the day.
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
-class Services;
+struct SearchServices;
 
-void registerSearchCommands(CommandRegistry& registry, Services& services, const CommandWindow& window);
+void registerSearchCommands(CommandRegistry& registry, const SearchServices& services, const CommandWindow& window);

@@ -1,4 +1,4 @@
-#include "search/searchmode.h"
+#include "almanor/search/searchmode.h"
 
 bool isScannedSearchMode(SearchMode mode)
 {

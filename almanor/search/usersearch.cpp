@@ -1,8 +1,8 @@
-#include "search/usersearch.h"
+#include "almanor/search/usersearch.h"
 
-#include "database/databasesession.h"
-#include "search/navigation.h"
-#include "settings/settings.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/search/navigation.h"
+#include "almanor/settings/settings.h"
 
 NameRule typedNameRule(const Settings& settings)
 {

@@ -8,7 +8,7 @@
 // references, made where a search is made (Services::userSearch).
 #include <QString>
 
-#include "search/searchengine.h"
+#include "almanor/search/searchengine.h"
 
 class DatabaseSession;
 class Navigation;

@@ -1,4 +1,4 @@
-#include "search/valnumber.h"
+#include "almanor/search/valnumber.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "settings/aboutwindow.h"
+#include "almanor/settings/aboutwindow.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -10,11 +10,11 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "almanor/settings/programversion.h"
+#include "almanor/settings/settings.h"
 #include "common/urlopener.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
-#include "settings/programversion.h"
-#include "settings/settings.h"
 
 namespace {
 

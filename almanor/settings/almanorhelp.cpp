@@ -1,4 +1,4 @@
-#include "settings/almanorhelp.h"
+#include "almanor/settings/almanorhelp.h"
 
 HelpBook almanorHelpBook()
 {

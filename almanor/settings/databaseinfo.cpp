@@ -1,4 +1,4 @@
-#include "settings/databaseinfo.h"
+#include "almanor/settings/databaseinfo.h"
 
 #include <QDir>
 #include <QFile>

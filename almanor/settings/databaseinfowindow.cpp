@@ -1,4 +1,4 @@
-#include "settings/databaseinfowindow.h"
+#include "almanor/settings/databaseinfowindow.h"
 
 #include <QDir>
 #include <QEvent>

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "settings/databaseinfo.h"
+#include "almanor/settings/databaseinfo.h"
 
 class QLabel;
 class QPushButton;

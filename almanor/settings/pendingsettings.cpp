@@ -1,9 +1,9 @@
-#include "settings/pendingsettings.h"
+#include "almanor/settings/pendingsettings.h"
 
+#include "almanor/settings/settings.h"
 #include "common/colors.h"
 #include "common/dialogs.h"
 #include "common/settingsstore.h"
-#include "settings/settings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/programversion.h"
+#include "almanor/settings/programversion.h"
 
 #include "common/platformtext.h"
 

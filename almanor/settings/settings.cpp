@@ -1,4 +1,4 @@
-#include "settings/settings.h"
+#include "almanor/settings/settings.h"
 
 #include <variant>
 

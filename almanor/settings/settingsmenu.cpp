@@ -1,47 +1,47 @@
-#include "settings/settingsmenu.h"
+#include "almanor/settings/settingsmenu.h"
 
 #include <memory>
 
+#include "almanor/database/programfolder.h"
+#include "almanor/settings/aboutwindow.h"
+#include "almanor/settings/databaseinfowindow.h"
+#include "almanor/settings/settingsservices.h"
+#include "almanor/settings/weblinks.h"
 #include "common/urlopener.h"
 #include "common/windowhelpers.h"
-#include "core/services.h"
-#include "settings/aboutwindow.h"
-#include "settings/databaseinfowindow.h"
-#include "settings/weblinks.h"
 
-void registerSettingsCommands(CommandRegistry& registry, Services& services, std::function<UrlOpener&()> opener,
-                              const CommandWindow& window)
+void registerSettingsCommands(CommandRegistry& registry, const SettingsServices& services,
+                              std::function<UrlOpener&()> opener, const CommandWindow& window)
 {
-    Services* s = &services;
+    const auto s = std::make_shared<const SettingsServices>(services);
     const CommandWindow w = window;
-    registry.addMenu(5030, QStringLiteral("menu_napoveda"), QStringLiteral("menu_odkazy"),
+    registry.addMenu(QStringLiteral("menu_napoveda"), QStringLiteral("links"), QStringLiteral("menu_odkazy"),
                      QStringLiteral("Odkazy na Internetu"));
     static const char* const links[] = {"Kosmonautika", "Nobelovy ceny", "Osobnosti - životopisy   ",
                                         "České filmové nebe            ", "Filmová databáze"};
     for (int n = 1; n <= 5; ++n)
-        registry.addItem({.place = 5030 + n,
-                          .menu = QStringLiteral("menu_odkazy"),
+        registry.addItem({.menu = QStringLiteral("menu_odkazy"),
                           .name = QStringLiteral("mi_odkaz(%1)").arg(n),
                           .caption = QString::fromUtf8(links[n - 1]),
-                          .handler = [s, opener, n] { openWebAddress(opener(), s->dialogs(), webLinkUrl(n)); }});
-    registry.addItem({.place = 5040,
-                      .menu = QStringLiteral("menu_napoveda"),
+                          .handler = [s, opener, n] { openWebAddress(opener(), s->dialogs, webLinkUrl(n)); }});
+    registry.addItem({.menu = QStringLiteral("menu_napoveda"),
+                      .group = QStringLiteral("links"),
                       .name = QStringLiteral("mi_info"),
                       .caption = QStringLiteral("Info panel..."),
                       .handler = [s, w] {
                           std::unique_ptr<DatabaseInfoWindow> info;
                           {
                               BusyPointer busy; // while the files are read; the window shows the arrow again
-                              info = std::make_unique<DatabaseInfoWindow>(s->folder().path(), w.window);
+                              info = std::make_unique<DatabaseInfoWindow>(s->folder.path(), w.window);
                           }
                           w.showModal(*info);
                       }});
-    registry.addItem({.place = 5060,
-                      .menu = QStringLiteral("menu_napoveda"),
+    registry.addItem({.menu = QStringLiteral("menu_napoveda"),
+                      .group = QStringLiteral("about"),
                       .name = QStringLiteral("mi_oprogramu"),
                       .caption = QStringLiteral("&O programu Almanor..."),
                       .handler = [s, opener, w] {
-                          AboutWindow about(s->settings(), s->dialogs(), opener(), w.window);
+                          AboutWindow about(s->settings, s->dialogs, opener(), w.window);
                           w.showModal(about);
                       }});
 }

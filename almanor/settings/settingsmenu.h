@@ -4,11 +4,11 @@
 // box.
 #include <functional>
 
-#include "commands/commandregistry.h"
+#include "almanor/commands/commandregistry.h"
 
-class Services;
+struct SettingsServices;
 class UrlOpener;
 
 // opener: where web addresses go at the moment they are opened.
-void registerSettingsCommands(CommandRegistry& registry, Services& services, std::function<UrlOpener&()> opener,
-                              const CommandWindow& window);
+void registerSettingsCommands(CommandRegistry& registry, const SettingsServices& services,
+                              std::function<UrlOpener&()> opener, const CommandWindow& window);

@@ -1,4 +1,4 @@
-#include "settings/settingswindow.h"
+#include "almanor/settings/settingswindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "almanor/settings/settings.h"
 #include "common/twips.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
-#include "settings/settings.h"
 
 namespace {
 

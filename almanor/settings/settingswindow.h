@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "settings/pendingsettings.h"
+#include "almanor/settings/pendingsettings.h"
 
 class Dialogs;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "settings/weblinks.h"
+#include "almanor/settings/weblinks.h"
 
 #include <QString>
 #include <array>

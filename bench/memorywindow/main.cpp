@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/startup.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/search/searchengine.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "mainwindow/almanorapp.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/startup.h"
-#include "search/searchengine.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     });
     closer.start(300);
     Startup startup(program);
-    startup.splashInterval = 100;
+    startup.setSplashInterval(100);
     startup.run();
     settle(3000);
     out << "start persons=" << program.table().count() << " VmHWM=" << peakMemory() << Qt::endl;

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "database/collation.h"
-#include "database/persontable.h"
+#include "almanor/database/collation.h"
+#include "almanor/database/persontable.h"
 #include "tests/support/tableedit.h"
 
 namespace {

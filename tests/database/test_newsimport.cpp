@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QtTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/newsimport.h"
 #include "common/personfile.h"
-#include "database/databasesession.h"
-#include "database/newsimport.h"
 #include "tests/support/failingwrites.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(p.PhotoFile, QStringLiteral("benes.jpg"));
         QCOMPARE(f.table.photoCount(), 1);
         QVERIFY(f.session.unsaved());
-        QVERIFY(f.session.saveCommandsEnabled());
+        QVERIFY(f.session.canSave());
         QVERIFY(f.dialogsShown.isEmpty());
     }
 

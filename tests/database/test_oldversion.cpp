@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QtTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/oldversion.h"
 #include "common/personfile.h"
-#include "database/databasesession.h"
-#include "database/oldversion.h"
 #include "tests/support/failingwrites.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(f.table.count(), 4);
         QCOMPARE(f.table.at(1).Name, QStringLiteral("Cibulka Petr"));
         QVERIFY(!f.session.unsaved());
-        QVERIFY(!f.session.saveCommandsEnabled());
+        QVERIFY(!f.session.canSave());
     }
 
     // Cancel at the save question or No at both questions: no file changes.

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+#include "almanor/database/recentpersons.h"
 #include "common/filewritelock.h"
-#include "database/recentpersons.h"
 #include "tests/support/programfixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Loading, saving, backup and restore with scripted answers.
 #include <QtTest>
 
+#include "almanor/database/recentpersons.h"
+#include "almanor/search/navigation.h"
 #include "common/personfile.h"
-#include "database/recentpersons.h"
-#include "search/navigation.h"
 #include "tests/support/failingwrites.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
@@ -50,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(f.table.transferBox().Name, QStringLiteral("transfer box"));
         QCOMPARE(f.table.at(3).Name, QStringLiteral("Čapek"));
         QCOMPARE(f.table.letterIndex()['c' - 'a'], 3);
-        QVERIFY(f.session.backupCommandEnabled());
+        QVERIFY(f.session.canBackUp());
         QCOMPARE(started.value(0).value(0).toInt(), 4);
         QVERIFY(!f.session.unsaved());
         QCOMPARE(f.env.dialogs.requests.size(), 0);
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(f.load());
         QVERIFY(!f.session.load(f.env.path(QStringLiteral("svet230.dat"))));
         QCOMPARE(f.table.count(), 3);
-        QVERIFY(!f.session.backupCommandEnabled());
+        QVERIFY(!f.session.canBackUp());
         QCOMPARE(f.env.dialogs.last().text,
                  QStringLiteral("Databaze ") + f.env.path(QStringLiteral("svet230.dat"))
                      + QStringLiteral(" není v adresáři programu. Nejde ji načíst. Použijte prosím, záložní soubor"));
@@ -140,7 +140,7 @@ private Q_SLOTS:
         // after the user agrees.
         f.session.markChanged();
         if (!loads) {
-            QVERIFY(!f.session.saveCommandsEnabled());
+            QVERIFY(!f.session.canSave());
             QVERIFY(!f.session.save());
             QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nebyla načtena, a proto ji program neuloží")));
             QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), file);
@@ -148,7 +148,7 @@ private Q_SLOTS:
             f.env.writeFile(QStringLiteral("csr230.dat"), fileOf({member("Adam")}));
             QVERIFY(f.load());
             f.session.markChanged();
-            QVERIFY(f.session.saveCommandsEnabled());
+            QVERIFY(f.session.canSave());
             QVERIFY(f.session.save());
             return;
         }
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!f.load());
         QVERIFY(f.env.dialogs.last().text.contains(QStringLiteral("nejde přečíst")));
         f.session.markChanged();
-        QVERIFY(!f.session.saveCommandsEnabled());
+        QVERIFY(!f.session.canSave());
         QVERIFY(!f.session.save());
         QFile::setPermissions(f.session.activeFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), intact);
@@ -295,35 +295,26 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(f.load());
-        // The editor renamed the shown person and sorted the table.
-        f.navigation.setCurrent(1);
+        // The editor renamed a person and sorted the table; the view shows it,
+        // another person is current.
         setPersonField(f.table, 1, &PersonRecord::Name, QStringLiteral("Dvořák"));
         f.table.sort();
-        f.navigation.setShownFields(QStringLiteral(" Dvořák "), QStringLiteral("1.1.1900"));
+        f.navigation.showPerson(3);
+        f.navigation.setCurrent(1);
+        f.navigation.setQuery(QStringLiteral("Adam"));
         f.session.markChanged();
-        QVERIFY(f.session.saveCommandsEnabled());
+        QVERIFY(f.session.canSave());
         QVERIFY(f.session.save());
+        // The session writes; keeping the person shown is the save command's own step.
+        QCOMPARE(f.navigation.query(), QStringLiteral("Adam"));
+        f.navigation.refindShown();
         QCOMPARE(f.navigation.current(), 3);
         QCOMPARE(f.navigation.query(), QStringLiteral("Dvořák"));
         QVERIFY(!f.session.unsaved());
-        QVERIFY(!f.session.saveCommandsEnabled());
+        QVERIFY(!f.session.canSave());
         QCOMPARE(f.env.leftovers(), QStringList());
         const auto back = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat")));
         QCOMPARE(back.persons[2].Name, QStringLiteral("Dvořák"));
-    }
-
-    void refindTakesTheFirstOfEqualPersons()
-    {
-        Fixture f({member("Novák"), member("novák"), member("Novák", "2.2.1902")});
-        QVERIFY(f.load());
-        Navigation& navigation = f.navigation;
-        navigation.setShownFields(QStringLiteral("NOVÁK"), QStringLiteral("1.1.1900"));
-        navigation.setCurrent(3);
-        navigation.refindShown();
-        QCOMPARE(f.navigation.current(), 1);
-        navigation.setShownFields(QStringLiteral("Nikdo"), QString());
-        navigation.refindShown();
-        QCOMPARE(f.navigation.current(), 1);
     }
 
     void failedSaveKeepsOldFileAndChangedState()
@@ -340,7 +331,7 @@ private Q_SLOTS:
         }
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
         QVERIFY(f.session.unsaved());
-        QVERIFY(f.session.saveCommandsEnabled());
+        QVERIFY(f.session.canSave());
         QVERIFY(
             f.env.dialogs.last().text.startsWith(QStringLiteral("Soubor ") + f.env.path(QStringLiteral("csr230.dat"))));
     }
@@ -360,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
         QCOMPARE(f.env.readFile(QStringLiteral("csr230.bak")), f.env.readFile(QStringLiteral("csr230.dat")));
         QVERIFY(f.session.unsaved());
-        QVERIFY(f.session.saveCommandsEnabled());
+        QVERIFY(f.session.canSave());
     }
 
     // A table read from a damaged file may lack persons: a backup of it
@@ -496,7 +487,7 @@ private Q_SLOTS:
             QCOMPARE(f.table.count(), 2);
             QCOMPARE(f.table.at(1).Name, QStringLiteral("Záloha"));
             QVERIFY(f.session.unsaved());
-            QVERIFY(f.session.saveCommandsEnabled());
+            QVERIFY(f.session.canSave());
             QCOMPARE(f.table.letterIndex()['z' - 'a'], 1);
         } else {
             QCOMPARE(f.table.count(), 3);

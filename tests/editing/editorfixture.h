@@ -10,12 +10,12 @@
 #include <QStringList>
 #include <memory>
 
+#include "almanor/editing/recordeditor.h"
+#include "almanor/search/navigation.h"
 #include "common/personfile.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
 #include "common/windowrunner.h"
-#include "editing/recordeditor.h"
-#include "search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
 
@@ -79,12 +79,17 @@ struct EditorFixture : ServicesFixture {
         return path;
     }
     // The person at pos is shown in the record view (with its photo when the
-    // file can be read) and is the current person.
+    // file can be read) and is the current person: the navigation goes to its
+    // entry of the result list, or shows it alone.
     void show(int pos)
     {
-        navigation.setCurrent(pos);
+        if (const int entry = static_cast<int>(navigation.results().indexOf(pos)) + 1; entry > 0) {
+            navigation.setPosition(entry);
+            navigation.goToResult();
+        } else {
+            navigation.showPerson(pos);
+        }
         const PersonRecord& p = table.at(pos);
-        navigation.setShownFields(trimBlanks(p.Name), trimBlanks(p.BirthDate));
         const QString file = trimBlanks(p.PhotoFile);
         host.viewPhoto = file.isEmpty() ? QImage() : QImage(picture(file));
         host.viewPhotoShown = !host.viewPhoto.isNull();
@@ -100,7 +105,6 @@ struct EditorFixture : ServicesFixture {
         host.shownPhotoFile = trimBlanks(p.PhotoFile);
         host.viewPhoto = host.shownPhotoFile.isEmpty() ? QImage() : QImage(picture(host.shownPhotoFile));
         host.viewPhotoShown = !host.viewPhoto.isNull();
-        navigation.setShownFields(host.shownName, trimBlanks(p.BirthDate));
     }
     std::unique_ptr<RecordEditor> editor(EditorMode mode)
     {

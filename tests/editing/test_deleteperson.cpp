@@ -6,10 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "database/databasesession.h"
-#include "editing/persondeletion.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/editing/persondeletion.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/failingwrites.h"
 #include "tests/support/results.h"
@@ -55,6 +55,7 @@ struct Deletion {
         f.show(pos);
         setResults(navigation(), {pos});
         navigation().setPosition(1);
+        shown.clear(); // from here on, what the deletion shows
     }
     // The result list as a list of names.
     QStringList results()
@@ -145,7 +146,7 @@ void TestDeletePerson::deletes()
     // The file holds the four others, the change is saved.
     QCOMPARE(d.f.saved().size(), 4);
     QVERIFY(!d.f.session.unsaved());
-    QVERIFY(!d.f.session.saveCommandsEnabled());
+    QVERIFY(!d.f.session.canSave());
     // The photo is gone; a person without a photo deletes no file.
     if (!file.isEmpty())
         QVERIFY(!d.f.hasPicture(file));

@@ -4,10 +4,10 @@
 // model.
 #include <QTest>
 
-#include "database/persontable.h"
-#include "editing/markupedit.h"
-#include "editing/namelistmodel.h"
-#include "editing/photonaming.h"
+#include "almanor/database/persontable.h"
+#include "almanor/editing/markupedit.h"
+#include "almanor/editing/namelistmodel.h"
+#include "almanor/editing/photonaming.h"
 #include "tests/support/person.h"
 
 class TestEditorRules : public QObject {

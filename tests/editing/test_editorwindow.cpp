@@ -19,14 +19,14 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include "almanor/editing/duplicatedialog.h"
+#include "almanor/editing/editorwindow.h"
+#include "almanor/editing/namelistmodel.h"
+#include "almanor/editing/transferbox.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/search/navigation.h"
 #include "common/czechdate.h"
-#include "editing/duplicatedialog.h"
-#include "editing/editorwindow.h"
-#include "editing/namelistmodel.h"
-#include "editing/transferbox.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/recordview.h"
-#include "search/navigation.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/tableedit.h"

@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/editing/findreplace.h"
+#include "almanor/editing/replacewindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/windowcolours.h"
-#include "database/databasesession.h"
-#include "editing/findreplace.h"
-#include "editing/replacewindow.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/results.h"
 #include "tests/support/tableedit.h"
@@ -135,7 +135,7 @@ void TestFindReplace::eachField()
     const PersonRecord untouched = f.table.at(changed.first());
     QCOMPARE(FindReplace::apply(f.app.editing(), r.field, plan), int(changed.size()));
     QVERIFY(f.session.unsaved());
-    QVERIFY(f.session.saveCommandsEnabled());
+    QVERIFY(f.session.canSave());
     const int at = r.field == ReplaceField::Name ? f.find(value) : changed.first();
     QVERIFY(at > 0);
     QCOMPARE(field(f.table.at(at), r.field), value);
@@ -374,7 +374,7 @@ void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
     // Nobody shown: nobody to find again.
     EditorFixture g(persons());
     g.navigation.setCurrent(2);
-    g.navigation.setShownFields(QString(), QString());
+    g.navigation.forgetShown();
     FindReplace::apply(g.app.editing(), r.field, FindReplace::plan(g.table, r));
     QCOMPARE(g.navigation.current(), 0);
     QCOMPARE(g.navigation.resultCount(), 0);

@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "database/databasesession.h"
-#include "editing/photostore.h"
-#include "search/navigation.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/editing/photostore.h"
+#include "almanor/search/navigation.h"
 #include "tests/editing/editorfixture.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/search/namesuggestions.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/personfile.h"
-#include "database/databasesession.h"
-#include "database/recentpersons.h"
-#include "search/namesuggestions.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/results.h"
 #include "tests/support/tableedit.h"
@@ -332,7 +332,7 @@ void TestRecordEditor::withoutAutoTheChangeStaysUnsaved()
     EditorFixture f(threePersons());
     f.settings.editorSavesAtOnce = false;
     const QByteArray fileBefore = f.env.readFile(QStringLiteral("csr230.dat"));
-    QSignalSpy saveCommands(&f.session, &DatabaseSession::saveCommandsEnabledChanged);
+    QSignalSpy saveCommands(&f.session, &DatabaseSession::canSaveChanged);
     auto editor = f.editor(EditorMode::New);
     QCOMPARE(editor->ok(typed(QStringLiteral("Beneš Edvard"), QStringLiteral("28.5.1884"))), OkEnd::Stored);
     QVERIFY(f.session.unsaved());

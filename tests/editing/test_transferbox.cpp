@@ -5,11 +5,11 @@
 // it came from.
 #include <QTest>
 
-#include "database/databasesession.h"
-#include "editing/persondeletion.h"
-#include "editing/photostore.h"
-#include "editing/transferbox.h"
-#include "search/navigation.h"
+#include "almanor/database/databasesession.h"
+#include "almanor/editing/persondeletion.h"
+#include "almanor/editing/photostore.h"
+#include "almanor/editing/transferbox.h"
+#include "almanor/search/navigation.h"
 #include "tests/editing/editorfixture.h"
 
 namespace {

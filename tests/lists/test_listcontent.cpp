@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "lists/listcontent.h"
+#include "almanor/lists/listcontent.h"
 
 Q_DECLARE_METATYPE(BuiltinList)
 Q_DECLARE_METATYPE(EntryLineStyle)

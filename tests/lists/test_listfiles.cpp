@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTest>
 
+#include "almanor/lists/recordtable.h"
 #include "common/cp1250.h"
 #include "common/filewritelock.h"
-#include "lists/recordtable.h"
 #include "tests/support/failingwrites.h"
 #include "tests/support/testenv.h"
 

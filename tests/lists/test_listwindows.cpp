@@ -11,13 +11,13 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "almanor/lists/entrydialogs.h"
+#include "almanor/lists/listhelpwindow.h"
+#include "almanor/lists/nobelwindow.h"
+#include "almanor/lists/officewindows.h"
+#include "almanor/lists/referencelists.h"
 #include "common/filewritelock.h"
 #include "common/windowcolours.h"
-#include "lists/entrydialogs.h"
-#include "lists/listhelpwindow.h"
-#include "lists/nobelwindow.h"
-#include "lists/officewindows.h"
-#include "lists/referencelists.h"
 #include "tests/support/failingwrites.h"
 #include "tests/support/programfixture.h"
 

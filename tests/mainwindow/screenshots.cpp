@@ -21,17 +21,18 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/startup.h"
+#include "almanor/editing/editorwindow.h"
+#include "almanor/mainwindow/magnifier.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/splash.h"
+#include "almanor/photos/mosaicwindow.h"
+#include "almanor/search/navigation.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
 #include "common/windowcolours.h"
-#include "editing/editorwindow.h"
-#include "mainwindow/almanorapp.h"
-#include "mainwindow/magnifier.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/splash.h"
-#include "photos/mosaicwindow.h"
-#include "search/navigation.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ int main(int argc, char* argv[])
         ok &= save(&splash, out, QStringLiteral("splash.png"));
     }
 
-    MainWindow w(program);
+    const std::unique_ptr<MainWindow> made = Startup::makeMainWindow(program);
+    MainWindow& w = *made;
     w.applyLoadState();
     w.loadStartDatabase();
     w.show();

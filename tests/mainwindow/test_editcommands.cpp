@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/personfile.h"
-#include "database/databasesession.h"
-#include "database/recentpersons.h"
-#include "mainwindow/mainwindow.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 #include "tests/support/tableedit.h"
@@ -44,6 +44,7 @@ private slots:
     void deleteFromTheMenu();
     void deleteMovesThroughANameSearch();
     void saveKeepsTheNamesakeShown();
+    void saveKeepsThePersonTheNavigationShowed();
     void transferBoxFromMenuAndToolbar();
     void replaceOpensItsWindow();
     void recentPersonsInTheFileMenu();
@@ -53,7 +54,7 @@ void TestEditCommands::deleteFromTheMenu()
 {
     Fixture f;
     MainWindow& w = f.open();
-    w.app().navigation().showPerson(4);
+    f.navigation.showPerson(4);
     QCOMPARE(f.text4(0), QStringLiteral("Němcová Božena"));
     QVERIFY(f.act("mi_vymazat")->isEnabled());
 
@@ -124,11 +125,27 @@ void TestEditCommands::saveKeepsTheNamesakeShown()
     QCOMPARE(kept[1].Text, QStringLiteral("změněný"));
 }
 
+void TestEditCommands::saveKeepsThePersonTheNavigationShowed()
+{
+    // The person shown is the one the navigation showed, never what a box of
+    // the record view happens to hold.
+    Fixture f;
+    MainWindow& w = f.open();
+    f.navigation.showPerson(4);
+    f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setText(QStringLiteral("Čapek Karel"));
+    f.get<QLineEdit>(QStringLiteral("Text4(2)"))->clear();
+    f.session.markChanged();
+    w.toolbarAction(QStringLiteral("uloz"))->trigger();
+    QVERIFY(!f.session.unsaved());
+    QCOMPARE(f.navigation.current(), 4);
+    QCOMPARE(f.navigation.query(), QStringLiteral("Němcová Božena"));
+}
+
 void TestEditCommands::transferBoxFromMenuAndToolbar()
 {
     Fixture f;
     MainWindow& w = f.open();
-    w.app().navigation().showPerson(1);
+    f.navigation.showPerson(1);
     QVERIFY(f.act("miTrezor")->isEnabled());
     f.act("miTrezor")->trigger();
     QCOMPARE(f.table.transferBox().Name, QStringLiteral("Čapek Karel"));
@@ -138,7 +155,7 @@ void TestEditCommands::transferBoxFromMenuAndToolbar()
     QCOMPARE(f.env.dialogs.last().text, QStringLiteral("Osoba Čapek Karel je uložena v přenosné schránce."));
     QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
 
-    w.app().navigation().showPerson(3);
+    f.navigation.showPerson(3);
     f.env.dialogs.plan(MsgAnswer::Yes);
     w.pressToolbarButton(QStringLiteral("taska"));
     QCOMPARE(f.env.dialogs.last().text,

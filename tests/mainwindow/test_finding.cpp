@@ -18,14 +18,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "almanor/mainwindow/finding.h"
+#include "almanor/mainwindow/magnifier.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
 #include "common/personfile.h"
 #include "common/textutil.h"
-#include "mainwindow/finding.h"
-#include "mainwindow/magnifier.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/recordview.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(f.env.dialogs.last().icon, MsgIcon::Information);
         QVERIFY(!f.shown("Picture13"));
         QVERIFY(f.menusEnabled());
-        QCOMPARE(f.finding().lastLetter, QStringLiteral("q"));
+        QCOMPARE(f.finding().lastLetter(), QStringLiteral("q"));
     }
 
     // Reopening a letter returns to the line last shown from it; another
@@ -410,7 +410,7 @@ private Q_SLOTS:
         f.panel()->setCurrentRow(1);
         f.click(QStringLiteral("ComUkazat"));
         QCOMPARE(f.shownName(), QStringLiteral("Cyril Metoděj"));
-        QCOMPARE(f.finding().lastPanelRow, 1);
+        QCOMPARE(f.finding().lastPanelRow(), 1);
         QCOMPARE(f.navigation.resultCount(), 1);
         QCOMPARE(f.navigation.resultAt(1), f.navigation.current());
         QCOMPARE(f.label(QStringLiteral("Label3(0)")), QString());
@@ -763,7 +763,7 @@ private Q_SLOTS:
         QCOMPARE(f.shownName(), QStringLiteral("Bedřich B"));
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointOfCharacter(edit, 9));
         QCOMPARE(f.shownName(), QStringLiteral("Cyril C"));
-        QCOMPARE(f.finding().returnName, QStringLiteral("Bedřich B"));
+        QCOMPARE(f.navigation.backName(), QStringLiteral("Bedřich B"));
         QVERIFY(back->isEnabled());
         f.w().pressToolbarButton(QStringLiteral("ZPET"));
         QCOMPARE(f.shownName(), QStringLiteral("Bedřich B"));
@@ -783,7 +783,7 @@ private Q_SLOTS:
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointOfCharacter(edit, 10));
         QCOMPARE(f.env.dialogs.messages(), QStringList{SearchMessages::NotFound});
         QCOMPARE(f.navigation.query(), QStringLiteral("XAV")); // shortened by the retry
-        QCOMPARE(f.finding().returnName, QStringLiteral("Adam A"));
+        QCOMPARE(f.navigation.backName(), QStringLiteral("Adam A"));
         QVERIFY(f.w().toolbarAction(QStringLiteral("zpet"))->isEnabled());
         QCOMPARE(f.shownName(), QStringLiteral("Adam A"));
     }

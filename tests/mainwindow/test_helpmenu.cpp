@@ -10,13 +10,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "almanor/app/maincommands.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/settings/weblinks.h"
 #include "common/personfile.h"
 #include "help/helplauncher.h"
 #include "help/helpwindow.h"
-#include "mainwindow/maincommands.h"
-#include "mainwindow/mainwindow.h"
-#include "search/navigation.h"
-#include "settings/weblinks.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 #include "tests/support/recordingurlopener.h"

@@ -20,16 +20,16 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "almanor/database/persontable.h"
+#include "almanor/lists/listwindow.h"
+#include "almanor/mainwindow/gotobox.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/search/anniversarieswindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/settings/settings.h"
 #include "common/personfile.h"
-#include "database/persontable.h"
 #include "hra/quizstate.h"
 #include "hra/quizwindow.h"
-#include "lists/listwindow.h"
-#include "mainwindow/gotobox.h"
-#include "mainwindow/recordview.h"
-#include "search/anniversarieswindow.h"
-#include "search/navigation.h"
-#include "settings/settings.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 

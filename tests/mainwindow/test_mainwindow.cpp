@@ -18,15 +18,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "commands/commandregistry.h"
+#include "almanor/app/startup.h"
+#include "almanor/commands/commandregistry.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/splash.h"
+#include "almanor/search/navigation.h"
 #include "common/personfile.h"
 #include "common/settingsstore.h"
 #include "common/windowcolours.h"
-#include "database/recentpersons.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/splash.h"
-#include "mainwindow/startup.h"
-#include "search/navigation.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 #include "tests/support/tableedit.h"
@@ -82,6 +82,8 @@ private slots:
     void deleteKeyInATextBoxDeletesText();
     void toolbarKeysTooltipsAndStates();
     void toolbarKeyIgnoresCase();
+    void toolbarButtonIsItsMenuItem_data();
+    void toolbarButtonIsItsMenuItem();
 
     void referenceListsOpenModally();
     void startDatabase_data();
@@ -408,7 +410,7 @@ void TestMainWindow::deleteKeyInATextBoxDeletesText()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.app().navigation().showPerson(1);
+    f.navigation.showPerson(1);
     QVERIFY(f.act("mi_vymazat")->isEnabled());
     QSignalSpy deletes(f.act("mi_vymazat"), &QAction::triggered);
     QLineEdit* box = f.get<QLineEdit>(QStringLiteral("Text1"));
@@ -474,6 +476,36 @@ void TestMainWindow::toolbarKeyIgnoresCase()
     w.pressToolbarButton(QString());
     QCOMPARE(presses, 3);
     QCOMPARE(w.toolbarAction(QStringLiteral("LUPA")), w.toolbarAction(QStringLiteral("lupa")));
+}
+
+void TestMainWindow::toolbarButtonIsItsMenuItem_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("new record") << "novy"
+                                << "mi_novy";
+    QTest::newRow("transfer box") << "taska"
+                                  << "miTrezor";
+    QTest::newRow("anniversaries") << "vyroci"
+                                   << "mi_vyroci";
+    QTest::newRow("photo list") << "foto"
+                                << "mi_fotky";
+    QTest::newRow("mosaic") << "sachy"
+                            << "mi_mozaika";
+}
+
+void TestMainWindow::toolbarButtonIsItsMenuItem()
+{
+    // One command, one action: the button and the menu item share their
+    // state and run the command once.
+    QFETCH(QString, key);
+    QFETCH(QString, item);
+    Fixture f;
+    MainWindow& w = f.open();
+    QAction* button = w.toolbarAction(key);
+    QCOMPARE(button, w.action(item));
+    QCOMPARE(button->objectName(), item);
+    QVERIFY(!button->isIconVisibleInMenu());
 }
 
 void TestMainWindow::referenceListsOpenModally()
@@ -579,7 +611,7 @@ void TestMainWindow::switchDatabase()
     QFETCH(bool, saved);
     Fixture f;
     MainWindow& w = f.open();
-    w.app().navigation().showPerson(2);
+    f.navigation.showPerson(2);
     f.get<QLabel>(QStringLiteral("Label3(0)"))->setText(QStringLiteral("1"));
     f.get<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("Hav"));
     if (changed) {
@@ -797,7 +829,7 @@ void TestMainWindow::restoreCommand()
     f.env.writeFile(QStringLiteral("Pictures/adam.jpg"), "photo");
     f.env.writeFile(QStringLiteral("Pictures/beneš.jpg"), "photo");
     MainWindow& w = f.open();
-    w.app().navigation().showPerson(1);
+    f.navigation.showPerson(1);
     f.get<QLabel>(QStringLiteral("Label3(1)"))->setText(QStringLiteral("7"));
     f.env.dialogs.plan(MsgAnswer(answer));
     Q_EMIT w.menu(QStringLiteral("menu_soubor"))->aboutToShow(); // the item is enabled while the backup exists
@@ -964,7 +996,7 @@ void TestMainWindow::activation()
     QVERIFY(!f.timer()->isActive());
 
     // Later activations never start the timer again.
-    w.app().navigation().showPerson(1);
+    f.navigation.showPerson(1);
     w.onActivated();
     QCOMPARE(f.get<QLineEdit>(QStringLiteral("Text4(0)"))->text(), QStringLiteral("Čapek Karel"));
     QVERIFY(!f.timer()->isActive());
@@ -987,7 +1019,7 @@ void TestMainWindow::startup()
     env.store->writeText(kAlmanorSection, QStringLiteral("StartPanel"), QStringLiteral("False"));
     env.store->writeText(kAlmanorSection, QStringLiteral("Panel"), QStringLiteral("False"));
     Startup start(p.app);
-    start.splashInterval = 50;
+    start.setSplashInterval(50);
     QStringList recent(20);
     recent[0] = QStringLiteral("Čapek Karel");
     recent[10] = QStringLiteral("Curie Marie");

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "almanor/mainwindow/mainwindow.h"
 #include "common/personfile.h"
-#include "mainwindow/mainwindow.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"

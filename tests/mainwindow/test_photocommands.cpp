@@ -11,13 +11,13 @@
 #include <QMenu>
 #include <QTest>
 
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/photos/mosaictile.h"
+#include "almanor/photos/mosaicwindow.h"
+#include "almanor/photos/photolistmodel.h"
+#include "almanor/photos/photolistwindow.h"
+#include "almanor/search/navigation.h"
 #include "common/personfile.h"
-#include "mainwindow/mainwindow.h"
-#include "photos/mosaictile.h"
-#include "photos/mosaicwindow.h"
-#include "photos/photolistmodel.h"
-#include "photos/photolistwindow.h"
-#include "search/navigation.h"
 #include "tests/photos/photofixture.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/tableedit.h"

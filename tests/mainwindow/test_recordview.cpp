@@ -9,15 +9,16 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "almanor/mainwindow/magnifier.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/recordview.h"
+#include "almanor/search/navigation.h"
 #include "common/fitphoto.h"
 #include "common/personfile.h"
 #include "common/recordrules.h"
-#include "mainwindow/magnifier.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/recordview.h"
-#include "search/navigation.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
+#include "tests/support/tableedit.h"
 
 namespace {
 
@@ -383,12 +384,14 @@ void TestRecordView::recordCommandsFollowTheView()
     QVERIFY(!enabled("mi_edit") && !enabled("mi_vymazat") && !tool("edit"));
     QVERIFY(!tool("lupa") && !tool("taska") && !enabled("miTrezor"));
 
-    w.app().navigation().showPerson(f.indexOf(QStringLiteral("Kafka Franz")));
+    f.navigation.showPerson(f.indexOf(QStringLiteral("Kafka Franz")));
     QVERIFY(enabled("mi_edit") && enabled("mi_vymazat") && tool("edit"));
     QVERIFY(tool("lupa") && tool("taska") && enabled("miTrezor"));
 
     // A name of blanks only counts as empty.
-    f.get<QLineEdit>(QStringLiteral("Text4(0)"))->setText(QStringLiteral("   "));
+    const int kafka = f.indexOf(QStringLiteral("Kafka Franz"));
+    setPersonField(f.table, kafka, &PersonRecord::Name, QStringLiteral("   "));
+    f.navigation.showPerson(kafka);
     QVERIFY(!tool("lupa") && !tool("taska") && !enabled("miTrezor"));
 
     w.emptyRecordView();
@@ -449,8 +452,8 @@ void TestRecordView::magnifierCopiesTheViewAndFollowsIt()
     SearchOutcome two;
     two.end = SearchOutcome::End::Found;
     two.found = {f.indexOf(QStringLiteral("Destinnová Ema")), f.indexOf(QStringLiteral("Kolář Jiří"))};
-    w.app().navigation().show(two);
-    w.app().navigation().showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
+    f.navigation.show(two);
+    f.navigation.showPerson(f.indexOf(QStringLiteral("Čapek Karel")));
     QVERIFY(w.findChild<QToolButton*>(QStringLiteral("Com_vpred"))->isEnabled());
     QVERIFY(w.findChild<QToolButton*>(QStringLiteral("ComPosledni"))->isEnabled());
 

@@ -10,16 +10,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/search/anniversarieswindow.h"
+#include "almanor/search/calendar.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/personlinesmodel.h"
+#include "almanor/search/samedaywindow.h"
+#include "almanor/search/searchcommands.h"
+#include "almanor/search/searchengine.h"
 #include "common/personfile.h"
 #include "common/textutil.h"
-#include "mainwindow/mainwindow.h"
-#include "search/anniversarieswindow.h"
-#include "search/calendar.h"
-#include "search/navigation.h"
-#include "search/personlinesmodel.h"
-#include "search/samedaywindow.h"
-#include "search/searchcommands.h"
-#include "search/searchengine.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 

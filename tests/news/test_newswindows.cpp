@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "almanor/news/newsmergedialog.h"
+#include "almanor/news/newssummarywindow.h"
 #include "common/windowcolours.h"
-#include "news/newsmergedialog.h"
-#include "news/newssummarywindow.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
 

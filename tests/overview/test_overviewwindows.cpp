@@ -10,11 +10,11 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "database/collation.h"
-#include "overview/statisticswindow.h"
-#include "overview/timelineview.h"
-#include "overview/timelinewindow.h"
-#include "search/navigation.h"
+#include "almanor/database/collation.h"
+#include "almanor/overview/statisticswindow.h"
+#include "almanor/overview/timelineview.h"
+#include "almanor/overview/timelinewindow.h"
+#include "almanor/search/navigation.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
 #include "tests/support/results.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "database/persontable.h"
-#include "overview/databasestatistics.h"
+#include "almanor/database/persontable.h"
+#include "almanor/overview/databasestatistics.h"
 #include "tests/support/person.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // the geometry that paints only the rows in view.
 #include <QtTest>
 
-#include "database/persontable.h"
-#include "overview/lifespan.h"
-#include "overview/timelinelayout.h"
+#include "almanor/database/persontable.h"
+#include "almanor/overview/lifespan.h"
+#include "almanor/overview/timelinelayout.h"
 #include "tests/support/person.h"
 
 namespace {

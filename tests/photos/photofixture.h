@@ -10,8 +10,8 @@
 #include <QSize>
 #include <QString>
 
-#include "photos/mosaicmemory.h"
-#include "photos/thumbnailloader.h"
+#include "almanor/photos/mosaicmemory.h"
+#include "almanor/photos/thumbnailloader.h"
 #include "tests/search/searchfixture.h"
 
 // A JPEG of size in the colour given, with a dark band at its top so that

@@ -3,9 +3,9 @@
 // that belong to one table, one filter and one page size.
 #include <QtTest>
 
-#include "photos/mosaiclayout.h"
-#include "photos/mosaicmemory.h"
-#include "photos/mosaicpages.h"
+#include "almanor/photos/mosaiclayout.h"
+#include "almanor/photos/mosaicmemory.h"
+#include "almanor/photos/mosaicpages.h"
 #include "tests/photos/photofixture.h"
 #include "tests/support/tableedit.h"
 

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QtTest>
 
-#include "photos/photofolder.h"
-#include "photos/photolistmodel.h"
-#include "photos/tilesize.h"
+#include "almanor/photos/photofolder.h"
+#include "almanor/photos/photolistmodel.h"
+#include "almanor/photos/tilesize.h"
 #include "tests/photos/photofixture.h"
 
 class TestPhotoFolder : public QObject {

@@ -11,14 +11,14 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "almanor/photos/mosaicmemory.h"
+#include "almanor/photos/mosaictile.h"
+#include "almanor/photos/mosaicwindow.h"
+#include "almanor/photos/photolistmodel.h"
+#include "almanor/photos/photolistwindow.h"
+#include "almanor/photos/tilesize.h"
+#include "almanor/search/navigation.h"
 #include "common/twips.h"
-#include "photos/mosaicmemory.h"
-#include "photos/mosaictile.h"
-#include "photos/mosaicwindow.h"
-#include "photos/photolistmodel.h"
-#include "photos/photolistwindow.h"
-#include "photos/tilesize.h"
-#include "search/navigation.h"
 #include "tests/photos/photofixture.h"
 #include "tests/support/tableedit.h"
 

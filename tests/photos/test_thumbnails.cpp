@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QtTest>
 
-#include "photos/photodecoder.h"
-#include "photos/thumbnailloader.h"
-#include "photos/tilesize.h"
+#include "almanor/photos/photodecoder.h"
+#include "almanor/photos/thumbnailloader.h"
+#include "almanor/photos/tilesize.h"
 #include "tests/photos/photofixture.h"
 
 namespace {

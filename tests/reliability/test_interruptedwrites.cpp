@@ -14,10 +14,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "almanor/database/recentpersonsfile.h"
+#include "almanor/lists/listrecords.h"
 #include "common/cp1250.h"
 #include "common/personfile.h"
-#include "database/recentpersonsfile.h"
-#include "lists/listrecords.h"
 #include "tests/support/person.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "almanor/database/newsimport.h"
+#include "almanor/database/newsmerge.h"
+#include "almanor/database/oldversion.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/editing/photostore.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
-#include "database/newsimport.h"
-#include "database/newsmerge.h"
-#include "database/oldversion.h"
-#include "database/recentpersons.h"
-#include "editing/photostore.h"
 #include "tests/support/dbtoolrun.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"

@@ -17,13 +17,13 @@
 
 #include <cstdio>
 
+#include "almanor/app/services.h"
+#include "almanor/database/oldversion.h"
+#include "almanor/lists/listrecords.h"
+#include "almanor/lists/recordtable.h"
 #include "common/filewritelock.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "core/services.h"
-#include "database/oldversion.h"
-#include "lists/listrecords.h"
-#include "lists/recordtable.h"
 
 namespace {
 

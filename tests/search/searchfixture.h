@@ -6,12 +6,12 @@
 #include <QSignalSpy>
 #include <QStringList>
 
+#include "almanor/database/collation.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/usersearch.h"
 #include "common/personrecord.h"
 #include "common/textutil.h"
-#include "database/collation.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
-#include "search/usersearch.h"
 #include "tests/support/person.h"
 #include "tests/support/programfixture.h"
 

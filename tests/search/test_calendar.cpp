@@ -4,9 +4,9 @@
 // and dead on the same day.
 #include <QtTest>
 
-#include "search/calendar.h"
-#include "search/jubilees.h"
-#include "search/navigation.h"
+#include "almanor/search/calendar.h"
+#include "almanor/search/jubilees.h"
+#include "almanor/search/navigation.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/tableedit.h"
 

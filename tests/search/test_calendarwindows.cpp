@@ -9,14 +9,14 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "almanor/search/anniversarieswindow.h"
+#include "almanor/search/calendar.h"
+#include "almanor/search/jubileeswindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/personlinesmodel.h"
+#include "almanor/search/samedaywindow.h"
 #include "common/settingsstore.h"
 #include "common/windowhelpers.h"
-#include "search/anniversarieswindow.h"
-#include "search/calendar.h"
-#include "search/jubileeswindow.h"
-#include "search/navigation.h"
-#include "search/personlinesmodel.h"
-#include "search/samedaywindow.h"
 #include "tests/search/searchfixture.h"
 
 namespace {

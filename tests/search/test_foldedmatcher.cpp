@@ -5,10 +5,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "almanor/search/foldedcopy.h"
+#include "almanor/search/foldedmatcher.h"
 #include "common/cp1250.h"
 #include "common/packedtext.h"
-#include "search/foldedcopy.h"
-#include "search/foldedmatcher.h"
 
 class TestFoldedMatcher : public QObject {
     Q_OBJECT

@@ -2,10 +2,10 @@
 // names each lists and in which order.
 #include <QtTest>
 
-#include "search/lettergroups.h"
-#include "search/namesuggestions.h"
-#include "search/navigation.h"
-#include "search/resultpanelmodel.h"
+#include "almanor/search/lettergroups.h"
+#include "almanor/search/namesuggestions.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/resultpanelmodel.h"
 #include "tests/search/searchfixture.h"
 
 namespace {

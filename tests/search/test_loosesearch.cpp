@@ -5,11 +5,11 @@
 // the substring searches; links and the editor's list stay exact).
 #include <QtTest>
 
-#include "search/foldedcopy.h"
-#include "search/loosequery.h"
-#include "search/namesuggestions.h"
-#include "search/navigation.h"
-#include "search/resultpanelmodel.h"
+#include "almanor/search/foldedcopy.h"
+#include "almanor/search/loosequery.h"
+#include "almanor/search/namesuggestions.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/resultpanelmodel.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/tableedit.h"
 

@@ -1,8 +1,11 @@
-// The six navigation buttons: the enabling table press by press, the go-to
-// box, installing a result set.
+// The navigation: the six buttons (the enabling table press by press, the
+// go-to box, installing a result set), the person shown and Back.
 #include <QtTest>
 
-#include "search/navbuttons.h"
+#include "almanor/database/persontable.h"
+#include "almanor/search/navbuttons.h"
+#include "almanor/search/navigation.h"
+#include "common/recordingdialogs.h"
 
 namespace {
 
@@ -43,6 +46,22 @@ QStringList walk(int c, const QStringList& presses)
     }
     return steps;
 }
+
+PersonRecord member(const QString& name, const QString& birth = QStringLiteral("1.1.1900"))
+{
+    PersonRecord p;
+    p.Name = name;
+    p.BirthDate = birth;
+    return p;
+}
+
+// A navigation over a table of these persons.
+struct Shown {
+    explicit Shown(const QList<PersonRecord>& persons) { table.load(persons); }
+    PersonTable table;
+    RecordingDialogs dialogs;
+    Navigation navigation{table, dialogs};
+};
 
 } // namespace
 
@@ -155,6 +174,45 @@ private Q_SLOTS:
         }
         QCOMPARE(names, (QStringList{"ComPrvni", "Com_vzad10", "Com_vzad", "Com_vpred", "Com_vpred10", "ComPosledni"}));
         QCOMPARE(tips, (QStringList{"První položka", "Vzad o 10", "Vzad", "Vpřed", "Vpřed o 10", "Poslední položka"}));
+    }
+
+    void refindTakesTheFirstOfEqualPersons()
+    {
+        Shown f({member("Novák"), member("novák"), member("Novák", "2.2.1902")});
+        Navigation& navigation = f.navigation;
+        navigation.showPerson(2); // "novák", 1.1.1900
+        navigation.setCurrent(3);
+        navigation.refindShown();
+        QCOMPARE(f.navigation.current(), 1);
+        navigation.forgetShown();
+        navigation.refindShown();
+        QCOMPARE(f.navigation.current(), 1);
+    }
+
+    // The person shown is the one the navigation showed or the editor
+    // stored, as it was then; Back returns to the one a link left.
+    void theShownPersonAndBack()
+    {
+        Shown f({member(" Adam "), member("Beneš", "2.2.1902")});
+        Navigation& navigation = f.navigation;
+        navigation.showPerson(2);
+        QCOMPARE(navigation.shownName(), QStringLiteral("Beneš"));
+        QCOMPARE(navigation.shownBirthDate(), QStringLiteral("2.2.1902"));
+        navigation.showPerson(9); // nobody: the transfer box's empty record
+        QCOMPARE(navigation.shownName(), QString());
+        navigation.showStored(1);
+        QCOMPARE(navigation.shownName(), QStringLiteral("Adam"));
+        QCOMPARE(navigation.current(), 1);
+        QCOMPARE(navigation.query(), QStringLiteral("Adam"));
+        QVERIFY(!navigation.canGoBack());
+        navigation.rememberShownForBack();
+        QVERIFY(navigation.canGoBack());
+        QCOMPARE(navigation.backName(), QStringLiteral("Adam"));
+        navigation.forgetShown();
+        QCOMPARE(navigation.shownName(), QString());
+        QCOMPARE(navigation.backName(), QStringLiteral("Adam"));
+        navigation.leaveBack();
+        QVERIFY(!navigation.canGoBack());
     }
 };
 

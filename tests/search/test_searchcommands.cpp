@@ -3,9 +3,9 @@
 // their limits, and what each command hands the engine.
 #include <QtTest>
 
-#include "search/navigation.h"
-#include "search/searchcommands.h"
-#include "search/valnumber.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchcommands.h"
+#include "almanor/search/valnumber.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/tableedit.h"
 

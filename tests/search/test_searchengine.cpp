@@ -5,10 +5,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/search/namesuggestions.h"
+#include "almanor/search/navigation.h"
 #include "common/personfile.h"
-#include "database/databasesession.h"
-#include "search/namesuggestions.h"
-#include "search/navigation.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/results.h"
 #include "tests/support/tableedit.h"

@@ -9,9 +9,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "almanor/settings/almanorhelp.h"
 #include "help/helplauncher.h"
 #include "help/helpwindow.h"
-#include "settings/almanorhelp.h"
 #include "tests/support/helpbookcheck.h"
 #include "tests/support/recordingurlopener.h"
 #include "tests/support/scripteddialogs.h"

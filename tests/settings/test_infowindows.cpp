@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "almanor/settings/aboutwindow.h"
+#include "almanor/settings/databaseinfowindow.h"
+#include "almanor/settings/programversion.h"
+#include "almanor/settings/settings.h"
+#include "almanor/settings/weblinks.h"
 #include "common/personfile.h"
 #include "common/platformtext.h"
-#include "settings/aboutwindow.h"
-#include "settings/databaseinfowindow.h"
-#include "settings/programversion.h"
-#include "settings/settings.h"
-#include "settings/weblinks.h"
 #include "tests/support/person.h"
 #include "tests/support/recordingurlopener.h"
 #include "tests/support/testenv.h"

@@ -3,8 +3,8 @@
 #include <QPalette>
 #include <QtTest>
 
+#include "almanor/settings/settings.h"
 #include "common/colors.h"
-#include "settings/settings.h"
 #include "tests/support/testenv.h"
 
 class TestSettings : public QObject {

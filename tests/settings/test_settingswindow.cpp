@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "almanor/settings/settings.h"
+#include "almanor/settings/settingswindow.h"
 #include "common/colors.h"
-#include "settings/settings.h"
-#include "settings/settingswindow.h"
 #include "tests/support/testenv.h"
 
 namespace {

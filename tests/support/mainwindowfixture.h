@@ -2,9 +2,10 @@
 // The main program over a fresh program folder (ProgramFixture with the
 // program's AlmanorApp) and its main window, as every test of the main
 // window builds them: no modal window blocks (the window runner records
-// their object names and lets a test act in them), the settings (with their
-// colour scheme) and the recent persons read from the temporary store and
-// folder, the start database loaded.
+// their object names and lets a test act in them); the window opened by the
+// start's own steps without the splash (Startup::open: the settings with
+// their colour scheme and the recent persons read from the temporary store
+// and folder, the start database loaded).
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -13,18 +14,22 @@
 #include <functional>
 #include <memory>
 
-#include "common/windowcolours.h"
-#include "mainwindow/almanorapp.h"
-#include "mainwindow/mainwindow.h"
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/startup.h"
+#include "almanor/mainwindow/mainwindow.h"
 #include "tests/support/programfixture.h"
 
 struct MainWindowFixture : ProgramFixture<AlmanorApp> {
+    Startup startup{app};
     std::unique_ptr<MainWindow> window;
     QStringList modals;                    // object names of the modal windows shown, in turn
     std::function<void(QDialog&)> onModal; // what the test does in a modal window
 
     MainWindowFixture()
     {
+        // The window opens in its normal state unless a test stores
+        // otherwise (a start without StartPanel).
+        env.store->writeText(kAlmanorSection, QStringLiteral("StartPanel"), QStringLiteral("False"));
         app.runner().setModalHandler([this](QDialog& d) {
             modals << d.objectName();
             if (onModal)
@@ -34,11 +39,15 @@ struct MainWindowFixture : ProgramFixture<AlmanorApp> {
     // The main window as the program's start makes it, the start database loaded.
     MainWindow& open()
     {
-        settings.load(*env.store);
-        WindowColours::setScheme(settings.colourScheme());
-        recent.read();
-        window = std::make_unique<MainWindow>(app);
-        window->loadStartDatabase();
+        startup.open();
+        window = startup.takeMainWindow();
+        return *window;
+    }
+    // The main window as a start makes it, over the settings as the test
+    // set them (nothing read from the store); the start database not loaded.
+    MainWindow& make()
+    {
+        window = Startup::makeMainWindow(app);
         return *window;
     }
     MainWindow& w() const { return *window; }

@@ -5,9 +5,9 @@
 // program). Each service can be reached by its name.
 #include <QList>
 
+#include "almanor/app/services.h"
 #include "common/personfile.h"
 #include "common/personrecord.h"
-#include "core/services.h"
 #include "tests/support/testenv.h"
 
 template <typename App> struct ProgramFixture {

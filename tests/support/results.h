@@ -4,7 +4,7 @@
 // entry unchanged.
 #include <QList>
 
-#include "search/navigation.h"
+#include "almanor/search/navigation.h"
 
 inline void setResults(Navigation& navigation, const QList<int>& positions)
 {

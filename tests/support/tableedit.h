@@ -4,8 +4,8 @@
 // and observers follow.
 #include <QString>
 
+#include "almanor/database/persontable.h"
 #include "common/personrecord.h"
-#include "database/persontable.h"
 
 template <typename Value>
 inline void setPersonField(PersonTable& table, int pos, Value PersonRecord::*field, const QString& value)

@@ -2,10 +2,10 @@
 // what the import then does.
 #include <QtTest>
 
+#include "almanor/app/services.h"
+#include "almanor/database/newsimport.h"
+#include "almanor/database/oldversion.h"
 #include "common/personfile.h"
-#include "core/services.h"
-#include "database/newsimport.h"
-#include "database/oldversion.h"
 #include "tests/support/dbtoolrun.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/person.h"

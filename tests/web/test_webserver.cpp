@@ -6,9 +6,9 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "almanor/app/services.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
-#include "core/services.h"
 #include "tests/support/dbtoolrun.h"
 #include "tests/web/webfixture.h"
 

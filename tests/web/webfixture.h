@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "almanor/database/collation.h"
 #include "common/personfile.h"
 #include "common/textutil.h"
-#include "database/collation.h"
 #include "tests/support/person.h"
 #include "web/servedfolder.h"
 #include "web/webserver.h"

@@ -9,22 +9,22 @@
 // a temporary folder with scripted dialogs.
 #include <QString>
 
+#include "almanor/database/databasesession.h"
+#include "almanor/database/newsimport.h"
+#include "almanor/database/persontable.h"
+#include "almanor/database/programfolder.h"
+#include "almanor/database/progress.h"
+#include "almanor/database/recentpersons.h"
+#include "almanor/editing/editorrun.h"
+#include "almanor/editing/editorservices.h"
+#include "almanor/editing/photostore.h"
+#include "almanor/search/jubilees.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/searchengine.h"
+#include "almanor/search/usersearch.h"
+#include "almanor/settings/settings.h"
 #include "common/dialogs.h"
 #include "common/settingsstore.h"
-#include "database/databasesession.h"
-#include "database/newsimport.h"
-#include "database/persontable.h"
-#include "database/programfolder.h"
-#include "database/progress.h"
-#include "database/recentpersons.h"
-#include "editing/editorrun.h"
-#include "editing/editorservices.h"
-#include "editing/photostore.h"
-#include "search/jubilees.h"
-#include "search/navigation.h"
-#include "search/searchengine.h"
-#include "search/usersearch.h"
-#include "settings/settings.h"
 
 class Services {
 public:

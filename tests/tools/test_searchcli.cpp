@@ -13,8 +13,8 @@
 #include "tests/support/mainwindowfixture.h"
 #include "tools/dbcommands.h"
 
-#include "mainwindow/mainwindow.h"
-#include "search/navigation.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/search/navigation.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ private Q_SLOTS:
 
         f.settings.startWithCzech = !world;
         f.settings.startWithLastDatabase = false;
-        MainWindow window(f.app);
+        MainWindow& window = f.make();
         window.loadStartDatabase();
         window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(typed);
         window.findChild<QPushButton*>(QStringLiteral("ComOk"))->click();

@@ -8,13 +8,13 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include "mainwindow/mainwindow.h"
-#include "search/anniversarieswindow.h"
-#include "search/calendar.h"
-#include "search/jubileeswindow.h"
-#include "search/navigation.h"
-#include "search/personlinesmodel.h"
-#include "search/samedaywindow.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/search/anniversarieswindow.h"
+#include "almanor/search/calendar.h"
+#include "almanor/search/jubileeswindow.h"
+#include "almanor/search/navigation.h"
+#include "almanor/search/personlinesmodel.h"
+#include "almanor/search/samedaywindow.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/dbtoolrun.h"
 #include "tests/support/mainwindowfixture.h"
@@ -64,8 +64,7 @@ struct SampleWindow : MainWindowFixture {
         settings.startWithCzech = !world;
         settings.startWithLastDatabase = false;
         engine.setToday(today);
-        window = std::make_unique<MainWindow>(app);
-        window->loadStartDatabase();
+        make().loadStartDatabase();
     }
 };
 

@@ -2,13 +2,14 @@
 // The commands of the main window itself (the record, the database, the
 // settings, the help) and the registration of every folder's commands: each
 // adds its rows to the registry the window builds its menu bar and toolbar
-// from (see commands/commandregistry.h for the places).
+// from (see commands/commandregistry.h for the places), with the few
+// services it needs.
 #include <QObject>
 #include <functional>
 #include <memory>
 
-#include "commands/commandregistry.h"
-#include "editing/editorrun.h"
+#include "almanor/commands/commandregistry.h"
+#include "almanor/editing/editorrun.h"
 
 class AlmanorApp;
 class DatabaseSession;
@@ -20,13 +21,9 @@ class UrlOpener;
 class MainCommands : public QObject {
     Q_OBJECT
 public:
-    // goBack: the record view's "Zpět" through the finding.
-    MainCommands(MainWindow& window, const CommandWindow& commandWindow, std::function<void()> goBack);
+    // Adds the rows of every command to registry; a child of window.
+    MainCommands(AlmanorApp& app, MainWindow& window, CommandRegistry& registry, const CommandWindow& commandWindow);
     ~MainCommands() override;
-
-    // Every row of the menus and the toolbar.
-    const CommandRegistry& registry() const { return m_registry; }
-    CommandRegistry& registry() { return m_registry; }
 
     // The program's help; it also opens the page of any other window of
     // the program when F1 is pressed there.
@@ -52,8 +49,7 @@ private:
     AlmanorApp& m_app;
     DatabaseSession& m_session;
     Navigation& m_navigation;
-    CommandRegistry m_registry;
-    std::function<void()> m_goBack;
+    CommandRegistry& m_registry;
     std::unique_ptr<UrlOpener> m_desktop;
     UrlOpener* m_opener;
     HelpLauncher* m_help;

@@ -1,18 +1,16 @@
-#include "core/services.h"
+#include "almanor/app/services.h"
 
 Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store)
     : m_folder(programFolder)
     , m_dialogs(dialogs)
     , m_store(store)
-    , m_session(m_folder, m_table, m_settings, store, dialogs, m_progress)
+    , m_session(m_folder, m_table, dialogs, m_progress)
     , m_recent(m_folder, m_session, dialogs)
     , m_navigation(m_table, dialogs)
     , m_engine(m_table, m_progress)
     , m_jubilees(m_table)
     , m_photos(m_folder, m_table, m_session, dialogs)
 {
-    // After a save the person shown is found again by its name and birth date.
-    QObject::connect(&m_session, &DatabaseSession::saved, &m_navigation, &Navigation::refindShown);
     // Going to a person of the result list ends the editor's mode.
     QObject::connect(&m_navigation, &Navigation::positionChanged, &m_navigation,
                      [this] { m_editorRun.setMode(EditorMode::None); });

@@ -7,15 +7,15 @@
 #include <QtTest>
 #include <functional>
 
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/startup.h"
+#include "almanor/settings/settings.h"
 #include "common/datafolder.h"
 #include "common/personfile.h"
 #include "common/settingsstore.h"
 #include "hra/quizgame.h"
 #include "hra/quizsettings.h"
 #include "hra/quizstate.h"
-#include "mainwindow/almanorapp.h"
-#include "mainwindow/startup.h"
-#include "settings/settings.h"
 #include "tests/support/person.h"
 #include "tests/support/scripteddialogs.h"
 

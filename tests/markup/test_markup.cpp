@@ -1,15 +1,10 @@
 // The text markup: parsing into displayed text with its link and bold
-// tables, and formatting into the record view's text area.
+// tables, and formatting into a text document.
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/recordview.h"
-#include "markup/markup.h"
-#include "tests/support/mainwindowfixture.h"
-#include "tests/support/tableedit.h"
+#include "almanor/markup/markup.h"
 
 using Spans = QList<MarkupSpan>;
 Q_DECLARE_METATYPE(MarkupSpan)
@@ -45,8 +40,6 @@ private slots:
     void manyLinksAndPassagesAreAllKept();
     void lineBreakPositions();
     void formatting();
-    void renderMarkupFillsTablesAndPutsCaretAtStart();
-    void renderPersonClearsLinksOfThePersonBefore();
 };
 
 void TestMarkup::parse_data()
@@ -167,45 +160,6 @@ void TestMarkup::formatting()
         QCOMPARE(f.foreground().color(), e.linked ? kDarkBlue : QColor(Qt::black));
         QCOMPARE(f.fontWeight() == QFont::Bold, e.strong);
     }
-}
-
-void TestMarkup::renderMarkupFillsTablesAndPutsCaretAtStart()
-{
-    MainWindowFixture f;
-    MainWindow w(f.app);
-    w.recordView().showText(QStringLiteral("Narodil se v rodině {Josefa|novák josef} a ¶Marie¶."));
-    auto* box = w.findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
-    QVERIFY(box);
-    QCOMPARE(box->toPlainText(), QStringLiteral("Narodil se v rodině Josefa a Marie."));
-    QCOMPARE(w.recordView().links(), (Spans{link(20, 6, QStringLiteral("novák josef"))}));
-    QCOMPARE(w.recordView().bolds(), (Spans{bold(29, 5)}));
-    QCOMPARE(box->textCursor().position(), 0);
-    QCOMPARE(box->textCursor().hasSelection(), false);
-    QCOMPARE(formatAt(*box->document(), 22).foreground().color(), kDarkBlue);
-
-    w.recordView().showText(QStringLiteral("bez odkazů"));
-    QVERIFY(w.recordView().links().isEmpty());
-    QVERIFY(w.recordView().bolds().isEmpty());
-    QVERIFY(!formatAt(*box->document(), 0).fontUnderline());
-}
-
-void TestMarkup::renderPersonClearsLinksOfThePersonBefore()
-{
-    MainWindowFixture f;
-    PersonRecord alfa;
-    alfa.Name = QStringLiteral("Alfa");
-    alfa.Text = QStringLiteral("{Beta|beta}");
-    PersonRecord beta;
-    beta.Name = QStringLiteral("Beta");
-    f.table.load({alfa, beta});
-    MainWindow w(f.app);
-    w.renderPerson(1);
-    QCOMPARE(w.recordView().links().size(), 1);
-    w.renderPerson(2);
-    QVERIFY(w.recordView().links().isEmpty());
-    w.renderPerson(1);
-    w.clearView();
-    QVERIFY(w.recordView().links().isEmpty());
 }
 
 QTEST_MAIN(TestMarkup)

@@ -1,13 +1,14 @@
-#include "mainwindow/startup.h"
+#include "almanor/app/startup.h"
 
 #include <QApplication>
 
+#include "almanor/app/almanorapp.h"
+#include "almanor/app/maincommands.h"
+#include "almanor/mainwindow/mainwindow.h"
+#include "almanor/mainwindow/splash.h"
 #include "common/dialogs.h"
 #include "common/settingsstore.h"
 #include "common/windowcolours.h"
-#include "mainwindow/almanorapp.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/splash.h"
 
 Startup::Startup(AlmanorApp& app, DataFolderChoice folder, QObject* parent)
     : QObject(parent)
@@ -40,17 +41,42 @@ void Startup::run()
     m_splash->show();
     QApplication::processEvents();
 
+    openMainWindow();
+    m_main->setSplash(m_splash);
+
+    m_splashTimer.start(m_splashInterval);
+    m_main->loadStartDatabase();
+}
+
+std::unique_ptr<MainWindow> Startup::takeMainWindow()
+{
+    return std::move(m_main);
+}
+
+MainWindow& Startup::open()
+{
+    openMainWindow();
+    m_main->loadStartDatabase();
+    return *m_main;
+}
+
+void Startup::openMainWindow()
+{
     m_app.settings().load(m_app.settingsStore());
     WindowColours::setScheme(m_app.settings().colourScheme());
     tellDataFolderChange();
     m_app.recent().read();
 
-    m_main = std::make_unique<MainWindow>(m_app);
-    m_main->setSplash(m_splash);
+    m_main = makeMainWindow(m_app);
     m_main->applyLoadState();
+}
 
-    m_splashTimer.start(splashInterval);
-    m_main->loadStartDatabase();
+std::unique_ptr<MainWindow> Startup::makeMainWindow(AlmanorApp& app)
+{
+    return std::make_unique<MainWindow>(
+        app.mainWindow(), [&app](MainWindow& main, CommandRegistry& registry, const CommandWindow& window) {
+            new MainCommands(app, main, registry, window);
+        });
 }
 
 void Startup::tellDataFolderChange()
