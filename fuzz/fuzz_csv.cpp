@@ -4,7 +4,7 @@
 #include "fuzz/fuzzharness.h"
 
 #include "common/personfile.h"
-#include "tools/csv.h"
+#include "common/csv.h"
 
 void checkInput(const FuzzInput& input)
 {

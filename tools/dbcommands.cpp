@@ -8,21 +8,21 @@
 #include <numeric>
 
 #include "almanor/answers/jsonanswers.h"
+#include "almanor/answers/personcsv.h"
 #include "almanor/database/collation.h"
 #include "almanor/database/persontable.h"
+#include "common/csv.h"
 #include "common/emptylines.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/personfilereader.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
-#include "tools/csv.h"
 
 namespace {
 
-const QStringList kColumns{QStringLiteral("name"),  QStringLiteral("activity"), QStringLiteral("birth"),
-                           QStringLiteral("death"), QStringLiteral("photo"),    QStringLiteral("text"),
-                           QStringLiteral("sex")};
+// The columns of import; export writes them and age.
+const QStringList& kColumns = personCsvImportColumns();
 
 // Each command with its arguments and what it does (--help of a command).
 struct CommandHelp {
@@ -68,6 +68,11 @@ const CommandHelp kCommands[] = {
      "(emptyLinesDropped), jako JSON a soubor bezpečně uloží; s volbou --dry-run nic nezmění. Odmítne, co by\n"
      "osobu poškodilo (prázdné jméno, nečitelné datum, porušený odkaz nebo tučné písmo, znak mimo kódování):\n"
      "zprávu vypíše na chybový výstup, vrátí kód 1 a soubor nechá beze změny."},
+    {"print", "almanor-db print SOUBOR (--position N | --mode M [--query Q] [--param N] | --day D.M.) -o VÝSTUP.pdf",
+     "Vytiskne do souboru PDF (A4 na výšku) totéž, co program: osobu na pozici N tabulky (--position), výsledek\n"
+     "hledání jako almanor-db search (--mode, --query, --param, --no-retry, --loose) nebo výročí narození a úmrtí\n"
+     "dne a měsíce (--day). Stránky mají v zápatí databázi, datum tisku a číslo strany. Nepotřebuje obrazovku;\n"
+     "soubor zapíše celý, nebo vůbec."},
     {"news", "almanor-db news SLOŽKA --dry-run",
      "Přečte novinky230.dat a obě databáze ve složce a vypíše jako JSON, co by nahrání novinek udělalo;\n"
      "nic nezmění."},
@@ -209,11 +214,11 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err)
     if (c.truncated())
         err << "Varování: soubor ohlašuje " << c.announced << " osob, úplných je " << c.persons.size() << ".\n";
     if (format == u"csv") {
-        out << csvRecord(kColumns + QStringList{QStringLiteral("age")});
+        out << personCsvHeader();
         for (const PersonRecord& p : c.persons)
-            out << csvRecord(fieldsOf(p));
+            out << personCsvRecord(p);
     } else {
-        static const QStringList keys = kColumns + QStringList{QStringLiteral("age")};
+        const QStringList& keys = personCsvColumns();
         out << "[";
         for (qsizetype i = 0; i < c.persons.size(); ++i) {
             const QStringList f = fieldsOf(c.persons[i]);
@@ -408,6 +413,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
         return runNews(rest, out, err);
     if (cmd == u"replace")
         return runReplace(rest, out, err);
+    if (cmd == u"print")
+        return runPrint(rest, out, err);
     if (cmd == u"--help" || cmd == u"-h" || cmd == u"help") {
         out << usage();
         return 0;

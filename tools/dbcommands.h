@@ -26,5 +26,10 @@ int runNews(const QStringList& args, QTextStream& out, QTextStream& err);
 // file, as the window "Nahradit v databázi" does, and saves it.
 int runReplace(const QStringList& args, QTextStream& out, QTextStream& err);
 
+// Draws the pages the program prints (a person, a search's result list, the
+// anniversaries of a day) into a PDF file; needs a QGuiApplication (the
+// offscreen platform does).
+int runPrint(const QStringList& args, QTextStream& out, QTextStream& err);
+
 // Runs a whole command line (args[0] is the command word).
 int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err);

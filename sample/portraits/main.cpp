@@ -17,7 +17,7 @@
 #include <cstdio>
 
 #include "sample/portraits/portrait.h"
-#include "tools/csv.h"
+#include "common/csv.h"
 
 namespace {
 

@@ -1,0 +1,16 @@
+#pragma once
+// The pages of one person: the name as the heading, the field of activity,
+// the photo at the size the record view shows it with the dates, the age
+// and the sex beside it, then the text with its bold passages and its links
+// underlined (links to nothing: no address leaves the document), justified
+// and hyphenated the Czech way; the footer on every page. No widgets.
+class QPagedPaintDevice;
+struct PrintedPerson;
+struct PrintFooter;
+
+class PersonPages {
+public:
+    // Lays the person out on the device's pages and draws them; the number
+    // of pages drawn.
+    static int paint(QPagedPaintDevice& device, const PrintedPerson& person, const PrintFooter& footer);
+};
