@@ -16,8 +16,8 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "sample/portraits/portrait.h"
 #include "common/csv.h"
+#include "sample/portraits/portrait.h"
 
 namespace {
 
