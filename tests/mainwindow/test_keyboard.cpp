@@ -194,7 +194,7 @@ private Q_SLOTS:
     void anniversariesFromTheKeyboard()
     {
         ServicesFixture f;
-        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs, f.app.printouts());
         QVERIFY(Fixture::shown(w));
         auto* check = w.findChild<QCheckBox*>(QStringLiteral("Check1"));
         const bool ticked = check->isChecked();

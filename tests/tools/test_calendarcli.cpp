@@ -103,7 +103,7 @@ private Q_SLOTS:
         const QJsonObject tool = r.json();
         QCOMPARE(tool.value("date").toString(), date);
 
-        AnniversariesWindow w(s.engine, s.navigation, s.settings, *s.env.store, s.env.dialogs);
+        AnniversariesWindow w(s.engine, s.navigation, s.settings, *s.env.store, s.env.dialogs, s.app.printouts());
         s.env.dialogs.planText(date);
         w.askOtherDay();
         QCOMPARE(persons(tool.value("births")), persons(s.table, w.list(0)));
@@ -167,7 +167,7 @@ private Q_SLOTS:
         const QJsonObject lists = tool.value("lists").toObject();
         QCOMPARE(lists.keys().size(), 8);
 
-        JubileesWindow w(s.table, s.jubilees, s.engine);
+        JubileesWindow w(s.table, s.jubilees, s.engine, s.app.printouts());
         w.jubileeYear = year;
         w.computeJubilees();
         int total = 0;
