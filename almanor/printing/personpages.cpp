@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
+#include <algorithm>
 
 #include "almanor/markup/markup.h"
 #include "almanor/printing/czechtypesetting.h"
@@ -32,18 +33,32 @@ constexpr qreal points(qreal pt)
 constexpr qreal kPhotoDpi = 300; // the photo is kept at no more than this for its printed size
 
 // The displayed text typeset the Czech way, its links, bold passages and
-// line breaks moved past the soft hyphens put before them.
+// line breaks moved past the soft hyphens put before them. A link or a bold
+// passage is not divided: its words keep whole.
 ParsedMarkup typesetMarkup(const ParsedMarkup& parsed)
 {
+    const QString& original = parsed.displayed;
+    const qsizetype n = original.size();
+    QList<bool> whole(n, false);
+    for (const QList<MarkupSpan>* spans : {&parsed.links, &parsed.bolds})
+        for (const MarkupSpan& s : *spans)
+            for (int k = std::max(0, s.start); k < std::min<qsizetype>(n, qsizetype(s.start) + s.length); ++k)
+                whole[k] = true;
+    const auto keptWhole = [&whole, n](qsizetype k) { return k >= 0 && k < n && whole[k]; };
+
     ParsedMarkup out;
-    out.displayed = typesetCzech(parsed.displayed);
-    const qsizetype n = parsed.displayed.size();
+    out.displayed.reserve(n + n / 4);
     QList<int> at(n + 1);
-    int j = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        while (j < out.displayed.size() && out.displayed[j] == kSoftHyphen && parsed.displayed[i] != kSoftHyphen)
-            ++j;
-        at[i] = j++;
+    qsizetype i = 0;
+    for (const QChar c : typesetCzech(original)) {
+        if (c == kSoftHyphen && (i >= n || original[i] != kSoftHyphen)) {
+            // A division put before the character i.
+            if (!keptWhole(i) && !keptWhole(i - 1))
+                out.displayed += c;
+            continue;
+        }
+        at[i++] = static_cast<int>(out.displayed.size());
+        out.displayed += c;
     }
     at[n] = static_cast<int>(out.displayed.size());
     const auto moved = [&at](const MarkupSpan& span) {
@@ -143,7 +158,7 @@ void buildDocument(QTextDocument& doc, const PrintedPerson& p)
     QTextDocument text;
     formatMarkup(text, typesetMarkup(parseMarkup(p.text)));
     QTextBlockFormat body;
-    body.setAlignment(Qt::AlignJustify);
+    body.setAlignment(Qt::AlignLeft);
     body.setLineHeight(118, QTextBlockFormat::ProportionalHeight);
     body.setBottomMargin(points(4));
     c.setBlockFormat(body);

@@ -2,8 +2,10 @@
 // The pages of one person: the name as the heading, the field of activity,
 // the photo at the size the record view shows it with the dates, the age
 // and the sex beside it, then the text with its bold passages and its links
-// underlined (links to nothing: no address leaves the document), justified
-// and hyphenated the Czech way; the footer on every page. No widgets.
+// underlined (links to nothing: no address leaves the document), ragged
+// right and hyphenated the Czech way (justified lines of formatted text
+// would not show right in the print preview); the footer on every page. No
+// widgets.
 class QPagedPaintDevice;
 struct PrintedPerson;
 struct PrintFooter;
