@@ -36,8 +36,12 @@ QList<int> byNames(const PersonTable& table, const QList<int>& positions)
 
 PrintedList searchResultList(const PersonTable& table, const SearchRequest& request, const QList<int>& found)
 {
-    PrintedList list = PrintedList::ofPersons(
-        searchListTitle(), searchDescription(request) + QStringLiteral(" · Vybráno: ") + QString::number(found.size()));
+    // A list taken whole from the result panel ("Vybrat vše") was asked by
+    // no search.
+    const QString asked = searchDescription(request);
+    const QString count = QStringLiteral("Vybráno: ") + QString::number(found.size());
+    PrintedList list =
+        PrintedList::ofPersons(searchListTitle(), asked.isEmpty() ? count : asked + QStringLiteral(" · ") + count);
     list.sections << PrintedList::personSection(table, found);
     list.emptyText = QStringLiteral("Hledaná položka není v databázi.");
     return list;
