@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -46,8 +48,18 @@ public:
 
     // The file-save chooser, starting at a suggested path (folder and file
     // name); an empty text when nothing was chosen. The chooser itself asks
-    // before an existing file is replaced.
+    // before an existing file is replaced; a name typed without the
+    // extension of the filter's first pattern ("*.pdf") gets it.
     virtual QString saveFile(const QString& title, const QString& suggestedPath, const QString& filter) = 0;
+
+    // Pages to print: paint lays them out on the device it is given (a
+    // printer or a PDF writer, in the page size and orientation set on it)
+    // and draws them.
+    using PagePainter = std::function<void(QPagedPaintDevice& device)>;
+    // The print dialog with its preview: the user sees the pages of the
+    // document called title, chooses the printer and its settings and
+    // prints. False when the user closed it without printing.
+    virtual bool print(const QString& title, const PagePainter& paint) = 0;
 
     // The colour chooser; nothing when the user cancelled.
     virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& title = {}) = 0;

@@ -4,16 +4,11 @@
 #include <QSize>
 #include <QSizeF>
 
+#include "common/photosize.h"
 #include "common/twips.h"
 
 class QLabel;
 class QImage;
-
-// The size a photo of the given natural size takes in a box of at most
-// maxWidth x maxHeight. A portrait or square photo is scaled by its height,
-// a landscape one by its width unless that leaves it too high. The width of
-// a portrait or square photo is not limited.
-QSizeF fitPhotoSize(QSizeF natural, double maxWidth, double maxHeight);
 
 // Resizes the box to the fitted size of the photo and shows the photo
 // stretched over the whole box. maxWidth and maxHeight in twips.

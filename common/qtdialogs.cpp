@@ -4,10 +4,15 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include "common/typinglimit.h"
 
@@ -117,8 +122,51 @@ QString QtDialogs::openFile(const QString& title, const QString& folder, const Q
 
 QString QtDialogs::saveFile(const QString& title, const QString& suggestedPath, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    QFileDialog chooser(QApplication::activeWindow(), title);
+    if (!suggestedPath.isEmpty()) {
+        const QFileInfo suggested(suggestedPath);
+        chooser.setDirectory(suggested.absolutePath());
+        chooser.selectFile(suggested.fileName());
+    }
+    prepareSaveChooser(chooser, filter);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return QString();
+    return chooser.selectedFiles().constFirst();
+}
+
+void QtDialogs::prepareSaveChooser(QFileDialog& chooser, const QString& filter)
+{
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setNameFilter(filter);
+    // "Dokument PDF (*.pdf)": a name typed without ".pdf" gets it, and the
+    // chooser asks about the file of that name.
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    if (const QRegularExpressionMatch m = firstPattern.match(filter); m.hasMatch())
+        chooser.setDefaultSuffix(m.captured(1));
+}
+
+void QtDialogs::preparePrinter(QPrinter& printer, const QString& title)
+{
+    printer.setDocName(title);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+    }
+}
+
+bool QtDialogs::print(const QString& title, const PagePainter& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, title);
+    // The preview's own print button opens the print dialog: printer, pages,
+    // copies; the pages are drawn anew for the printer chosen.
+    QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+    preview.setWindowTitle(QStringLiteral("Náhled tisku – ") + title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    return preview.exec() == QDialog::Accepted;
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial, const QString& title)

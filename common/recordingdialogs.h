@@ -1,10 +1,14 @@
 #pragma once
 // Dialogs without a screen: every request is recorded exactly and answered
 // as a user who only presses Enter would (the preselected button, an empty
-// text, no colour). almanor-db and the benchmarks run the program's logic
-// with it; the tests' scripted dialogs build on it.
+// text, no colour, nothing printed). almanor-db and the benchmarks run the
+// program's logic with it; the tests' scripted dialogs build on it. A print
+// answered with a file name prints into a PDF file of that name, the printer
+// of a test.
 #include <QColor>
 #include <QList>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +16,10 @@
 
 class RecordingDialogs : public Dialogs {
 public:
-    enum class Kind { Message, Input, OpenFile, SaveFile, Color };
+    enum class Kind { Message, Input, OpenFile, SaveFile, Color, Print };
     struct Request {
         Kind kind = Kind::Message;
-        QString text; // message text or prompt
+        QString text; // message text or prompt; the document printed
         QString title;
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
@@ -79,6 +83,20 @@ public:
         requests.append({Kind::Color, initial.name(), title, MsgButtons::OkCancel, MsgIcon::None, {}, {}, {}});
         return answerColor();
     }
+    bool print(const QString& title, const PagePainter& paint) override
+    {
+        requests.append({Kind::Print, title, title, MsgButtons::OkCancel, MsgIcon::None, {}, {}, {}});
+        const QString pdfPath = answerPrint();
+        if (pdfPath.isEmpty())
+            return false;
+        // The printer's defaults: A4 portrait.
+        QPdfWriter printer(pdfPath);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setTitle(title);
+        paint(printer);
+        return true;
+    }
 
 protected:
     virtual MsgAnswer answerMessage(MsgButtons buttons, std::optional<MsgAnswer> defaultButton)
@@ -87,4 +105,6 @@ protected:
     }
     virtual QString answerText() { return {}; }
     virtual std::optional<QColor> answerColor() { return std::nullopt; }
+    // The PDF file a print goes to; empty: the print dialog closed unprinted.
+    virtual QString answerPrint() { return {}; }
 };

@@ -3,8 +3,8 @@
 // the write guard judges every value without a crash.
 #include "fuzz/fuzzharness.h"
 
+#include "common/csv.h"
 #include "common/personfile.h"
-#include "tools/csv.h"
 
 void checkInput(const FuzzInput& input)
 {

@@ -12,6 +12,8 @@
 #   docs/screenshots/timeline.png       the lifespan timeline
 #   docs/screenshots/statistics.png     the statistics of a database
 #   docs/screenshots/replace.png        the find-and-replace window
+#   docs/screenshots/anniversaries.png  the anniversaries of a day with their print commands
+#   docs/screenshots/print-preview.png  the print preview of a person
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]        (default: build)
 # Needs xvfb-run and ImageMagick's import (Debian: xvfb, imagemagick) and

@@ -1,8 +1,8 @@
 // almanor-db export: every person of a database file in file order, as CSV
 // or JSON in UTF-8, with the age the program shows.
 #include "almanor/answers/jsonanswers.h"
+#include "almanor/answers/personcsv.h"
 #include "common/personfile.h"
-#include "tools/csv.h"
 #include "tools/databasefile.h"
 #include "tools/subcommand.h"
 
@@ -28,11 +28,12 @@ int runExport(const Arguments& args, QTextStream& out, QTextStream& err)
     const PersonFileContent& c = *read;
     if (c.truncated())
         err << "Varování: soubor ohlašuje " << c.announced << " osob, úplných je " << c.persons.size() << ".\n";
-    const QStringList keys = personColumns() + QStringList{QStringLiteral("age")};
+    // The same CSV as the windows' "Uložit seznam jako CSV...".
+    const QStringList& keys = personCsvColumns();
     if (format == u"csv") {
-        out << csvRecord(keys);
+        out << personCsvHeader();
         for (const PersonRecord& p : c.persons)
-            out << csvRecord(fieldsOf(p));
+            out << personCsvRecord(p);
     } else {
         out << "[";
         for (qsizetype i = 0; i < c.persons.size(); ++i) {

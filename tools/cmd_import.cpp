@@ -6,12 +6,12 @@
 #include <numeric>
 
 #include "almanor/database/persontable.h"
+#include "common/csv.h"
 #include "common/emptylines.h"
 #include "common/filewritelock.h"
 #include "common/personfile.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
-#include "tools/csv.h"
 #include "tools/databasefile.h"
 #include "tools/subcommand.h"
 

@@ -127,6 +127,13 @@ const QList<Subcommand>& subcommands()
               OptionRule::flag(QStringLiteral("--dry-run"))},
              true),
          runReplace},
+        {"print",
+         "almanor-db print SOUBOR (--position N | --mode M [--query Q] [--param N] | --day D.M.) -o VÝSTUP.pdf",
+         "Vytiskne do souboru PDF (A4 na výšku) totéž, co program: osobu na pozici N tabulky (--position), výsledek\n"
+         "hledání jako almanor-db search (--mode, --query, --param, --no-retry, --loose) nebo výročí narození a úmrtí\n"
+         "dne a měsíce (--day). Stránky mají v zápatí databázi, datum tisku a číslo strany. Nepotřebuje obrazovku;\n"
+         "soubor zapíše celý, nebo vůbec.",
+         UsageShown::line(), printArguments(), runPrint},
         {"news", "almanor-db news SLOŽKA --dry-run",
          "Přečte novinky230.dat a obě databáze ve složce a vypíše jako JSON, co by nahrání novinek udělalo;\n"
          "nic nezmění.",

@@ -46,3 +46,6 @@ int runSameDay(const Arguments& args, QTextStream& out, QTextStream& err);    //
 int runConvertOld(const Arguments& args, QTextStream& out, QTextStream& err); // cmd_convert_old.cpp
 int runReplace(const Arguments& args, QTextStream& out, QTextStream& err);    // cmd_replace.cpp
 int runNews(const Arguments& args, QTextStream& out, QTextStream& err);       // cmd_news.cpp
+int runPrint(const Arguments& args, QTextStream& out, QTextStream& err);      // cmd_print.cpp
+// The arguments of print (options beginning with one dash, as -o).
+ArgumentRules printArguments();

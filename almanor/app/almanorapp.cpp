@@ -8,13 +8,13 @@ AlmanorApp::AlmanorApp(const QString& programFolder, Dialogs& dialogs, SettingsS
 MainWindowServices AlmanorApp::mainWindow()
 {
     return MainWindowServices{table(),  session(),  navigation(), engine(),  settings(), settingsStore(),
-                              folder(), progress(), recent(),     dialogs(), m_runner};
+                              folder(), progress(), recent(),     dialogs(), m_runner,   printouts()};
 }
 
 SearchServices AlmanorApp::search()
 {
-    return SearchServices{table(),    session(), navigation(), engine(),        jubilees(),
-                          progress(), recent(),  settings(),   settingsStore(), dialogs()};
+    return SearchServices{table(),  session(),  navigation(),    engine(),  jubilees(), progress(),
+                          recent(), settings(), settingsStore(), dialogs(), printouts()};
 }
 
 PhotoServices AlmanorApp::photoWindows()
@@ -24,7 +24,7 @@ PhotoServices AlmanorApp::photoWindows()
 
 ListContext AlmanorApp::lists()
 {
-    return ListContext{dialogs(), folder().dataFolder()};
+    return ListContext{dialogs(), folder().dataFolder(), printouts()};
 }
 
 OverviewServices AlmanorApp::overview()

@@ -17,7 +17,7 @@
 #include "almanor/photos/photomenu.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/searchengine.h"
-#include "almanor/search/searchmenu.h"
+#include "almanor/searchwindows/searchmenu.h"
 #include "almanor/settings/almanorhelp.h"
 #include "almanor/settings/settingsmenu.h"
 #include "almanor/settings/settingswindow.h"
@@ -71,10 +71,11 @@ void MainCommands::registerOwnCommands()
                 {QStringLiteral("file"), QStringLiteral("search"), QStringLiteral("pictures"),
                  QStringLiteral("persons"), QStringLiteral("help")});
     r.setGroups(QStringLiteral("menu_soubor"),
-                {QStringLiteral("record"), QStringLiteral("backup"), QStringLiteral("news"), QStringLiteral("transfer"),
-                 QStringLiteral("settings"), QStringLiteral("databases"), QStringLiteral("recent"),
-                 QStringLiteral("end")});
-    r.setGroups(QStringLiteral("menu_vyhledat"), {QStringLiteral("search"), QStringLiteral("overview")});
+                {QStringLiteral("record"), QStringLiteral("print"), QStringLiteral("backup"), QStringLiteral("news"),
+                 QStringLiteral("transfer"), QStringLiteral("settings"), QStringLiteral("databases"),
+                 QStringLiteral("recent"), QStringLiteral("end")});
+    r.setGroups(QStringLiteral("menu_vyhledat"),
+                {QStringLiteral("search"), QStringLiteral("overview"), QStringLiteral("result")});
     r.setGroups(QStringLiteral("menu_special"), {QStringLiteral("filters"), QStringLiteral("replace")});
     r.setGroups(QStringLiteral("menu_obrazky"), {QStringLiteral("filters"), QStringLiteral("browse")});
     r.setGroups(
@@ -108,6 +109,13 @@ void MainCommands::registerOwnCommands()
     item(
         "menu_soubor", "record", "mi_ulozit", "&Uložit...", [this] { save(true); }, 0, false);
     r.addSeparator(file, QStringLiteral("record"), QStringLiteral("mi_sep1"));
+    // The person shown, printed or saved as PDF.
+    item(
+        "menu_soubor", "print", "mi_tisk", "&Tisk...", [this] { printPerson(false); },
+        (Qt::CTRL | Qt::Key_P).toCombined(), false);
+    item(
+        "menu_soubor", "print", "mi_pdf", "Uložit jako &PDF...", [this] { printPerson(true); }, 0, false);
+    r.addSeparator(file, QStringLiteral("print"), QStringLiteral("mi_sepTisk"));
     item(
         "menu_soubor", "backup", "mi_zaloha", "&Uložit data jako záložní soubor *.bak", [this] { saveBackup(); }, 0,
         false);
@@ -193,6 +201,18 @@ void MainCommands::save(bool busyPointer)
     } else if (m_session.save()) {
         m_navigation.refindShown();
     }
+}
+
+void MainCommands::printPerson(bool pdf)
+{
+    const int pos = m_navigation.current();
+    if (!m_app.table().contains(pos))
+        return; // no person shown
+    Printouts& printouts = m_app.printouts();
+    if (pdf)
+        printouts.savePdf(printouts.person(pos));
+    else
+        printouts.print(printouts.person(pos));
 }
 
 void MainCommands::saveBackup()

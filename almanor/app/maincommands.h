@@ -41,6 +41,7 @@ private:
     void deleteRecord();         // "&Vymazat   " (Del): the question, then the deletion
     void save(bool busyPointer); // "&Uložit..." with the busy pointer, the toolbar "uloz" without
     void saveBackup();
+    void printPerson(bool pdf);     // "&Tisk..." (Ctrl+P) and "Uložit jako &PDF...": the person shown
     void switchDatabase(int world); // 0 Česko a Slovensko, 1 svět
     void settingsWindow();          // "Nastavení...": then the colours and the sex icon at once
     void openEditor(EditorMode mode);

@@ -10,6 +10,7 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
     , m_engine(m_table, m_progress)
     , m_jubilees(m_table)
     , m_photos(m_folder, m_table, m_session, dialogs)
+    , m_printouts(dialogs, m_table, m_session, m_folder, [this] { return m_engine.today(); })
 {
     // Going to a person of the result list ends the editor's mode.
     QObject::connect(&m_navigation, &Navigation::positionChanged, &m_navigation,

@@ -2,7 +2,7 @@
 // The services of the main program, built once: the program folder, the
 // settings, the progress of long work, the person table with its session,
 // the recent persons, the navigation, the search engine, the jubilees, the
-// photo store and the record editor's run. Each is the one owner of its
+// photo store, the record editor's run and the printouts. Each is the one owner of its
 // state; the program hands them to its windows and headless classes through
 // their constructors, and nothing finds them by look-up. almanor-db and
 // almanor-web build the same for a database they read; tests build them over
@@ -18,6 +18,7 @@
 #include "almanor/editing/editorrun.h"
 #include "almanor/editing/editorservices.h"
 #include "almanor/editing/photostore.h"
+#include "almanor/printing/printouts.h"
 #include "almanor/search/jubilees.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/searchengine.h"
@@ -48,6 +49,9 @@ public:
     JubileeIndex& jubilees() { return m_jubilees; }
     PhotoStore& photos() { return m_photos; }
     EditorRun& editorRun() { return m_editorRun; }
+    // The print and the saving of what the windows show (the dates of the
+    // engine's today).
+    Printouts& printouts() { return m_printouts; }
 
     // What the record editor, the deletion and the find-and-replace work with.
     EditorServices editing();
@@ -69,5 +73,6 @@ private:
     SearchEngine m_engine;
     JubileeIndex m_jubilees;
     PhotoStore m_photos;
+    Printouts m_printouts;
     EditorRun m_editorRun;
 };

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "almanor/lists/listhelpwindow.h"
+#include "almanor/printing/outputcommands.h"
+#include "almanor/printing/printouts.h"
 #include "common/windowcolours.h"
 #include "common/windowkeys.h"
 
@@ -25,6 +27,8 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
 {
     setObjectName(formName);
     setWindowTitle(caption);
+    m_caption = caption.trimmed();
+    m_tabCaptions = tabCaptions;
     WindowColours::setRole(this, ColourRole::Background);
 
     auto makeButton = [this](const char* name, const QString& text) {
@@ -59,11 +63,30 @@ void ReferenceListWindowBase::buildWindow(const QString& formName, const QString
     decoration->setPixmap(listImage(image, QSize(80, 80)));
     decoration->setAlignment(Qt::AlignCenter);
 
+    // The print of the list shown, below the editing buttons and in the
+    // list's context menu.
+    m_output = new OutputCommands(this, {});
+    m_output->addContextMenu(lineList);
+    connect(m_output, &OutputCommands::printRequested, this, [this] {
+        m_context.printouts.print(
+            m_context.printouts.referenceList(PrintedList::ofLines(printTitle(), m_shownLines), printTitle()));
+    });
+    connect(m_output, &OutputCommands::pdfRequested, this, [this] {
+        m_context.printouts.savePdf(
+            m_context.printouts.referenceList(PrintedList::ofLines(printTitle(), m_shownLines), printTitle()));
+    });
+
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(decoration);
     buttons->addSpacing(12);
     for (QPushButton* b : {newButton, changeButton, deleteButton, helpButton})
         buttons->addWidget(b);
+    buttons->addSpacing(12);
+    for (const OutputCommands::Command c : {OutputCommands::Command::Print, OutputCommands::Command::SavePdf}) {
+        QPushButton* b = m_output->makeButton(c, this);
+        b->setMinimumWidth(110);
+        buttons->addWidget(b);
+    }
     buttons->addStretch();
     buttons->addWidget(backButton);
 
@@ -120,10 +143,19 @@ void ReferenceListWindowBase::chooseTab(int index)
         tabChosen(index);
 }
 
+QString ReferenceListWindowBase::printTitle() const
+{
+    const int tab = currentTab();
+    if (!tabStrip || tab < 0 || tab >= m_tabCaptions.size())
+        return m_caption;
+    return m_caption + QStringLiteral(" – ") + m_tabCaptions[tab].trimmed();
+}
+
 void ReferenceListWindowBase::clearList()
 {
     const QSignalBlocker block(lineList);
     lineList->clear();
+    m_shownLines.clear();
     m_map.clear();
 }
 
@@ -132,6 +164,7 @@ void ReferenceListWindowBase::appendLines(const FilledList& lines)
     const QSignalBlocker block(lineList);
     const int first = lineList->count();
     lineList->addItems(lines.lines);
+    m_shownLines += lines.lines;
     for (int i = 0; i < lines.size(); ++i)
         if (lines.records[i] > 0)
             m_map.set(first + i, lines.records[i]);

@@ -1,7 +1,8 @@
 #pragma once
 // What the four reference list windows share: the list with its tab strip
 // and buttons, the map from list lines to records, the help button, the
-// background of the scheme, and the flows that store and delete an entry.
+// background of the scheme, the print of the list shown ("&Tisk...",
+// "Uložit jako &PDF..."), and the flows that store and delete an entry.
 #include <QDialog>
 #include <QListWidget>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "common/dialogs.h"
 #include "common/textutil.h"
 
+class OutputCommands;
 class QLabel;
 class QPushButton;
 class QTabBar;
@@ -31,6 +33,11 @@ public:
     int currentTab() const;
     // Same as a click on a tab of TabStrip1.
     void chooseTab(int index);
+    // The list shown as it is printed: the window's caption with the tab's,
+    // the lines as they stand.
+    QString printTitle() const;
+    const QStringList& shownLines() const { return m_shownLines; }
+    OutputCommands& output() const { return *m_output; }
 
     QListWidget* lineList = nullptr;     // List1
     QTabBar* tabStrip = nullptr;         // TabStrip1; none in the popes window
@@ -78,6 +85,10 @@ protected:
 
 private:
     void showHelp();
+    QString m_caption;
+    QStringList m_tabCaptions;
+    QStringList m_shownLines;
+    OutputCommands* m_output = nullptr;
     void restorePointer();
     ModalRunner m_runModal;
 };

@@ -15,6 +15,8 @@
 #include "almanor/mainwindow/navigationbar.h"
 #include "almanor/mainwindow/recordview.h"
 #include "almanor/mainwindow/resultpanel.h"
+#include "almanor/printing/printouts.h"
+#include "almanor/printing/resultlists.h"
 #include "almanor/search/lettergroups.h"
 #include "almanor/search/namesuggestions.h"
 #include "almanor/search/navigation.h"
@@ -66,6 +68,7 @@ void Finding::connectParts()
     connect(p.panel, &ResultPanel::showRequested, this, &Finding::showPanelPerson);
     connect(p.panel, &ResultPanel::selectAllRequested, this, &Finding::showAllPanelResults);
     connect(p.panel, &ResultPanel::backRequested, this, &Finding::leaveResultPanel);
+    connect(p.panel, &ResultPanel::outputRequested, this, &Finding::outputPanelList);
 
     p.nameBox->installEventFilter(this);
     connect(p.nameBox, &QLineEdit::textChanged, this, &Finding::nameBoxChanged);
@@ -118,6 +121,7 @@ void Finding::openLetterGroup(int index)
         m_services.dialogs.message(QStringLiteral("Hledaná položka není v databázi."), MsgButtons::Ok,
                                    MsgIcon::Information);
     } else {
+        m_panelCaption = QStringLiteral("Osoby na písmeno ") + group->letter.left(1).toUpper() + group->letter.mid(1);
         m_parts.panelModel->fill(positions, ResultPanelModel::PhotoMark::FileExists);
         // Back to the same letter: the line last shown from it.
         const int row = m_lastLetter != group->letter ? 0 : m_lastPanelRow;
@@ -135,6 +139,7 @@ void Finding::openWholeDatabase()
     all.reserve(m_services.table.count());
     for (int i = 1; i <= m_services.table.count(); ++i)
         all << i;
+    m_panelCaption = QStringLiteral("Celý obsah databáze");
     m_parts.panelModel->fill(all, ResultPanelModel::PhotoMark::NameGiven);
     m_parts.panel->open(m_parts.panelModel->rowCount() > 0 ? 0 : -1);
     Q_EMIT resultPanelOpened(true);
@@ -166,6 +171,20 @@ void Finding::showAllPanelResults()
 {
     m_navigation.showPanelResults();
     showResultPanel(0);
+}
+
+void Finding::outputPanelList(OutputCommands::Command command)
+{
+    Printouts& printouts = m_services.printouts;
+    const QList<int>& positions = m_navigation.panel();
+    const auto document = [&] {
+        return printouts.list(panelList(m_services.table, m_panelCaption, positions), m_panelCaption);
+    };
+    switch (command) {
+    case OutputCommands::Command::Print: printouts.print(document()); break;
+    case OutputCommands::Command::SavePdf: printouts.savePdf(document()); break;
+    case OutputCommands::Command::SaveCsv: printouts.saveCsv(positions, m_panelCaption); break;
+    }
 }
 
 void Finding::leaveResultPanel()

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "almanor/mainwindow/mainwindowservices.h"
+#include "almanor/printing/outputcommands.h"
 #include "almanor/search/navbuttons.h"
 #include "almanor/search/searchengine.h"
 
@@ -62,6 +63,10 @@ public:
     void leaveResultPanel();         // ComZpet_Click
     // The letter whose list the panel showed last, and the row chosen in it.
     const QString& lastLetter() const { return m_lastLetter; }
+    // What the panel's list is: "Osoby na písmeno B", "Celý obsah databáze".
+    const QString& panelCaption() const { return m_panelCaption; }
+    // The panel's list printed, saved as PDF or as CSV.
+    void outputPanelList(OutputCommands::Command command);
     int lastPanelRow() const { return m_lastPanelRow; }
 
     // --- the name box
@@ -110,6 +115,7 @@ private:
     SearchEngine& m_engine;
     Navigation& m_navigation;
     QString m_lastLetter;
+    QString m_panelCaption;
     int m_lastPanelRow = 0;
     bool m_suppressNextSuggest = false;
 };

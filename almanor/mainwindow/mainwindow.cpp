@@ -627,6 +627,8 @@ void MainWindow::updateCommandStates()
     const bool shown = !m_navigation.shownName().isEmpty();
     button("lupa", shown);
     item("miTrezor", shown); // and its button "taska"
+    item("mi_tisk", shown);
+    item("mi_pdf", shown);
     button("zpet", m_navigation.canGoBack());
     update();
 }

@@ -29,7 +29,7 @@ struct Geometry {
     bool boldFields;                   // all five bold (the main window: the name only)
 };
 
-const Geometry kMain{QSize(783, 434), QRect(14, 14, 290, 290), 3350, 4350, 12, false};
+const Geometry kMain{QSize(783, 434), QRect(14, 14, 290, 290), kRecordPhotoMaxWidth, kRecordPhotoMaxHeight, 12, false};
 const Geometry kMagnifier{QSize(794, 540), QRect(16, 16, 220, 287), 3300, 4300, 16, true};
 
 } // namespace

@@ -83,6 +83,22 @@ ResultPanel::ResultPanel(ResultPanelModel& model, QWidget* parent)
     auto* back = named(new QPushButton(QStringLiteral(" &Zpět"), this), QStringLiteral("ComZpet"));
     back->setGeometry(x0, 286, 262, 30);
 
+    // The print commands below; the main window's menu has Ctrl+P.
+    using C = OutputCommands::Command;
+    m_output = new OutputCommands(this, {.csv = true, .shortcut = false});
+    int y = 336;
+    for (const C c : {C::Print, C::SavePdf, C::SaveCsv}) {
+        m_output->makeButton(c, this)->setGeometry(x0, y, 262, 30);
+        y += 36;
+    }
+    m_output->addContextMenu(m_list);
+    connect(m_output, &OutputCommands::printRequested, this, [this] { Q_EMIT outputRequested(C::Print); });
+    connect(m_output, &OutputCommands::pdfRequested, this, [this] { Q_EMIT outputRequested(C::SavePdf); });
+    connect(m_output, &OutputCommands::csvRequested, this, [this] { Q_EMIT outputRequested(C::SaveCsv); });
+    connect(&m_model, &QAbstractItemModel::modelReset, this,
+            [this] { m_output->setAvailable(m_model.rowCount() > 0); });
+    m_output->setAvailable(m_model.rowCount() > 0);
+
     connect(show, &QPushButton::clicked, this, [this] { Q_EMIT showRequested(selectedRow()); });
     connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& i) { Q_EMIT showRequested(i.row()); });
     connect(all, &QPushButton::clicked, this, &ResultPanel::selectAllRequested);

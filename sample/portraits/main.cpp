@@ -16,8 +16,8 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "common/csv.h"
 #include "sample/portraits/portrait.h"
-#include "tools/csv.h"
 
 namespace {
 

@@ -66,7 +66,7 @@ struct Fixture : ServicesFixture {
     Script script;
 
     // What the lists' windows work with, as the program hands it to them.
-    ListContext lists() { return ListContext{env.dialogs, folder.dataFolder()}; }
+    ListContext lists() { return ListContext{env.dialogs, folder.dataFolder(), app.printouts()}; }
 
     template <typename W> std::unique_ptr<W> open()
     {

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -28,6 +30,7 @@
 #include "almanor/mainwindow/mainwindow.h"
 #include "almanor/mainwindow/splash.h"
 #include "almanor/photos/mosaicwindow.h"
+#include "almanor/printing/printouts.h"
 #include "almanor/search/navigation.h"
 #include "common/qtdialogs.h"
 #include "common/settingsstore.h"
@@ -225,6 +228,25 @@ int main(int argc, char* argv[])
     settle();
     Q_EMIT w.menu(QStringLiteral("menu_vyhledat"))->aboutToShow(); // the item follows the result set
     picture("miCasovaOsa", "timeline.png");
+
+    // The anniversaries of a day with its print commands, and the print
+    // preview of a person as the print dialog's preview shows it.
+    picture("mi_vyroci", "anniversaries.png");
+    w.switchToCzech();
+    settle();
+    if (const int capek = find(program.table(), csrName)) {
+        QPrinter printer(QPrinter::HighResolution);
+        const Printouts::Document page = program.printouts().person(capek);
+        QtDialogs::preparePrinter(printer, page.title);
+        QPrintPreviewDialog preview(&printer, &w);
+        preview.setWindowTitle(QStringLiteral("Náhled tisku – ") + page.title);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&page](QPrinter* target) { page.paint(*target); });
+        preview.resize(900, 900);
+        preview.show();
+        settle(600);
+        ok &= save(&preview, out, QStringLiteral("print-preview.png"));
+    }
 
     return ok ? 0 : 1;
 }

@@ -24,8 +24,8 @@
 #include "almanor/lists/listwindow.h"
 #include "almanor/mainwindow/gotobox.h"
 #include "almanor/mainwindow/recordview.h"
-#include "almanor/search/anniversarieswindow.h"
 #include "almanor/search/navigation.h"
+#include "almanor/searchwindows/anniversarieswindow.h"
 #include "almanor/settings/settings.h"
 #include "common/personfile.h"
 #include "hra/quizstate.h"
@@ -194,7 +194,7 @@ private Q_SLOTS:
     void anniversariesFromTheKeyboard()
     {
         ServicesFixture f;
-        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs, f.app.printouts());
         QVERIFY(Fixture::shown(w));
         auto* check = w.findChild<QCheckBox*>(QStringLiteral("Check1"));
         const bool ticked = check->isChecked();

@@ -242,6 +242,8 @@ void TestMainWindow::menuItems_data()
     row("mi_edit", "&Edit... ", "F4", false);
     row("mi_vymazat", "&Vymazat   ", "Del", false);
     row("mi_ulozit", "&Uložit...", "", false);
+    row("mi_tisk", "&Tisk...", "Ctrl+P", false); // a person shown is printed
+    row("mi_pdf", "Uložit jako &PDF...", "", false);
     row("mi_zaloha", "&Uložit data jako záložní soubor *.bak"); // enabled by the load
     row("mi_obnova", "Načíst &data ze záložního souboru ", "", false);
     row("menu_prevod", "Převod dat a novinky    ");
@@ -279,7 +281,10 @@ void TestMainWindow::menuItems_data()
     row("miNajdiSpec(43)", "Prázdná poznámka");
     row("miNajdiSpec(44)", "Krátká poznámka");
     row("mi_nahradit", "Přepsat - Nahradit ");
-    row("miCasovaOsa", "Č&asová osa...", "", false); // enabled while there is a result set
+    row("miCasovaOsa", "Č&asová osa...", "", false);               // enabled while there is a result set
+    row("miTiskVysledku", "Tisk výsledku hle&dání...", "", false); // enabled while "Vybráno:" shows a list
+    row("miPdfVysledku", "Výsledek hledání jako &PDF...", "", false);
+    row("miCsvVysledku", "Uložit seznam jako CSV...", "", false);
     row("menu_obrazky", "&Obrázky");
     row("miOsobnostiFoto", "&Osobnosti s fotem     ");
     row("miOsobnostiNoneFota", "Osobnosti bez fota");
@@ -335,8 +340,9 @@ void TestMainWindow::menuOrderAndSeparators()
     for (QAction* a : w.menuBar()->actions())
         top << a->text();
     QCOMPARE(top, (QStringList{"Sou&bor", "&Vyhledat", "&Obrázky", "Osobnos&ti", "&Nápověda"}));
-    QStringList file = {"mi_novy",     "mi_edit",  "mi_vymazat",   "mi_ulozit", "-",        "mi_zaloha", "mi_obnova",
-                        "menu_prevod", "miTrezor", "mi_nastaveni", "-",         "mi_cesko", "mi_svet",   "-"};
+    QStringList file = {"mi_novy",  "mi_edit",   "mi_vymazat", "mi_ulozit",   "-",        "mi_tisk",      "mi_pdf",
+                        "-",        "mi_zaloha", "mi_obnova",  "menu_prevod", "miTrezor", "mi_nastaveni", "-",
+                        "mi_cesko", "mi_svet",   "-"};
     for (int n = 1; n <= 10; ++n)
         file << QStringLiteral("miHledej(%1)").arg(n);
     file << "-"
@@ -349,6 +355,11 @@ void TestMainWindow::menuOrderAndSeparators()
         "menu_special"};
     search << "-"
            << "miCasovaOsa"; // the timeline
+    // The result list of the last search, printed and saved.
+    search << "-"
+           << "miTiskVysledku"
+           << "miPdfVysledku"
+           << "miCsvVysledku";
     QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))), search);
     QCOMPARE(layout(w.menu(QStringLiteral("menu_special"))),
              (QStringList{"miNajdiSpec(40)", "miNajdiSpec(41)", "miNajdiSpec(42)", "miNajdiSpec(43)", "miNajdiSpec(44)",

@@ -11,13 +11,13 @@
 #include <QTimer>
 
 #include "almanor/mainwindow/mainwindow.h"
-#include "almanor/search/anniversarieswindow.h"
 #include "almanor/search/calendar.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/personlinesmodel.h"
-#include "almanor/search/samedaywindow.h"
 #include "almanor/search/searchcommands.h"
 #include "almanor/search/searchengine.h"
+#include "almanor/searchwindows/anniversarieswindow.h"
+#include "almanor/searchwindows/samedaywindow.h"
 #include "common/personfile.h"
 #include "common/textutil.h"
 #include "tests/support/mainwindowfixture.h"

@@ -1,8 +1,9 @@
 #pragma once
 // The dialogs of a test: every request recorded, answered from a plan. A
 // request without a planned answer gets what a user pressing Enter gets (the
-// preselected button, an empty text, no colour) and counts as unplanned, so a
-// test can fail on it.
+// preselected button, an empty text, no colour, nothing printed) and counts
+// as unplanned, so a test can fail on it. A planned print prints into a PDF
+// file.
 #include <deque>
 #include <variant>
 
@@ -10,13 +11,18 @@
 
 class ScriptedDialogs final : public RecordingDialogs {
 public:
-    using Answer = std::variant<MsgAnswer, QString, std::optional<QColor>>;
+    // A print made into the PDF file pdfPath.
+    struct PrintTo {
+        QString pdfPath;
+    };
+    using Answer = std::variant<MsgAnswer, QString, std::optional<QColor>, PrintTo>;
 
     int unplanned = 0;
 
     void plan(MsgAnswer a) { m_plan.push_back(a); }
     void planText(const QString& t) { m_plan.push_back(t); }
     void planColor(std::optional<QColor> c) { m_plan.push_back(c); }
+    void planPrint(const QString& pdfPath) { m_plan.push_back(PrintTo{pdfPath}); }
     bool planUsedUp() const { return m_plan.empty(); }
     void clear()
     {
@@ -46,6 +52,13 @@ protected:
             return *a;
         ++unplanned;
         return std::nullopt;
+    }
+    QString answerPrint() override
+    {
+        if (auto a = take<PrintTo>())
+            return a->pdfPath;
+        ++unplanned;
+        return {};
     }
 
 private:

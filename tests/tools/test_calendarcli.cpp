@@ -9,12 +9,12 @@
 #include <QtTest>
 
 #include "almanor/mainwindow/mainwindow.h"
-#include "almanor/search/anniversarieswindow.h"
 #include "almanor/search/calendar.h"
-#include "almanor/search/jubileeswindow.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/personlinesmodel.h"
-#include "almanor/search/samedaywindow.h"
+#include "almanor/searchwindows/anniversarieswindow.h"
+#include "almanor/searchwindows/jubileeswindow.h"
+#include "almanor/searchwindows/samedaywindow.h"
 #include "tests/search/searchfixture.h"
 #include "tests/support/dbtoolrun.h"
 #include "tests/support/mainwindowfixture.h"
@@ -103,7 +103,7 @@ private Q_SLOTS:
         const QJsonObject tool = r.json();
         QCOMPARE(tool.value("date").toString(), date);
 
-        AnniversariesWindow w(s.engine, s.navigation, s.settings, *s.env.store, s.env.dialogs);
+        AnniversariesWindow w(s.engine, s.navigation, s.settings, *s.env.store, s.env.dialogs, s.app.printouts());
         s.env.dialogs.planText(date);
         w.askOtherDay();
         QCOMPARE(persons(tool.value("births")), persons(s.table, w.list(0)));
@@ -167,7 +167,7 @@ private Q_SLOTS:
         const QJsonObject lists = tool.value("lists").toObject();
         QCOMPARE(lists.keys().size(), 8);
 
-        JubileesWindow w(s.table, s.jubilees, s.engine);
+        JubileesWindow w(s.table, s.jubilees, s.engine, s.app.printouts());
         w.jubileeYear = year;
         w.computeJubilees();
         int total = 0;

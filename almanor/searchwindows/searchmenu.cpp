@@ -1,4 +1,4 @@
-#include "almanor/search/searchmenu.h"
+#include "almanor/searchwindows/searchmenu.h"
 
 #include <QDialog>
 #include <memory>
@@ -6,14 +6,16 @@
 
 #include "almanor/database/progress.h"
 #include "almanor/database/recentpersons.h"
-#include "almanor/search/anniversarieswindow.h"
+#include "almanor/printing/printouts.h"
+#include "almanor/printing/resultlists.h"
 #include "almanor/search/calendar.h"
-#include "almanor/search/jubileeswindow.h"
 #include "almanor/search/navigation.h"
-#include "almanor/search/samedaywindow.h"
 #include "almanor/search/searchcommands.h"
 #include "almanor/search/searchengine.h"
 #include "almanor/search/searchservices.h"
+#include "almanor/searchwindows/anniversarieswindow.h"
+#include "almanor/searchwindows/jubileeswindow.h"
+#include "almanor/searchwindows/samedaywindow.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
 
@@ -23,7 +25,8 @@ void anniversaries(const SearchServices& s, const CommandWindow& w)
 {
     int chosen = 0;
     {
-        AnniversariesWindow window(s.engine, s.navigation, s.settings, s.settingsStore, s.dialogs, w.window);
+        AnniversariesWindow window(s.engine, s.navigation, s.settings, s.settingsStore, s.dialogs, s.printouts,
+                                   w.window);
         centreOverParent(&window);
         w.showModal(window);
         chosen = window.chosenPosition();
@@ -35,7 +38,7 @@ void anniversaries(const SearchServices& s, const CommandWindow& w)
 
 void jubilees(const SearchServices& s, const CommandWindow& w)
 {
-    JubileesWindow window(s.table, s.jubilees, s.engine, w.window);
+    JubileesWindow window(s.table, s.jubilees, s.engine, s.printouts, w.window);
     centreOverParent(&window);
     w.showModal(window);
 }
@@ -47,7 +50,7 @@ void sameDay(const SearchServices& s, const CommandWindow& w)
         BusyPointer busy;
         found = sameDayPositions(s.table, s.progress);
     }
-    SameDayWindow window(s.table, s.navigation, s.progress, found, w.window);
+    SameDayWindow window(s.table, s.navigation, s.progress, s.printouts, found, w.window);
     window.setWindowTitle(QStringLiteral("Shodné datum narození a úmrtí"));
     centreOverParent(&window);
     w.showModal(window);
@@ -64,6 +67,18 @@ void tipOfDay(const SearchServices& s)
 {
     if (const int pos = pickTipOfTheDay(s.engine, s.navigation, s.dialogs, dayMonthQuery(s.engine.today())))
         s.navigation.showPerson(pos);
+}
+
+// The result list of the last search, while the counter "Vybráno:" shows it.
+bool resultListShown(const Navigation& navigation)
+{
+    return !navigation.countText().isEmpty() && navigation.resultCount() > 0;
+}
+
+Printouts::Document resultListDocument(const SearchServices& s)
+{
+    return s.printouts.list(searchResultList(s.table, s.navigation.request(), s.navigation.results()),
+                            QStringLiteral("Výsledek hledání"));
 }
 
 void recentPerson(const SearchServices& s, int entry)
@@ -153,6 +168,27 @@ void registerSearchCommands(CommandRegistry& registry, const SearchServices& ser
     item("menu_special", "filters", "miNajdiSpec(42)", "Neúplné datum úmrtí", search(SearchMode::IncompleteDeath));
     item("menu_special", "filters", "miNajdiSpec(43)", "Prázdná poznámka", search(SearchMode::EmptyNote));
     item("menu_special", "filters", "miNajdiSpec(44)", "Krátká poznámka", search(SearchMode::ShortNote));
+
+    // The result list of the last search: printed, saved as PDF and as CSV;
+    // the items follow whether the counter "Vybráno:" shows a list.
+    registry.addSeparator(QStringLiteral("menu_vyhledat"), QStringLiteral("result"), QStringLiteral("mi_sepVysledek"));
+    const auto resultItem = [&registry](const char* name, const char* caption, Command handler) {
+        registry.addItem({.menu = QStringLiteral("menu_vyhledat"),
+                          .group = QStringLiteral("result"),
+                          .name = QString::fromUtf8(name),
+                          .caption = QString::fromUtf8(caption),
+                          .enabled = false,
+                          .handler = std::move(handler)});
+    };
+    resultItem("miTiskVysledku", "Tisk výsledku hle&dání...", [s] { s->printouts.print(resultListDocument(*s)); });
+    resultItem("miPdfVysledku", "Výsledek hledání jako &PDF...", [s] { s->printouts.savePdf(resultListDocument(*s)); });
+    resultItem("miCsvVysledku", "Uložit seznam jako CSV...",
+               [s] { s->printouts.saveCsv(s->navigation.results(), QStringLiteral("Výsledek hledání")); });
+    QObject::connect(&services.navigation, &Navigation::changed, &registry, [&registry, s] {
+        const bool shown = resultListShown(s->navigation);
+        for (const char* name : {"miTiskVysledku", "miPdfVysledku", "miCsvVysledku"})
+            registry.setEnabled(QString::fromLatin1(name), shown);
+    });
 
     // &Obrázky: the persons with and without a photo.
     item("menu_obrazky", "filters", "miOsobnostiFoto", "&Osobnosti s fotem     ", search(SearchMode::Photo));

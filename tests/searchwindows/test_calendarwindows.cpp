@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "almanor/search/anniversarieswindow.h"
 #include "almanor/search/calendar.h"
-#include "almanor/search/jubileeswindow.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/personlinesmodel.h"
-#include "almanor/search/samedaywindow.h"
+#include "almanor/searchwindows/anniversarieswindow.h"
+#include "almanor/searchwindows/jubileeswindow.h"
+#include "almanor/searchwindows/samedaywindow.h"
 #include "common/settingsstore.h"
 #include "common/windowhelpers.h"
 #include "tests/search/searchfixture.h"
@@ -69,7 +69,7 @@ private Q_SLOTS:
     void anniversariesWindowControls()
     {
         Fixture f;
-        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs, f.app.printouts());
         QCOMPARE(w.objectName(), QStringLiteral("Form8"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Výročí narození a úmrtí ke dni : 14. prosince 2026"));
         QCOMPARE(Fixture::child<QLabel>(w, "Label1")->text(), QStringLiteral(" Výročí narození"));
@@ -93,7 +93,7 @@ private Q_SLOTS:
     void dayButtons()
     {
         Fixture f(CzechDate{1, 1, 2026});
-        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs, f.app.printouts());
         auto* today = Fixture::child<QPushButton>(w, "ComDnes");
         Fixture::child<QPushButton>(w, "ComLpusMinus(1)")->click();
         QCOMPARE(w.shownDate(), (CzechDate{31, 12, 2025}));
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(bool, todayEnabled);
         Fixture f;
-        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs, f.app.printouts());
         f.env.dialogs.planText(typed);
         Fixture::child<QPushButton>(w, "ComDatum")->click();
         const RecordingDialogs::Request& box = f.env.dialogs.requests.first();
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QFETCH(int, list);
         QFETCH(int, row);
         Fixture f;
-        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs);
+        AnniversariesWindow w(f.engine, f.navigation, f.settings, *f.env.store, f.env.dialogs, f.app.printouts());
         Fixture::child<QCheckBox>(w, "Check1")->setChecked(false);
         w.show();
         const int position = w.list(list).positionAt(row);
@@ -191,7 +191,7 @@ private Q_SLOTS:
     void jubileesWindow()
     {
         Fixture f(CzechDate{1, 6, 2018});
-        JubileesWindow w(f.table, f.jubilees, f.engine);
+        JubileesWindow w(f.table, f.jubilees, f.engine, f.app.printouts());
         QCOMPARE(w.objectName(), QStringLiteral("Form15"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Životní jubilea a výročí"));
         QCOMPARE(w.jubileeYear, 2018);
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void jubileeClickShowsThatPerson()
     {
         Fixture f(CzechDate{1, 6, 2026});
-        JubileesWindow w(f.table, f.jubilees, f.engine);
+        JubileesWindow w(f.table, f.jubilees, f.engine, f.app.printouts());
         w.jubileeYear = 2001;
         w.computeJubilees();
         // 1901 -> 100 years; only the first namesake.
@@ -258,7 +258,7 @@ private Q_SLOTS:
         const QList<int> found = sameDayPositions(f.table, f.progress);
         QCOMPARE(found.size(), 2);
         {
-            SameDayWindow w(f.table, f.navigation, f.progress, found);
+            SameDayWindow w(f.table, f.navigation, f.progress, f.app.printouts(), found);
             QCOMPARE(w.objectName(), QStringLiteral("Form10"));
             QCOMPARE(w.windowTitle(), QStringLiteral("Výsledek hledání v databázi"));
             QCOMPARE(f.navigation.query(), CancelMarker);
@@ -274,7 +274,7 @@ private Q_SLOTS:
             QCOMPARE(f.navigation.query(), QStringLiteral("Novák Jan"));
         }
         {
-            SameDayWindow w(f.table, f.navigation, f.progress, found);
+            SameDayWindow w(f.table, f.navigation, f.progress, f.app.printouts(), found);
             w.show();
             Fixture::child<QPushButton>(w, "ComZpet")->click();
             QCOMPARE(w.chosenPosition(), 0);
@@ -282,7 +282,7 @@ private Q_SLOTS:
             QVERIFY(!w.isVisible());
         }
         {
-            SameDayWindow w(f.table, f.navigation, f.progress, found);
+            SameDayWindow w(f.table, f.navigation, f.progress, f.app.printouts(), found);
             w.showPersonOfLine(0);
             QCOMPARE(w.chosenPosition(), found[0]);
         }

@@ -1,4 +1,4 @@
-#include "almanor/search/jubileeswindow.h"
+#include "almanor/searchwindows/jubileeswindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -7,6 +7,9 @@
 #include <QToolButton>
 
 #include "almanor/database/persontable.h"
+#include "almanor/printing/outputcommands.h"
+#include "almanor/printing/printouts.h"
+#include "almanor/printing/resultlists.h"
 #include "almanor/search/jubilees.h"
 #include "almanor/search/personlinesmodel.h"
 #include "almanor/search/searchengine.h"
@@ -29,9 +32,11 @@ constexpr int kHeight = 610;
 constexpr int kMargin = 14;
 constexpr int kColumns = 4;
 constexpr int kListWidth = 182;
-constexpr int kListHeight = 218;
+constexpr int kListHeight = 200;
 constexpr int kGap = (kWidth - 2 * kMargin - kColumns * kListWidth) / (kColumns - 1);
 constexpr int kButtonTop = 548;
+constexpr int kOutputTop = 38; // the row of the print commands
+constexpr int kListsTop = 72;
 const QString kCaption = QStringLiteral("Životní jubilea a výročí");
 
 // A picture of the resources drawn crisp at the screen's pixel ratio.
@@ -46,11 +51,12 @@ QIcon svgIcon(const QString& name, QSize size)
 } // namespace
 
 JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees, const SearchEngine& engine,
-                               QWidget* parent)
+                               Printouts& printouts, QWidget* parent)
     : QDialog(parent)
     , m_table(table)
     , m_jubilees(jubilees)
     , m_engine(engine)
+    , m_printouts(printouts)
 {
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(kCaption);
@@ -68,7 +74,7 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
         const int column = (k - 1) % kColumns;
         const int row = (k - 1) / kColumns;
         const int x = kMargin + column * (kListWidth + kGap);
-        const int y = 40 + row * (kListHeight + 32);
+        const int y = kListsTop + row * (kListHeight + 32);
         const size_t i = static_cast<size_t>(k - 1);
         m_listCaptions[i] = named(new QLabel(QStringLiteral("%1 - let").arg(JubileeIndex::yearsOf(k - 1)), this),
                                   indexedName("Label2", k));
@@ -124,6 +130,24 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
     close->setToolTip(QStringLiteral("Zpět na hlavní panel"));
     close->setGeometry(kWidth - kMargin - 130, kButtonTop + 4, 130, 32);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    // The print commands in a row above the lists, at the right; the lists'
+    // context menus hold them too.
+    m_output = new OutputCommands(this, {.csv = true});
+    int right = kWidth - kMargin;
+    for (const OutputCommands::Command c :
+         {OutputCommands::Command::SaveCsv, OutputCommands::Command::SavePdf, OutputCommands::Command::Print}) {
+        QPushButton* b = m_output->makeButton(c, this);
+        const int width = std::max(80, b->sizeHint().width());
+        right -= width;
+        b->setGeometry(right, kOutputTop, width, 28);
+        right -= 8;
+    }
+    for (QListView* list : m_lists)
+        m_output->addContextMenu(list);
+    connect(m_output, &OutputCommands::printRequested, this, &JubileesWindow::print);
+    connect(m_output, &OutputCommands::pdfRequested, this, &JubileesWindow::savePdf);
+    connect(m_output, &OutputCommands::csvRequested, this, &JubileesWindow::saveCsv);
+
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
     // Enter presses the focused button, Esc closes the window as "&Zpět" does.
@@ -154,11 +178,36 @@ void JubileesWindow::computeJubilees()
         m_models[i]->clear();
     }
     const JubileeIndex::Lists found = m_jubilees.lists(jubileeYear);
-    for (size_t i = 0; i < m_models.size(); ++i)
+    m_found = QList<QList<int>>(found.begin(), found.end());
+    bool any = false;
+    for (size_t i = 0; i < m_models.size(); ++i) {
         m_models[i]->fill(m_table, found[i], PersonLinesModel::Order::Names);
+        any = any || !found[i].isEmpty();
+    }
+    m_output->setAvailable(any);
     m_todayButton->setEnabled(jubileeYear != thisYear());
     for (QListView* list : m_lists)
         list->setEnabled(true);
+}
+
+void JubileesWindow::print()
+{
+    m_printouts.print(m_printouts.list(jubileesList(m_table, jubileeYear, m_found),
+                                       QStringLiteral("Jubilea roku %1").arg(jubileeYear)));
+}
+
+void JubileesWindow::savePdf()
+{
+    m_printouts.savePdf(m_printouts.list(jubileesList(m_table, jubileeYear, m_found),
+                                         QStringLiteral("Jubilea roku %1").arg(jubileeYear)));
+}
+
+void JubileesWindow::saveCsv()
+{
+    QList<int> all;
+    for (const QList<int>& list : m_found)
+        all += byNames(m_table, list);
+    m_printouts.saveCsv(all, QStringLiteral("Jubilea roku %1").arg(jubileeYear));
 }
 
 void JubileesWindow::previousYear()

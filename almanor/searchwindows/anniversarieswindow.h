@@ -4,13 +4,18 @@
 // the day (today, one day back or on, another day typed in); the check box
 // is the setting Panel, stored whenever the window closes. A double click
 // on a name chooses that person (chosenPosition) and closes the window; the
-// main window's navigation then shows the person.
+// main window's navigation then shows the person. "&Tisk...", "Uložit jako
+// &PDF..." and "Uložit seznam jako CSV..." print and save both lists of the
+// day shown.
 #include <QDialog>
 
+#include "almanor/search/calendar.h"
 #include "common/czechdate.h"
 
 class Dialogs;
 class Navigation;
+class OutputCommands;
+class Printouts;
 class SearchEngine;
 struct Settings;
 class SettingsStore;
@@ -24,7 +29,7 @@ class AnniversariesWindow : public QDialog {
     Q_OBJECT
 public:
     AnniversariesWindow(SearchEngine& engine, Navigation& navigation, Settings& settings, SettingsStore& store,
-                        Dialogs& dialogs, QWidget* parent = nullptr);
+                        Dialogs& dialogs, Printouts& printouts, QWidget* parent = nullptr);
 
     const CzechDate& shownDate() const { return m_shownDate; }
     // The two lists: 0 births, 1 deaths.
@@ -37,19 +42,27 @@ public:
     void stepDay(int index);                   // 1: one day earlier, 0: one day later
     void askOtherDay();                        // ComDatum_Click
     void showPersonOfLine(int which, int row); // List1_DblClick
+    // The print commands of the day's lists.
+    OutputCommands& output() const { return *m_output; }
 
     void done(int result) override;
 
 private:
     void showDay(const CzechDate& day);
     CzechDate today() const;
+    void print();
+    void savePdf();
+    void saveCsv();
 
     SearchEngine& m_engine;
     Navigation& m_navigation;
     Settings& m_settings;
     SettingsStore& m_store;
     Dialogs& m_dialogs;
+    Printouts& m_printouts;
     CzechDate m_shownDate;
+    DayAnniversaries m_found;
+    OutputCommands* m_output = nullptr;
     PersonLinesModel* m_models[2] = {};
     QListView* m_lists[2] = {};
     QLabel* m_captions[2] = {};

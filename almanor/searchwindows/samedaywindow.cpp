@@ -1,10 +1,13 @@
-#include "almanor/search/samedaywindow.h"
+#include "almanor/searchwindows/samedaywindow.h"
 
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
 
 #include "almanor/database/progress.h"
+#include "almanor/printing/outputcommands.h"
+#include "almanor/printing/printouts.h"
+#include "almanor/printing/resultlists.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/personlinesmodel.h"
 #include "almanor/search/searchengine.h"
@@ -20,10 +23,13 @@ constexpr int kHeight = 210;
 
 } // namespace
 
-SameDayWindow::SameDayWindow(const PersonTable& table, Navigation& navigation, Progress& progress,
+SameDayWindow::SameDayWindow(const PersonTable& table, Navigation& navigation, Progress& progress, Printouts& printouts,
                              const QList<int>& positions, QWidget* parent)
     : QDialog(parent)
+    , m_table(table)
     , m_navigation(navigation)
+    , m_printouts(printouts)
+    , m_positions(positions)
     , m_progress(progress)
 {
     setObjectName(QStringLiteral("Form10"));
@@ -60,6 +66,17 @@ SameDayWindow::SameDayWindow(const PersonTable& table, Navigation& navigation, P
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { pickLine(i.row()); });
     installWindowKeys(this, {.defaultButton = m_ok, .closeButton = back});
+
+    // The window has no room for more buttons: the print commands are the
+    // list's context menu (and Ctrl+P).
+    m_output = new OutputCommands(this, {.csv = true});
+    m_output->addContextMenu(m_list);
+    m_output->setAvailable(!positions.isEmpty());
+    connect(m_output, &OutputCommands::printRequested, this,
+            [this] { m_printouts.print(m_printouts.list(sameDayList(m_table, m_positions), windowTitle())); });
+    connect(m_output, &OutputCommands::pdfRequested, this,
+            [this] { m_printouts.savePdf(m_printouts.list(sameDayList(m_table, m_positions), windowTitle())); });
+    connect(m_output, &OutputCommands::csvRequested, this, [this] { m_printouts.saveCsv(m_positions, windowTitle()); });
 
     // Closed without a choice unless a line is chosen.
     m_navigation.setQuery(CancelMarker);

@@ -1,11 +1,13 @@
-#include "almanor/search/anniversarieswindow.h"
+#include "almanor/searchwindows/anniversarieswindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 
-#include "almanor/search/calendar.h"
+#include "almanor/printing/outputcommands.h"
+#include "almanor/printing/printouts.h"
+#include "almanor/printing/resultlists.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/personlinesmodel.h"
 #include "almanor/search/searchcommands.h"
@@ -23,8 +25,9 @@ constexpr int kWidth = 794;
 constexpr int kHeight = 610;
 constexpr int kMargin = 16;
 constexpr int kListWidth = 372;
-constexpr int kListTop = 36;
-constexpr int kListHeight = 468;
+constexpr int kOutputTop = 6; // the row of the print commands
+constexpr int kListTop = 70;
+constexpr int kListHeight = 434;
 constexpr int kButtonTop = 560;
 constexpr int kButtonHeight = 32;
 
@@ -33,13 +36,14 @@ const QString kCaption = QStringLiteral("Výročí narození a úmrtí ke dni : 
 } // namespace
 
 AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navigation, Settings& settings,
-                                         SettingsStore& store, Dialogs& dialogs, QWidget* parent)
+                                         SettingsStore& store, Dialogs& dialogs, Printouts& printouts, QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
     , m_navigation(navigation)
     , m_settings(settings)
     , m_store(store)
     , m_dialogs(dialogs)
+    , m_printouts(printouts)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -52,7 +56,7 @@ AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navig
         const int x = k == 0 ? kMargin : kWidth - kMargin - kListWidth;
         m_captions[k] = named(new QLabel(QString::fromUtf8(captions[k]), this), QString::fromLatin1(captionNames[k]));
         m_captions[k]->setFont(arialFont(15, true));
-        m_captions[k]->setGeometry(x, 10, kListWidth, 22);
+        m_captions[k]->setGeometry(x, kListTop - 26, kListWidth, 22);
         m_models[k] = new PersonLinesModel(this);
         m_lists[k] = named(new QListView(this), indexedName("List1", k));
         m_lists[k]->setModel(m_models[k]);
@@ -69,6 +73,24 @@ AnniversariesWindow::AnniversariesWindow(SearchEngine& engine, Navigation& navig
     m_check->setGeometry(kMargin, kListTop + kListHeight + 12, 320, 24);
     m_check->setChecked(m_settings.anniversariesAtStart);
     connect(m_check, &QCheckBox::toggled, this, [this](bool on) { m_settings.anniversariesAtStart = on; });
+
+    // The print commands in a row above the lists, at the right; the lists'
+    // context menus hold them too.
+    m_output = new OutputCommands(this, {.csv = true});
+    int right = kWidth - kMargin;
+    for (const OutputCommands::Command c :
+         {OutputCommands::Command::SaveCsv, OutputCommands::Command::SavePdf, OutputCommands::Command::Print}) {
+        QPushButton* b = m_output->makeButton(c, this);
+        const int width = std::max(80, b->sizeHint().width());
+        right -= width;
+        b->setGeometry(right, kOutputTop, width, 28);
+        right -= 8;
+    }
+    for (QListView* list : m_lists)
+        m_output->addContextMenu(list);
+    connect(m_output, &OutputCommands::printRequested, this, &AnniversariesWindow::print);
+    connect(m_output, &OutputCommands::pdfRequested, this, &AnniversariesWindow::savePdf);
+    connect(m_output, &OutputCommands::csvRequested, this, &AnniversariesWindow::saveCsv);
 
     m_todayButton = named(new QPushButton(QStringLiteral("&Dnes "), this), QStringLiteral("ComDnes"));
     m_todayButton->setGeometry(kMargin, kButtonTop, 110, kButtonHeight);
@@ -122,10 +144,30 @@ void AnniversariesWindow::showDay(const CzechDate& day)
     setWindowTitle(kCaption + czechLongDate(day));
     for (PersonLinesModel* m : m_models)
         m->clear();
-    const DayAnniversaries found = findDayAnniversaries(m_engine, m_navigation, dayMonthQuery(day));
-    m_models[0]->fill(m_engine.table(), found.births, PersonLinesModel::Order::Names);
-    m_models[1]->fill(m_engine.table(), found.deaths, PersonLinesModel::Order::Names);
+    m_found = findDayAnniversaries(m_engine, m_navigation, dayMonthQuery(day));
+    m_models[0]->fill(m_engine.table(), m_found.births, PersonLinesModel::Order::Names);
+    m_models[1]->fill(m_engine.table(), m_found.deaths, PersonLinesModel::Order::Names);
     m_todayButton->setEnabled(!(day == today()));
+    m_output->setAvailable(!m_found.births.isEmpty() || !m_found.deaths.isEmpty());
+}
+
+void AnniversariesWindow::print()
+{
+    m_printouts.print(m_printouts.list(anniversariesList(m_engine.table(), m_shownDate, m_found.births, m_found.deaths),
+                                       anniversariesTitle(m_shownDate)));
+}
+
+void AnniversariesWindow::savePdf()
+{
+    m_printouts.savePdf(
+        m_printouts.list(anniversariesList(m_engine.table(), m_shownDate, m_found.births, m_found.deaths),
+                         anniversariesTitle(m_shownDate)));
+}
+
+void AnniversariesWindow::saveCsv()
+{
+    m_printouts.saveCsv(byNames(m_engine.table(), m_found.births) + byNames(m_engine.table(), m_found.deaths),
+                        anniversariesTitle(m_shownDate));
 }
 
 void AnniversariesWindow::showToday()

@@ -1,4 +1,4 @@
-#include "tools/csv.h"
+#include "common/csv.h"
 
 QString csvField(const QString& value)
 {
