@@ -8,7 +8,7 @@ AlmanorApp::AlmanorApp(const QString& programFolder, Dialogs& dialogs, SettingsS
 MainWindowServices AlmanorApp::mainWindow()
 {
     return MainWindowServices{table(),  session(),  navigation(), engine(),  settings(), settingsStore(),
-                              folder(), progress(), recent(),     dialogs(), m_runner};
+                              folder(), progress(), recent(),     dialogs(), m_runner,   links()};
 }
 
 SearchServices AlmanorApp::search()
