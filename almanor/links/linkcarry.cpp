@@ -34,6 +34,22 @@ LinkCarry LinkCarry::plan(const LinkIndex& index, const QList<Rename>& renames, 
         led = index.linksToAny(positions, scope);
     }
 
+    // Whether a target still finds somebody once the names are changed: a
+    // person not renamed that it finds now, or a renamed one by its new name.
+    QHash<QString, bool> stillLeads;
+    const auto leadsAfterRenames = [&](const QString& target) {
+        auto it = stillLeads.constFind(target);
+        if (it != stillLeads.constEnd())
+            return *it;
+        bool leads = false;
+        for (int pos : index.personsFound(target, scope))
+            leads = leads || !newTarget.contains(pos);
+        for (auto r = renames.begin(); !leads && r != renames.end(); ++r)
+            leads = LinkIndex::findsName(target, r->newName);
+        stillLeads.insert(target, leads);
+        return leads;
+    };
+
     LinkCarry carry;
     QList<TargetChange> changes;
     const auto flush = [&](int holder) {
@@ -47,9 +63,11 @@ LinkCarry LinkCarry::plan(const LinkIndex& index, const QList<Rename>& renames, 
     QSet<int> concerned;
     for (const LinkIndex::LinkTo& to : std::as_const(led)) {
         const QString& target = newTarget[to.person];
-        // A link the new name still leads it to stays; a name that cannot
-        // stand as a target leaves its links as they are.
-        if (LinkIndex::findsName(to.link.target, target) || target.isEmpty() || !canBeTarget(target))
+        // A link that still finds somebody stays as it is: a namesake, a
+        // person its target begins the name of, the renamed person under its
+        // new name. A name that cannot stand as a target leaves its links as
+        // they are.
+        if (target.isEmpty() || !canBeTarget(target) || leadsAfterRenames(to.link.target))
             continue;
         if (to.link.holder != holder) {
             flush(holder);

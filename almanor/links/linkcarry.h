@@ -1,8 +1,10 @@
 #pragma once
 // A rename that carries its links: the links of other persons' texts that
-// led to a renamed person and would lead to it no more under its new name
-// get the new name as their target, in small letters as the editor writes
-// targets. The plan is worked out before anything changes; the caller asks
+// led to a renamed person and would lead to nobody under the new names get
+// the new name as their target, in small letters as the editor writes
+// targets. A link that still finds somebody (a namesake, another person
+// whose name its target begins) keeps its target, so a rename never takes a
+// link away from a person it leads to. The plan is worked out before anything changes; the caller asks
 // the user (question) and stores the texts with the rename.
 #include <QList>
 #include <QString>

@@ -531,8 +531,12 @@ void TestRecordEditor::renameTheLinksStillFollowAsksNothing_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     // "novák josef" and "novák" still begin the new names; the case of the
-    // letters is not compared; nobody links to Hrabal.
+    // letters is not compared; the links still lead to a namesake and to the
+    // other persons of a name's beginning; nobody links to Hrabal.
     QTest::newRow("a longer name") << QStringLiteral("Novák Josef") << QStringLiteral("Novák Josef Karel");
+    QTest::newRow("a namesake stays") << QStringLiteral("Novák Josef") << QStringLiteral("Nowak Josef");
+    QTest::newRow("others of the beginning stay")
+        << QStringLiteral("Nováková Marie") << QStringLiteral("Dvořáková Marie");
     QTest::newRow("other letter case") << QStringLiteral("Dvořák Antonín") << QStringLiteral("DVOŘÁK ANTONÍN");
     QTest::newRow("nobody links here") << QStringLiteral("Hrabal Bohumil") << QStringLiteral("Hrabal Bohouš");
 }
