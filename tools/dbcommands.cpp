@@ -127,6 +127,18 @@ const QList<Subcommand>& subcommands()
               OptionRule::flag(QStringLiteral("--dry-run"))},
              true),
          runReplace},
+        {"links", "almanor-db links SOUBOR (--to JMÉNO [--birth DATUM] | --broken | --ambiguous)",
+         "Vypíše odkazy v textech osob jako JSON: s volbou --to ty, které vedou k osobě JMÉNO (mezi jmenovci té,\n"
+         "která se narodila DATUM), s --broken ty, které nevedou k nikomu, a s --ambiguous ty, jejichž cíl najde\n"
+         "více osob (kolik, říká found). Odkaz vede k osobám, které najde hledání podle začátku jména, jež program\n"
+         "spustí kliknutím na odkaz (bez zkracování dotazu). U každého odkazu je pořadí (position), jméno (name)\n"
+         "a datum narození (birth) osoby, v jejímž textu stojí, kolikátý je v textu (link, od 0), jeho viditelný\n"
+         "text (text) a cíl (target).",
+         UsageShown::line(),
+         ArgumentRules::named(
+             {OptionRule::valued(QStringLiteral("--to")), OptionRule::valued(QStringLiteral("--birth")),
+              OptionRule::flag(QStringLiteral("--broken")), OptionRule::flag(QStringLiteral("--ambiguous"))}),
+         runLinks},
         {"news", "almanor-db news SLOŽKA --dry-run",
          "Přečte novinky230.dat a obě databáze ve složce a vypíše jako JSON, co by nahrání novinek udělalo;\n"
          "nic nezmění.",

@@ -46,3 +46,4 @@ int runSameDay(const Arguments& args, QTextStream& out, QTextStream& err);    //
 int runConvertOld(const Arguments& args, QTextStream& out, QTextStream& err); // cmd_convert_old.cpp
 int runReplace(const Arguments& args, QTextStream& out, QTextStream& err);    // cmd_replace.cpp
 int runNews(const Arguments& args, QTextStream& out, QTextStream& err);       // cmd_news.cpp
+int runLinks(const Arguments& args, QTextStream& out, QTextStream& err);      // cmd_links.cpp
