@@ -1,9 +1,11 @@
 #include "almanor/links/linkindex.h"
 
 #include <QHash>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <atomic>
 
 #include "almanor/links/targetkey.h"
 #include "almanor/markup/markup.h"
@@ -37,6 +39,10 @@ public:
     }
     bool contains(quint64 h) const
     {
+        // Most keys are no beginning of the name: a bit of a small map tells.
+        const size_t bit = bitOf(h);
+        if (!(m_bits[bit / 64] & (quint64(1) << (bit % 64))))
+            return false;
         if (h == 0)
             return m_zero;
         for (size_t at = slotOf(h);; at = (at + 1) & m_mask) {
@@ -48,9 +54,14 @@ public:
     }
 
 private:
-    size_t slotOf(quint64 h) const { return static_cast<size_t>(h ^ (h >> 29)) & m_mask; }
+    // The hashes mix their last characters into their low bits: spread.
+    static quint64 spread(quint64 h) { return h * 0x9E3779B97F4A7C15ULL; }
+    static size_t bitOf(quint64 h) { return static_cast<size_t>(spread(h) >> 52); } // kBits = 2^12
+    size_t slotOf(quint64 h) const { return static_cast<size_t>(spread(h) >> 32) & m_mask; }
     void insert(quint64 h)
     {
+        const size_t bit = bitOf(h);
+        m_bits[bit / 64] |= quint64(1) << (bit % 64);
         if (h == 0) {
             m_zero = true;
             return;
@@ -60,6 +71,8 @@ private:
             at = (at + 1) & m_mask;
         m_slots[at] = h;
     }
+    static constexpr size_t kBits = 4096;
+    std::array<quint64, kBits / 64> m_bits{};
     std::vector<quint64> m_slots;
     size_t m_mask = 0;
     bool m_zero = false;
@@ -173,7 +186,8 @@ void LinkIndex::rebuild() const
 {
     // A large table is read in stretches side by side, on the threads of the
     // pool and this one: the texts are only read, and the table cannot
-    // change while this thread waits for the stretches.
+    // change before this thread has read its last stretch and waited for
+    // the others.
     const int count = m_table.count();
     const int stretches = count < kPersonsReadAlone ? 1 : (count + kStretch - 1) / kStretch;
     std::vector<std::vector<Entry>> parts(static_cast<size_t>(stretches));
@@ -185,13 +199,20 @@ void LinkIndex::rebuild() const
         for (int pos = first; pos <= last; ++pos)
             addLinksOf(pos, part);
     };
-    if (stretches == 1) {
-        read(0);
-    } else {
-        QList<int> stretchList(stretches);
-        std::iota(stretchList.begin(), stretchList.end(), 0);
-        QtConcurrent::blockingMap(stretchList, [&read](int k) { read(k); });
-    }
+    // This thread reads stretches too, so the reading never waits for a
+    // pool that is busy with other work (the photos of the mosaic).
+    std::atomic<int> next{0};
+    const auto readOn = [&next, &read, stretches] {
+        for (int k = next++; k < stretches; k = next++)
+            read(k);
+    };
+    QList<QFuture<void>> helpers;
+    const int helping = std::min(stretches, QThread::idealThreadCount()) - 1;
+    for (int t = 0; t < helping; ++t)
+        helpers << QtConcurrent::run(readOn);
+    readOn();
+    for (QFuture<void>& helper : helpers)
+        helper.waitForFinished();
     m_parts = std::move(parts);
     m_names.clear();
     m_namesCurrent = false;
@@ -317,20 +338,37 @@ int LinkIndex::countFound(const QString& target, SearchScope scope, int stopAfte
 
 QList<int> LinkIndex::personsFound(const QString& target, SearchScope scope) const
 {
+    return scanFound(target, scope, 0);
+}
+
+QList<int> LinkIndex::scanFound(const QString& target, SearchScope scope, int stopAfter) const
+{
+    // The names of the stretch compared as the engine compares them, each
+    // folded as it is read: for a few targets quicker than ordering every
+    // name.
     const QString query = TargetKey::queryOf(target);
     if (query.isEmpty() || query == CancelMarker)
         return {};
     const QString key = FoldedCopy::fold(query);
     const ScanRange range = scope == SearchScope::WholeTable ? wholeTable(m_table) : letterStretch(m_table, query);
     const bool justC = isJustC(query);
-    const std::vector<NamedPosition>& names = nameOrder();
-    auto it = std::lower_bound(names.begin(), names.end(), key,
-                               [](const NamedPosition& n, const QString& k) { return n.folded < k; });
     QList<int> found;
-    for (; it != names.end() && it->folded.startsWith(key); ++it)
-        if (inRange(range, it->pos) && !(justC && isChBeginning(it->folded)))
-            found << it->pos;
-    std::sort(found.begin(), found.end());
+    for (int pos = range.start; pos <= range.end; ++pos) {
+        const QString& name = m_table.at(pos).Name;
+        if (name.size() < key.size())
+            continue;
+        bool begins = true;
+        for (qsizetype i = 0; begins && i < key.size(); ++i)
+            begins = FoldedCopy::foldChar(name[i].unicode()) == key[i].unicode();
+        if (!begins)
+            continue;
+        if (justC && name.size() >= 2 && FoldedCopy::foldChar(name[0].unicode()) == u'c'
+            && FoldedCopy::foldChar(name[1].unicode()) == u'h')
+            continue;
+        found << pos;
+        if (found.size() == stopAfter)
+            break;
+    }
     return found;
 }
 
@@ -412,7 +450,7 @@ int LinkIndex::holdersLinkingOnlyTo(int pos, SearchScope scope) const
     for (const FoundLink& l : links.links) {
         auto it = onlyHere.find(l.target);
         if (it == onlyHere.end())
-            it = onlyHere.insert(l.target, countFound(l.target, scope, 2) == 1);
+            it = onlyHere.insert(l.target, scanFound(l.target, scope, 2).size() == 1);
         if (*it && (holders.isEmpty() || holders.last() != l.holder))
             holders << l.holder;
     }

@@ -118,7 +118,12 @@ private:
     // The names in the order of their folded text, made on first use after
     // a change of the names.
     const std::vector<NamedPosition>& nameOrder() const;
+    // How many persons a target finds, by the names in their folded order
+    // (for many targets), up to stopAfter (0: all).
     int countFound(const QString& target, SearchScope scope, int stopAfter) const;
+    // The persons a target finds, by the names of its stretch (for a few
+    // targets), up to stopAfter (0: all).
+    QList<int> scanFound(const QString& target, SearchScope scope, int stopAfter) const;
     LinksOutcome linksTo(int pos, SearchScope scope) const;
     LinksOutcome unresolved(bool ambiguous, SearchScope scope) const;
     // The found links with their visible texts, in table order.
