@@ -128,12 +128,12 @@ const QList<Subcommand>& subcommands()
              true),
          runReplace},
         {"links", "almanor-db links SOUBOR (--to JMÉNO [--birth DATUM] | --broken | --ambiguous)",
-         "Vypíše odkazy v textech osob jako JSON: s volbou --to ty, které vedou k osobě JMÉNO (mezi jmenovci té,\n"
-         "která se narodila DATUM), s --broken ty, které nevedou k nikomu, a s --ambiguous ty, jejichž cíl najde\n"
-         "více osob (kolik, říká found). Odkaz vede k osobám, které najde hledání podle začátku jména, jež program\n"
-         "spustí kliknutím na odkaz (bez zkracování dotazu). U každého odkazu je pořadí (position), jméno (name)\n"
-         "a datum narození (birth) osoby, v jejímž textu stojí, kolikátý je v textu (link, od 0), jeho viditelný\n"
-         "text (text) a cíl (target).",
+         "Vypíše odkazy v textech osob jako JSON: s volbou --to odkazy z textů jiných osob, které vedou k osobě\n"
+         "JMÉNO (mezi jmenovci té, která se narodila DATUM), s --broken ty, které nevedou k nikomu, a s --ambiguous\n"
+         "ty, jejichž cíl najde více osob (kolik, říká found). Odkaz vede k osobám, které najde hledání podle\n"
+         "začátku jména, jež program spustí kliknutím na odkaz (bez zkracování dotazu). U každého odkazu je pořadí\n"
+         "(position), jméno (name) a datum narození (birth) osoby, v jejímž textu stojí, kolikátý je v textu\n"
+         "(link, od 0), jeho viditelný text (text) a cíl (target).",
          UsageShown::line(),
          ArgumentRules::named(
              {OptionRule::valued(QStringLiteral("--to")), OptionRule::valued(QStringLiteral("--birth")),
