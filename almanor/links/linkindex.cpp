@@ -282,13 +282,6 @@ bool LinkIndex::findsName(const QString& target, const QString& name)
     return folded.startsWith(FoldedCopy::fold(query)) && !(isJustC(query) && isChBeginning(folded));
 }
 
-bool LinkIndex::leadsTo(const QString& target, int pos, SearchScope scope) const
-{
-    if (!m_table.contains(pos) || !findsName(target, m_table.at(pos).Name))
-        return false;
-    return scope == SearchScope::WholeTable || inRange(letterStretch(m_table, TargetKey::queryOf(target)), pos);
-}
-
 bool LinkIndex::entryLeadsTo(const Entry& e, int pos, const QString& folded, SearchScope scope) const
 {
     const QString query = TargetKey::queryOf(targetOf(e));
@@ -423,12 +416,14 @@ QList<LinkIndex::LinkTo> LinkIndex::linksToAny(const QList<int>& positions, Sear
         if (it == beginnings.constEnd())
             return;
         // The first person in the order given that the link leads to.
-        int first = -1;
-        for (const int i : *it)
-            if (positions[i] != e.holder && entryLeadsTo(e, positions[i], folded[i], scope) && (first < 0 || i < first))
-                first = i;
-        if (first >= 0)
-            found.emplace_back(e, positions[first]);
+        // The persons of a beginning stand in the order given: the first
+        // one the link leads to is the link's person.
+        for (const int i : *it) {
+            if (positions[i] != e.holder && entryLeadsTo(e, positions[i], folded[i], scope)) {
+                found.emplace_back(e, positions[i]);
+                break;
+            }
+        }
     });
     LinksOutcome outcome = outcomeOf(found);
     // outcomeOf keeps the order of its sort: the persons come the same way.

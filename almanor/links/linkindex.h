@@ -70,8 +70,6 @@ public:
     // name's beginning compared as the search compares it, in a table in
     // name order).
     static bool findsName(const QString& target, const QString& name);
-    // Whether the search for a target finds the person at pos.
-    bool leadsTo(const QString& target, int pos, SearchScope scope) const;
 
     // The links of other persons' texts that lead to any of the persons
     // at positions, each with the first of them (in the order given) it
