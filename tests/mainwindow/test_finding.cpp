@@ -819,6 +819,14 @@ private Q_SLOTS:
         f.w().pressToolbarButton(QStringLiteral("zpet"));
         QCOMPARE(f.shownName(), QStringLiteral("Dvořák Antonín"));
         QVERIFY(!list->isHidden());
+        // From the keyboard: Tab to the second name, Enter shows it.
+        f.w().activateWindow();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(f.shownName(), QStringLiteral("Smetana Bedřich"));
+        f.w().pressToolbarButton(QStringLiteral("zpet"));
         // Both namesakes hold the links of their name.
         f.search(QStringLiteral("Novák Josef"));
         QCOMPARE(list->toPlainText(), QStringLiteral("Nováková Marie, Smetana Bedřich"));
