@@ -114,6 +114,7 @@ private slots:
     void brokenAndAmbiguousLinks();
     void holdersLinkingOnlyToAPerson();
     void aLoadIsReadWhenIdleOrWhenAsked();
+    void aLargeTableIsReadInStretches();
     void everyByteHashesAsItsKey();
 };
 
@@ -234,6 +235,24 @@ void TestLinkIndex::aLoadIsReadWhenIdleOrWhenAsked()
     f.table.load(linkedPersons());
     QCoreApplication::processEvents();
     QCOMPARE(f.links.linkCount(), 16);
+}
+
+void TestLinkIndex::aLargeTableIsReadInStretches()
+{
+    // Enough persons to be read in stretches side by side: each links to
+    // the person seven on, every tenth also to nobody.
+    LinkFixture f;
+    QList<PersonRecord> persons;
+    const int count = 6000;
+    for (int i = 0; i < count; ++i) {
+        QString text = QStringLiteral("Přítel {osoby|osoba %1}.").arg((i + 7) % count, 4, 10, QLatin1Char('0'));
+        if (i % 10 == 0)
+            text += QStringLiteral(" {Nikdo|nikdo}");
+        persons << person(QStringLiteral("Osoba %1").arg(i, 4, 10, QLatin1Char('0')), {.text = text});
+    }
+    f.table.load(persons);
+    QCOMPARE(f.links.linkCount(), count + count / 10);
+    f.compareWithEngine(SearchScope::LetterStretch);
 }
 
 void TestLinkIndex::everyByteHashesAsItsKey()
