@@ -95,8 +95,9 @@ void BrokenLinksWindow::readLinks()
     m_ambiguous->fill(m_services.table, m_services.links.find({LinksRequest::Kind::Ambiguous, 0, scope}));
     for (QTreeView* view : {m_brokenView, m_ambiguousView}) {
         view->header()->resizeSections(QHeaderView::ResizeToContents);
+        // A little room between the columns, and no column wider than a third.
         for (int c = 0; c < view->model()->columnCount(); ++c)
-            view->header()->resizeSection(c, std::min(view->header()->sectionSize(c), 320));
+            view->header()->resizeSection(c, std::min(view->header()->sectionSize(c) + 16, 320));
     }
     m_selectedView = nullptr;
     m_repair->setEnabled(false);
