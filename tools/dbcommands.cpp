@@ -134,6 +134,18 @@ const QList<Subcommand>& subcommands()
          "dne a měsíce (--day). Stránky mají v zápatí databázi, datum tisku a číslo strany. Nepotřebuje obrazovku;\n"
          "soubor zapíše celý, nebo vůbec.",
          UsageShown::line(), printArguments(), runPrint},
+        {"links", "almanor-db links SOUBOR (--to JMÉNO [--birth DATUM] | --broken | --ambiguous)",
+         "Vypíše odkazy v textech osob jako JSON: s volbou --to odkazy z textů jiných osob, které vedou k osobě\n"
+         "JMÉNO (mezi jmenovci té, která se narodila DATUM), s --broken ty, které nevedou k nikomu, a s --ambiguous\n"
+         "ty, jejichž cíl najde více osob (kolik, říká found). Odkaz vede k osobám, které najde hledání podle\n"
+         "začátku jména, jež program spustí kliknutím na odkaz (bez zkracování dotazu). U každého odkazu je pořadí\n"
+         "(position), jméno (name) a datum narození (birth) osoby, v jejímž textu stojí, kolikátý je v textu\n"
+         "(link, od 0), jeho viditelný text (text) a cíl (target).",
+         UsageShown::line(),
+         ArgumentRules::named(
+             {OptionRule::valued(QStringLiteral("--to")), OptionRule::valued(QStringLiteral("--birth")),
+              OptionRule::flag(QStringLiteral("--broken")), OptionRule::flag(QStringLiteral("--ambiguous"))}),
+         runLinks},
         {"news", "almanor-db news SLOŽKA --dry-run",
          "Přečte novinky230.dat a obě databáze ve složce a vypíše jako JSON, co by nahrání novinek udělalo;\n"
          "nic nezmění.",

@@ -49,3 +49,4 @@ int runNews(const Arguments& args, QTextStream& out, QTextStream& err);       //
 int runPrint(const Arguments& args, QTextStream& out, QTextStream& err);      // cmd_print.cpp
 // The arguments of print (options beginning with one dash, as -o).
 ArgumentRules printArguments();
+int runLinks(const Arguments& args, QTextStream& out, QTextStream& err); // cmd_links.cpp

@@ -1,5 +1,6 @@
 #include "web/personpage.h"
 
+#include "almanor/links/linkindex.h"
 #include "almanor/markup/markup.h"
 #include "almanor/search/lettergroups.h"
 #include "common/recordrules.h"
@@ -21,6 +22,25 @@ QString describedValue(const QString& caption, const QString& value)
 {
     return QStringLiteral("<div><dt>") + escape(caption) + QStringLiteral("</dt><dd>") + escape(value)
         + QStringLiteral("</dd></div>");
+}
+
+// "Odkazují sem:": the persons whose texts link to the person at pos, each
+// a link to its page; nothing when nobody does.
+QString linkingPersons(ServedDatabase& database, int pos)
+{
+    const Services& s = *database.services();
+    const QList<int> holders =
+        s.links().find({LinksRequest::Kind::ToPerson, pos, SearchScope::LetterStretch}).holders();
+    if (holders.isEmpty())
+        return {};
+    QString html =
+        QStringLiteral("<nav class=\"odkazuji-sem\" aria-labelledby=\"odkazuji-sem\"><h2 id=\"odkazuji-sem\">"
+                       "Odkazují sem:</h2>\n<ul>");
+    for (int holder : holders)
+        html += QStringLiteral("<li><a href=\"")
+            + escape(personPath(database.which(), personAddressOf(s.table(), database.names(), holder)))
+            + QStringLiteral("\">") + escape(trimBlanks(s.table().at(holder).Name)) + QStringLiteral("</a></li>");
+    return html + QStringLiteral("</ul></nav>\n");
 }
 
 QString neighbour(ServedDatabase& database, int pos, const char* rel, const QString& before, const QString& after)
@@ -86,6 +106,7 @@ WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringLis
         html += QStringLiteral("<div class=\"text\">")
             + markupHtml(parsed, [db](const QString& target) { return linkSearchPath(db, target); })
             + QStringLiteral("</div>\n");
+    html += linkingPersons(database, pos);
     // The letter of the alphabet whose list holds the person: the longest prefix that begins the name.
     QString letter;
     qsizetype longest = 0;

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "almanor/database/persontable.h"
+#include "almanor/links/linkindex.h"
 #include "almanor/search/calendar.h"
 #include "almanor/search/jubilees.h"
 #include "almanor/search/searchengine.h"
@@ -121,4 +122,26 @@ QString tipJson(SearchEngine& engine, const CzechDate& day)
     return QStringLiteral("{\n  \"date\": ") + jsonString(query) + QStringLiteral(",\n  \"person\": ")
         + (tip.position ? personJson(engine.table(), tip.position) : QStringLiteral("null"))
         + QStringLiteral(",\n  \"message\": ") + jsonString(tip.message) + QStringLiteral("\n}\n");
+}
+
+QString linksJson(const LinkIndex& links, const LinksRequest& request)
+{
+    const PersonTable& table = links.table();
+    const LinksOutcome outcome = links.find(request);
+    if (outcome.links.isEmpty())
+        return QStringLiteral("[]\n");
+    QStringList lines;
+    for (const FoundLink& l : outcome.links) {
+        QString line = QStringLiteral("  {\"position\": %1, \"name\": %2, \"birth\": %3, \"link\": %4, \"text\": %5, "
+                                      "\"target\": %6")
+                           .arg(l.holder)
+                           .arg(jsonString(trimBlanks(table.at(l.holder).Name)),
+                                jsonString(trimBlanks(table.at(l.holder).BirthDate)))
+                           .arg(l.link)
+                           .arg(jsonString(l.text), jsonString(l.target));
+        if (request.kind == LinksRequest::Kind::Ambiguous)
+            line += QStringLiteral(", \"found\": %1").arg(l.found);
+        lines << line + u'}';
+    }
+    return QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n]\n");
 }

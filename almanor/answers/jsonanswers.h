@@ -1,6 +1,6 @@
 #pragma once
-// The JSON answers of the search and the calendar over a loaded person
-// table, and the readers of their options. Each answer is
+// The JSON answers of the search, the calendar and the links over a loaded
+// person table, and the readers of their options. Each answer is
 // made from its request alone (the engine's outcome, the calendar's
 // answer): nothing of one answer shows in another.
 // almanor-db prints them and almanor-web serves them: both give the same
@@ -13,6 +13,8 @@
 #include "common/czechdate.h"
 
 class JubileeIndex;
+class LinkIndex;
+struct LinksRequest;
 class PersonTable;
 class SearchEngine;
 struct SearchRequest;
@@ -43,3 +45,9 @@ QString dayJson(SearchEngine& engine, const CzechDate& day);
 QString jubileesJson(const PersonTable& table, JubileeIndex& jubilees, int year);
 // The tip of the day and month of day, or the message that nobody was born then.
 QString tipJson(SearchEngine& engine, const CzechDate& day);
+
+// The links a request of the link index finds, one a line: the person whose
+// text holds it (position, trimmed name, birth date), its place among that
+// text's links (link, from 0), its visible text and its target; for the
+// links whose target finds several persons, how many (found). [] for none.
+QString linksJson(const LinkIndex& links, const LinksRequest& request);

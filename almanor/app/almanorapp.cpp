@@ -7,8 +7,8 @@ AlmanorApp::AlmanorApp(const QString& programFolder, Dialogs& dialogs, SettingsS
 
 MainWindowServices AlmanorApp::mainWindow()
 {
-    return MainWindowServices{table(),  session(),  navigation(), engine(),  settings(), settingsStore(),
-                              folder(), progress(), recent(),     dialogs(), m_runner,   printouts()};
+    return MainWindowServices{table(),    session(), navigation(), engine(), settings(),  settingsStore(), folder(),
+                              progress(), recent(),  dialogs(),    m_runner, printouts(), links()};
 }
 
 SearchServices AlmanorApp::search()

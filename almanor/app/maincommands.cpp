@@ -44,7 +44,7 @@ MainCommands::MainCommands(AlmanorApp& app, MainWindow& window, CommandRegistry&
     registerOwnCommands();
     // Each folder of windows adds its own commands.
     registerSearchCommands(m_registry, m_app.search(), commandWindow);
-    registerEditingCommands(m_registry, m_app.editing(), commandWindow);
+    registerEditingCommands(m_registry, m_app.editing(), commandWindow, [this] { editRecord(); });
     registerNewsCommands(m_registry, m_app.news(), commandWindow);
     registerPhotoCommands(m_registry, m_app.photoWindows(), commandWindow);
     registerListCommands(m_registry, m_app.lists(), commandWindow);

@@ -4,6 +4,7 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
     : m_folder(programFolder)
     , m_dialogs(dialogs)
     , m_store(store)
+    , m_links(m_table)
     , m_session(m_folder, m_table, dialogs, m_progress)
     , m_recent(m_folder, m_session, dialogs)
     , m_navigation(m_table, dialogs)
@@ -26,8 +27,8 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
 
 EditorServices Services::editing()
 {
-    return EditorServices{m_table,  m_session,   m_navigation, m_engine,  m_photos,
-                          m_recent, m_editorRun, m_settings,   m_dialogs, m_folder};
+    return EditorServices{m_table,     m_session,  m_navigation, m_engine, m_photos, m_recent,
+                          m_editorRun, m_settings, m_dialogs,    m_folder, m_links};
 }
 
 NewsImportServices Services::news()

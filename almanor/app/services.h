@@ -1,8 +1,9 @@
 #pragma once
 // The services of the main program, built once: the program folder, the
 // settings, the progress of long work, the person table with its session,
-// the recent persons, the navigation, the search engine, the jubilees, the
-// photo store, the record editor's run and the printouts. Each is the one owner of its
+// the recent persons, the navigation, the search engine, the index of the
+// links, the jubilees, the photo store, the record editor's run and the
+// printouts. Each is the one owner of its
 // state; the program hands them to its windows and headless classes through
 // their constructors, and nothing finds them by look-up. almanor-db and
 // almanor-web build the same for a database they read; tests build them over
@@ -18,6 +19,7 @@
 #include "almanor/editing/editorrun.h"
 #include "almanor/editing/editorservices.h"
 #include "almanor/editing/photostore.h"
+#include "almanor/links/linkindex.h"
 #include "almanor/printing/printouts.h"
 #include "almanor/search/jubilees.h"
 #include "almanor/search/navigation.h"
@@ -41,6 +43,8 @@ public:
     Progress& progress() { return m_progress; }
     PersonTable& table() { return m_table; }
     const PersonTable& table() const { return m_table; }
+    LinkIndex& links() { return m_links; }
+    const LinkIndex& links() const { return m_links; }
     DatabaseSession& session() { return m_session; }
     const DatabaseSession& session() const { return m_session; }
     RecentPersons& recent() { return m_recent; }
@@ -67,6 +71,9 @@ private:
     Settings m_settings;
     Progress m_progress;
     PersonTable m_table;
+    // Built right after the table, so that it follows every change of the
+    // table before anybody who asks it about the change.
+    LinkIndex m_links;
     DatabaseSession m_session;
     RecentPersons m_recent;
     Navigation m_navigation;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "almanor/database/persontable.h"
+#include "almanor/editing/brokenlinkswindow.h"
 #include "almanor/editing/editorservices.h"
 #include "almanor/editing/replacewindow.h"
 #include "almanor/editing/transferbox.h"
@@ -10,7 +11,8 @@
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
 
-void registerEditingCommands(CommandRegistry& registry, const EditorServices& services, const CommandWindow& window)
+void registerEditingCommands(CommandRegistry& registry, const EditorServices& services, const CommandWindow& window,
+                             const Command& editShownPerson)
 {
     const auto s = std::make_shared<const EditorServices>(services);
     const CommandWindow w = window;
@@ -35,6 +37,15 @@ void registerEditingCommands(CommandRegistry& registry, const EditorServices& se
                           ReplaceWindow replace(*s, w.window);
                           centreOverParent(&replace);
                           w.showModal(replace);
+                      }});
+    registry.addItem({.menu = QStringLiteral("menu_special"),
+                      .group = QStringLiteral("replace"),
+                      .name = QStringLiteral("mi_odkazy"),
+                      .caption = QStringLiteral("Porušené odkazy..."),
+                      .handler = [s, w, editShownPerson] {
+                          BrokenLinksWindow links(*s, editShownPerson, w.window);
+                          centreOverParent(&links);
+                          w.showModal(links);
                       }});
     registry.addToolbarButton({.group = QStringLiteral("transfer"),
                                .key = QStringLiteral("taska"),

@@ -2,11 +2,12 @@
 // What the record editor, the deletion of a person and the find-and-replace
 // work with: the person table and its session, the navigation and the search
 // engine, the photo store, the recent persons, the editor's run, the
-// settings, the dialogs and the program folder. The program builds them once
+// settings, the dialogs, the program folder and the index of the links. The program builds them once
 // and hands them over together.
 class DatabaseSession;
 class Dialogs;
 class EditorRun;
+class LinkIndex;
 class Navigation;
 class PersonTable;
 class PhotoStore;
@@ -26,4 +27,5 @@ struct EditorServices {
     const Settings& settings;
     Dialogs& dialogs;
     const ProgramFolder& folder;
+    const LinkIndex& links;
 };

@@ -8,6 +8,7 @@
 #include "almanor/database/databasesession.h"
 #include "almanor/database/persontable.h"
 #include "almanor/editing/markupedit.h"
+#include "almanor/links/linkcarry.h"
 #include "almanor/search/navigation.h"
 #include "common/cp1250.h"
 #include "common/czechdate.h"
@@ -240,6 +241,8 @@ int FindReplace::apply(const EditorServices& s, ReplaceField field, const Replac
         s.table.replaceField(&PersonRecord::Text, plan.positions, plan.texts);
     else
         s.table.replaceField(memberOf(field), plan.positions, plan.values);
+    if (!plan.linkHolders.isEmpty())
+        s.table.replaceField(&PersonRecord::Text, plan.linkHolders, plan.linkTexts);
     DatabaseSession& session = s.session;
     Navigation& navigation = s.navigation;
     session.markChanged();
@@ -270,6 +273,30 @@ void FindReplace::busy(bool on) const
         busyPointer(on);
 }
 
+bool FindReplace::askCarryLinks(ReplacePlan& p) const
+{
+    QList<Rename> renames;
+    for (qsizetype k = 0; k < p.positions.size(); ++k)
+        renames.append({p.positions[k], p.values[k]});
+    // The links lead where a click's search finds: over the whole table
+    // while it has unsaved changes.
+    const SearchScope scope = m_services.session.unsaved() ? SearchScope::WholeTable : SearchScope::LetterStretch;
+    const LinkCarry carry = LinkCarry::plan(m_services.links, renames, scope);
+    if (carry.isEmpty())
+        return true;
+    busy(false);
+    const MsgAnswer a =
+        m_services.dialogs.message(carry.question(m_services.table), MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (a == MsgAnswer::Cancel)
+        return false;
+    if (a == MsgAnswer::Yes) {
+        p.linkHolders = carry.holders;
+        p.linkTexts = carry.texts;
+    }
+    busy(true);
+    return true;
+}
+
 FindReplace::End FindReplace::run(const ReplaceRequest& request)
 {
     m_replaced = 0;
@@ -287,7 +314,7 @@ FindReplace::End FindReplace::run(const ReplaceRequest& request)
         return End::Declined;
     // 4., 5. and the refusals: nothing changes before the whole replacement is known.
     busy(true);
-    const ReplacePlan p = plan(m_services.table, request);
+    ReplacePlan p = plan(m_services.table, request);
     if (p.outcome != ReplacePlan::Outcome::Ready) {
         busy(false);
         d.message(p.message, MsgButtons::Ok, p.icon);
@@ -307,6 +334,9 @@ FindReplace::End FindReplace::run(const ReplaceRequest& request)
             return End::Declined;
         busy(true);
     }
+    // Links that would lose the persons renamed.
+    if (request.field == ReplaceField::Name && !askCarryLinks(p))
+        return End::Declined;
     // 6. The replacement (and the sort after names).
     m_replaced = apply(m_services, request.field, p);
     busy(false);

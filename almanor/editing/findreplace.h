@@ -48,6 +48,11 @@ struct ReplacePlan {
     // Empty lines the replacement left inside the new values: the database
     // file cannot keep them, so the values hold them no more.
     int emptyLines = 0;
+    // A replacement in names: the texts whose links follow the renamed
+    // persons to their new names, when the user wants them carried; written
+    // together with the names.
+    QList<int> linkHolders;
+    QList<PackedText> linkTexts;
 };
 
 class FindReplace {
@@ -57,8 +62,9 @@ public:
     // Works out the replacement of request over the persons of the table:
     // steps 1, 2, 4 and 5 of "&OK" and the refusals. Changes nothing.
     static ReplacePlan plan(const PersonTable& table, const ReplaceRequest& request);
-    // Writes a ready plan into the table and marks it changed. After names
-    // were replaced the table is sorted, the letter index rebuilt, the shown
+    // Writes a ready plan into the table and marks it changed, with the
+    // texts whose links follow renamed persons. After names were replaced
+    // the table is sorted, the letter index rebuilt, the shown
     // person found again as the current person and the navigation reset to that
     // person alone. Returns the number of changed persons.
     static int apply(const EditorServices& services, ReplaceField field, const ReplacePlan& plan);
@@ -68,7 +74,9 @@ public:
     static void setField(PersonRecord& person, ReplaceField field, const QString& value);
 
     // "&OK" of the window: the checks with their messages, the question,
-    // the replacement and the save question.
+    // in names the question whether the links that led to the old names
+    // follow the new ones (once for the whole run), the replacement and the
+    // save question.
     enum class End {
         Refused,      // a message stopped it; nothing changed
         Declined,     // No to the question
@@ -84,6 +92,10 @@ public:
 
 private:
     void busy(bool on) const;
+    // Renamed persons that other texts led to and would lead to no more:
+    // Yes puts the texts carrying the links into the plan, No leaves them
+    // out, Cancel ends the run (false).
+    bool askCarryLinks(ReplacePlan& plan) const;
 
     EditorServices m_services;
     int m_replaced = 0;

@@ -3,6 +3,8 @@
 #include "almanor/database/databasesession.h"
 #include "almanor/database/persontable.h"
 #include "almanor/editing/photostore.h"
+#include "almanor/links/linkcarry.h"
+#include "almanor/links/linkindex.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/searchengine.h"
 #include "almanor/search/usersearch.h"
@@ -23,6 +25,15 @@ QString PersonDeletion::question(const PersonRecord& p)
         + QStringLiteral("P o z o r , tato akce je již nevratná! Mám pokračovat? ");
 }
 
+QString PersonDeletion::question(const PersonRecord& p, int linkingOnlyHere)
+{
+    if (linkingOnlyHere <= 0)
+        return question(p);
+    return question(p) + u'\n' + u'\n' + QStringLiteral("Na osobu ") + linkingPersonsText(linkingOnlyHere)
+        + (linkingOnlyHere == 1 ? QStringLiteral("; její") : QStringLiteral("; jejich"))
+        + QStringLiteral(" odkazy přestanou fungovat.");
+}
+
 void PersonDeletion::busy(bool on) const
 {
     if (m_hooks.busyPointer)
@@ -35,8 +46,12 @@ PersonDeletion::End PersonDeletion::ask()
     const int pos = s.navigation.current();
     if (!s.table.contains(pos))
         return End::NoPerson;
-    const MsgAnswer a =
-        s.dialogs.message(question(s.table.at(pos)), MsgButtons::YesNo, MsgIcon::Critical, QString(), MsgAnswer::No);
+    // The links lead where a click's search finds: over the whole table
+    // while it has unsaved changes.
+    const int linking =
+        s.links.holdersLinkingOnlyTo(pos, s.session.unsaved() ? SearchScope::WholeTable : SearchScope::LetterStretch);
+    const MsgAnswer a = s.dialogs.message(question(s.table.at(pos), linking), MsgButtons::YesNo, MsgIcon::Critical,
+                                          QString(), MsgAnswer::No);
     if (a != MsgAnswer::Yes)
         return End::Declined;
     return deleteCurrentPerson();

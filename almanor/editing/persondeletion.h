@@ -29,6 +29,10 @@ public:
 
     // "Opravdu chcete vymazat položku:  ..." for a person.
     static QString question(const PersonRecord& person);
+    // The same with a last paragraph when persons hold links that lead to
+    // this person alone: "Na osobu odkazuje N osob; jejich odkazy přestanou
+    // fungovat."
+    static QString question(const PersonRecord& person, int linkingOnlyHere);
 
     enum class End {
         NoPerson,   // no current person

@@ -363,7 +363,11 @@ OkEnd RecordEditor::ok(const EditorFields& raw)
     const bool asNew = m_mode == EditorMode::New;
     if (const std::optional<OkEnd> stop = asNew ? placeNewPerson(values, pos) : placeEditedPerson(values, pos))
         return *stop;
-    const int stored = store(pos, asNew && pos != 0, values, plan);
+    LinkCarry carried;
+    if (!asNew)
+        if (const std::optional<OkEnd> stop = askCarryLinks(values, carried))
+            return *stop;
+    const int stored = store(pos, asNew && pos != 0, values, plan, carried);
 
     // 8. The age (the record view shows it with the stored person).
     const PersonRecord& p = m_services.table.at(stored);
@@ -426,7 +430,28 @@ std::optional<OkEnd> RecordEditor::placeEditedPerson(const PersonRecord& in, int
     return std::nullopt;
 }
 
-int RecordEditor::store(int pos, bool overwritten, const PersonRecord& values, const PhotoDraft::Plan& plan)
+std::optional<OkEnd> RecordEditor::askCarryLinks(const PersonRecord& values, LinkCarry& carried) const
+{
+    const EditorServices& s = m_services;
+    if (trimBlanks(QStringView(s.table.at(m_index).Name)) == values.Name)
+        return std::nullopt;
+    // The links lead where a click's search finds: over the whole table
+    // while it has unsaved changes.
+    const SearchScope scope = s.session.unsaved() ? SearchScope::WholeTable : SearchScope::LetterStretch;
+    carried = LinkCarry::plan(s.links, {{m_index, values.Name}}, scope);
+    if (carried.isEmpty())
+        return std::nullopt;
+    const MsgAnswer a = ask(carried.question(s.table), MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (a == MsgAnswer::Yes)
+        return std::nullopt;
+    carried = {};
+    if (a == MsgAnswer::No)
+        return std::nullopt;
+    return OkEnd::Refused;
+}
+
+int RecordEditor::store(int pos, bool overwritten, const PersonRecord& values, const PhotoDraft::Plan& plan,
+                        const LinkCarry& carried)
 {
     const EditorServices& s = m_services;
     const bool added = pos == 0;
@@ -434,6 +459,8 @@ int RecordEditor::store(int pos, bool overwritten, const PersonRecord& values, c
     writeFields(person, values);
     QStringList released;
     m_photo.store(person, plan, overwritten, s.photos, released);
+    if (!carried.isEmpty())
+        s.table.replaceField(&PersonRecord::Text, carried.holders, carried.texts);
     if (added)
         pos = s.table.add(person);
     else

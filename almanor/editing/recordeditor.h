@@ -21,6 +21,7 @@
 #include "almanor/editing/editorrun.h"
 #include "almanor/editing/editorservices.h"
 #include "almanor/editing/photodraft.h"
+#include "almanor/links/linkcarry.h"
 #include "common/dialogs.h"
 #include "common/packedtext.h"
 
@@ -129,11 +130,18 @@ private:
     // Nothing when it goes; otherwise how OK ends.
     std::optional<OkEnd> placeNewPerson(const PersonRecord& values, int& pos);    // Novy
     std::optional<OkEnd> placeEditedPerson(const PersonRecord& values, int& pos); // Edit
+    // An edited person stored under a new name while other texts hold links
+    // that led to it by the old one and would lead to it no more: the
+    // question whether they follow the new name. Yes fills carried with
+    // their texts, No leaves it empty, Cancel stops the store (Refused).
+    std::optional<OkEnd> askCarryLinks(const PersonRecord& values, LinkCarry& carried) const;
     // The store of a new person and of an edited one alike: the values and
     // the photo into the person at pos (0 adds one; overwritten: a namesake
-    // the new person replaces), the sort, the announcement, the save under
-    // Auto. Returns the person's position after the sort.
-    int store(int pos, bool overwritten, const PersonRecord& values, const PhotoDraft::Plan& plan);
+    // the new person replaces), the texts whose links follow a rename, the
+    // sort, the announcement, the save under Auto. Returns the person's
+    // position after the sort.
+    int store(int pos, bool overwritten, const PersonRecord& values, const PhotoDraft::Plan& plan,
+              const LinkCarry& carried);
     // Name, Activity, BirthDate, DeathDate, Text and Sex of values into person.
     static void writeFields(PersonRecord& person, const PersonRecord& values);
     // Sorts the table (the navigation's positions follow their persons).

@@ -85,6 +85,7 @@ void Finding::connectParts()
     connect(p.escape, &QPushButton::clicked, this, &Finding::clearNameBox);
 
     connect(p.record, &RecordView::linkActivated, this, &Finding::followLink);
+    connect(p.record, &RecordView::linkingPersonActivated, this, &Finding::showLinkingPerson);
 }
 
 // ---------------------------------------------------------------- navigation
@@ -294,6 +295,15 @@ void Finding::followLink(const QString& target)
 {
     m_navigation.rememberShownForBack();
     searchName(target.toUpper());
+}
+
+void Finding::showLinkingPerson(int pos)
+{
+    if (!m_services.table.contains(pos))
+        return;
+    m_navigation.rememberShownForBack();
+    m_navigation.showPerson(pos);
+    showResultPanel(0);
 }
 
 void Finding::returnToPreviousPerson()

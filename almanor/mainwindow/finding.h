@@ -91,6 +91,9 @@ public:
     // searched by name, the person shown becomes the one Back returns to
     // (the navigation keeps its name).
     void followLink(const QString& target);
+    // A person of "Odkazují sem:" was clicked: it is shown, and the person
+    // shown becomes the one Back returns to, as a followed link leaves it.
+    void showLinkingPerson(int pos);
     void returnToPreviousPerson(); // ZpatecniChod
 
     // The question asked before a name with "-ová " in the world database.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "almanor/database/databasesession.h"
 #include "almanor/database/progress.h"
 #include "almanor/database/recentpersons.h"
+#include "almanor/links/linkindex.h"
 #include "almanor/mainwindow/alphabetframe.h"
 #include "almanor/mainwindow/artwork.h"
 #include "almanor/mainwindow/finding.h"
@@ -501,7 +503,7 @@ void MainWindow::setKeyboardOrder()
     for (QWidget* w : m_goTo->findChildren<QWidget*>())
         if (w->focusPolicy() & Qt::TabFocus)
             order << w;
-    order << m_record->textArea();
+    order << m_record->textArea() << m_record->linkingList();
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The go-to box's "&OK" goes before the menu "&Obrázky" on Alt+O.
@@ -683,10 +685,22 @@ void MainWindow::renderPerson(int index)
     const PersonRecord& p = m_services.table.at(index);
 
     m_record->showPerson(p);
+    showLinkingPersons(index);
     showSexIcon(p.Sex);
     m_record->showPhotoOf(p, m_services.folder.picturesFolder());
     if (m_magnifier)
         refreshMagnifier(index);
+}
+
+void MainWindow::showLinkingPersons(int pos)
+{
+    // The links lead where a click's search would find: over the whole
+    // table while it has unsaved changes.
+    const SearchScope scope = m_services.session.unsaved() ? SearchScope::WholeTable : SearchScope::LetterStretch;
+    QList<RecordView::LinkingPerson> persons;
+    for (int holder : m_services.links.find({LinksRequest::Kind::ToPerson, pos, scope}).holders())
+        persons.append({holder, trimBlanks(m_services.table.at(holder).Name)});
+    m_record->showLinkingPersons(persons);
 }
 
 void MainWindow::showStoredPerson(int pos, bool asNew)
@@ -700,6 +714,7 @@ void MainWindow::showStoredPerson(int pos, bool asNew)
         clearView();
     }
     m_record->showPerson(p);
+    showLinkingPersons(pos);
     showSexIcon(p.Sex);
     m_record->showPhotoOf(p, m_services.folder.picturesFolder());
 }

@@ -100,6 +100,9 @@ public:
     void clearView();
     void emptyRecordView(); // Cisty
     void renderPerson(int index);
+    // "Odkazují sem:" of the record view: the persons whose texts link to
+    // the person at pos.
+    void showLinkingPersons(int pos);
     void showSexIcon(const QString& sex);
     // Edit and Delete on: the view shows a person.
     void enableRecordCommands();

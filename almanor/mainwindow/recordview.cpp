@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -30,6 +31,8 @@ struct Geometry {
 };
 
 const Geometry kMain{QSize(783, 434), QRect(14, 14, 290, 290), kRecordPhotoMaxWidth, kRecordPhotoMaxHeight, 12, false};
+// "Odkazují sem:" below the text: two lines of names, more by scrolling.
+constexpr int kLinkingHeight = 44;
 const Geometry kMagnifier{QSize(794, 540), QRect(16, 16, 220, 287), 3300, 4300, 16, true};
 
 } // namespace
@@ -80,7 +83,8 @@ RecordView::RecordView(Kind kind, QWidget* parent)
         box(3, QRect(x0 + 140, 94, 130, 20), false);
         box(4, QRect(x0 + 280, 94, 90, 20), false);
         caption(5, QStringLiteral("Text"), x0, 124);
-        m_text->setGeometry(x0, 140, w, g.size.height() - 140 - 12);
+        m_textHeight = g.size.height() - 140 - 12;
+        m_text->setGeometry(x0, 140, w, m_textHeight);
         m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         m_text->setFont(arialFont(12));
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -93,6 +97,29 @@ RecordView::RecordView(Kind kind, QWidget* parent)
         m_textPointer = viewport->cursor();
         // Enter with the caret on a link follows it, as a click does.
         m_text->installEventFilter(this);
+
+        // The persons linking here, below the text while there are any.
+        m_linkingCaption = named(new QLabel(QStringLiteral("Odkazují sem:"), this), QStringLiteral("LabelOdkazy"));
+        WindowColours::setRole(m_linkingCaption, ColourRole::Caption);
+        m_linkingCaption->adjustSize();
+        const int listTop = 140 + m_textHeight - kLinkingHeight;
+        m_linkingCaption->move(x0, listTop + 2);
+        const int listLeft = x0 + m_linkingCaption->width() + 6;
+        m_linkingList = named(new QTextBrowser(this), QStringLiteral("ListOdkazy"));
+        m_linkingList->setGeometry(listLeft, listTop, x0 + w - listLeft, kLinkingHeight);
+        m_linkingList->setOpenLinks(false);
+        m_linkingList->setFont(arialFont(12));
+        m_linkingList->setAccessibleName(QStringLiteral("Odkazují sem"));
+        m_linkingList->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        m_linkingList->setFocusPolicy(Qt::StrongFocus);
+        connect(m_linkingList, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+            bool number = false;
+            const int pos = url.fragment().toInt(&number);
+            if (number)
+                Q_EMIT linkingPersonActivated(pos);
+        });
+        m_linkingCaption->hide();
+        m_linkingList->hide();
 
         m_male = named(new QLabel(this), QStringLiteral("Picture10"));
         m_female = named(new QLabel(this), QStringLiteral("Picture12"));
@@ -202,6 +229,33 @@ void RecordView::clearPerson()
     clearText();
     m_markup = ParsedMarkup();
     hidePhoto();
+    showLinkingPersons({});
+}
+
+void RecordView::showLinkingPersons(const QList<LinkingPerson>& persons)
+{
+    if (!m_linkingList)
+        return;
+    m_linking = persons;
+    const bool shown = !persons.isEmpty();
+    if (shown) {
+        QString html;
+        html.reserve(persons.size() * 48);
+        for (const LinkingPerson& p : persons) {
+            if (!html.isEmpty())
+                html += QStringLiteral(", ");
+            html += QStringLiteral("<a href=\"#") + QString::number(p.position) + QStringLiteral("\">")
+                + p.name.toHtmlEscaped() + QStringLiteral("</a>");
+        }
+        m_linkingList->setHtml(html);
+    } else if (!m_linkingList->isHidden()) {
+        m_linkingList->clear();
+    }
+    if (shown == m_linkingList->isHidden()) {
+        m_linkingCaption->setVisible(shown);
+        m_linkingList->setVisible(shown);
+        m_text->resize(m_text->width(), shown ? m_textHeight - kLinkingHeight - 4 : m_textHeight);
+    }
 }
 
 int RecordView::charIndexAt(const QPoint& viewportPoint) const

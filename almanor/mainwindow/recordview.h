@@ -6,7 +6,9 @@
 // The view keeps what it shows: the person's name, the text's markup with
 // its links and bold passages, the photo at its natural size and its file.
 // In the main window the pointer turns to a hand over a link, and a click on
-// one is announced (linkActivated).
+// one is announced (linkActivated); below the text it lists the persons whose
+// texts link to the one shown ("Odkazují sem:"), each a link of its own
+// (linkingPersonActivated), hidden when there are none.
 #include <QCursor>
 #include <QImage>
 #include <QList>
@@ -20,6 +22,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTextBrowser;
 class QTextEdit;
 struct PersonRecord;
 
@@ -78,6 +81,16 @@ public:
     // The link a displayed position is on (both ends count), -1 for none.
     int linkAt(int position) const;
 
+    // --- the persons linking to the one shown (the main window)
+    struct LinkingPerson {
+        int position = 0; // in the table
+        QString name;
+    };
+    // "Odkazují sem:" with these persons below the text; hidden for none.
+    void showLinkingPersons(const QList<LinkingPerson>& persons);
+    const QList<LinkingPerson>& linkingPersons() const { return m_linking; }
+    QTextBrowser* linkingList() const { return m_linkingList; }
+
     // The text: formatted from its markup, or plain.
     void showMarkup(const ParsedMarkup& parsed);
     void showPlainText(const QString& text);
@@ -99,6 +112,8 @@ Q_SIGNALS:
     void fieldChanged();
     // A link of the text was clicked: the name it leads to, as written.
     void linkActivated(const QString& target);
+    // A person of "Odkazují sem:" was clicked: its table position.
+    void linkingPersonActivated(int position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +125,10 @@ private:
     QLabel* m_photo = nullptr;
     QLabel* m_male = nullptr;
     QLabel* m_female = nullptr;
+    QLabel* m_linkingCaption = nullptr;
+    QTextBrowser* m_linkingList = nullptr;
+    QList<LinkingPerson> m_linking;
+    int m_textHeight = 0; // of the text area without the list below it
     ParsedMarkup m_markup;
     QString m_shownName;
     QImage m_photoImage;

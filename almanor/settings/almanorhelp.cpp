@@ -36,6 +36,8 @@ HelpBook almanorHelpBook()
         // The lifespan timeline and the statistics.
         {QStringLiteral("FormCasovaOsa"), QStringLiteral("doplnky.html#casova-osa")},
         {QStringLiteral("FormStatistika"), QStringLiteral("doplnky.html#statistika")},
+        // The broken links.
+        {QStringLiteral("FormOdkazy"), QStringLiteral("mazani.html#odkazy")},
     };
     return book;
 }

@@ -12,6 +12,7 @@
 #include "almanor/search/searchengine.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/failingwrites.h"
+#include "tests/support/linkedpersons.h"
 #include "tests/support/results.h"
 
 namespace {
@@ -77,6 +78,8 @@ class TestDeletePerson : public QObject {
     Q_OBJECT
 private slots:
     void questionAndNo();
+    void questionTellsWhoLinksOnlyHere_data();
+    void questionTellsWhoLinksOnlyHere();
     void deletes_data();
     void deletes();
     void onlyResultEmptiesTheView();
@@ -115,6 +118,48 @@ void TestDeletePerson::questionAndNo()
     d.f.env.dialogs.clear();
     QCOMPARE(d.deletion().ask(), PersonDeletion::End::NoPerson);
     QVERIFY(d.f.env.dialogs.requests.isEmpty());
+}
+
+void TestDeletePerson::questionTellsWhoLinksOnlyHere_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<int>("newlyBroken"); // links that lead nowhere afterwards, less those that went
+    QTest::newRow("three persons") << QStringLiteral("Dvořák Antonín") << QStringLiteral("8.9.1841")
+                                   << QStringLiteral("Na osobu odkazují 3 osoby; jejich odkazy přestanou fungovat.")
+                                   << 4;
+    QTest::newRow("one person") << QStringLiteral("Cibulka Petr") << QStringLiteral("2.6.1902")
+                                << QStringLiteral("Na osobu odkazuje 1 osoba; její odkazy přestanou fungovat.") << 1;
+    // The namesake keeps the links working; Janáček's broken markup is no
+    // link, and his one link that leads nowhere goes with him.
+    QTest::newRow("a namesake") << QStringLiteral("Novák Josef") << QStringLiteral("1.1.1900") << QString() << 0;
+    QTest::newRow("nobody") << QStringLiteral("Janáček Leoš") << QStringLiteral("3.7.1854") << QString() << -1;
+}
+
+void TestDeletePerson::questionTellsWhoLinksOnlyHere()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, birth);
+    QFETCH(QString, paragraph);
+    QFETCH(int, newlyBroken);
+    Deletion d(linkedPersons());
+    int pos = 0;
+    for (int i = 1; i <= d.f.table.count(); ++i)
+        if (d.f.table.at(i).Name == name && d.f.table.at(i).BirthDate == birth)
+            pos = i;
+    d.showAlone(pos);
+    const int broken = d.f.app.links().find({LinksRequest::Kind::Broken}).links.size();
+    d.f.env.dialogs.plan(MsgAnswer::Yes);
+    QCOMPARE(d.deletion().ask(), PersonDeletion::End::Deleted);
+    // The question as it always was, then the paragraph about the links.
+    const QString question = QStringLiteral("Opravdu chcete vymazat položku:  ") + name
+        + QStringLiteral(",  narození : ") + birth + QStringLiteral("        \n\n")
+        + QStringLiteral("P o z o r , tato akce je již nevratná! Mám pokračovat? ");
+    QCOMPARE(d.f.env.dialogs.messages().first(),
+             paragraph.isEmpty() ? question : question + QStringLiteral("\n\n") + paragraph);
+    // Those links lead nowhere now.
+    QCOMPARE(d.f.app.links().find({LinksRequest::Kind::Broken}).links.size(), broken + newlyBroken);
 }
 
 void TestDeletePerson::deletes_data()

@@ -16,6 +16,7 @@
 #include "almanor/search/searchengine.h"
 #include "common/windowcolours.h"
 #include "tests/editing/editorfixture.h"
+#include "tests/support/linkedpersons.h"
 #include "tests/support/results.h"
 #include "tests/support/tableedit.h"
 
@@ -83,6 +84,8 @@ private slots:
     void emptyLinesAreToldAndDropped();
     void noToTheSaveQuestionKeepsTheChangesInMemory();
     void namesAreSortedAndTheShownPersonFoundAgain();
+    void replacingInNamesCarriesTheLinks_data();
+    void replacingInNamesCarriesTheLinks();
     void window();
 };
 
@@ -378,6 +381,65 @@ void TestFindReplace::namesAreSortedAndTheShownPersonFoundAgain()
     FindReplace::apply(g.app.editing(), r.field, FindReplace::plan(g.table, r));
     QCOMPARE(g.navigation.current(), 0);
     QCOMPARE(g.navigation.resultCount(), 0);
+}
+
+void TestFindReplace::replacingInNamesCarriesTheLinks_data()
+{
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::newRow("Yes") << MsgAnswer::Yes;
+    QTest::newRow("No") << MsgAnswer::No;
+    QTest::newRow("Cancel") << MsgAnswer::Cancel;
+}
+
+void TestFindReplace::replacingInNamesCarriesTheLinks()
+{
+    QFETCH(MsgAnswer, answer);
+    EditorFixture f(linkedPersons());
+    const QList<PersonRecord> before = f.saved();
+    // "á" becomes "a" in six names: Dvořák, both Josefs Novák, Nováková,
+    // Janáček and Suková.
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    f.env.dialogs.plan(answer);
+    f.env.dialogs.plan(MsgAnswer::Yes); // the save
+    FindReplace run(f.app.editing());
+    QCOMPARE(run.run(request(ReplaceField::Name, QStringLiteral("á"), QStringLiteral("a"))),
+             answer == MsgAnswer::Cancel ? FindReplace::End::Declined : FindReplace::End::Replaced);
+    // Asked once for the whole run: the links to Dvořák and to the Josefs,
+    // and "novák", which finds nobody afterwards, in the texts of Smetana,
+    // Li Po, Suková and Nováková.
+    QCOMPARE(f.env.dialogs.messages().value(1),
+             QStringLiteral("Na 2 přejmenované osoby odkazují 4 osoby. Mám odkazy upravit na nová jména?"));
+    QCOMPARE(f.env.dialogs.requests.value(1).buttons, MsgButtons::YesNoCancel);
+    const QList<PersonRecord> after = f.saved();
+    const auto textOf = [](const QList<PersonRecord>& persons, const QString& name) {
+        for (const PersonRecord& p : persons)
+            if (trimBlanks(p.Name) == name)
+                return p.Text.toString();
+        return QStringLiteral("(nobody)");
+    };
+    if (answer == MsgAnswer::Cancel) {
+        QCOMPARE(f.env.dialogs.messages().size(), 2);
+        QCOMPARE(f.table.records(), before);
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(f.env.dialogs.unplanned, 0);
+    QCOMPARE(run.replacedCount(), 6);
+    const QString smetana = textOf(after, QStringLiteral("Smetana Bedřich"));
+    if (answer == MsgAnswer::Yes) {
+        QCOMPARE(smetana,
+                 QStringLiteral("Přítel {Dvořáka|dvořak antonín} a ¶{Josefa|novak josef}¶, ¶učitel "
+                                "{Antonína|dvořak antonín}¶.\r\nZnal {Nováky|novak josef} i "
+                                "{Horáka|horák pavel}."));
+        QCOMPARE(textOf(after, QStringLiteral("Novakova Marie")), QStringLiteral("Dcera {Josefa|novak josef}."));
+        QCOMPARE(textOf(after, QStringLiteral("Sukova Věra")),
+                 QStringLiteral("Vnučka {Dvořákova|dvořak antonín}, přítelkyně {Hanse|straßer hans}."));
+        QCOMPARE(f.app.links().find({LinksRequest::Kind::Broken}).links.size(), 5);
+    } else {
+        QCOMPARE(smetana, textOf(before, QStringLiteral("Smetana Bedřich")));
+        QCOMPARE(f.app.links().find({LinksRequest::Kind::Broken}).links.size(),
+                 5 + 7); // the seven links carried by Yes
+    }
 }
 
 void TestFindReplace::window()

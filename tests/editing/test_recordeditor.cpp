@@ -12,6 +12,7 @@
 #include "almanor/search/searchengine.h"
 #include "common/personfile.h"
 #include "tests/editing/editorfixture.h"
+#include "tests/support/linkedpersons.h"
 #include "tests/support/results.h"
 #include "tests/support/tableedit.h"
 
@@ -55,6 +56,10 @@ private slots:
     void unwritableValueIsRefusedNamingTheField();
     void fullTableRefusesAdding();
     void goToResultEndsTheEditorMode();
+    void renameCarriesItsLinks_data();
+    void renameCarriesItsLinks();
+    void renameTheLinksStillFollowAsksNothing_data();
+    void renameTheLinksStillFollowAsksNothing();
 };
 
 void TestRecordEditor::okChecks_data()
@@ -448,6 +453,108 @@ void TestRecordEditor::goToResultEndsTheEditorMode()
     f.navigation.setPosition(1);
     f.navigation.goToResult();
     QCOMPARE(f.editorRun.mode(), EditorMode::None);
+}
+
+namespace {
+
+QString textOf(const QList<PersonRecord>& persons, const QString& name)
+{
+    for (const PersonRecord& p : persons)
+        if (p.Name == name)
+            return p.Text;
+    return QStringLiteral("(nobody)");
+}
+
+} // namespace
+
+void TestRecordEditor::renameCarriesItsLinks_data()
+{
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::newRow("Yes") << MsgAnswer::Yes;
+    QTest::newRow("No") << MsgAnswer::No;
+    QTest::newRow("Cancel") << MsgAnswer::Cancel;
+}
+
+void TestRecordEditor::renameCarriesItsLinks()
+{
+    QFETCH(MsgAnswer, answer);
+    EditorFixture f(linkedPersons());
+    const QByteArray fileBefore = f.env.readFile(QStringLiteral("csr230.dat"));
+    const QList<PersonRecord> before = f.saved();
+    f.show(f.find(QStringLiteral("Dvořák Antonín")));
+    auto editor = f.editor(EditorMode::Edit);
+    EditorFields in = editor->openingFields();
+    in.name = QStringLiteral("Dvorak Antonin");
+    QSignalSpy saves(&f.session, &DatabaseSession::saved);
+    f.env.dialogs.clear();
+    f.env.dialogs.plan(answer);
+    QCOMPARE(editor->ok(in), answer == MsgAnswer::Cancel ? OkEnd::Refused : OkEnd::Stored);
+    // Smetana, Li Po and Suková link to him; Janáček only seems to.
+    QCOMPARE(
+        f.env.dialogs.messages(),
+        QStringList{QStringLiteral("Na osobu Dvořák Antonín odkazují 3 osoby. Mám odkazy upravit na nové jméno?")});
+    QCOMPARE(f.env.dialogs.last().buttons, MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::Cancel) {
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), fileBefore);
+        QCOMPARE(f.find(QStringLiteral("Dvořák Antonín")) > 0, true);
+        QCOMPARE(saves.count(), 0);
+        return;
+    }
+    // One store, one save, the renamed person and the texts together.
+    QCOMPARE(saves.count(), 1);
+    const QList<PersonRecord> after = f.saved();
+    QCOMPARE(after.size(), before.size());
+    const QString smetana = QStringLiteral("Smetana Bedřich");
+    const QString liPo = QStringLiteral("Li Po");
+    const QString sukova = QStringLiteral("Suková Věra");
+    const QString janacek = QStringLiteral("Janáček Leoš");
+    if (answer == MsgAnswer::Yes) {
+        QCOMPARE(textOf(after, smetana),
+                 QStringLiteral("Přítel {Dvořáka|dvorak antonin} a ¶{Josefa|novák josef}¶, ¶učitel "
+                                "{Antonína|dvorak antonin}¶.\r\nZnal {Nováky|novák} i {Horáka|horák pavel}."));
+        QCOMPARE(textOf(after, liPo),
+                 textOf(before, liPo).replace(QStringLiteral("|dvořák antonín}"), QStringLiteral("|dvorak antonin}")));
+        QCOMPARE(textOf(after, sukova),
+                 QStringLiteral("Vnučka {Dvořákova|dvorak antonin}, přítelkyně {Hanse|straßer hans}."));
+    } else {
+        for (const QString& name : {smetana, liPo, sukova})
+            QCOMPARE(textOf(after, name), textOf(before, name));
+    }
+    QCOMPARE(textOf(after, janacek), textOf(before, janacek));
+    const int renamed = f.find(QStringLiteral("Dvorak Antonin"));
+    QCOMPARE(f.app.links().find({LinksRequest::Kind::ToPerson, renamed, SearchScope::LetterStretch}).holders().size(),
+             answer == MsgAnswer::Yes ? 3 : 0);
+}
+
+void TestRecordEditor::renameTheLinksStillFollowAsksNothing_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    // "novák josef" and "novák" still begin the new names; the case of the
+    // letters is not compared; the links still lead to a namesake and to the
+    // other persons of a name's beginning; nobody links to Hrabal.
+    QTest::newRow("a longer name") << QStringLiteral("Novák Josef") << QStringLiteral("Novák Josef Karel");
+    QTest::newRow("a namesake stays") << QStringLiteral("Novák Josef") << QStringLiteral("Nowak Josef");
+    QTest::newRow("others of the beginning stay")
+        << QStringLiteral("Nováková Marie") << QStringLiteral("Dvořáková Marie");
+    QTest::newRow("other letter case") << QStringLiteral("Dvořák Antonín") << QStringLiteral("DVOŘÁK ANTONÍN");
+    QTest::newRow("nobody links here") << QStringLiteral("Hrabal Bohumil") << QStringLiteral("Hrabal Bohouš");
+}
+
+void TestRecordEditor::renameTheLinksStillFollowAsksNothing()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    EditorFixture f(linkedPersons());
+    f.show(f.find(from));
+    auto editor = f.editor(EditorMode::Edit);
+    EditorFields in = editor->openingFields();
+    in.name = to;
+    f.env.dialogs.clear();
+    f.answers = {DuplicateAnswer::Add};
+    QCOMPARE(editor->ok(in), OkEnd::Stored);
+    QCOMPARE(f.env.dialogs.messages(), QStringList{});
+    QCOMPARE(f.find(to) > 0, true);
 }
 
 QTEST_MAIN(TestRecordEditor)

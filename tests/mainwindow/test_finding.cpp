@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -26,6 +27,7 @@
 #include "almanor/search/searchengine.h"
 #include "common/personfile.h"
 #include "common/textutil.h"
+#include "tests/support/linkedpersons.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/person.h"
 
@@ -786,6 +788,52 @@ private Q_SLOTS:
         QCOMPARE(f.navigation.backName(), QStringLiteral("Adam A"));
         QVERIFY(f.w().toolbarAction(QStringLiteral("zpet"))->isEnabled());
         QCOMPARE(f.shownName(), QStringLiteral("Adam A"));
+    }
+
+    // Below the text, the persons whose links lead to the one shown, each
+    // shown by a click as a followed link shows, Back returning.
+    void linkingPersons()
+    {
+        Fixture f(linkedPersons());
+        f.w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+        auto* list = f.get<QTextBrowser>(QStringLiteral("ListOdkazy"));
+        auto* edit = f.get<QTextEdit>(QStringLiteral("RichTextBox1"));
+        const int fullHeight = edit->height();
+        QVERIFY(list->isHidden());
+        f.search(QStringLiteral("Dvořák"));
+        QVERIFY(!list->isHidden());
+        QVERIFY(!f.get(QStringLiteral("LabelOdkazy"))->isHidden());
+        QVERIFY(edit->height() < fullHeight);
+        QVERIFY(edit->geometry().bottom() < list->geometry().top());
+        QCOMPARE(list->toPlainText(), QStringLiteral("Li Po, Smetana Bedřich, Suková Věra"));
+        // A click on Smetana shows Smetana; Back returns to Dvořák.
+        const int smetana = f.w().recordView().linkingPersons()[1].position;
+        QCOMPARE(trimBlanks(f.table.at(smetana).Name), QStringLiteral("Smetana Bedřich"));
+        Q_EMIT list->anchorClicked(QUrl(QStringLiteral("#%1").arg(smetana)));
+        QCOMPARE(f.shownName(), QStringLiteral("Smetana Bedřich"));
+        QCOMPARE(f.navigation.current(), smetana);
+        QVERIFY(f.w().toolbarAction(QStringLiteral("zpet"))->isEnabled());
+        // Janáček's text only seems to link to Smetana.
+        QCOMPARE(list->toPlainText(), QStringLiteral("Dvořák Antonín"));
+        f.w().pressToolbarButton(QStringLiteral("zpet"));
+        QCOMPARE(f.shownName(), QStringLiteral("Dvořák Antonín"));
+        QVERIFY(!list->isHidden());
+        // From the keyboard: Tab to the second name, Enter shows it.
+        f.w().activateWindow();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(f.shownName(), QStringLiteral("Smetana Bedřich"));
+        f.w().pressToolbarButton(QStringLiteral("zpet"));
+        // Both namesakes hold the links of their name.
+        f.search(QStringLiteral("Novák Josef"));
+        QCOMPARE(list->toPlainText(), QStringLiteral("Nováková Marie, Smetana Bedřich"));
+        f.search(QStringLiteral("Janáček"));
+        QVERIFY(list->isHidden());
+        QCOMPARE(edit->height(), fullHeight);
+        QVERIFY(f.env.dialogs.requests.isEmpty());
     }
 
     // While the panel is open its commands are the only way out: the menus'

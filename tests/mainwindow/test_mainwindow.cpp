@@ -363,7 +363,7 @@ void TestMainWindow::menuOrderAndSeparators()
     QCOMPARE(layout(w.menu(QStringLiteral("menu_vyhledat"))), search);
     QCOMPARE(layout(w.menu(QStringLiteral("menu_special"))),
              (QStringList{"miNajdiSpec(40)", "miNajdiSpec(41)", "miNajdiSpec(42)", "miNajdiSpec(43)", "miNajdiSpec(44)",
-                          "-", "mi_nahradit"}));
+                          "-", "mi_nahradit", "mi_odkazy"})); // the broken links after the replacement
     QCOMPARE(layout(w.menu(QStringLiteral("menu_napoveda"))),
              (QStringList{"mi_napoveda", "-", "menu_odkazy", "mi_info", "miStatistika", "mi_oprogramu"}));
     QCOMPARE(layout(w.menu(QStringLiteral("menu_prevod"))), (QStringList{"mi_novinky", "mi_prevod"}));

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 
 #include "almanor/markup/markup.h"
+#include "almanor/markup/storedlinks.h"
+#include "common/cp1250.h"
 
 using Spans = QList<MarkupSpan>;
 Q_DECLARE_METATYPE(MarkupSpan)
@@ -37,6 +39,10 @@ class TestMarkup : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void storedLinksAreTheParsedLinks_data() { parse_data(); }
+    void storedLinksAreTheParsedLinks();
+    void storedLinksOfEveryShortMarkup();
+    void newTargetsKeepTheMarkup();
     void manyLinksAndPassagesAreAllKept();
     void lineBreakPositions();
     void formatting();
@@ -91,6 +97,75 @@ void TestMarkup::parse()
     QCOMPARE(p.displayed, displayed);
     QCOMPARE(p.links, links);
     QCOMPARE(p.bolds, bolds);
+}
+
+namespace {
+
+// The targets the stored links give, read as UTF-16 and as Windows-1250.
+QStringList storedTargets(const QString& stored)
+{
+    QStringList targets;
+    for (const StoredLink& l : storedLinks(stored))
+        targets << targetOf(stored, l);
+    const QByteArray bytes = encodeCp1250(stored);
+    QStringList fromBytes;
+    forEachStoredLink(bytes.constData(), bytes.size(), [&](qsizetype begin, qsizetype end) {
+        fromBytes << targetOf(stored, {begin, end});
+    });
+    return targets == fromBytes ? targets : QStringList{QStringLiteral("the bytes differ")};
+}
+
+QStringList parsedTargets(const QString& stored)
+{
+    QStringList targets;
+    for (const MarkupSpan& l : parseMarkup(stored).links)
+        targets << l.target;
+    return targets;
+}
+
+} // namespace
+
+void TestMarkup::storedLinksAreTheParsedLinks()
+{
+    QFETCH(QString, stored);
+    QCOMPARE(storedTargets(stored), parsedTargets(stored));
+}
+
+void TestMarkup::storedLinksOfEveryShortMarkup()
+{
+    // Every text of up to six of these characters: the targets' view of the
+    // markup finds the links the parse finds.
+    const QString alphabet = QStringLiteral("{|}¶a");
+    QList<QString> texts{QString()};
+    for (int length = 1; length <= 6; ++length) {
+        QList<QString> longer;
+        for (const QString& t : std::as_const(texts))
+            if (t.size() == length - 1)
+                for (const QChar c : alphabet)
+                    longer << t + c;
+        texts << longer;
+    }
+    for (const QString& t : std::as_const(texts))
+        QCOMPARE(storedTargets(t), parsedTargets(t));
+}
+
+void TestMarkup::newTargetsKeepTheMarkup()
+{
+    const QString stored = QStringLiteral("x {a|b¶c} ¶y {d|e{f|g} z {h|i}");
+    const QString changed = withTargets(stored, {{1, QStringLiteral("nový")}, {0, QStringLiteral("jiný cíl")}});
+    QCOMPARE(changed, QStringLiteral("x {a|jiný cíl¶} ¶y {d|nový{|} z {h|i}"));
+    const ParsedMarkup before = parseMarkup(stored);
+    const ParsedMarkup after = parseMarkup(changed);
+    QCOMPARE(after.displayed, before.displayed);
+    QCOMPARE(after.bolds, before.bolds);
+    QCOMPARE(parsedTargets(changed),
+             (QStringList{QStringLiteral("jiný cíl"), QStringLiteral("nový"), QStringLiteral("i")}));
+    for (int k = 0; k < after.links.size(); ++k) {
+        QCOMPARE(after.links[k].start, before.links[k].start);
+        QCOMPARE(after.links[k].length, before.links[k].length);
+    }
+    QVERIFY(canBeTarget(QStringLiteral("novák josef")));
+    QVERIFY(!canBeTarget(QStringLiteral("novák}")));
 }
 
 void TestMarkup::manyLinksAndPassagesAreAllKept()

@@ -10,6 +10,7 @@
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
 #include "tests/support/dbtoolrun.h"
+#include "tests/support/linkedpersons.h"
 #include "tests/web/webfixture.h"
 
 namespace {
@@ -456,6 +457,29 @@ private Q_SLOTS:
             QCOMPARE(r.header("Location"), alone.header("Location"));
             QCOMPARE(r.text(), alone.text());
         }
+    }
+
+    // The person page lists the persons whose links lead to the person, as
+    // the record view does, each a link to its page.
+    void personPageListsWhoLinksHere()
+    {
+        WebFixture f;
+        f.writeDatabase(QStringLiteral("csr230.dat"), linkedPersons());
+        QVERIFY(f.start());
+        const QString dvorak = f.get(QStringLiteral("/csr/osoba/Dvo%C5%99%C3%A1k%20Anton%C3%ADn/8.9.1841")).text();
+        QVERIFY2(dvorak.contains(QStringLiteral(
+                     "<nav class=\"odkazuji-sem\" aria-labelledby=\"odkazuji-sem\"><h2 id=\"odkazuji-sem\">Odkazují "
+                     "sem:</h2>\n<ul><li><a href=\"/csr/osoba/Li%20Po/701\">Li Po</a></li>"
+                     "<li><a href=\"/csr/osoba/Smetana%20Bed%C5%99ich/2.3.1824\">Smetana Bedřich</a></li>"
+                     "<li><a href=\"/csr/osoba/Sukov%C3%A1%20V%C4%9Bra/13.6.1931\">Suková Věra</a></li></ul></nav>")),
+                 qPrintable(dvorak));
+        // A namesake holds the links of its name; nobody links to Janáček.
+        QVERIFY(f.get(QStringLiteral("/csr/osoba/Nov%C3%A1k%20Josef/2.2.1950"))
+                    .text()
+                    .contains(QStringLiteral("\">Nováková Marie</a></li><li><a href=\"/csr/osoba/Smetana")));
+        QVERIFY(!f.get(QStringLiteral("/csr/osoba/Jan%C3%A1%C4%8Dek%20Leo%C5%A1/3.7.1854"))
+                     .text()
+                     .contains(QStringLiteral("Odkazují sem")));
     }
 
     void savedDatabaseIsServedAtTheNextRequest()
