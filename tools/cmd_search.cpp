@@ -10,6 +10,7 @@
 
 #include "almanor/answers/jsonanswers.h"
 #include "almanor/app/services.h"
+#include "almanor/search/fulltextsearch.h"
 #include "almanor/search/searchengine.h"
 #include "common/recordingdialogs.h"
 #include "common/settingsstore.h"
@@ -109,5 +110,60 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
     request.scope = a.changed ? SearchScope::WholeTable : SearchScope::LetterStretch;
     request.loose = a.loose;
     out << searchJson(services.engine(), request);
+    return 0;
+}
+
+int runFullText(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QString file, query;
+    bool hasQuery = false, loose = false;
+    int page = 1;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if ((arg == u"--query" || arg == u"--page") && i + 1 >= args.size()) {
+            err << "Volbě " << arg << " chybí hodnota.\n";
+            return 2;
+        }
+        if (arg == u"--query") {
+            query = args[++i];
+            hasQuery = true;
+        } else if (arg == u"--page") {
+            QString problem;
+            const std::optional<int> read = readPageOption(args[++i], problem);
+            if (!read) {
+                err << problem << "\n";
+                return 2;
+            }
+            page = *read;
+        } else if (arg == u"--loose") {
+            loose = true;
+        } else if (arg.startsWith(u"--")) {
+            err << "Neznámá volba: " << arg << "\n";
+            return 2;
+        } else if (file.isEmpty()) {
+            file = arg;
+        } else {
+            err << "Nadbytečný argument: " << arg << "\n";
+            return 2;
+        }
+    }
+    if (file.isEmpty() || !hasQuery) {
+        err << "Použití: almanor-db fulltext SOUBOR --query Q [--loose] [--page N]\n";
+        return 2;
+    }
+    if (!QFileInfo(file).isFile()) {
+        err << "Soubor " << file << " neexistuje.\n";
+        return 1;
+    }
+    QTemporaryDir scratch;
+    SettingsStore store(QStringLiteral("ALMANOR 230"), scratch.filePath(QStringLiteral("settings.ini")));
+    RecordingDialogs dialogs;
+    Services services(QFileInfo(file).absolutePath(), dialogs, store);
+    if (!services.session().load(QFileInfo(file).absoluteFilePath())) {
+        for (const QString& m : dialogs.messages())
+            err << m << "\n";
+        return 1;
+    }
+    out << fullTextJson(services.engine(), {.query = query, .loose = loose}, page);
     return 0;
 }

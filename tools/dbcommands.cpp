@@ -46,6 +46,11 @@ const CommandHelp kCommands[] = {
      "Hledá jako program: režimy 0, 1, 2, 3, 5, 12 až 18, 30 až 32 a 40 až 44; vypíše dotaz, nalezené osoby\n"
      "a zprávu, kterou by program ukázal, jako JSON. S volbou --loose hledá jako se zapnutým nastavením\n"
      "„Hledat i bez diakritiky a podle začátků slov“ (režim 1 jako pole se jménem, režimy 30 až 32 po slovech)."},
+    {"fulltext", "almanor-db fulltext SOUBOR --query Q [--loose] [--page N]",
+     "Hledá všude jako příkaz „Hledat všude...“: osoby, v jejichž jménu, oboru nebo textu je každé slovo dotazu\n"
+     "(část v uvozovkách jako celá fráze), seřazené od nejlepší shody (jméno, obor, text, více výskytů), každou\n"
+     "s výňatkem kolem prvního výskytu, slova vyznačená značkou <mark>. Vypíše stranu po 50 osobách (výchozí\n"
+     "první) jako JSON. S volbou --loose nerozlišuje diakritiku."},
     {"day", "almanor-db day SOUBOR [--date D.M.]",
      "Výročí dne jako v okně výročí: osoby narozené a zemřelé toho dne a měsíce (výchozí je dnešek), jako JSON."},
     {"jubilees", "almanor-db jubilees SOUBOR [--year R]",
@@ -394,6 +399,8 @@ int runDbTool(const QStringList& args, QTextStream& out, QTextStream& err)
         return runImport(rest, out, err);
     if (cmd == u"search")
         return runSearch(rest, out, err);
+    if (cmd == u"fulltext")
+        return runFullText(rest, out, err);
     if (cmd == u"day")
         return runDay(rest, out, err);
     if (cmd == u"jubilees")

@@ -10,6 +10,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err);
 int runImport(const QStringList& args, QTextStream& out, QTextStream& err);
 // Searches through the program's search engine (when it is built in).
 int runSearch(const QStringList& args, QTextStream& out, QTextStream& err);
+// "Hledat všude": the ranked search over names, fields and texts.
+int runFullText(const QStringList& args, QTextStream& out, QTextStream& err);
 // The calendar: anniversaries of a day, jubilees of a year, the tip of a
 // day, persons born and dead on the same day.
 int runDay(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -15,6 +15,7 @@
 class JubileeIndex;
 class PersonTable;
 class SearchEngine;
+struct FullTextRequest;
 struct SearchRequest;
 
 // A JSON string literal with the value escaped.
@@ -43,3 +44,12 @@ QString dayJson(SearchEngine& engine, const CzechDate& day);
 QString jubileesJson(const PersonTable& table, JubileeIndex& jubilees, int year);
 // The tip of the day and month of day, or the message that nobody was born then.
 QString tipJson(SearchEngine& engine, const CzechDate& day);
+
+// "Hledat všude": the persons holding every word of the query, in rank
+// order, a page of them (kFullTextPage a page; the page brought into the
+// pages there are), each with its position, name, the field of its best
+// hit, its hits and its excerpt (HTML, the words in <mark>).
+inline constexpr int kFullTextPage = 50;
+QString fullTextJson(SearchEngine& engine, const FullTextRequest& request, int page);
+// A page number (1 and more); nothing, with the reason in problem.
+std::optional<int> readPageOption(const QString& text, QString& problem);

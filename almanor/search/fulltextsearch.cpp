@@ -226,6 +226,22 @@ QString FullTextSearch::excerptOf(const QString& shown, const QStringList& terms
     return html;
 }
 
+std::array<QString, 3> FullTextSearch::shownFields(const PersonTable& table, int pos)
+{
+    const PersonRecord& p = table.at(pos);
+    return {trimBlanks(p.Name), trimBlanks(p.Activity), parseMarkup(trimBlanks(p.Text.toString())).displayed};
+}
+
+QString FullTextSearch::excerptOfHit(const PersonTable& table, const FullTextHit& hit, const QStringList& terms,
+                                     bool loose)
+{
+    const std::array<QString, 3> shown = shownFields(table, hit.position);
+    int field = 2;
+    while (field > 0 && marksIn(shown[static_cast<size_t>(field)], terms, loose).isEmpty())
+        --field;
+    return excerptOf(shown[static_cast<size_t>(field)], terms, loose);
+}
+
 FullTextOutcome FullTextSearch::run(const FullTextRequest& request) const
 {
     FullTextOutcome out;
@@ -281,15 +297,12 @@ FullTextOutcome FullTextSearch::run(const FullTextRequest& request) const
     // Each term whole in the fields as shown; the hits counted.
     struct Found {
         FullTextHit hit;
-        QString shown[3];
+        std::array<QString, 3> shown;
     };
     std::vector<Found> found;
     for (const int pos : std::as_const(candidates)) {
-        const PersonRecord& p = table.at(pos);
         Found f;
-        f.shown[0] = trimBlanks(p.Name);
-        f.shown[1] = trimBlanks(p.Activity);
-        f.shown[2] = parseMarkup(trimBlanks(p.Text.toString())).displayed;
+        f.shown = shownFields(table, pos);
         const QString fields[3]{foldForSearch(f.shown[0], request.loose, false).text,
                                 foldForSearch(f.shown[1], request.loose, false).text,
                                 foldForSearch(f.shown[2], request.loose, false).text};
@@ -333,9 +346,9 @@ FullTextOutcome FullTextSearch::run(const FullTextRequest& request) const
             // Around the first hit in the text; the field of activity or the
             // name when the text holds none.
             int field = 2;
-            while (field > 0 && marksIn(f.shown[field], out.terms, request.loose).isEmpty())
+            while (field > 0 && marksIn(f.shown[static_cast<size_t>(field)], out.terms, request.loose).isEmpty())
                 --field;
-            f.hit.excerpt = excerptOf(f.shown[field], out.terms, request.loose);
+            f.hit.excerpt = excerptOf(f.shown[static_cast<size_t>(field)], out.terms, request.loose);
         }
         out.hits << std::move(f.hit);
     }

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "common/dialogs.h"
 
@@ -70,6 +71,13 @@ public:
     // about kExcerptLength characters, cut at blanks with "…" where it is
     // cut, everything escaped, the terms in <mark>.
     static QString excerptOf(const QString& shown, const QStringList& terms, bool loose);
+    // The excerpt of a person found: around the first hit in the text as
+    // shown, else in the field of activity, else in the name.
+    static QString excerptOfHit(const PersonTable& table, const FullTextHit& hit, const QStringList& terms,
+                                bool loose);
+    // The fields of a person as the search reads them: the trimmed name and
+    // field of activity and the text as shown.
+    static std::array<QString, 3> shownFields(const PersonTable& table, int pos);
 
     static constexpr int kExcerptLength = 160;
 
