@@ -6,8 +6,9 @@
 #include "web/pageframe.h"
 #include "web/personaddress.h"
 #include "web/personlist.h"
+#include "web/photocatalog.h"
 #include "web/searchpage.h"
-#include "web/servedfolder.h"
+#include "web/siteview.h"
 
 using Html::escape;
 
@@ -43,10 +44,9 @@ QString alphabetHtml(PersonDatabase db, const QString& current)
     return html + QStringLiteral("</div>\n</nav>\n");
 }
 
-WebResponse databasePage(ServedFolder& folder, PersonDatabase db)
+WebResponse databasePage(const SiteView& folder, PersonDatabase db)
 {
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     Page page;
     page.database = db;
     page.title = databaseTitle(db);
@@ -69,7 +69,7 @@ WebResponse databasePage(ServedFolder& folder, PersonDatabase db)
     return WebResponse::html(renderPage(page));
 }
 
-WebResponse letterPage(ServedFolder& folder, PersonDatabase db, const QString& letter, const WebRequest& request)
+WebResponse letterPage(const SiteView& folder, PersonDatabase db, const QString& letter, const WebRequest& request)
 {
     const LetterGroup* group = nullptr;
     for (const LetterGroup& g : letterGroups())
@@ -77,8 +77,7 @@ WebResponse letterPage(ServedFolder& folder, PersonDatabase db, const QString& l
             group = &g;
     if (!group && letter != kWholeDatabase)
         return errorPage(404, QStringLiteral("Písmeno „") + letter + QStringLiteral("“ v abecedě není."));
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     Page page;
     page.database = db;
     page.title = group ? QStringLiteral("Písmeno ") + group->letter.toUpper() : QStringLiteral("Celý obsah databáze");

@@ -9,8 +9,9 @@
 #include "web/nameindex.h"
 #include "web/pageframe.h"
 #include "web/personaddress.h"
+#include "web/photocatalog.h"
 #include "web/searchpage.h"
-#include "web/servedfolder.h"
+#include "web/siteview.h"
 
 using Html::escape;
 
@@ -22,7 +23,7 @@ QString datum(const QString& caption, const QString& value)
         + QStringLiteral("</dd></div>");
 }
 
-QString neighbour(ServedDatabase& database, int pos, const char* rel, const QString& before, const QString& after)
+QString neighbour(const DatabaseView& database, int pos, const char* rel, const QString& before, const QString& after)
 {
     const Services& s = *database.services();
     if (pos < 1 || pos > s.table().count())
@@ -34,13 +35,12 @@ QString neighbour(ServedDatabase& database, int pos, const char* rel, const QStr
 
 } // namespace
 
-WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringList& segments)
+WebResponse personPage(const SiteView& folder, PersonDatabase db, const QStringList& segments)
 {
     const std::optional<PersonAddress> address = personAddressOfSegments(segments);
     if (!address)
         return errorPage(404, QStringLiteral("Taková adresa osoby neexistuje."));
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     const Services* s = database.services();
     const int pos = s ? findPerson(s->table(), database.names(), *address) : 0;
     if (!pos) {

@@ -8,7 +8,8 @@
 #include "web/pageframe.h"
 #include "web/personaddress.h"
 #include "web/personlist.h"
-#include "web/servedfolder.h"
+#include "web/photocatalog.h"
+#include "web/siteview.h"
 #include "web/webdialogs.h"
 
 using Html::escape;
@@ -82,7 +83,7 @@ QString menuSearchForm(PersonDatabase db, SearchMode mode, const QString& query,
     return html;
 }
 
-WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest& request)
+WebResponse searchPage(const SiteView& folder, PersonDatabase db, const WebRequest& request)
 {
     SearchMode mode = M::NameBeginning;
     if (request.has(QStringLiteral("rezim"))) {
@@ -102,8 +103,7 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
                 + u'.');
     const bool loose = request.value(QStringLiteral("volne")) == u"1";
 
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     Page page;
     page.database = db;
     page.title = QStringLiteral("Výsledek hledání v databázi");

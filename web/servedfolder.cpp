@@ -27,3 +27,11 @@ void ServedFolder::setToday(std::optional<CzechDate> day)
     m_csr->setToday(day);
     m_svet->setToday(day);
 }
+
+SiteView ServedFolder::view()
+{
+    m_csr->refresh();
+    m_svet->refresh();
+    return SiteView(m_csr->view(), m_svet->view(), m_photos, today(),
+                    fileStampOf(QDir(m_folder).filePath(QStringLiteral("Pictures"))));
+}

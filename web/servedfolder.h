@@ -11,6 +11,7 @@
 #include "common/czechdate.h"
 #include "web/photocatalog.h"
 #include "web/serveddatabase.h"
+#include "web/siteview.h"
 
 class SettingsStore;
 
@@ -24,6 +25,8 @@ public:
     const QString& folder() const { return m_folder; }
     ServedDatabase& database(PersonDatabase db) { return db == PersonDatabase::csr ? *m_csr : *m_svet; }
     PhotoCatalog& photos() { return m_photos; }
+    // Both databases brought up to their files, as one request reads them.
+    SiteView view();
 
     // Today, or the day set for tests and benchmarks.
     CzechDate today() const;

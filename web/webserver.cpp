@@ -1,20 +1,122 @@
 #include "web/webserver.h"
 
+#include <QDateTime>
 #include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QLocale>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QThread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "web/byteranges.h"
 #include "web/connectiongate.h"
-#include "web/website.h"
+
+namespace {
+
+// Bodies shorter than this go as they are: compressed they would hardly shrink.
+constexpr qsizetype kSmallestCompressed = 256;
+// How long a browser or a proxy keeps a photo or a thumbnail.
+constexpr int kPhotoMaxAge = 24 * 60 * 60;
+
+QByteArray reasonOf(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 206: return "Partial Content";
+    case 303: return "See Other";
+    case 304: return "Not Modified";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 414: return "URI Too Long";
+    case 416: return "Range Not Satisfiable";
+    case 503: return "Service Unavailable";
+    default: return "Unknown";
+    }
+}
+
+bool compressible(const QByteArray& type)
+{
+    return type.startsWith("text/") || type.startsWith("application/json") || type.startsWith("image/svg+xml");
+}
+
+// A tag of If-None-Match without the mark of its compressed form ("x-gz" is x).
+QByteArray baseTag(QByteArray tag)
+{
+    tag = tag.trimmed();
+    if (tag.startsWith("W/"))
+        tag = tag.mid(2);
+    if (tag.endsWith("-gz\""))
+        tag = tag.chopped(4) + '"';
+    return tag;
+}
+
+QByteArray gzipTag(const QByteArray& tag)
+{
+    return tag.endsWith('"') ? tag.chopped(1) + "-gz\"" : tag;
+}
+
+// Whether If-None-Match names the tag (in either form), or is "*".
+bool namesTag(const QByteArray& ifNoneMatch, const QByteArray& tag)
+{
+    if (ifNoneMatch.trimmed() == "*")
+        return true;
+    for (const QByteArray& one : ifNoneMatch.split(','))
+        if (baseTag(one) == tag)
+            return true;
+    return false;
+}
+
+QByteArray httpDate(const QDateTime& moment)
+{
+    return QLocale::c().toString(moment.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
+}
+
+void lowerPriorityOfThisThread()
+{
+    // The workers give way to the thread that answers the quick requests.
+    thread_local bool lowered = false;
+    if (!lowered) {
+        [[maybe_unused]] const int result = ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 5);
+        lowered = true;
+    }
+}
+
+} // namespace
+
+struct WebServer::Asked {
+    WebRequest request;
+    bool close = false;         // the connection closes after the answer
+    bool keepAliveSaid = false; // an HTTP/1.0 client asked to keep it
+    QByteArray validator;
+    QDateTime lastModified;
+};
 
 WebServer::WebServer(WebSite& site, QObject* parent)
     : QAbstractHttpServer(parent)
     , m_site(site)
 {
+    setMaxAge(kDefaultMaxAge);
+}
+
+WebServer::~WebServer()
+{
+    // The long answers being made finish; nobody gets them any more.
+    m_pool.waitForDone();
+}
+
+void WebServer::setMaxAge(int seconds)
+{
+    m_maxAge = std::max(0, seconds);
+    m_site.setPhotoCacheControl(m_maxAge ? "public, max-age=" + QByteArray::number(kPhotoMaxAge)
+                                         : QByteArrayLiteral("no-cache"));
 }
 
 quint16 WebServer::start(const QHostAddress& address, quint16 port, const Limits& limits, QString& error)
 {
+    m_pool.setMaxThreadCount(limits.longAnswers > 0 ? limits.longAnswers : QThread::idealThreadCount());
     auto gate = std::make_unique<ConnectionGate>(limits.connections, limits.waiting, limits.connection);
     if (!gate->listen(address, port)) {
         error = gate->errorString();
@@ -30,42 +132,146 @@ int WebServer::openConnections() const
     return m_gate ? m_gate->openConnections() : 0;
 }
 
+QByteArray WebServer::written(const Asked& asked, const WebResponse& response, const QByteArray& body, bool gzip) const
+{
+    const int status = response.status;
+    const bool validated = !asked.validator.isEmpty() && (status == 200 || status == 304);
+    QByteArray tag = validated ? asked.validator : response.header(QByteArrayLiteral("ETag"));
+    if (gzip && !tag.isEmpty())
+        tag = gzipTag(tag);
+    if (status == 304 && !tag.isEmpty() && asked.request.acceptsGzip && validated)
+        tag = gzipTag(tag); // the form a client that accepts gzip keeps
+
+    QByteArray out;
+    out.reserve(body.size() + 768);
+    out += "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) + "\r\n";
+    const auto header = [&out](const QByteArray& name, const QByteArray& value) {
+        out += name + ": " + value + "\r\n";
+    };
+    if (!response.contentType.isEmpty())
+        header("Content-Type", response.contentType);
+    if (status != 304)
+        header("Content-Length", QByteArray::number(body.size()));
+    if (gzip)
+        header("Content-Encoding", "gzip");
+    if (!tag.isEmpty())
+        header("ETag", tag);
+    if (validated && asked.lastModified.isValid())
+        header("Last-Modified", httpDate(asked.lastModified));
+    QByteArray cacheControl = response.header(QByteArrayLiteral("Cache-Control"));
+    if (validated)
+        cacheControl = m_maxAge ? "public, max-age=" + QByteArray::number(m_maxAge) : QByteArrayLiteral("no-cache");
+    header("Cache-Control", cacheControl.isEmpty() ? QByteArrayLiteral("no-cache") : cacheControl);
+    if (compressible(response.contentType) || (status == 304 && validated))
+        header("Vary", "Accept-Encoding");
+    header("Date", httpDate(QDateTime::currentDateTimeUtc()));
+    header("Content-Security-Policy", kContentSecurityPolicy);
+    header("X-Content-Type-Options", "nosniff");
+    header("Referrer-Policy", "no-referrer");
+    for (const auto& [name, value] : response.headers) {
+        const QByteArray lower = name.toLower();
+        if (lower != "etag" && lower != "cache-control")
+            header(name, value);
+    }
+    if (asked.close)
+        header("Connection", "close");
+    else if (asked.keepAliveSaid)
+        header("Connection", "keep-alive");
+    out += "\r\n";
+    if (asked.request.method != WebRequest::Method::Head && status != 304)
+        out += body;
+    return out;
+}
+
+QByteArray WebServer::answerBytes(const Asked& asked, const WebResponse& response)
+{
+    if (response.status == 200 && response.header(QByteArrayLiteral("Accept-Ranges")) == "bytes")
+        if (const std::optional<WebResponse> part = rangeAnswer(response, asked.request))
+            return written(asked, *part, part->body, false);
+    const QByteArray tag = !asked.validator.isEmpty() ? asked.validator : response.header(QByteArrayLiteral("ETag"));
+    if (response.status != 200 || tag.isEmpty() || !compressible(response.contentType))
+        return written(asked, response, response.body, false);
+    // Kept with its compressed form, for the next request of the same tag.
+    std::shared_ptr<AnswerCache::Entry> entry = m_cache.find(tag);
+    if (!entry)
+        entry = m_cache.keep(tag, response);
+    if (asked.request.acceptsGzip && entry->response.body.size() >= kSmallestCompressed) {
+        const QByteArray& gzip = AnswerCache::gzipOf(*entry);
+        if (!gzip.isEmpty() && gzip.size() < entry->response.body.size())
+            return written(asked, entry->response, gzip, true);
+    }
+    return written(asked, entry->response, entry->response.body, false);
+}
+
+void WebServer::answerMade(GuardedSocket* socket, quint64 place, const Asked& asked, WebResponse response)
+{
+    socket->sendAnswer(place, answerBytes(asked, response), asked.close);
+}
+
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
+    auto* connection = qobject_cast<GuardedSocket*>(socket);
+    if (!connection)
+        return false;
     WebRequest::Method method = WebRequest::Method::Other;
     if (request.method() == QHttpServerRequest::Method::Get)
         method = WebRequest::Method::Get;
     else if (request.method() == QHttpServerRequest::Method::Head)
         method = WebRequest::Method::Head;
     const QUrl& url = request.url();
-    WebRequest r = WebRequest::fromTarget(url.path(QUrl::FullyEncoded).toLatin1(),
-                                          url.query(QUrl::FullyEncoded).toLatin1(), method);
-    r.ifNoneMatch = request.value(QByteArrayLiteral("If-None-Match"));
-    const WebResponse answer = m_site.handle(r);
+    Asked asked;
+    WebRequest& r = asked.request;
+    r = WebRequest::fromTarget(url.path(QUrl::FullyEncoded).toLatin1(), url.query(QUrl::FullyEncoded).toLatin1(),
+                               method);
+    const QByteArray ifNoneMatch = request.value(QByteArrayLiteral("If-None-Match"));
+    // The site compares the tags of its files as they are, either form.
+    QList<QByteArray> tags;
+    for (const QByteArray& one : ifNoneMatch.split(','))
+        if (!one.trimmed().isEmpty())
+            tags << baseTag(one);
+    r.ifNoneMatch = tags.join(", ");
+    r.acceptsGzip = WebRequest::allowsGzip(request.value(QByteArrayLiteral("Accept-Encoding")));
+    r.range = request.value(QByteArrayLiteral("Range"));
+    r.ifRange = request.value(QByteArrayLiteral("If-Range"));
+    const RequestHeads::Head head = connection->nextHead();
+    asked.close = head.closesAfter();
+    asked.keepAliveSaid = head.http10 && head.keepAlive && !asked.close;
+    const quint64 place = connection->reserveAnswer();
+    connection->answered();
 
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
-    if (!answer.contentType.isEmpty())
-        responder.writeHeader(QByteArrayLiteral("Content-Type"), answer.contentType);
-    if (answer.status != 304)
-        responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(answer.body.size()));
-    responder.writeHeader(QByteArrayLiteral("Content-Security-Policy"), kContentSecurityPolicy);
-    responder.writeHeader(QByteArrayLiteral("X-Content-Type-Options"), QByteArrayLiteral("nosniff"));
-    responder.writeHeader(QByteArrayLiteral("Referrer-Policy"), QByteArrayLiteral("no-referrer"));
-    if (answer.header(QByteArrayLiteral("Cache-Control")).isEmpty())
-        responder.writeHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache"));
-    for (const auto& [name, value] : answer.headers)
-        responder.writeHeader(name, value);
-    const bool close =
-        request.value(QByteArrayLiteral("Connection")).trimmed().compare("close", Qt::CaseInsensitive) == 0;
-    if (close)
-        responder.writeHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
-    const bool withBody = method != WebRequest::Method::Head && answer.status != 304;
-    responder.writeBody(withBody ? answer.body : QByteArray());
-    if (auto* guarded = qobject_cast<GuardedSocket*>(socket))
-        guarded->answered();
-    if (close)
-        socket->disconnectFromHost();
+    WebSite::Routed routed = m_site.route(r);
+    asked.validator = routed.validator;
+    asked.lastModified = routed.lastModified;
+    if (!routed.validator.isEmpty()) {
+        if (namesTag(ifNoneMatch, routed.validator)) {
+            answerMade(connection, place, asked, WebResponse::notModified(routed.validator));
+            return true;
+        }
+        if (const std::shared_ptr<AnswerCache::Entry> kept = m_cache.find(routed.validator)) {
+            answerMade(connection, place, asked, kept->response);
+            return true;
+        }
+    }
+    if (routed.ready) {
+        answerMade(connection, place, asked, std::move(*routed.ready));
+        return true;
+    }
+    // A long answer: made by a worker from the request's view; written here.
+    const QPointer<GuardedSocket> target(connection);
+    m_pool.start([this, target, place, asked, job = std::move(routed.job)]() mutable {
+        lowerPriorityOfThisThread();
+        WebResponse made = job();
+        // The view the job holds goes back with the answer: the tables are
+        // let go on the thread they were made on.
+        QMetaObject::invokeMethod(
+            this,
+            [this, target, place, asked, made = std::move(made), job = std::move(job)]() mutable {
+                job = nullptr;
+                if (target)
+                    answerMade(target, place, asked, std::move(made));
+            },
+            Qt::QueuedConnection);
+    });
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "almanor/search/searchengine.h"
 #include "common/textutil.h"
 
+static_assert(JubileeIndex::kLists == 8);
+
 namespace {
 
 QString personJson(const PersonTable& table, int pos)
@@ -105,7 +107,11 @@ QString dayJson(SearchEngine& engine, const CzechDate& day)
 
 QString jubileesJson(const PersonTable& table, JubileeIndex& jubilees, int year)
 {
-    const JubileeIndex::Lists lists = jubilees.lists(year);
+    return jubileesJson(table, jubilees.lists(year), year);
+}
+
+QString jubileesJson(const PersonTable& table, const JubileeIndex::Lists& lists, int year)
+{
     QString out = QStringLiteral("{\n  \"year\": ") + QString::number(year) + QStringLiteral(",\n  \"lists\": {");
     for (int k = 0; k < JubileeIndex::kLists; ++k)
         out += (k ? QStringLiteral(",\n") : QStringLiteral("\n")) + QStringLiteral("    \"")
@@ -165,6 +171,7 @@ QString fullTextJson(SearchEngine& engine, const FullTextRequest& request, int p
                 + QLatin1String(fields[static_cast<int>(hit.best)]) + QStringLiteral("\", \"hits\": ")
                 + QString::number(hit.hits) + QStringLiteral(", \"excerpt\": ") + jsonString(hit.excerpt) + u'}';
     }
-    out += lines.isEmpty() ? QStringLiteral("[]") : QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n  ]");
+    out += lines.isEmpty() ? QStringLiteral("[]")
+                           : QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n  ]");
     return out + QStringLiteral("\n}\n");
 }

@@ -7,6 +7,7 @@
 // bytes for the same file. No widgets.
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "almanor/search/searchmode.h"
@@ -42,6 +43,7 @@ QString personsJson(const PersonTable& table, const QList<int>& positions, const
 QString dayJson(SearchEngine& engine, const CzechDate& day);
 // The eight jubilee lists of a year.
 QString jubileesJson(const PersonTable& table, JubileeIndex& jubilees, int year);
+QString jubileesJson(const PersonTable& table, const std::array<QList<int>, 8>& lists, int year);
 // The tip of the day and month of day, or the message that nobody was born then.
 QString tipJson(SearchEngine& engine, const CzechDate& day);
 

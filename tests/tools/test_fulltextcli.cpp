@@ -36,8 +36,8 @@ private Q_SLOTS:
                                     << "<mark>Malíř</mark> Jan";
         QTest::newRow("second page") << QStringList{"--query", "malíř", "--page", "2"} << 2 << 11 << "Malý 59"
                                      << "<mark>malíř</mark>";
-        QTest::newRow("past the last page") << QStringList{"--query", "malíř", "--page", "9"} << 2 << 11
-                                            << "Malý 59" << "<mark>malíř</mark>";
+        QTest::newRow("past the last page") << QStringList{"--query", "malíř", "--page", "9"} << 2 << 11 << "Malý 59"
+                                            << "<mark>malíř</mark>";
         QTest::newRow("loose") << QStringList{"--query", "malir praze", "--loose"} << 1 << 50 << "Malý 10"
                                << "Maloval v <mark>Praze</mark>.";
     }
