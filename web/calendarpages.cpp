@@ -5,6 +5,7 @@
 #include "almanor/search/jubilees.h"
 #include "almanor/search/searchcommands.h"
 #include "common/textutil.h"
+#include "web/fulltextpage.h"
 #include "web/html.h"
 #include "web/nameindex.h"
 #include "web/pageframe.h"
@@ -112,7 +113,8 @@ WebResponse homePage(const SiteView& folder)
     Page page;
     page.title = QStringLiteral("Encyklopedie osobností");
     page.body = QStringLiteral("<div class=\"karty\">\n") + databaseCard(folder, PersonDatabase::csr)
-        + databaseCard(folder, PersonDatabase::svet) + QStringLiteral("</div>\n") + dayBody(folder, folder.today());
+        + databaseCard(folder, PersonDatabase::svet) + QStringLiteral("</div>\n")
+        + fullTextForm(std::nullopt, QString(), false) + dayBody(folder, folder.today());
     return WebResponse::html(renderPage(page));
 }
 

@@ -2,6 +2,7 @@
 
 #include "almanor/search/lettergroups.h"
 #include "almanor/search/searchengine.h"
+#include "web/fulltextpage.h"
 #include "web/html.h"
 #include "web/pageframe.h"
 #include "web/personaddress.h"
@@ -62,7 +63,8 @@ WebResponse databasePage(const SiteView& folder, PersonDatabase db)
                     .arg(s->table().count())
                     .arg(s->table().photoCount());
     html += alphabetHtml(db);
-    html += QStringLiteral("<h2>Vyhledat</h2>\n") + menuSearchForm(db, SearchMode::InText, {}, false);
+    html += QStringLiteral("<h2>Vyhledat</h2>\n") + fullTextForm(db, QString(), false)
+        + menuSearchForm(db, SearchMode::InText, {}, false);
     html += QStringLiteral("<p class=\"odkazy\"><a href=\"/vyroci\">Výročí dnešního dne</a> · <a href=\"/") + key
         + QStringLiteral("/jubilea\">Jubilanti</a></p>\n");
     page.body = html;
