@@ -73,8 +73,7 @@ public:
     static QString excerptOf(const QString& shown, const QStringList& terms, bool loose);
     // The excerpt of a person found: around the first hit in the text as
     // shown, else in the field of activity, else in the name.
-    static QString excerptOfHit(const PersonTable& table, const FullTextHit& hit, const QStringList& terms,
-                                bool loose);
+    static QString excerptOfHit(const PersonTable& table, const FullTextHit& hit, const QStringList& terms, bool loose);
     // The fields of a person as the search reads them: the trimmed name and
     // field of activity and the text as shown.
     static std::array<QString, 3> shownFields(const PersonTable& table, int pos);

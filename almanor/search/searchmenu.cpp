@@ -8,12 +8,14 @@
 #include "almanor/database/recentpersons.h"
 #include "almanor/search/anniversarieswindow.h"
 #include "almanor/search/calendar.h"
+#include "almanor/search/fulltextwindow.h"
 #include "almanor/search/jubileeswindow.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/samedaywindow.h"
 #include "almanor/search/searchcommands.h"
 #include "almanor/search/searchengine.h"
 #include "almanor/search/searchservices.h"
+#include "almanor/settings/settings.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
 
@@ -58,6 +60,13 @@ void sameDay(const SearchServices& s, const CommandWindow& w)
         s.navigation.showPerson(chosen);
     else
         s.userSearch().runAgain();
+}
+
+void fullText(const SearchServices& s, const CommandWindow& w)
+{
+    FullTextWindow window(s.engine, s.navigation, s.settings.looseSearch, w.window);
+    centreOverParent(&window);
+    w.showModal(window);
 }
 
 void tipOfDay(const SearchServices& s)
@@ -131,6 +140,9 @@ void registerSearchCommands(CommandRegistry& registry, const SearchServices& ser
     item("menu_vyhledat", "search", "miHledejUmrti", "Hledat podle data úmrtí", search(SearchMode::DeathDate));
     item("menu_vyhledat", "search", "miHledejPoznamku", "Hledat v &textu", search(SearchMode::InText),
          (Qt::CTRL | Qt::Key_T).toCombined());
+    item(
+        "menu_vyhledat", "search", "miHledejVsude", "Hledat vš&ude...", [s, w] { fullText(*s, w); },
+        (Qt::CTRL | Qt::SHIFT | Qt::Key_F).toCombined());
     registry.addSeparator(QStringLiteral("menu_vyhledat"), QStringLiteral("search"), QStringLiteral("mi_sep5"));
     item("menu_vyhledat", "search", "miSex(17)", "Zobrazit pouze  ženy", search(SearchMode::Women));
     item("menu_vyhledat", "search", "miSex(18)", "Zobrazit pouze muže", search(SearchMode::Men));
