@@ -36,6 +36,8 @@ HelpBook almanorHelpBook()
         // The lifespan timeline and the statistics.
         {QStringLiteral("FormCasovaOsa"), QStringLiteral("doplnky.html#casova-osa")},
         {QStringLiteral("FormStatistika"), QStringLiteral("doplnky.html#statistika")},
+        // "Hledat všude".
+        {QStringLiteral("FormHledatVsude"), QStringLiteral("vyhledavani.html#vsude")},
     };
     return book;
 }
