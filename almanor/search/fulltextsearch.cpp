@@ -10,6 +10,8 @@
 #include "almanor/search/foldedcopy.h"
 #include "almanor/search/foldedmatcher.h"
 #include "almanor/search/searchengine.h"
+#include "common/cp1250.h"
+#include "common/packedtext.h"
 #include "common/textutil.h"
 
 namespace {
@@ -65,14 +67,6 @@ Folded foldForSearch(QStringView original, bool loose, bool withPlaces)
     return f;
 }
 
-int occurrences(QStringView text, QStringView term)
-{
-    int count = 0;
-    for (qsizetype at = text.indexOf(term); at >= 0; at = text.indexOf(term, at + term.size()))
-        ++count;
-    return count;
-}
-
 void appendEscaped(QString& out, QChar c)
 {
     switch (c.unicode()) {
@@ -107,6 +101,96 @@ std::vector<Key> keysOf(const QStringList& terms, bool loose)
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Key& a, const Key& b) { return a.piece.size() > b.piece.size(); });
     return keys;
+}
+
+// A stored text as the search reads it: as shown (the markup of links and
+// bold passages left out, as parseMarkup leaves it), folded as
+// foldForSearch folds, into a buffer used again for the next person. A
+// text kept in Windows-1250 is read by its bytes.
+class ShownTextFolder {
+public:
+    explicit ShownTextFolder(bool loose)
+        : m_loose(loose)
+    {
+        for (int b = 0; b < 256; ++b) {
+            m_decoded[static_cast<size_t>(b)] = cp1250ToUnicode(static_cast<unsigned char>(b));
+            m_folded[static_cast<size_t>(b)] = foldOne(m_decoded[static_cast<size_t>(b)]);
+        }
+    }
+
+    QStringView fold(const PackedText& text)
+    {
+        if (text.isPacked()) {
+            const QByteArrayView bytes = text.bytes();
+            const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+            return run(bytes.size(), [this, at](qsizetype i) {
+                const size_t b = at[i];
+                return std::pair<char16_t, char16_t>(m_decoded[b], m_folded[b]);
+            });
+        }
+        const QStringView wide = text.wide();
+        return run(wide.size(), [this, wide](qsizetype i) {
+            const char16_t c = wide[i].unicode();
+            return std::pair<char16_t, char16_t>(c, foldOne(c));
+        });
+    }
+
+private:
+    char16_t foldOne(char16_t c) const { return m_loose ? FoldedCopy::looseFoldChar(c) : FoldedCopy::foldChar(c); }
+
+    // charAt(i): the character i as stored and folded.
+    template <typename CharAt> QStringView run(qsizetype n, const CharAt& charAt)
+    {
+        if (m_buffer.size() < n)
+            m_buffer.resize(n);
+        char16_t* out = reinterpret_cast<char16_t*>(m_buffer.data());
+        qsizetype k = 0;
+        bool linkOpen = false, inTarget = false, afterBlank = true;
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto [c, folded] = charAt(i);
+            if (c == u'{') {
+                linkOpen = true;
+                continue;
+            }
+            if (c == u'|' && linkOpen) {
+                inTarget = true;
+                continue;
+            }
+            if (c == u'}') {
+                if (inTarget)
+                    linkOpen = inTarget = false;
+                continue;
+            }
+            if (c == kBoldMark.unicode() || inTarget)
+                continue;
+            if (isBlank(c)) {
+                if (!afterBlank)
+                    out[k++] = u' ';
+                afterBlank = true;
+                continue;
+            }
+            if (folded == FoldedCopy::kLeftOut)
+                continue;
+            out[k++] = folded;
+            afterBlank = false;
+        }
+        if (k > 0 && out[k - 1] == u' ')
+            --k;
+        return QStringView(out, k);
+    }
+
+    bool m_loose;
+    std::array<char16_t, 256> m_decoded{};
+    std::array<char16_t, 256> m_folded{};
+    QString m_buffer;
+};
+
+int occurrences(QStringView text, const QStringMatcher& term, qsizetype length)
+{
+    int count = 0;
+    for (qsizetype at = term.indexIn(text); at >= 0; at = term.indexIn(text, at + length))
+        ++count;
+    return count;
 }
 
 } // namespace
@@ -295,24 +379,23 @@ FullTextOutcome FullTextSearch::run(const FullTextRequest& request) const
     }
 
     // Each term whole in the fields as shown; the hits counted.
-    struct Found {
-        FullTextHit hit;
-        std::array<QString, 3> shown;
-    };
-    std::vector<Found> found;
+    std::vector<QStringMatcher> wholeTerms;
+    for (const Key& k : keys)
+        wholeTerms.emplace_back(k.folded);
+    ShownTextFolder textFolder(request.loose);
+    std::vector<FullTextHit> found;
     for (const int pos : std::as_const(candidates)) {
-        Found f;
-        f.shown = shownFields(table, pos);
-        const QString fields[3]{foldForSearch(f.shown[0], request.loose, false).text,
-                                foldForSearch(f.shown[1], request.loose, false).text,
-                                foldForSearch(f.shown[2], request.loose, false).text};
+        const PersonRecord& p = table.at(pos);
+        const QString name = foldForSearch(p.Name, request.loose, false).text;
+        const QString activity = foldForSearch(p.Activity, request.loose, false).text;
+        const QStringView fields[3]{name, activity, textFolder.fold(p.Text)};
         std::optional<int> best;
         int hits = 0;
         bool all = true;
-        for (const Key& k : keys) {
+        for (size_t t = 0; t < keys.size(); ++t) {
             int termHits = 0;
             for (int field = 0; field < 3; ++field) {
-                const int n = occurrences(fields[field], k.folded);
+                const int n = occurrences(fields[field], wholeTerms[t], keys[t].folded.size());
                 if (n && (!best || field < *best))
                     best = field;
                 termHits += n;
@@ -323,17 +406,13 @@ FullTextOutcome FullTextSearch::run(const FullTextRequest& request) const
             }
             hits += termHits;
         }
-        if (!all)
-            continue;
-        f.hit.position = pos;
-        f.hit.best = static_cast<Field>(*best);
-        f.hit.hits = hits;
-        found.push_back(std::move(f));
+        if (all)
+            found.push_back({pos, static_cast<Field>(*best), hits, {}});
     }
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.hit.best != b.hit.best)
-            return a.hit.best < b.hit.best;
-        return a.hit.hits > b.hit.hits;
+    std::stable_sort(found.begin(), found.end(), [](const FullTextHit& a, const FullTextHit& b) {
+        if (a.best != b.best)
+            return a.best < b.best;
+        return a.hits > b.hits;
     });
 
     const qsizetype from = std::max<qsizetype>(0, request.excerptFrom);
@@ -341,16 +420,10 @@ FullTextOutcome FullTextSearch::run(const FullTextRequest& request) const
                                                   : std::min<qsizetype>(found.size(), from + request.excerptCount);
     out.hits.reserve(static_cast<qsizetype>(found.size()));
     for (qsizetype k = 0; k < qsizetype(found.size()); ++k) {
-        Found& f = found[static_cast<size_t>(k)];
-        if (k >= from && k < to) {
-            // Around the first hit in the text; the field of activity or the
-            // name when the text holds none.
-            int field = 2;
-            while (field > 0 && marksIn(f.shown[static_cast<size_t>(field)], out.terms, request.loose).isEmpty())
-                --field;
-            f.hit.excerpt = excerptOf(f.shown[static_cast<size_t>(field)], out.terms, request.loose);
-        }
-        out.hits << std::move(f.hit);
+        FullTextHit& hit = found[static_cast<size_t>(k)];
+        if (k >= from && k < to)
+            hit.excerpt = excerptOfHit(table, hit, out.terms, request.loose);
+        out.hits << std::move(hit);
     }
     if (out.hits.isEmpty()) {
         out.message = SearchMessages::NotFound;
