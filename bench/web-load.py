@@ -219,7 +219,7 @@ def run_wrk(base, paths, connections, duration, scratch):
                 'init = function() math.randomseed(seed) end\n'
                 'request = function() return wrk.format("GET", paths[math.random(#paths)]) end\n')
     threads = max(1, min(4, connections))
-    out = subprocess.run(["wrk", f"-t{threads}", f"-c{connections}", f"-d{duration}s", "--latency", "-s", script,
+    out = subprocess.run(["wrk", f"-t{threads}", f"-c{connections}", f"-d{max(1, round(duration))}s", "--latency", "-s", script,
                           base], capture_output=True, text=True, env=dict(os.environ, ALMANOR_PATHS=scratch + "/paths"),
                          check=True).stdout
 
