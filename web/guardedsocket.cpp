@@ -20,7 +20,15 @@ GuardedSocket::GuardedSocket(const Limits& limits, std::function<void()> gone, Q
     connect(this, &QIODevice::readyRead, this, [this] {
         m_unanswered = true;
         m_idle.start();
-        m_heads.feed(peek(bytesAvailable()));
+        // What the reader takes next, looked at in place when it is small.
+        char small[4096];
+        const qint64 available = bytesAvailable();
+        if (available <= qint64(sizeof small)) {
+            const qint64 got = peek(small, available);
+            m_heads.feed(QByteArrayView(small, got > 0 ? got : 0));
+        } else {
+            m_heads.feed(peek(available));
+        }
     });
     connect(this, &QIODevice::bytesWritten, &m_idle, qOverload<>(&QTimer::start));
     connect(this, &QAbstractSocket::stateChanged, this, [this](SocketState state) {
@@ -38,6 +46,19 @@ GuardedSocket::~GuardedSocket()
 
 void GuardedSocket::sendAnswer(quint64 place, QByteArray bytes, bool close)
 {
+    if (place == m_nextSent && m_waiting.isEmpty()) {
+        // Its turn: it goes at once.
+        ++m_nextSent;
+        if (!m_closed && state() == ConnectedState) {
+            write(bytes);
+            if (close) {
+                m_closed = true;
+                disconnectFromHost();
+            }
+        }
+        m_idle.start();
+        return;
+    }
     m_waiting.insert(place, {std::move(bytes), close});
     while (!m_waiting.isEmpty() && m_waiting.firstKey() == m_nextSent) {
         const Waiting next = m_waiting.take(m_nextSent);

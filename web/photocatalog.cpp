@@ -1,11 +1,13 @@
 #include "web/photocatalog.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLocale>
 
 #include "almanor/photos/photodecoder.h"
 #include "almanor/photos/tilesize.h"
@@ -73,7 +75,11 @@ std::optional<PhotoCatalog::Photo> PhotoCatalog::find(const QString& photoFile)
             const bool across = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
             const QByteArray etag = '"' + QByteArray::number(stamp.size, 16) + '-'
                 + QByteArray::number(stamp.modified, 16) + '-' + QByteArray::number(stamp.inode, 16) + '"';
-            known.photo = Photo{name, *path, stamp, across ? stored.transposed() : stored, etag};
+            const QByteArray modified = QLocale::c()
+                                            .toString(QDateTime::fromMSecsSinceEpoch(stamp.modified / 1000000, Qt::UTC),
+                                                      QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+                                            .toLatin1();
+            known.photo = Photo{name, *path, stamp, across ? stored.transposed() : stored, etag, modified};
         }
     }
     if (m_known.size() >= kNamesKept)

@@ -26,8 +26,9 @@ public:
         QString name; // the file name in Pictures
         QString path;
         FileStamp stamp;
-        QSize natural;   // pixels, turned upright
-        QByteArray etag; // quoted, changes with the file
+        QSize natural;           // pixels, turned upright
+        QByteArray etag;         // quoted, changes with the file
+        QByteArray lastModified; // the file's change time as HTTP writes a date
     };
     // The photo of a record's photo name (trimmed); nothing when there is
     // no such readable picture inside the folder.

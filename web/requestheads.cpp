@@ -45,30 +45,48 @@ void RequestHeads::feed(QByteArrayView bytes)
     }
 }
 
+namespace {
+
+bool sameLetters(QByteArrayView a, QByteArrayView lowercase)
+{
+    return a.size() == lowercase.size() && a.compare(lowercase, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void RequestHeads::readHead()
 {
     Head head;
-    const QList<QByteArray> lines = m_head.split('\n');
-    const QByteArray requestLine = lines.value(0).trimmed();
+    QByteArrayView rest(m_head);
+    qsizetype end = rest.indexOf('\n');
+    const QByteArrayView requestLine = (end < 0 ? rest : rest.first(end)).trimmed();
     head.http10 = requestLine.endsWith("HTTP/1.0");
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        const QByteArray& line = lines[k];
+    while (end >= 0) {
+        rest = rest.sliced(end + 1);
+        end = rest.indexOf('\n');
+        const QByteArrayView line = end < 0 ? rest : rest.first(end);
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0)
             continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed().toLower();
-        if (name == "connection") {
-            for (const QByteArray& option : value.split(',')) {
-                head.close |= option.trimmed() == "close";
-                head.keepAlive |= option.trimmed() == "keep-alive";
+        const QByteArrayView name = line.first(colon).trimmed();
+        const QByteArrayView value = line.sliced(colon + 1).trimmed();
+        if (sameLetters(name, "connection")) {
+            qsizetype from = 0;
+            while (from <= value.size()) {
+                qsizetype comma = value.indexOf(',', from);
+                if (comma < 0)
+                    comma = value.size();
+                const QByteArrayView option = value.sliced(from, comma - from).trimmed();
+                head.close |= sameLetters(option, "close");
+                head.keepAlive |= sameLetters(option, "keep-alive");
+                from = comma + 1;
             }
-        } else if (name == "content-length") {
+        } else if (sameLetters(name, "content-length")) {
             bool ok = false;
             m_bodyLeft = value.toLongLong(&ok);
             if (!ok || m_bodyLeft < 0)
                 m_lost = true;
-        } else if (name == "transfer-encoding") {
+        } else if (sameLetters(name, "transfer-encoding")) {
             m_lost = true;
         }
     }

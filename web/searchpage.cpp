@@ -116,6 +116,8 @@ WebResponse searchPage(const SiteView& folder, PersonDatabase db, const WebReque
         page.body = QStringLiteral("<h1>Výsledek hledání v databázi</h1>\n");
         return WebResponse::html(renderPage(page));
     }
+    if (loose && mode == M::InText)
+        database.table()->prepareLooseSearch(); // the texts folded once, for every request
 
     // The request's own dialogs: the form's text answers the input boxes.
     WebDialogs dialogs;

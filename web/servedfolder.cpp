@@ -1,5 +1,6 @@
 #include "web/servedfolder.h"
 
+#include <QDateTime>
 #include <QDir>
 
 #include "common/settingsstore.h"
@@ -28,10 +29,15 @@ void ServedFolder::setToday(std::optional<CzechDate> day)
     m_svet->setToday(day);
 }
 
-SiteView ServedFolder::view()
+SiteView ServedFolder::view(const QList<PersonDatabase>& reads)
 {
-    m_csr->refresh();
-    m_svet->refresh();
-    return SiteView(m_csr->view(), m_svet->view(), m_photos, today(),
-                    fileStampOf(QDir(m_folder).filePath(QStringLiteral("Pictures"))));
+    for (PersonDatabase db : reads)
+        database(db).refresh();
+    // A photo that came or went shows on the pages within half a second.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!m_picturesSeen || now - m_picturesSeen > 500 || now < m_picturesSeen) {
+        m_pictures = fileStampOf(QDir(m_folder).filePath(QStringLiteral("Pictures")));
+        m_picturesSeen = now;
+    }
+    return SiteView(m_csr->view(), m_svet->view(), m_photos, today(), m_pictures);
 }

@@ -1,9 +1,7 @@
 #include "web/staticroutes.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QFile>
-#include <QLocale>
 
 #include "web/pageframe.h"
 #include "web/photocatalog.h"
@@ -69,10 +67,7 @@ WebResponse photoResponse(PhotoCatalog& photos, const QString& name, bool thumbn
     if (!photo || photo->name != name)
         return errorPage(404, QStringLiteral("Taková fotka tu není."));
     const QByteArray etag = thumbnail ? photo->etag.chopped(1) + "-n\"" : photo->etag;
-    const QByteArray modified = QLocale::c()
-                                    .toString(QDateTime::fromMSecsSinceEpoch(photo->stamp.modified / 1000000, Qt::UTC),
-                                              QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
-                                    .toLatin1();
+    const QByteArray& modified = photo->lastModified;
     if (matches(request, etag)) {
         WebResponse r = WebResponse::notModified(etag);
         r.headers.append({QByteArrayLiteral("Cache-Control"), cacheControl});

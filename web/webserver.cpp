@@ -74,6 +74,21 @@ QByteArray httpDate(const QDateTime& moment)
     return QLocale::c().toString(moment.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
 }
 
+// The same for a moment given in seconds, the last one made kept (the Date
+// of the answers of one second, the Last-Modified of one file).
+struct DateLine {
+    qint64 second = -1;
+    QByteArray text;
+    const QByteArray& of(qint64 seconds)
+    {
+        if (seconds != second) {
+            text = httpDate(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC));
+            second = seconds;
+        }
+        return text;
+    }
+};
+
 void lowerPriorityOfThisThread()
 {
     // The workers give way to the thread that answers the quick requests.
@@ -86,6 +101,8 @@ void lowerPriorityOfThisThread()
 
 } // namespace
 
+struct WebServer::DateText : DateLine { };
+
 struct WebServer::Asked {
     WebRequest request;
     bool close = false;         // the connection closes after the answer
@@ -97,6 +114,8 @@ struct WebServer::Asked {
 WebServer::WebServer(WebSite& site, QObject* parent)
     : QAbstractHttpServer(parent)
     , m_site(site)
+    , m_dateText(std::make_unique<DateText>())
+    , m_lastModifiedText(std::make_unique<DateText>())
 {
     setMaxAge(kDefaultMaxAge);
 }
@@ -143,10 +162,10 @@ QByteArray WebServer::written(const Asked& asked, const WebResponse& response, c
         tag = gzipTag(tag); // the form a client that accepts gzip keeps
 
     QByteArray out;
-    out.reserve(body.size() + 768);
-    out += "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) + "\r\n";
-    const auto header = [&out](const QByteArray& name, const QByteArray& value) {
-        out += name + ": " + value + "\r\n";
+    out.reserve(body.size() + 1024);
+    out.append("HTTP/1.1 ").append(QByteArray::number(status)).append(' ').append(reasonOf(status)).append("\r\n");
+    const auto header = [&out](QByteArrayView name, QByteArrayView value) {
+        out.append(name).append(": ").append(value).append("\r\n");
     };
     if (!response.contentType.isEmpty())
         header("Content-Type", response.contentType);
@@ -157,33 +176,37 @@ QByteArray WebServer::written(const Asked& asked, const WebResponse& response, c
     if (!tag.isEmpty())
         header("ETag", tag);
     if (validated && asked.lastModified.isValid())
-        header("Last-Modified", httpDate(asked.lastModified));
-    QByteArray cacheControl = response.header(QByteArrayLiteral("Cache-Control"));
-    if (validated)
-        cacheControl = m_maxAge ? "public, max-age=" + QByteArray::number(m_maxAge) : QByteArrayLiteral("no-cache");
-    header("Cache-Control", cacheControl.isEmpty() ? QByteArrayLiteral("no-cache") : cacheControl);
+        header("Last-Modified", m_lastModifiedText->of(asked.lastModified.toSecsSinceEpoch()));
+    if (validated) {
+        if (m_maxAge)
+            header("Cache-Control", "public, max-age=" + QByteArray::number(m_maxAge));
+        else
+            header("Cache-Control", "no-cache");
+    } else {
+        const QByteArray own = response.header(QByteArrayLiteral("Cache-Control"));
+        header("Cache-Control", own.isEmpty() ? QByteArrayView("no-cache") : QByteArrayView(own));
+    }
     if (compressible(response.contentType) || (status == 304 && validated))
         header("Vary", "Accept-Encoding");
-    header("Date", httpDate(QDateTime::currentDateTimeUtc()));
-    header("Content-Security-Policy", kContentSecurityPolicy);
-    header("X-Content-Type-Options", "nosniff");
-    header("Referrer-Policy", "no-referrer");
-    for (const auto& [name, value] : response.headers) {
-        const QByteArray lower = name.toLower();
-        if (lower != "etag" && lower != "cache-control")
+    header("Date", m_dateText->of(QDateTime::currentSecsSinceEpoch()));
+    // The headers every answer carries.
+    static const QByteArray always = QByteArrayLiteral("Content-Security-Policy: ") + kContentSecurityPolicy
+        + "\r\nX-Content-Type-Options: nosniff\r\nReferrer-Policy: no-referrer\r\n";
+    out.append(always);
+    for (const auto& [name, value] : response.headers)
+        if (name.compare("ETag", Qt::CaseInsensitive) != 0 && name.compare("Cache-Control", Qt::CaseInsensitive) != 0)
             header(name, value);
-    }
     if (asked.close)
         header("Connection", "close");
     else if (asked.keepAliveSaid)
         header("Connection", "keep-alive");
-    out += "\r\n";
+    out.append("\r\n");
     if (asked.request.method != WebRequest::Method::Head && status != 304)
         out += body;
     return out;
 }
 
-QByteArray WebServer::answerBytes(const Asked& asked, const WebResponse& response)
+QByteArray WebServer::answerBytes(const Asked& asked, const WebResponse& response, bool keep)
 {
     if (response.status == 200 && response.header(QByteArrayLiteral("Accept-Ranges")) == "bytes")
         if (const std::optional<WebResponse> part = rangeAnswer(response, asked.request))
@@ -191,11 +214,15 @@ QByteArray WebServer::answerBytes(const Asked& asked, const WebResponse& respons
     const QByteArray tag = !asked.validator.isEmpty() ? asked.validator : response.header(QByteArrayLiteral("ETag"));
     if (response.status != 200 || tag.isEmpty() || !compressible(response.contentType))
         return written(asked, response, response.body, false);
-    // Kept with its compressed form, for the next request of the same tag.
+    // A long answer, and one compressed, kept (with its compressed form) for
+    // the next request of the same tag; a quick one is made again as fast.
+    const bool compress = asked.request.acceptsGzip && response.body.size() >= kSmallestCompressed;
     std::shared_ptr<AnswerCache::Entry> entry = m_cache.find(tag);
+    if (!entry && !keep && !compress)
+        return written(asked, response, response.body, false);
     if (!entry)
         entry = m_cache.keep(tag, response);
-    if (asked.request.acceptsGzip && entry->response.body.size() >= kSmallestCompressed) {
+    if (compress) {
         const QByteArray& gzip = AnswerCache::gzipOf(*entry);
         if (!gzip.isEmpty() && gzip.size() < entry->response.body.size())
             return written(asked, entry->response, gzip, true);
@@ -203,9 +230,9 @@ QByteArray WebServer::answerBytes(const Asked& asked, const WebResponse& respons
     return written(asked, entry->response, entry->response.body, false);
 }
 
-void WebServer::answerMade(GuardedSocket* socket, quint64 place, const Asked& asked, WebResponse response)
+void WebServer::answerMade(GuardedSocket* socket, quint64 place, const Asked& asked, WebResponse response, bool keep)
 {
-    socket->sendAnswer(place, answerBytes(asked, response), asked.close);
+    socket->sendAnswer(place, answerBytes(asked, response, keep), asked.close);
 }
 
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -224,12 +251,14 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     r = WebRequest::fromTarget(url.path(QUrl::FullyEncoded).toLatin1(), url.query(QUrl::FullyEncoded).toLatin1(),
                                method);
     const QByteArray ifNoneMatch = request.value(QByteArrayLiteral("If-None-Match"));
-    // The site compares the tags of its files as they are, either form.
-    QList<QByteArray> tags;
-    for (const QByteArray& one : ifNoneMatch.split(','))
-        if (!one.trimmed().isEmpty())
-            tags << baseTag(one);
-    r.ifNoneMatch = tags.join(", ");
+    if (!ifNoneMatch.isEmpty()) {
+        // The site compares the tags of its files as they are, either form.
+        QList<QByteArray> tags;
+        for (const QByteArray& one : ifNoneMatch.split(','))
+            if (!one.trimmed().isEmpty())
+                tags << baseTag(one);
+        r.ifNoneMatch = tags.join(", ");
+    }
     r.acceptsGzip = WebRequest::allowsGzip(request.value(QByteArrayLiteral("Accept-Encoding")));
     r.range = request.value(QByteArrayLiteral("Range"));
     r.ifRange = request.value(QByteArrayLiteral("If-Range"));
@@ -243,7 +272,7 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     asked.validator = routed.validator;
     asked.lastModified = routed.lastModified;
     if (!routed.validator.isEmpty()) {
-        if (namesTag(ifNoneMatch, routed.validator)) {
+        if (!ifNoneMatch.isEmpty() && namesTag(ifNoneMatch, routed.validator)) {
             answerMade(connection, place, asked, WebResponse::notModified(routed.validator));
             return true;
         }
@@ -268,7 +297,7 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
             [this, target, place, asked, made = std::move(made), job = std::move(job)]() mutable {
                 job = nullptr;
                 if (target)
-                    answerMade(target, place, asked, std::move(made));
+                    answerMade(target, place, asked, std::move(made), true);
             },
             Qt::QueuedConnection);
     });

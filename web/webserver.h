@@ -58,12 +58,15 @@ protected:
 private:
     struct Asked; // what the request asks of its answer's form
     QByteArray written(const Asked& asked, const WebResponse& response, const QByteArray& body, bool gzip) const;
-    QByteArray answerBytes(const Asked& asked, const WebResponse& response);
-    void answerMade(GuardedSocket* socket, quint64 place, const Asked& asked, WebResponse response);
+    QByteArray answerBytes(const Asked& asked, const WebResponse& response, bool keep);
+    void answerMade(GuardedSocket* socket, quint64 place, const Asked& asked, WebResponse response, bool keep = false);
 
     WebSite& m_site;
     ConnectionGate* m_gate = nullptr;
     QThreadPool m_pool;
     AnswerCache m_cache;
     int m_maxAge = kDefaultMaxAge;
+    struct DateText;
+    std::unique_ptr<DateText> m_dateText;         // of Date
+    std::unique_ptr<DateText> m_lastModifiedText; // of Last-Modified
 };

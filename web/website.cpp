@@ -23,30 +23,41 @@ constexpr const char* kPagesVersion = "almanor-web 2";
 // address as sent, the day, and the databases it reads (their stamps and
 // what the pages tell of them) with the photos folder.
 QByteArray validatorOf(const WebRequest& request, const SiteView& view, const QList<PersonDatabase>& reads,
-                       QDateTime& lastModified)
+                       QDateTime& lastModified, std::pair<CzechDate, QDateTime>& dayStart)
 {
     QCryptographicHash hash(QCryptographicHash::Md5);
+    const auto number = [&hash](qint64 n) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+    };
     hash.addData(QByteArrayView(kPagesVersion));
     hash.addData(request.target);
-    hash.addData(view.today().toText().toUtf8());
+    const CzechDate today = view.today();
+    number(today.day);
+    number(today.month);
+    number(today.year);
     qint64 newest = view.pictures().modified;
     for (PersonDatabase db : reads) {
         const DatabaseView& d = view.database(db);
         const FileStamp stamp = d.stamp();
-        const QByteArray part = QByteArray::number(int(db)) + ':' + QByteArray::number(stamp.size) + ':'
-            + QByteArray::number(stamp.modified) + ':' + QByteArray::number(stamp.inode) + ':'
-            + QByteArray::number(stamp.device) + ':' + d.problem().toUtf8();
-        hash.addData(part);
+        number(int(db));
+        number(stamp.size);
+        number(stamp.modified);
+        number(static_cast<qint64>(stamp.inode));
+        number(static_cast<qint64>(stamp.device));
+        if (!d.problem().isEmpty())
+            hash.addData(d.problem().toUtf8());
         newest = std::max(newest, stamp.modified);
     }
-    const QByteArray pictures =
-        QByteArray::number(view.pictures().modified) + ':' + QByteArray::number(view.pictures().inode);
-    hash.addData(pictures);
+    number(view.pictures().modified);
+    number(static_cast<qint64>(view.pictures().inode));
     // The pages count ages and anniversaries to the day: a new day may change them.
-    const QDateTime dayStart = QDate(view.today().year, view.today().month, view.today().day).startOfDay();
+    if (!(dayStart.first == view.today())) {
+        const CzechDate d = view.today();
+        dayStart = {d, QDate(d.year, d.month, d.day).startOfDay().toUTC()};
+    }
     lastModified = QDateTime::fromMSecsSinceEpoch(newest / 1000000, Qt::UTC);
-    if (dayStart.isValid() && dayStart > lastModified)
-        lastModified = dayStart.toUTC();
+    if (dayStart.second.isValid() && dayStart.second > lastModified)
+        lastModified = dayStart.second;
     return '"' + hash.result().toHex().left(24) + '"';
 }
 
@@ -94,7 +105,6 @@ WebSite::Routed WebSite::route(const WebRequest& request)
         return ready(photoResponse(m_folder.photos(), path[1], first == u"nahled", request, m_photoCacheControl));
 
     // A page or a call: made from this moment's view of the folder.
-    const SiteView view = m_folder.view();
     const bool api = first == u"api";
     const std::optional<PersonDatabase> named = databaseOfKey(api ? path.value(1) : first);
     // The databases it reads: the one in its address, else both.
@@ -102,7 +112,8 @@ WebSite::Routed WebSite::route(const WebRequest& request)
     for (PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet})
         if (!named || *named == db)
             reads << db;
-    routed.validator = validatorOf(request, view, reads, routed.lastModified);
+    const SiteView view = m_folder.view(reads);
+    routed.validator = validatorOf(request, view, reads, routed.lastModified, m_dayStart);
     const auto job = [&](std::function<WebResponse(const SiteView&)> make) {
         routed.job = [view, make = std::move(make), hook = m_beforeLongAnswer] {
             if (hook)

@@ -26,7 +26,9 @@
 #include <QDateTime>
 #include <functional>
 #include <optional>
+#include <utility>
 
+#include "common/czechdate.h"
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 
@@ -60,5 +62,6 @@ public:
 private:
     ServedFolder& m_folder;
     QByteArray m_photoCacheControl = "no-cache";
+    std::pair<CzechDate, QDateTime> m_dayStart; // the start of the last day a page counted to
     std::function<void()> m_beforeLongAnswer;
 };
