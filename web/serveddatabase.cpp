@@ -34,11 +34,11 @@ void ServedTable::prepare()
     const PersonTable& table = m_services.table();
     FoldedCopy& folded = m_services.engine().foldedCopy();
     folded.reserveLoose(table.count());
-    for (int pos = 0; pos <= table.count(); ++pos) {
-        folded.field(table, pos, FoldedCopy::Name);
-        folded.field(table, pos, FoldedCopy::LooseName);
-        folded.field(table, pos, FoldedCopy::LooseActivity);
-    }
+    // One column after the other: the names a name search runs through lie
+    // side by side in memory.
+    for (const FoldedCopy::Field f : {FoldedCopy::Name, FoldedCopy::LooseName, FoldedCopy::LooseActivity})
+        for (int pos = 0; pos <= table.count(); ++pos)
+            folded.field(table, pos, f);
 }
 
 void ServedTable::prepareLooseSearch()

@@ -19,7 +19,16 @@ ServedFolder::~ServedFolder() = default;
 
 CzechDate ServedFolder::today() const
 {
-    return m_today ? *m_today : CzechDate::today();
+    if (m_today)
+        return *m_today;
+    // The local date, looked up again after a second (a look-up costs more
+    // than many a page).
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!m_todaySeen || now - m_todaySeen > 1000 || now < m_todaySeen) {
+        m_todayKept = CzechDate::today();
+        m_todaySeen = now;
+    }
+    return m_todayKept;
 }
 
 void ServedFolder::setToday(std::optional<CzechDate> day)

@@ -42,6 +42,8 @@ private:
     std::unique_ptr<ServedDatabase> m_svet;
     PhotoCatalog m_photos;
     std::optional<CzechDate> m_today;
+    mutable CzechDate m_todayKept;
+    mutable qint64 m_todaySeen = 0; // ms since the epoch, 0: never
     // The stamp of Pictures, looked at again after a while.
     FileStamp m_pictures;
     qint64 m_picturesSeen = 0; // ms since the epoch, 0: never

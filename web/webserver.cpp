@@ -250,7 +250,18 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     WebRequest& r = asked.request;
     r = WebRequest::fromTarget(url.path(QUrl::FullyEncoded).toLatin1(), url.query(QUrl::FullyEncoded).toLatin1(),
                                method);
-    const QByteArray ifNoneMatch = request.value(QByteArrayLiteral("If-None-Match"));
+    // The headers the answer's form depends on, in one pass.
+    QByteArray ifNoneMatch, acceptEncoding;
+    for (const auto& [name, value] : request.headers()) {
+        if (name.compare("If-None-Match", Qt::CaseInsensitive) == 0)
+            ifNoneMatch = value;
+        else if (name.compare("Accept-Encoding", Qt::CaseInsensitive) == 0)
+            acceptEncoding = value;
+        else if (name.compare("Range", Qt::CaseInsensitive) == 0)
+            r.range = value;
+        else if (name.compare("If-Range", Qt::CaseInsensitive) == 0)
+            r.ifRange = value;
+    }
     if (!ifNoneMatch.isEmpty()) {
         // The site compares the tags of its files as they are, either form.
         QList<QByteArray> tags;
@@ -259,9 +270,7 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
                 tags << baseTag(one);
         r.ifNoneMatch = tags.join(", ");
     }
-    r.acceptsGzip = WebRequest::allowsGzip(request.value(QByteArrayLiteral("Accept-Encoding")));
-    r.range = request.value(QByteArrayLiteral("Range"));
-    r.ifRange = request.value(QByteArrayLiteral("If-Range"));
+    r.acceptsGzip = !acceptEncoding.isEmpty() && WebRequest::allowsGzip(acceptEncoding);
     const RequestHeads::Head head = connection->nextHead();
     asked.close = head.closesAfter();
     asked.keepAliveSaid = head.http10 && head.keepAlive && !asked.close;

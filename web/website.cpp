@@ -1,6 +1,6 @@
 #include "web/website.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QTimeZone>
 
 #include "web/apiroutes.h"
@@ -25,12 +25,12 @@ constexpr const char* kPagesVersion = "almanor-web 2";
 QByteArray validatorOf(const WebRequest& request, const SiteView& view, const QList<PersonDatabase>& reads,
                        QDateTime& lastModified, std::pair<CzechDate, QDateTime>& dayStart)
 {
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    const auto number = [&hash](qint64 n) {
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
-    };
-    hash.addData(QByteArrayView(kPagesVersion));
-    hash.addData(request.target);
+    // Everything it is made from in a row of bytes, hashed twice over.
+    QByteArray made;
+    made.reserve(request.target.size() + 128);
+    const auto number = [&made](qint64 n) { made.append(reinterpret_cast<const char*>(&n), sizeof n); };
+    made.append(kPagesVersion);
+    made.append(request.target);
     const CzechDate today = view.today();
     number(today.day);
     number(today.month);
@@ -45,7 +45,7 @@ QByteArray validatorOf(const WebRequest& request, const SiteView& view, const QL
         number(static_cast<qint64>(stamp.inode));
         number(static_cast<qint64>(stamp.device));
         if (!d.problem().isEmpty())
-            hash.addData(d.problem().toUtf8());
+            made.append(d.problem().toUtf8());
         newest = std::max(newest, stamp.modified);
     }
     number(view.pictures().modified);
@@ -58,7 +58,9 @@ QByteArray validatorOf(const WebRequest& request, const SiteView& view, const QL
     lastModified = QDateTime::fromMSecsSinceEpoch(newest / 1000000, Qt::UTC);
     if (dayStart.second.isValid() && dayStart.second > lastModified)
         lastModified = dayStart.second;
-    return '"' + hash.result().toHex().left(24) + '"';
+    const quint64 halves[2] = {quint64(qHashBits(made.constData(), size_t(made.size()), 0x616c6d61)),
+                               quint64(qHashBits(made.constData(), size_t(made.size()), 0x6e6f7200))};
+    return '"' + QByteArray(reinterpret_cast<const char*>(halves), sizeof halves).toHex() + '"';
 }
 
 // Whether a call of the JSON interface scans the table (a long answer).
