@@ -9,12 +9,12 @@ std::optional<WebResponse> rangeAnswer(const WebResponse& whole, const WebReques
         return std::nullopt;
     if (!range.startsWith("bytes=") || range.contains(','))
         return std::nullopt;
-    const QByteArray spec = range.mid(6).trimmed();
-    const qsizetype dash = spec.indexOf('-');
+    const QByteArray asked = range.mid(6).trimmed();
+    const qsizetype dash = asked.indexOf('-');
     if (dash < 0)
         return std::nullopt;
     const qint64 length = whole.body.size();
-    const QByteArray from = spec.left(dash).trimmed(), to = spec.mid(dash + 1).trimmed();
+    const QByteArray from = asked.left(dash).trimmed(), to = asked.mid(dash + 1).trimmed();
     bool okFrom = true, okTo = true;
     qint64 first = 0, last = length - 1;
     if (from.isEmpty()) {

@@ -58,15 +58,16 @@ QByteArray gzipTag(const QByteArray& tag)
     return tag.endsWith('"') ? tag.chopped(1) + "-gz\"" : tag;
 }
 
-// Whether If-None-Match names the tag (in either form), or is "*".
-bool namesTag(const QByteArray& ifNoneMatch, const QByteArray& tag)
+// The tag of If-None-Match that names the tag (in either form) as the
+// client wrote it (the tag itself for "*"); empty when none does.
+QByteArray tagNamed(const QByteArray& ifNoneMatch, const QByteArray& tag)
 {
     if (ifNoneMatch.trimmed() == "*")
-        return true;
+        return tag;
     for (const QByteArray& one : ifNoneMatch.split(','))
         if (baseTag(one) == tag)
-            return true;
-    return false;
+            return one.trimmed().startsWith("W/") ? one.trimmed().mid(2) : one.trimmed();
+    return {};
 }
 
 QByteArray httpDate(const QDateTime& moment)
@@ -155,11 +156,10 @@ QByteArray WebServer::written(const Asked& asked, const WebResponse& response, c
 {
     const int status = response.status;
     const bool validated = !asked.validator.isEmpty() && (status == 200 || status == 304);
-    QByteArray tag = validated ? asked.validator : response.header(QByteArrayLiteral("ETag"));
+    // A 304 names the form the client keeps, as it named it.
+    QByteArray tag = validated && status == 200 ? asked.validator : response.header(QByteArrayLiteral("ETag"));
     if (gzip && !tag.isEmpty())
         tag = gzipTag(tag);
-    if (status == 304 && !tag.isEmpty() && asked.request.acceptsGzip && validated)
-        tag = gzipTag(tag); // the form a client that accepts gzip keeps
 
     QByteArray out;
     out.reserve(body.size() + 1024);
@@ -281,8 +281,9 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     asked.validator = routed.validator;
     asked.lastModified = routed.lastModified;
     if (!routed.validator.isEmpty()) {
-        if (!ifNoneMatch.isEmpty() && namesTag(ifNoneMatch, routed.validator)) {
-            answerMade(connection, place, asked, WebResponse::notModified(routed.validator));
+        if (const QByteArray named = ifNoneMatch.isEmpty() ? QByteArray() : tagNamed(ifNoneMatch, routed.validator);
+            !named.isEmpty()) {
+            answerMade(connection, place, asked, WebResponse::notModified(named));
             return true;
         }
         if (const std::shared_ptr<AnswerCache::Entry> kept = m_cache.find(routed.validator)) {
