@@ -15,6 +15,7 @@
 #endif
 
 #include "almanor/search/foldedcopy.h"
+#include "almanor/search/fulltextsearch.h"
 #include "almanor/search/namesuggestions.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/searchengine.h"
@@ -146,6 +147,29 @@ void BM_FoldLoose(benchmark::State& st)
     }
 }
 BENCHMARK(BM_FoldLoose)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Hledat všude": three words ranked over names, fields and texts, the
+// excerpts of the first page of 50 made. 0: three words exactly; 1: the same
+// loosely (the loose texts folded before); 2: a phrase and a word; 3: one
+// word that a third of the texts hold.
+void BM_FullTextSearch(benchmark::State& st)
+{
+    Services& s = loaded().app;
+    const QStringList queries{QStringLiteral("spisovatel Praze Terezíně"), QStringLiteral("spisovatel praze terezine"),
+                              QStringLiteral("\"státní cenu\" Brně"), QStringLiteral("Akademie")};
+    FullTextRequest request{.query = queries[st.range(0)], .loose = st.range(0) == 1, .excerptCount = 50};
+    if (request.loose)
+        s.engine().foldedCopy().foldLooseRest(s.table());
+    qsizetype found = 0;
+    for (auto _ : st) {
+        const FullTextOutcome out = FullTextSearch(s.engine()).run(request);
+        found = out.hits.size();
+        benchmark::DoNotOptimize(out.hits.data());
+    }
+    st.counters["found"] = static_cast<double>(found);
+    st.SetLabel(request.query.toStdString());
+}
+BENCHMARK(BM_FullTextSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // "Hledej" with a name: the letter stretch, the result set, the first person.
 void BM_RunSearchName(benchmark::State& st)

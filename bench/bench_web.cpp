@@ -9,6 +9,7 @@
 
 #include "bench/synthetic.h"
 #include "common/textutil.h"
+#include "web/gzip.h"
 #include "web/html.h"
 #include "web/nameindex.h"
 #include "web/personaddress.h"
@@ -121,5 +122,42 @@ void BM_WebHome(benchmark::State& st)
     st.SetLabel(anotherDay ? "another day each time" : "the same day");
 }
 BENCHMARK(BM_WebHome)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Hledat všude" on the page of one database (three words, the first page
+// with its excerpts) and in both databases from the home page.
+void BM_WebFullText(benchmark::State& st)
+{
+    WebBench& b = web();
+    const QString query = Html::urlComponent(QStringLiteral("spisovatel Praze Terezíně"));
+    const QString target =
+        st.range(0) == 0 ? QStringLiteral("/csr/vsude?dotaz=") + query : QStringLiteral("/vsude?dotaz=") + query;
+    b.get(target);
+    for (auto _ : st)
+        check(st, b.get(target));
+    st.SetLabel(st.range(0) == 0 ? "one database" : "both databases");
+}
+BENCHMARK(BM_WebFullText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// gzip of the pages as the server sends them (each compressed once and kept
+// with its answer): a person page, the home page, a page of the letter's
+// list. The counter "share" is the compressed size over the plain one.
+void BM_WebGzipPage(benchmark::State& st)
+{
+    WebBench& b = web();
+    const QString target = st.range(0) == 0 ? b.personPaths[7]
+        : st.range(0) == 1                  ? QStringLiteral("/")
+                                            : QStringLiteral("/csr/abeceda/vse?strana=3");
+    const QByteArray body = b.get(target).body;
+    qsizetype packed = 0;
+    for (auto _ : st) {
+        const QByteArray gz = gzipCompressed(body);
+        packed = gz.size();
+        benchmark::DoNotOptimize(gz.data());
+    }
+    st.counters["share"] = static_cast<double>(packed) / static_cast<double>(body.size());
+    st.counters["bytes"] = static_cast<double>(body.size());
+    st.SetLabel(st.range(0) == 0 ? "person page" : st.range(0) == 1 ? "home page" : "letter list");
+}
+BENCHMARK(BM_WebGzipPage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

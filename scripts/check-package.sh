@@ -17,7 +17,8 @@ for f in ./usr/bin/almanor ./usr/bin/Hra ./usr/bin/almanor-db ./usr/bin/almanor-
          ./usr/share/icons/hicolor/scalable/apps/almanor.svg ./usr/share/icons/hicolor/scalable/apps/almanor-hra.svg \
          ./usr/share/metainfo/cz.almanor.Almanor.metainfo.xml ./usr/share/metainfo/cz.almanor.Hra.metainfo.xml \
          ./usr/share/man/man1/almanor-db.1.gz ./usr/share/man/man1/almanor-web.1.gz \
-         ./usr/lib/systemd/user/almanor-web.service ./usr/share/doc/almanor/copyright; do
+         ./usr/lib/systemd/user/almanor-web.service ./usr/share/doc/almanor/copyright \
+         ./usr/share/doc/almanor/examples/almanor-web.nginx; do
   grep -qxF "$f" <<<"$listing" || { echo "missing in the package: $f"; exit 1; }
 done
 grep -q '^./usr/share/almanor/Pictures/.*\.jpg$' <<<"$listing" || { echo "no sample photos in the package"; exit 1; }

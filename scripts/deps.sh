@@ -8,9 +8,11 @@ set -euo pipefail
 # sockets (qt6-websockets-dev). The test command adds chromium for
 # almanor-web's browser test. clang-format: the test command checks the
 # formatting of the sources. poppler-utils (pdftotext, pdfinfo, pdfimages):
-# the tests read the printed PDF files back.
+# the tests read the printed PDF files back. zlib1g-dev: almanor-web's gzip.
+# nginx: the test of almanor-web behind the shipped nginx site file (started
+# on loopback by the test itself). wrk: the load measurements of bench/.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev
-          qt6-translations-l10n qt6-httpserver-dev qt6-websockets-dev
+          qt6-translations-l10n qt6-httpserver-dev qt6-websockets-dev zlib1g-dev nginx wrk
           libbenchmark-dev fonts-liberation dpkg-dev desktop-file-utils appstream lintian clang-format poppler-utils)
 packages+=("$@")
 missing=()

@@ -12,6 +12,13 @@ QString checkSearchMode(const QString& value)
     return problem;
 }
 
+QString checkPage(const QString& value)
+{
+    QString problem;
+    readPageOption(value, problem);
+    return problem;
+}
+
 QString allUsage()
 {
     QString text = QStringLiteral("Použití:\n");
@@ -85,6 +92,16 @@ const QList<Subcommand>& subcommands()
               OptionRule::flag(QStringLiteral("--no-retry")), OptionRule::flag(QStringLiteral("--changed")),
               OptionRule::flag(QStringLiteral("--loose"))}),
          runSearch},
+        {"fulltext", "almanor-db fulltext SOUBOR --query Q [--loose] [--page N]",
+         "Hledá všude jako příkaz „Hledat všude...“: osoby, v jejichž jménu, oboru nebo textu je každé slovo dotazu\n"
+         "(část v uvozovkách jako celá fráze), seřazené od nejlepší shody (jméno, obor, text, více výskytů), každou\n"
+         "s výňatkem kolem prvního výskytu, slova vyznačená značkou <mark>. Vypíše stranu po 50 osobách (výchozí\n"
+         "první) jako JSON. S volbou --loose nerozlišuje diakritiku.",
+         UsageShown::line(),
+         ArgumentRules::named({OptionRule::valued(QStringLiteral("--query")),
+                               OptionRule::valued(QStringLiteral("--page")).checkedBy(checkPage),
+                               OptionRule::flag(QStringLiteral("--loose"))}),
+         runFullText},
         {"day", "almanor-db day SOUBOR [--date D.M.]",
          "Výročí dne jako v okně výročí: osoby narozené a zemřelé toho dne a měsíce (výchozí je dnešek), jako JSON.",
          UsageShown::line(), ArgumentRules::named({OptionRule::valued(QStringLiteral("--date"))}), runDay},

@@ -39,6 +39,7 @@ int runInfo(const Arguments& args, QTextStream& out, QTextStream& err);       //
 int runExport(const Arguments& args, QTextStream& out, QTextStream& err);     // cmd_export.cpp
 int runImport(const Arguments& args, QTextStream& out, QTextStream& err);     // cmd_import.cpp
 int runSearch(const Arguments& args, QTextStream& out, QTextStream& err);     // cmd_search.cpp
+int runFullText(const Arguments& args, QTextStream& out, QTextStream& err);   // cmd_fulltext.cpp
 int runDay(const Arguments& args, QTextStream& out, QTextStream& err);        // cmd_day.cpp
 int runJubilees(const Arguments& args, QTextStream& out, QTextStream& err);   // cmd_jubilees.cpp
 int runTip(const Arguments& args, QTextStream& out, QTextStream& err);        // cmd_tip.cpp

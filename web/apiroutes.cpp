@@ -1,12 +1,14 @@
 #include "web/apiroutes.h"
 
 #include "almanor/answers/jsonanswers.h"
+#include "almanor/search/fulltextsearch.h"
 #include "almanor/search/namesuggestions.h"
 #include "almanor/search/searchengine.h"
 #include "almanor/search/searchinput.h"
 #include "common/recordrules.h"
 #include "common/textutil.h"
-#include "web/servedfolder.h"
+#include "web/calendarfeed.h"
+#include "web/siteview.h"
 
 namespace {
 
@@ -46,18 +48,17 @@ QString personJson(const Services& s, int pos, const CzechDate& today)
 
 } // namespace
 
-WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringList& rest, const WebRequest& request)
+WebResponse apiResponse(const SiteView& folder, PersonDatabase db, const QStringList& rest, const WebRequest& request)
 {
     const QString call = rest.value(0);
-    const bool known =
-        (rest.size() == 1
-         && (call == u"search" || call == u"day" || call == u"jubilees" || call == u"tip" || call == u"suggest"))
+    const bool known = (rest.size() == 1
+                        && (call == u"search" || call == u"day" || call == u"jubilees" || call == u"tip"
+                            || call == u"suggest" || call == u"fulltext" || call == u"vyroci.ics"))
         || (rest.size() == 2 && call == u"person");
     if (!known)
         return WebResponse::jsonError(404, QStringLiteral("Takové volání neznám."));
 
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     Services* s = database.services();
     if (!s)
         return WebResponse::jsonError(503, database.problem());
@@ -78,8 +79,28 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
         r.query = request.value(QStringLiteral("query"));
         r.parameter = request.value(QStringLiteral("param"));
         r.loose = request.value(QStringLiteral("loose")) == u"1";
+        if (r.loose && r.mode == SearchMode::InText)
+            database.table()->prepareLooseSearch();
         return WebResponse::json(searchJson(s->engine(), r).toUtf8());
     }
+    if (call == u"fulltext") {
+        if (auto refused = tooLong(request, QStringLiteral("q"), InputLimits::Text))
+            return *refused;
+        int page = 1;
+        if (request.has(QStringLiteral("page"))) {
+            const std::optional<int> read = readPageOption(request.value(QStringLiteral("page")), problem);
+            if (!read)
+                return WebResponse::jsonError(400, problem);
+            page = *read;
+        }
+        const bool loose = request.value(QStringLiteral("loose")) == u"1";
+        if (loose)
+            database.table()->prepareLooseSearch();
+        return WebResponse::json(
+            fullTextJson(s->engine(), {.query = request.value(QStringLiteral("q")), .loose = loose}, page).toUtf8());
+    }
+    if (call == u"vyroci.ics")
+        return WebResponse::bytes(QByteArrayLiteral("text/calendar; charset=utf-8"), calendarFeed(database));
     if (call == u"day" || call == u"tip") {
         if (auto refused = tooLong(request, QStringLiteral("date"), InputLimits::Date))
             return *refused;
@@ -98,7 +119,7 @@ WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringLi
                 return WebResponse::jsonError(400, problem);
             year = *read;
         }
-        return WebResponse::json(jubileesJson(s->table(), s->jubilees(), year).toUtf8());
+        return WebResponse::json(jubileesJson(s->table(), database.table()->jubilees(year), year).toUtf8());
     }
     if (call == u"suggest") {
         if (auto refused = tooLong(request, QStringLiteral("text"), InputLimits::Text))

@@ -7,13 +7,15 @@
 //   /api/{db}/tip[?date=D.M.]                            almanor-db tip FILE [--date D.M.]
 //   /api/{db}/person/{position}   one person of the table as loaded now
 //   /api/{db}/suggest?text=T[&loose=1]  the names the name box suggests
+//   /api/{db}/fulltext?q=Q[&loose=1][&page=N]  almanor-db fulltext FILE --query Q [--loose] [--page N]
+//   /api/{db}/vyroci.ics          the birth and death anniversaries as a calendar (web/calendarfeed.h)
 #include <QStringList>
 
 #include "almanor/app/services.h"
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 
-class ServedFolder;
+class SiteView;
 
 // rest: the path after /api/{db}.
-WebResponse apiResponse(ServedFolder& folder, PersonDatabase db, const QStringList& rest, const WebRequest& request);
+WebResponse apiResponse(const SiteView& folder, PersonDatabase db, const QStringList& rest, const WebRequest& request);

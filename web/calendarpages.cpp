@@ -5,12 +5,14 @@
 #include "almanor/search/jubilees.h"
 #include "almanor/search/searchcommands.h"
 #include "common/textutil.h"
+#include "web/fulltextpage.h"
 #include "web/html.h"
 #include "web/nameindex.h"
 #include "web/pageframe.h"
 #include "web/personaddress.h"
 #include "web/personlist.h"
-#include "web/servedfolder.h"
+#include "web/photocatalog.h"
+#include "web/siteview.h"
 
 using Html::escape;
 
@@ -19,7 +21,7 @@ namespace {
 // Persons a calendar list shows at most; the rest is counted.
 constexpr qsizetype kListed = 1000;
 
-QString listOrNone(ServedDatabase& database, PhotoCatalog& photos, const QList<int>& positions)
+QString listOrNone(const DatabaseView& database, PhotoCatalog& photos, const QList<int>& positions)
 {
     if (positions.isEmpty())
         return QStringLiteral("<p class=\"nic\">Nikdo.</p>\n");
@@ -32,7 +34,7 @@ QString listOrNone(ServedDatabase& database, PhotoCatalog& photos, const QList<i
     return html;
 }
 
-QString problemNotice(const ServedDatabase& database)
+QString problemNotice(const DatabaseView& database)
 {
     if (database.problem().isEmpty())
         return {};
@@ -41,15 +43,14 @@ QString problemNotice(const ServedDatabase& database)
 }
 
 // The anniversaries and the tip of one database on one day.
-QString daySection(ServedFolder& folder, PersonDatabase db, const CzechDate& day, bool today)
+QString daySection(const SiteView& folder, PersonDatabase db, const CzechDate& day, bool today)
 {
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     QString html = QStringLiteral("<section class=\"den\">\n<h2><a href=\"/") + databaseKey(db) + QStringLiteral("\">")
         + escape(databaseTitle(db)) + QStringLiteral("</a></h2>\n") + problemNotice(database);
     if (!database.services())
         return html + QStringLiteral("</section>\n");
-    const ServedDatabase::Day& found = database.day(dayMonthQuery(day));
+    const ServedTable::Day found = database.day(dayMonthQuery(day));
     html += QStringLiteral("<h3>") + escape(today ? QStringLiteral("Tip pro dnešní den") : QStringLiteral("Tip dne"))
         + QStringLiteral("</h3>\n");
     if (found.tip)
@@ -67,7 +68,7 @@ QString dayLink(const CzechDate& day, const QString& text, const QString& title)
         + QStringLiteral("\" title=\"") + escape(title) + QStringLiteral("\">") + escape(text) + QStringLiteral("</a>");
 }
 
-QString dayBody(ServedFolder& folder, const CzechDate& day)
+QString dayBody(const SiteView& folder, const CzechDate& day)
 {
     const CzechDate today = folder.today();
     const bool isToday = day == today;
@@ -90,10 +91,9 @@ QString dayBody(ServedFolder& folder, const CzechDate& day)
     return html + QStringLiteral("</div>\n");
 }
 
-QString databaseCard(ServedFolder& folder, PersonDatabase db)
+QString databaseCard(const SiteView& folder, PersonDatabase db)
 {
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     const QString key = databaseKey(db);
     QString html = QStringLiteral("<a class=\"karta\" href=\"/") + key
         + QStringLiteral("\"><img src=\"/static/ikony/emblem_") + key
@@ -108,16 +108,17 @@ QString databaseCard(ServedFolder& folder, PersonDatabase db)
 
 } // namespace
 
-WebResponse homePage(ServedFolder& folder)
+WebResponse homePage(const SiteView& folder)
 {
     Page page;
     page.title = QStringLiteral("Encyklopedie osobností");
     page.body = QStringLiteral("<div class=\"karty\">\n") + databaseCard(folder, PersonDatabase::csr)
-        + databaseCard(folder, PersonDatabase::svet) + QStringLiteral("</div>\n") + dayBody(folder, folder.today());
+        + databaseCard(folder, PersonDatabase::svet) + QStringLiteral("</div>\n")
+        + fullTextForm(std::nullopt, QString(), false) + dayBody(folder, folder.today());
     return WebResponse::html(renderPage(page));
 }
 
-WebResponse dayPage(ServedFolder& folder, const WebRequest& request)
+WebResponse dayPage(const SiteView& folder, const WebRequest& request)
 {
     CzechDate day = folder.today();
     const QString asked = request.value(QStringLiteral("datum"));
@@ -139,9 +140,9 @@ WebResponse dayPage(ServedFolder& folder, const WebRequest& request)
     return WebResponse::html(renderPage(page));
 }
 
-WebResponse jubileesPage(ServedFolder& folder, PersonDatabase db, const WebRequest& request)
+WebResponse jubileesPage(const SiteView& folder, PersonDatabase db, const WebRequest& request)
 {
-    ServedDatabase& database = folder.database(db);
+    const DatabaseView& database = folder.database(db);
     int year = folder.today().year;
     if (request.has(QStringLiteral("rok"))) {
         QString problem;
@@ -166,11 +167,10 @@ WebResponse jubileesPage(ServedFolder& folder, PersonDatabase db, const WebReque
         html += QStringLiteral("<a href=\"/") + databaseKey(db)
             + QStringLiteral("/jubilea\" title=\"Nastavit dnešní datum\">Dnes</a>");
     html += QStringLiteral("</nav>\n");
-    database.refresh();
     page.notices << database.problem();
     page.notices.removeAll(QString());
-    if (Services* s = database.services()) {
-        const JubileeIndex::Lists lists = s->jubilees().lists(year);
+    if (database.services()) {
+        const JubileeIndex::Lists lists = database.table()->jubilees(year);
         for (int k = 0; k < JubileeIndex::kLists; ++k)
             html += QStringLiteral("<h2>%1 - let</h2>\n").arg(JubileeIndex::yearsOf(k))
                 + listOrNone(database, folder.photos(), lists[static_cast<size_t>(k)]);

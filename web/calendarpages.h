@@ -6,10 +6,10 @@
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 
-class ServedFolder;
+class SiteView;
 
-WebResponse homePage(ServedFolder& folder);
+WebResponse homePage(const SiteView& folder);
 // /vyroci?datum=D.M. (or a whole date d.m.yyyy): both databases.
-WebResponse dayPage(ServedFolder& folder, const WebRequest& request);
+WebResponse dayPage(const SiteView& folder, const WebRequest& request);
 // /{db}/jubilea?rok=Y
-WebResponse jubileesPage(ServedFolder& folder, PersonDatabase db, const WebRequest& request);
+WebResponse jubileesPage(const SiteView& folder, PersonDatabase db, const WebRequest& request);

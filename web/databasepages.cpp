@@ -2,12 +2,14 @@
 
 #include "almanor/search/lettergroups.h"
 #include "almanor/search/searchengine.h"
+#include "web/fulltextpage.h"
 #include "web/html.h"
 #include "web/pageframe.h"
 #include "web/personaddress.h"
 #include "web/personlist.h"
+#include "web/photocatalog.h"
 #include "web/searchpage.h"
-#include "web/servedfolder.h"
+#include "web/siteview.h"
 
 using Html::escape;
 
@@ -43,10 +45,9 @@ QString alphabetHtml(PersonDatabase db, const QString& current)
     return html + QStringLiteral("</div>\n</nav>\n");
 }
 
-WebResponse databasePage(ServedFolder& folder, PersonDatabase db)
+WebResponse databasePage(const SiteView& folder, PersonDatabase db)
 {
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     Page page;
     page.database = db;
     page.title = databaseTitle(db);
@@ -62,14 +63,15 @@ WebResponse databasePage(ServedFolder& folder, PersonDatabase db)
                     .arg(s->table().count())
                     .arg(s->table().photoCount());
     html += alphabetHtml(db);
-    html += QStringLiteral("<h2>Vyhledat</h2>\n") + menuSearchForm(db, SearchMode::InText, {}, false);
+    html += QStringLiteral("<h2>Vyhledat</h2>\n") + fullTextForm(db, QString(), false)
+        + menuSearchForm(db, SearchMode::InText, {}, false);
     html += QStringLiteral("<p class=\"odkazy\"><a href=\"/vyroci\">Výročí dnešního dne</a> · <a href=\"/") + key
         + QStringLiteral("/jubilea\">Jubilanti</a></p>\n");
     page.body = html;
     return WebResponse::html(renderPage(page));
 }
 
-WebResponse letterPage(ServedFolder& folder, PersonDatabase db, const QString& letter, const WebRequest& request)
+WebResponse letterPage(const SiteView& folder, PersonDatabase db, const QString& letter, const WebRequest& request)
 {
     const LetterGroup* group = nullptr;
     for (const LetterGroup& g : letterGroups())
@@ -77,8 +79,7 @@ WebResponse letterPage(ServedFolder& folder, PersonDatabase db, const QString& l
             group = &g;
     if (!group && letter != kWholeDatabase)
         return errorPage(404, QStringLiteral("Písmeno „") + letter + QStringLiteral("“ v abecedě není."));
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     Page page;
     page.database = db;
     page.title = group ? QStringLiteral("Písmeno ") + group->letter.toUpper() : QStringLiteral("Celý obsah databáze");

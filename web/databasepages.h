@@ -5,12 +5,12 @@
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 
-class ServedFolder;
+class SiteView;
 
 // /{db}
-WebResponse databasePage(ServedFolder& folder, PersonDatabase db);
+WebResponse databasePage(const SiteView& folder, PersonDatabase db);
 // /{db}/abeceda/{letter}, /{db}/abeceda/vse; ?strana=N
-WebResponse letterPage(ServedFolder& folder, PersonDatabase db, const QString& letter, const WebRequest& request);
+WebResponse letterPage(const SiteView& folder, PersonDatabase db, const QString& letter, const WebRequest& request);
 
 // The alphabet: a link to the list of each letter and of the whole database.
 QString alphabetHtml(PersonDatabase db, const QString& current = {});

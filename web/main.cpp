@@ -28,9 +28,11 @@ void onStopSignal(int)
 }
 
 const char* const kUsage =
-    "Použití: almanor-web [--folder SLOŽKA] [--listen ADRESA:PORT]\n"
+    "Použití: almanor-web [--folder SLOŽKA] [--listen ADRESA:PORT] [--max-age SEKUNDY]\n"
     "  --folder SLOŽKA       složka s databázemi a fotkami (výchozí je složka programu almanor)\n"
-    "  --listen ADRESA:PORT  kde server naslouchá (výchozí 127.0.0.1:8230; 0.0.0.0:8230 pro síť)\n";
+    "  --listen ADRESA:PORT  kde server naslouchá (výchozí 127.0.0.1:8230; 0.0.0.0:8230 pro síť)\n"
+    "  --max-age SEKUNDY     jak dlouho si prohlížeč nebo proxy smí stránku nechat, než se zeptá znovu\n"
+    "                        (výchozí 60; 0: ptát se pokaždé)\n";
 
 } // namespace
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
 
     QString folder;
     ListenAddress listen;
+    int maxAge = WebServer::kDefaultMaxAge;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -49,10 +52,19 @@ int main(int argc, char** argv)
             out << kUsage;
             return 0;
         }
-        if ((arg == u"--folder" || arg == u"--listen") && i + 1 < args.size()) {
+        if ((arg == u"--folder" || arg == u"--listen" || arg == u"--max-age") && i + 1 < args.size()) {
             const QString value = args[++i];
             if (arg == u"--folder") {
                 folder = value;
+                continue;
+            }
+            if (arg == u"--max-age") {
+                bool ok = false;
+                maxAge = value.toInt(&ok);
+                if (!ok || maxAge < 0 || maxAge > 31536000) {
+                    err << "Hodnota " << value << " není počet sekund od 0 do 31536000.\n";
+                    return 2;
+                }
                 continue;
             }
             const std::optional<ListenAddress> parsed = ListenAddress::parse(value);
@@ -90,6 +102,7 @@ int main(int argc, char** argv)
 
     WebSite site(served);
     WebServer server(site);
+    server.setMaxAge(maxAge);
     QString problem;
     const quint16 port = server.start(listen.address, listen.port, WebServer::Limits{}, problem);
     if (!port) {

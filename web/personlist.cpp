@@ -22,8 +22,8 @@ QString lifeDates(const QString& birth, const QString& death)
     return {};
 }
 
-QString personListHtml(ServedDatabase& database, PhotoCatalog& photos, const QList<int>& positions, qsizetype from,
-                       qsizetype count)
+QString personListHtml(const DatabaseView& database, PhotoCatalog& photos, const QList<int>& positions, qsizetype from,
+                       qsizetype count, const QStringList& notes)
 {
     const Services* s = database.services();
     if (!s)
@@ -55,6 +55,8 @@ QString personListHtml(ServedDatabase& database, PhotoCatalog& photos, const QLi
         if (!details.isEmpty())
             html += QStringLiteral(" <span class=\"podrobnosti\">") + escape(details.join(QStringLiteral(" · ")))
                 + QStringLiteral("</span>");
+        if (k < notes.size() && !notes[k].isEmpty())
+            html += QStringLiteral(" <span class=\"vynatek\">") + notes[k] + QStringLiteral("</span>");
         html += QStringLiteral("</span></a></li>\n");
     }
     html += QStringLiteral("</ul>\n");

@@ -4,15 +4,17 @@
 // page by page.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class PhotoCatalog;
-class ServedDatabase;
+class DatabaseView;
 
 inline constexpr int kPersonsPerPage = 50;
 
-// Positions [from, from + count) of positions (count -1: to the end).
-QString personListHtml(ServedDatabase& database, PhotoCatalog& photos, const QList<int>& positions, qsizetype from = 0,
-                       qsizetype count = -1);
+// Positions [from, from + count) of positions (count -1: to the end);
+// notes[k], HTML, below the person at positions[k] where there is one.
+QString personListHtml(const DatabaseView& database, PhotoCatalog& photos, const QList<int>& positions,
+                       qsizetype from = 0, qsizetype count = -1, const QStringList& notes = {});
 
 // The pages of a list: the number of pages for count persons, and the page
 // asked for (1-based) brought into them.

@@ -10,8 +10,9 @@
 #include "web/nameindex.h"
 #include "web/pageframe.h"
 #include "web/personaddress.h"
+#include "web/photocatalog.h"
 #include "web/searchpage.h"
-#include "web/servedfolder.h"
+#include "web/siteview.h"
 
 using Html::escape;
 
@@ -26,7 +27,7 @@ QString describedValue(const QString& caption, const QString& value)
 
 // "Odkazují sem:": the persons whose texts link to the person at pos, each
 // a link to its page; nothing when nobody does.
-QString linkingPersons(ServedDatabase& database, int pos)
+QString linkingPersons(const DatabaseView& database, int pos)
 {
     const Services& s = *database.services();
     const QList<int> holders =
@@ -43,7 +44,7 @@ QString linkingPersons(ServedDatabase& database, int pos)
     return html + QStringLiteral("</ul></nav>\n");
 }
 
-QString neighbour(ServedDatabase& database, int pos, const char* rel, const QString& before, const QString& after)
+QString neighbour(const DatabaseView& database, int pos, const char* rel, const QString& before, const QString& after)
 {
     const Services& s = *database.services();
     if (pos < 1 || pos > s.table().count())
@@ -55,13 +56,12 @@ QString neighbour(ServedDatabase& database, int pos, const char* rel, const QStr
 
 } // namespace
 
-WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringList& segments)
+WebResponse personPage(const SiteView& folder, PersonDatabase db, const QStringList& segments)
 {
     const std::optional<PersonAddress> address = personAddressOfSegments(segments);
     if (!address)
         return errorPage(404, QStringLiteral("Taková adresa osoby neexistuje."));
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     const Services* s = database.services();
     const int pos = s ? findPerson(s->table(), database.names(), *address) : 0;
     if (!pos) {

@@ -7,7 +7,7 @@
 #include "almanor/app/services.h"
 #include "web/webresponse.h"
 
-class ServedFolder;
+class SiteView;
 
 // /{db}/osoba/{name}/{birth}[/{ordinal}]: segments after "osoba".
-WebResponse personPage(ServedFolder& folder, PersonDatabase db, const QStringList& address);
+WebResponse personPage(const SiteView& folder, PersonDatabase db, const QStringList& address);

@@ -1,11 +1,13 @@
 #include "web/photocatalog.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLocale>
 
 #include "almanor/photos/photodecoder.h"
 #include "almanor/photos/tilesize.h"
@@ -56,6 +58,7 @@ std::optional<PhotoCatalog::Photo> PhotoCatalog::find(const QString& photoFile)
     if (!path || contentTypeOf(name).isEmpty())
         return std::nullopt;
     const FileStamp stamp = fileStampOf(*path);
+    const std::lock_guard lock(m_lock);
     if (!stamp.exists) {
         m_known.remove(name);
         return std::nullopt;
@@ -72,7 +75,11 @@ std::optional<PhotoCatalog::Photo> PhotoCatalog::find(const QString& photoFile)
             const bool across = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
             const QByteArray etag = '"' + QByteArray::number(stamp.size, 16) + '-'
                 + QByteArray::number(stamp.modified, 16) + '-' + QByteArray::number(stamp.inode, 16) + '"';
-            known.photo = Photo{name, *path, stamp, across ? stored.transposed() : stored, etag};
+            const QByteArray modified = QLocale::c()
+                                            .toString(QDateTime::fromMSecsSinceEpoch(stamp.modified / 1000000, Qt::UTC),
+                                                      QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+                                            .toLatin1();
+            known.photo = Photo{name, *path, stamp, across ? stored.transposed() : stored, etag, modified};
         }
     }
     if (m_known.size() >= kNamesKept)
@@ -103,10 +110,14 @@ std::optional<QByteArray> PhotoCatalog::fileBytes(const Photo& photo) const
 std::optional<QByteArray> PhotoCatalog::thumbnail(const Photo& photo)
 {
     const QByteArray key = photo.etag + photo.name.toUtf8();
-    if (const QByteArray* kept = m_thumbnails.object(key))
-        return *kept;
+    {
+        const std::lock_guard lock(m_lock);
+        if (const QByteArray* kept = m_thumbnails.object(key))
+            return *kept;
+    }
     const DecodedPhoto decoded = decodePhoto(photo.path, tilePixels, 2.0);
     if (!decoded.ok()) {
+        const std::lock_guard lock(m_lock);
         // Damaged past its header: from now on no photo, until the file changes.
         if (auto k = m_known.find(photo.name); k != m_known.end() && k->stamp == photo.stamp)
             k->photo.reset();
@@ -119,6 +130,7 @@ std::optional<QByteArray> PhotoCatalog::thumbnail(const Photo& photo)
     writer.setQuality(82);
     if (!writer.write(decoded.image))
         return std::nullopt;
+    const std::lock_guard lock(m_lock);
     m_thumbnails.insert(key, new QByteArray(jpeg), jpeg.size());
     return jpeg;
 }

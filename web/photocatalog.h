@@ -6,12 +6,14 @@
 // no photo. What was learnt about a file is kept until the file changes
 // (its stamp); a picture that turns out damaged when its thumbnail is
 // decoded counts as no photo from then on. Thumbnails for the lists are decoded at the size of the
-// mosaic's tiles, twice as sharp for fine screens, and kept as JPEG.
+// mosaic's tiles, twice as sharp for fine screens, and kept as JPEG. The
+// catalogue may be asked from several threads at once.
 #include <QByteArray>
 #include <QCache>
 #include <QHash>
 #include <QSize>
 #include <QString>
+#include <mutex>
 #include <optional>
 
 #include "common/safefile.h"
@@ -24,8 +26,9 @@ public:
         QString name; // the file name in Pictures
         QString path;
         FileStamp stamp;
-        QSize natural;   // pixels, turned upright
-        QByteArray etag; // quoted, changes with the file
+        QSize natural;           // pixels, turned upright
+        QByteArray etag;         // quoted, changes with the file
+        QByteArray lastModified; // the file's change time as HTTP writes a date
     };
     // The photo of a record's photo name (trimmed); nothing when there is
     // no such readable picture inside the folder.
@@ -47,6 +50,7 @@ private:
         std::optional<Photo> photo;
     };
     QString m_folder;
+    std::mutex m_lock; // of what is known and kept
     QHash<QString, Known> m_known;
     QCache<QByteArray, QByteArray> m_thumbnails; // by etag and name
 };

@@ -8,7 +8,8 @@
 #include "web/pageframe.h"
 #include "web/personaddress.h"
 #include "web/personlist.h"
-#include "web/servedfolder.h"
+#include "web/photocatalog.h"
+#include "web/siteview.h"
 #include "web/webdialogs.h"
 
 using Html::escape;
@@ -82,7 +83,7 @@ QString menuSearchForm(PersonDatabase db, SearchMode mode, const QString& query,
     return html;
 }
 
-WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest& request)
+WebResponse searchPage(const SiteView& folder, PersonDatabase db, const WebRequest& request)
 {
     SearchMode mode = M::NameBeginning;
     if (request.has(QStringLiteral("rezim"))) {
@@ -102,8 +103,7 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
                 + u'.');
     const bool loose = request.value(QStringLiteral("volne")) == u"1";
 
-    ServedDatabase& database = folder.database(db);
-    database.refresh();
+    const DatabaseView& database = folder.database(db);
     Page page;
     page.database = db;
     page.title = QStringLiteral("Výsledek hledání v databázi");
@@ -116,6 +116,8 @@ WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest
         page.body = QStringLiteral("<h1>Výsledek hledání v databázi</h1>\n");
         return WebResponse::html(renderPage(page));
     }
+    if (loose && mode == M::InText)
+        database.table()->prepareLooseSearch(); // the texts folded once, for every request
 
     // The request's own dialogs: the form's text answers the input boxes.
     WebDialogs dialogs;

@@ -9,11 +9,11 @@
 #include "web/webrequest.h"
 #include "web/webresponse.h"
 
-class ServedFolder;
+class SiteView;
 
 // /{db}/hledat?dotaz=Q[&rezim=M][&volne=1][&strana=N]; rezim 1 (the name
 // search) when not given.
-WebResponse searchPage(ServedFolder& folder, PersonDatabase db, const WebRequest& request);
+WebResponse searchPage(const SiteView& folder, PersonDatabase db, const WebRequest& request);
 
 // The form of the menus' searches with the mode chosen and the text typed.
 QString menuSearchForm(PersonDatabase db, SearchMode mode, const QString& query, bool loose);

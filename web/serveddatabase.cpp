@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLocale>
 
+#include "almanor/links/linkindex.h"
 #include "almanor/search/calendar.h"
 #include "almanor/search/searchengine.h"
 #include "common/textutil.h"
@@ -18,19 +19,75 @@ constexpr int kDaysKept = 16;
 
 } // namespace
 
-struct ServedDatabase::Table {
-    Table(const QString& folder, SettingsStore& store)
-        : services(folder, dialogs, store)
-    {
-    }
-    WebDialogs dialogs;
-    Services services;
-    FileStamp stamp;
-    QDateTime readAt;
-    QString problem; // what the pages say about this table (a damaged file read as far as it goes)
-    std::unique_ptr<NameIndex> names;
-    QHash<QString, Day> days;
-};
+ServedTable::ServedTable(const QString& folder, SettingsStore& store)
+    : m_dialogs(std::make_unique<WebDialogs>())
+    , m_services(folder, *m_dialogs, store)
+{
+}
+
+ServedTable::~ServedTable() = default;
+
+void ServedTable::prepare()
+{
+    m_names = std::make_unique<NameIndex>(m_services.table());
+    // The folded names and fields the searches compare, made now, so that the
+    // searches sharing the table only read them.
+    const PersonTable& table = m_services.table();
+    FoldedCopy& folded = m_services.engine().foldedCopy();
+    folded.reserveLoose(table.count());
+    // One column after the other: the names a name search runs through lie
+    // side by side in memory.
+    for (const FoldedCopy::Field f : {FoldedCopy::Name, FoldedCopy::LooseName, FoldedCopy::LooseActivity})
+        for (int pos = 0; pos <= table.count(); ++pos)
+            folded.field(table, pos, f);
+    // The index of the links read now too ("Odkazují sem:"), on this thread:
+    // the pages sharing the table only ask it.
+    m_services.links().find({LinksRequest::Kind::ToPerson, 1, SearchScope::LetterStretch});
+}
+
+void ServedTable::prepareLooseSearch()
+{
+    std::call_once(m_looseFolded, [this] {
+        const PersonTable& table = m_services.table();
+        FoldedCopy& folded = m_services.engine().foldedCopy();
+        for (int pos = 0; pos <= table.count(); ++pos)
+            folded.field(table, pos, FoldedCopy::LooseText);
+    });
+}
+
+ServedTable::Day ServedTable::day(const QString& dayMonthQuery)
+{
+    const std::lock_guard lock(m_lock);
+    auto found = m_days.constFind(dayMonthQuery);
+    if (found != m_days.constEnd())
+        return *found;
+    if (m_days.size() >= kDaysKept)
+        m_days.clear();
+    Day d;
+    const DayAnniversaries a = findDayAnniversaries(m_services.engine(), dayMonthQuery);
+    d.births = a.births;
+    d.deaths = a.deaths;
+    // The tip of the day is chosen among the same births.
+    d.tip = tipAmong(m_services.table(), d.births);
+    if (!d.tip)
+        d.tipMessage = CalendarTexts::NoBirthday;
+    return *m_days.insert(dayMonthQuery, d);
+}
+
+JubileeIndex::Lists ServedTable::jubilees(int year)
+{
+    const std::lock_guard lock(m_lock);
+    return m_services.jubilees().lists(year);
+}
+
+QByteArray ServedTable::kept(const QString& key, const std::function<QByteArray()>& make)
+{
+    const std::lock_guard lock(m_lock);
+    auto found = m_kept.constFind(key);
+    if (found != m_kept.constEnd())
+        return *found;
+    return *m_kept.insert(key, make());
+}
 
 ServedDatabase::ServedDatabase(PersonDatabase which, QString folder, SettingsStore& store)
     : m_which(which)
@@ -51,23 +108,26 @@ QString ServedDatabase::filePath() const
     return QDir(m_folder).filePath(fileName());
 }
 
-Services* ServedDatabase::services() const
+DatabaseView ServedDatabase::view() const
 {
-    return m_table ? &m_table->services : nullptr;
+    return DatabaseView(m_which, m_table, m_problem, fileName());
 }
 
-const NameIndex& ServedDatabase::names()
+Services* ServedDatabase::services() const
 {
-    if (!m_table->names)
-        m_table->names = std::make_unique<NameIndex>(m_table->services.table());
-    return *m_table->names;
+    return m_table ? &m_table->services() : nullptr;
+}
+
+const NameIndex& ServedDatabase::names() const
+{
+    return m_table->names();
 }
 
 void ServedDatabase::setToday(std::optional<CzechDate> day)
 {
     m_today = day;
     if (m_table)
-        m_table->services.engine().setToday(day);
+        m_table->services().engine().setToday(day);
 }
 
 QString ServedDatabase::inFileTerms(QString message) const
@@ -95,13 +155,14 @@ void ServedDatabase::refresh()
             return;
         bool failed = false;
         QString problem;
-        std::unique_ptr<Table> table = read(now, failed, problem);
+        std::shared_ptr<ServedTable> table = read(now, failed, problem);
         if (failed) {
             m_failedStamp = now;
             m_problem = problem;
             return;
         }
         if (table) {
+            // The requests running on the old table keep it until they end.
             m_table = std::move(table);
             m_problem = problem;
             return;
@@ -112,18 +173,18 @@ void ServedDatabase::refresh()
                     .arg(fileName());
 }
 
-std::unique_ptr<ServedDatabase::Table> ServedDatabase::read(const FileStamp& before, bool& failed, QString& problem)
+std::shared_ptr<ServedTable> ServedDatabase::read(const FileStamp& before, bool& failed, QString& problem)
 {
-    auto table = std::make_unique<Table>(m_folder, m_store);
-    Services& s = table->services;
+    auto table = std::make_shared<ServedTable>(m_folder, m_store);
+    Services& s = table->services();
     s.session().setActiveDatabase(m_which);
     s.engine().setToday(m_today);
     const bool loaded = s.session().load(filePath());
     if (fileStampOf(filePath()) != before || (loaded && s.session().activeFileStamp() != before))
         return nullptr; // replaced while it was read: read again
     ++m_loads;
-    const QStringList messages = table->dialogs.messages();
-    table->dialogs.requests.clear();
+    const QStringList messages = table->dialogs().messages();
+    table->dialogs().requests.clear();
     if (!loaded) {
         failed = true;
         problem = inFileTerms(messages.join(u'\n'));
@@ -151,27 +212,6 @@ std::unique_ptr<ServedDatabase::Table> ServedDatabase::read(const FileStamp& bef
             + QStringLiteral(", které se z něj daly přečíst.");
         table->problem = problem;
     }
+    table->prepare();
     return table;
-}
-
-const ServedDatabase::Day& ServedDatabase::day(const QString& dayMonthQuery)
-{
-    static const Day none;
-    if (!m_table)
-        return none;
-    auto found = m_table->days.constFind(dayMonthQuery);
-    if (found != m_table->days.constEnd())
-        return *found;
-    if (m_table->days.size() >= kDaysKept)
-        m_table->days.clear();
-    Services& s = m_table->services;
-    Day d;
-    const DayAnniversaries a = findDayAnniversaries(s.engine(), dayMonthQuery);
-    d.births = a.births;
-    d.deaths = a.deaths;
-    // The tip of the day is chosen among the same births.
-    d.tip = tipAmong(s.table(), d.births);
-    if (!d.tip)
-        d.tipMessage = CalendarTexts::NoBirthday;
-    return *m_table->days.insert(dayMonthQuery, d);
 }

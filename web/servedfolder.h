@@ -2,6 +2,7 @@
 // The data folder the web server reads: both databases and the photos.
 // The settings are the program's defaults, kept in a scratch store of the
 // server's own (the user's settings are neither read nor written).
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "common/czechdate.h"
 #include "web/photocatalog.h"
 #include "web/serveddatabase.h"
+#include "web/siteview.h"
 
 class SettingsStore;
 
@@ -24,6 +26,9 @@ public:
     const QString& folder() const { return m_folder; }
     ServedDatabase& database(PersonDatabase db) { return db == PersonDatabase::csr ? *m_csr : *m_svet; }
     PhotoCatalog& photos() { return m_photos; }
+    // Both databases as one request reads them, those it reads brought up to
+    // their files first (the others as they were last brought up).
+    SiteView view(const QList<PersonDatabase>& reads = {PersonDatabase::csr, PersonDatabase::svet});
 
     // Today, or the day set for tests and benchmarks.
     CzechDate today() const;
@@ -37,4 +42,9 @@ private:
     std::unique_ptr<ServedDatabase> m_svet;
     PhotoCatalog m_photos;
     std::optional<CzechDate> m_today;
+    mutable CzechDate m_todayKept;
+    mutable qint64 m_todaySeen = 0; // ms since the epoch, 0: never
+    // The stamp of Pictures, looked at again after a while.
+    FileStamp m_pictures;
+    qint64 m_picturesSeen = 0; // ms since the epoch, 0: never
 };

@@ -55,10 +55,11 @@ WebResponse staticResponse(const QStringList& rest, const WebRequest& request)
         return errorPage(404, QStringLiteral("Takový soubor tu není."));
     QByteArray body = file.readAll();
     const QByteArray etag = '"' + QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex().left(16) + '"';
-    return withValidator(std::move(type), std::move(body), etag, QByteArrayLiteral("max-age=3600"), request);
+    return withValidator(std::move(type), std::move(body), etag, QByteArrayLiteral("public, max-age=3600"), request);
 }
 
-WebResponse photoResponse(PhotoCatalog& photos, const QString& name, bool thumbnail, const WebRequest& request)
+WebResponse photoResponse(PhotoCatalog& photos, const QString& name, bool thumbnail, const WebRequest& request,
+                          const QByteArray& cacheControl)
 {
     // A name with a path in it, another file type, a link out of the folder
     // or a picture that cannot be read: no photo.
@@ -66,14 +67,20 @@ WebResponse photoResponse(PhotoCatalog& photos, const QString& name, bool thumbn
     if (!photo || photo->name != name)
         return errorPage(404, QStringLiteral("Taková fotka tu není."));
     const QByteArray etag = thumbnail ? photo->etag.chopped(1) + "-n\"" : photo->etag;
+    const QByteArray& modified = photo->lastModified;
     if (matches(request, etag)) {
         WebResponse r = WebResponse::notModified(etag);
-        r.headers.append({QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")});
+        r.headers.append({QByteArrayLiteral("Cache-Control"), cacheControl});
+        r.headers.append({QByteArrayLiteral("Last-Modified"), modified});
         return r;
     }
     const std::optional<QByteArray> bytes = thumbnail ? photos.thumbnail(*photo) : photos.fileBytes(*photo);
     if (!bytes)
         return errorPage(404, QStringLiteral("Taková fotka tu není."));
-    return withValidator(thumbnail ? QByteArrayLiteral("image/jpeg") : PhotoCatalog::contentTypeOf(photo->name), *bytes,
-                         etag, QByteArrayLiteral("no-cache"), request);
+    WebResponse r =
+        withValidator(thumbnail ? QByteArrayLiteral("image/jpeg") : PhotoCatalog::contentTypeOf(photo->name), *bytes,
+                      etag, cacheControl, request);
+    r.headers.append({QByteArrayLiteral("Last-Modified"), modified});
+    r.headers.append({QByteArrayLiteral("Accept-Ranges"), QByteArrayLiteral("bytes")});
+    return r;
 }

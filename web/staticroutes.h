@@ -11,5 +11,7 @@ class PhotoCatalog;
 
 // /static/{name}, /static/ikony/{name}
 WebResponse staticResponse(const QStringList& rest, const WebRequest& request);
-// /fotka/{name} (thumbnail false), /nahled/{name} (thumbnail true)
-WebResponse photoResponse(PhotoCatalog& photos, const QString& name, bool thumbnail, const WebRequest& request);
+// /fotka/{name} (thumbnail false), /nahled/{name} (thumbnail true), with
+// its Cache-Control, its Last-Modified and the byte ranges it answers.
+WebResponse photoResponse(PhotoCatalog& photos, const QString& name, bool thumbnail, const WebRequest& request,
+                          const QByteArray& cacheControl);

@@ -16,6 +16,9 @@ WebRequest WebRequest::fromTarget(QByteArrayView encodedPath, QByteArrayView enc
     WebRequest r;
     r.method = method;
     r.targetLength = encodedPath.size() + (encodedQuery.isEmpty() ? 0 : encodedQuery.size() + 1);
+    r.target = encodedPath.toByteArray();
+    if (!encodedQuery.isEmpty())
+        r.target += '?' + encodedQuery.toByteArray();
     QByteArray path = encodedPath.toByteArray();
     if (path.endsWith('/'))
         path.chop(1);
@@ -37,4 +40,26 @@ WebRequest WebRequest::fromTarget(QByteArrayView encodedPath, QByteArrayView enc
         }
     }
     return r;
+}
+
+bool WebRequest::allowsGzip(QByteArrayView acceptEncoding)
+{
+    bool gzip = false, any = false, gzipNamed = false;
+    for (const QByteArray& item : acceptEncoding.toByteArray().split(',')) {
+        const QList<QByteArray> parts = item.split(';');
+        const QByteArray coding = parts.value(0).trimmed().toLower();
+        bool allowed = true;
+        for (qsizetype k = 1; k < parts.size(); ++k) {
+            const QByteArray parameter = parts[k].trimmed().toLower();
+            if (parameter.startsWith("q="))
+                allowed = parameter.mid(2).toDouble() > 0;
+        }
+        if (coding == "gzip" || coding == "x-gzip") {
+            gzipNamed = true;
+            gzip = allowed;
+        } else if (coding == "*") {
+            any = allowed;
+        }
+    }
+    return gzipNamed ? gzip : any;
 }

@@ -15,7 +15,11 @@ struct WebRequest {
     qsizetype targetLength = 0;    // bytes of the path and query as sent
     QStringList path;              // "/csr/osoba/N%C3%A1" gives {"csr", "osoba", "Ná"}
     QHash<QString, QString> query; // the first value of each name
+    QByteArray target;             // the path and query as sent
     QByteArray ifNoneMatch;        // the If-None-Match header
+    bool acceptsGzip = false;      // Accept-Encoding allows gzip
+    QByteArray range;              // the Range header
+    QByteArray ifRange;            // the If-Range header
 
     // A request from the path and query as sent, percent-encoded: each
     // segment and each value decoded as UTF-8, "+" in the query as a blank
@@ -25,4 +29,8 @@ struct WebRequest {
     // The value of a query name, empty when it is not there.
     QString value(const QString& name) const { return query.value(name); }
     bool has(const QString& name) const { return query.contains(name); }
+
+    // Whether an Accept-Encoding header's value allows gzip (by name or by
+    // "*", with a weight above 0).
+    static bool allowsGzip(QByteArrayView acceptEncoding);
 };

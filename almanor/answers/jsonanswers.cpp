@@ -5,9 +5,12 @@
 #include "almanor/database/persontable.h"
 #include "almanor/links/linkindex.h"
 #include "almanor/search/calendar.h"
+#include "almanor/search/fulltextsearch.h"
 #include "almanor/search/jubilees.h"
 #include "almanor/search/searchengine.h"
 #include "common/textutil.h"
+
+static_assert(JubileeIndex::kLists == 8);
 
 namespace {
 
@@ -105,7 +108,11 @@ QString dayJson(SearchEngine& engine, const CzechDate& day)
 
 QString jubileesJson(const PersonTable& table, JubileeIndex& jubilees, int year)
 {
-    const JubileeIndex::Lists lists = jubilees.lists(year);
+    return jubileesJson(table, jubilees.lists(year), year);
+}
+
+QString jubileesJson(const PersonTable& table, const JubileeIndex::Lists& lists, int year)
+{
     QString out = QStringLiteral("{\n  \"year\": ") + QString::number(year) + QStringLiteral(",\n  \"lists\": {");
     for (int k = 0; k < JubileeIndex::kLists; ++k)
         out += (k ? QStringLiteral(",\n") : QStringLiteral("\n")) + QStringLiteral("    \"")
@@ -144,4 +151,50 @@ QString linksJson(const LinkIndex& links, const LinksRequest& request)
         lines << line + u'}';
     }
     return QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n]\n");
+}
+
+std::optional<int> readPageOption(const QString& text, QString& problem)
+{
+    bool ok = false;
+    const int page = text.trimmed().toInt(&ok);
+    if (ok && page >= 1)
+        return page;
+    problem = QStringLiteral("Strana ") + text + QStringLiteral(" není kladné celé číslo.");
+    return std::nullopt;
+}
+
+QString fullTextJson(SearchEngine& engine, const FullTextRequest& request, int page)
+{
+    FullTextRequest r = request;
+    r.excerptCount = 0; // the excerpts of the page alone, once it is known
+    FullTextOutcome outcome = FullTextSearch(engine).run(r);
+    const int count = static_cast<int>(outcome.hits.size());
+    const int pages = std::max(1, (count + kFullTextPage - 1) / kFullTextPage);
+    page = std::clamp(page, 1, pages); // the page asked for, or the last one there is
+    r.excerptFrom = qsizetype(page - 1) * kFullTextPage;
+    for (qsizetype k = r.excerptFrom; k < std::min<qsizetype>(count, r.excerptFrom + kFullTextPage); ++k) {
+        FullTextHit& hit = outcome.hits[k];
+        hit.excerpt = FullTextSearch::excerptOfHit(engine.table(), hit, outcome.terms, r.loose);
+    }
+    QStringList terms;
+    for (const QString& term : std::as_const(outcome.terms))
+        terms << jsonString(term);
+    QString out = QStringLiteral("{\n  \"query\": ") + jsonString(r.query) + QStringLiteral(",\n  \"loose\": ")
+        + (r.loose ? QLatin1String("true") : QLatin1String("false")) + QStringLiteral(",\n  \"terms\": [")
+        + terms.join(QStringLiteral(", ")) + QStringLiteral("],\n  \"count\": ") + QString::number(count)
+        + QStringLiteral(",\n  \"page\": ") + QString::number(page) + QStringLiteral(",\n  \"pages\": ")
+        + QString::number(pages) + QStringLiteral(",\n  \"message\": ") + jsonString(outcome.message)
+        + QStringLiteral(",\n  \"results\": ");
+    QStringList lines;
+    static const char* const fields[] = {"name", "activity", "text"};
+    for (qsizetype k = r.excerptFrom; k < std::min<qsizetype>(count, r.excerptFrom + kFullTextPage); ++k) {
+        const FullTextHit& hit = outcome.hits[k];
+        lines << QStringLiteral("    {\"position\": ") + QString::number(hit.position) + QStringLiteral(", \"name\": ")
+                + jsonString(trimBlanks(engine.table().at(hit.position).Name)) + QStringLiteral(", \"field\": \"")
+                + QLatin1String(fields[static_cast<int>(hit.best)]) + QStringLiteral("\", \"hits\": ")
+                + QString::number(hit.hits) + QStringLiteral(", \"excerpt\": ") + jsonString(hit.excerpt) + u'}';
+    }
+    out += lines.isEmpty() ? QStringLiteral("[]")
+                           : QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n  ]");
+    return out + QStringLiteral("\n}\n");
 }

@@ -7,6 +7,7 @@
 // bytes for the same file. No widgets.
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "almanor/search/searchmode.h"
@@ -17,6 +18,7 @@ class LinkIndex;
 struct LinksRequest;
 class PersonTable;
 class SearchEngine;
+struct FullTextRequest;
 struct SearchRequest;
 
 // A JSON string literal with the value escaped.
@@ -43,6 +45,7 @@ QString personsJson(const PersonTable& table, const QList<int>& positions, const
 QString dayJson(SearchEngine& engine, const CzechDate& day);
 // The eight jubilee lists of a year.
 QString jubileesJson(const PersonTable& table, JubileeIndex& jubilees, int year);
+QString jubileesJson(const PersonTable& table, const std::array<QList<int>, 8>& lists, int year);
 // The tip of the day and month of day, or the message that nobody was born then.
 QString tipJson(SearchEngine& engine, const CzechDate& day);
 
@@ -51,3 +54,11 @@ QString tipJson(SearchEngine& engine, const CzechDate& day);
 // text's links (link, from 0), its visible text and its target; for the
 // links whose target finds several persons, how many (found). [] for none.
 QString linksJson(const LinkIndex& links, const LinksRequest& request);
+// "Hledat všude": the persons holding every word of the query, in rank
+// order, a page of them (kFullTextPage a page; the page brought into the
+// pages there are), each with its position, name, the field of its best
+// hit, its hits and its excerpt (HTML, the words in <mark>).
+inline constexpr int kFullTextPage = 50;
+QString fullTextJson(SearchEngine& engine, const FullTextRequest& request, int page);
+// A page number (1 and more); nothing, with the reason in problem.
+std::optional<int> readPageOption(const QString& text, QString& problem);

@@ -31,6 +31,7 @@
 #include "almanor/mainwindow/navigationbar.h"
 #include "almanor/mainwindow/recordview.h"
 #include "almanor/mainwindow/resultpanel.h"
+#include "almanor/search/fulltextsearch.h"
 #include "almanor/search/navigation.h"
 #include "almanor/search/resultpanelmodel.h"
 #include "almanor/settings/settings.h"
@@ -686,6 +687,14 @@ void MainWindow::renderPerson(int index)
 
     m_record->showPerson(p);
     showLinkingPersons(index);
+    // The words "Hledat všude" found, marked in the text.
+    const Navigation::TextMarks marks = m_services.navigation.marksFor(index);
+    if (!marks.terms.isEmpty()) {
+        QList<QPair<int, int>> stretches;
+        for (const TextMark& m : FullTextSearch::marksIn(m_record->markup().displayed, marks.terms, marks.loose))
+            stretches << qMakePair(m.start, m.length);
+        m_record->markDisplayed(stretches);
+    }
     showSexIcon(p.Sex);
     m_record->showPhotoOf(p, m_services.folder.picturesFolder());
     if (m_magnifier)

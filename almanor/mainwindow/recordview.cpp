@@ -325,6 +325,7 @@ bool RecordView::eventFilter(QObject* watched, QEvent* event)
 
 void RecordView::showMarkup(const ParsedMarkup& parsed)
 {
+    m_text->setExtraSelections({});
     formatMarkup(*m_text->document(), parsed);
     QTextCursor caret = m_text->textCursor();
     caret.setPosition(0);
@@ -378,4 +379,26 @@ void RecordView::showSexIcon(SexIcon icon)
         return;
     m_male->setVisible(icon == SexIcon::Male);
     m_female->setVisible(icon == SexIcon::Female);
+}
+
+void RecordView::markDisplayed(const QList<QPair<int, int>>& stretches)
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const auto& [start, length] : stretches) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(m_text->document());
+        mark.cursor.setPosition(m_markup.toDocumentPosition(start));
+        mark.cursor.setPosition(m_markup.toDocumentPosition(start + length), QTextCursor::KeepAnchor);
+        mark.format.setBackground(QColor(0xFF, 0xE0, 0x80));
+        marks << mark;
+    }
+    m_text->setExtraSelections(marks);
+}
+
+QList<QPair<int, int>> RecordView::markedStretches() const
+{
+    QList<QPair<int, int>> out;
+    for (const QTextEdit::ExtraSelection& mark : m_text->extraSelections())
+        out << qMakePair(mark.cursor.selectionStart(), mark.cursor.selectionEnd() - mark.cursor.selectionStart());
+    return out;
 }

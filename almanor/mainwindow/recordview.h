@@ -93,6 +93,12 @@ public:
 
     // The text: formatted from its markup, or plain.
     void showMarkup(const ParsedMarkup& parsed);
+    // Marks stretches (start, length) of the displayed text with a light
+    // background, as "Hledat všude" shows the words it found; the next text
+    // shown has none.
+    void markDisplayed(const QList<QPair<int, int>>& stretches);
+    // The stretches marked now, in document positions (tests).
+    QList<QPair<int, int>> markedStretches() const;
     void showPlainText(const QString& text);
     QString displayedText() const;
     void clearText();

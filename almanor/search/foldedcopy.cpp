@@ -106,6 +106,11 @@ inline char16_t looseChar(char16_t c)
 
 } // namespace
 
+char16_t FoldedCopy::looseFoldChar(char16_t c)
+{
+    return looseChar(c);
+}
+
 QString FoldedCopy::looseFold(const QString& text)
 {
     const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
@@ -161,7 +166,8 @@ void FoldedCopy::reserve(int count)
 
 void FoldedCopy::reserveLoose(int count)
 {
-    m_looseReserved = true;
+    if (!m_looseReserved) // written once: searches sharing a prepared copy only read it
+        m_looseReserved = true;
     // The loose columns follow the room the others have.
     reserve(std::max(count, size() - 1));
 }

@@ -78,6 +78,10 @@ public:
     // "ch" stays the two letters c and h. A text with nothing to change is
     // returned sharing its data.
     static QString looseFold(const QString& text);
+    // The loose folding of one UTF-16 unit; kLeftOut for a character it
+    // leaves out.
+    static constexpr char16_t kLeftOut = 0xFFFF;
+    static char16_t looseFoldChar(char16_t c);
 
 private:
     struct Slot {

@@ -157,6 +157,11 @@ bool Navigation::showPanelResults()
 
 void Navigation::showPerson(int pos)
 {
+    showPersonMarked(pos, {}, false);
+}
+
+void Navigation::showPersonMarked(int pos, const QStringList& terms, bool loose)
+{
     clearDisplay();
     if (m_table.contains(pos)) {
         holdPerson(pos);
@@ -164,6 +169,7 @@ void Navigation::showPerson(int pos)
         pos = 0; // nobody: the view is emptied
         clearResults();
     }
+    m_marks = {pos, terms, loose};
     noteShown(pos);
     Q_EMIT personShown(pos);
 }

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "almanor/database/persontable.h"
 #include "almanor/search/navbuttons.h"
@@ -89,6 +90,17 @@ public:
     // list and is shown; the counters, the bar and the go-to box are
     // cleared. For a position outside the table nobody is shown.
     void showPerson(int pos);
+    // The same, with the words of "Hledat všude" to be marked in the text
+    // (as FullTextSearch finds them there, loosely or not).
+    void showPersonMarked(int pos, const QStringList& terms, bool loose);
+    // The words to mark in the text of the person at pos: those of the last
+    // person shown marked, if it is pos; none for anybody else.
+    struct TextMarks {
+        int position = 0;
+        QStringList terms;
+        bool loose = false;
+    };
+    TextMarks marksFor(int pos) const { return pos && m_marks.position == pos ? m_marks : TextMarks(); }
     // The same without showing anything (a person just stored).
     void holdPerson(int pos);
     // One of the six buttons of the main window.
@@ -178,6 +190,7 @@ private:
     bool m_goToShown = false;
     QString m_countText;
     QString m_positionText;
+    TextMarks m_marks;
     QString m_shownName;
     QString m_shownBirth;
     QString m_backName;

@@ -14,8 +14,10 @@
 #include "almanor/search/searchengine.h"
 #include "almanor/search/searchservices.h"
 #include "almanor/searchwindows/anniversarieswindow.h"
+#include "almanor/searchwindows/fulltextwindow.h"
 #include "almanor/searchwindows/jubileeswindow.h"
 #include "almanor/searchwindows/samedaywindow.h"
+#include "almanor/settings/settings.h"
 #include "common/textutil.h"
 #include "common/windowhelpers.h"
 
@@ -61,6 +63,13 @@ void sameDay(const SearchServices& s, const CommandWindow& w)
         s.navigation.showPerson(chosen);
     else
         s.userSearch().runAgain();
+}
+
+void fullText(const SearchServices& s, const CommandWindow& w)
+{
+    FullTextWindow window(s.engine, s.navigation, s.settings.looseSearch, w.window);
+    centreOverParent(&window);
+    w.showModal(window);
 }
 
 void tipOfDay(const SearchServices& s)
@@ -146,6 +155,9 @@ void registerSearchCommands(CommandRegistry& registry, const SearchServices& ser
     item("menu_vyhledat", "search", "miHledejUmrti", "Hledat podle data úmrtí", search(SearchMode::DeathDate));
     item("menu_vyhledat", "search", "miHledejPoznamku", "Hledat v &textu", search(SearchMode::InText),
          (Qt::CTRL | Qt::Key_T).toCombined());
+    item(
+        "menu_vyhledat", "search", "miHledejVsude", "Hledat vš&ude...", [s, w] { fullText(*s, w); },
+        (Qt::CTRL | Qt::SHIFT | Qt::Key_F).toCombined());
     registry.addSeparator(QStringLiteral("menu_vyhledat"), QStringLiteral("search"), QStringLiteral("mi_sep5"));
     item("menu_vyhledat", "search", "miSex(17)", "Zobrazit pouze  ženy", search(SearchMode::Women));
     item("menu_vyhledat", "search", "miSex(18)", "Zobrazit pouze muže", search(SearchMode::Men));

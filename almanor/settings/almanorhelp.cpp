@@ -38,6 +38,8 @@ HelpBook almanorHelpBook()
         {QStringLiteral("FormStatistika"), QStringLiteral("doplnky.html#statistika")},
         // The broken links.
         {QStringLiteral("FormOdkazy"), QStringLiteral("mazani.html#odkazy")},
+        // "Hledat všude".
+        {QStringLiteral("FormHledatVsude"), QStringLiteral("vyhledavani.html#vsude")},
     };
     return book;
 }

@@ -247,7 +247,7 @@ private Q_SLOTS:
         for (const char* item :
              {"mi_novy", "mi_edit", "mi_nastaveni", "mi_info", "mi_oprogramu", "miPanovnici", "miNobel", "miTajemník",
               "miPapež", "mi_fotky", "mi_mozaika", "mi_vyroci", "miJubilanti", "miShoda", "mi_nahradit",
-              "miSex(18)" /* the men, for the timeline */, "miCasovaOsa", "miStatistika"}) {
+              "miSex(18)" /* the men, for the timeline */, "miCasovaOsa", "miStatistika", "miHledejVsude"}) {
             QAction* action = window.action(QString::fromUtf8(item));
             for (QObject* menu : action->associatedObjects())
                 if (auto* m = qobject_cast<QMenu*>(menu))
@@ -256,9 +256,10 @@ private Q_SLOTS:
         }
         window.toolbarAction(QStringLiteral("lupa"))->trigger();
         QVERIFY2(open.isEmpty(), qPrintable(open.join(u' ')));
-        for (const char* form : {"Form4",         "Form22",         "Form6",  "Form11", "Form17", "Form2",  "Form9",
-                                 "Form19",        "Form13",         "Form24", "Form8",  "Form15", "Form10", "Form25",
-                                 "FormCasovaOsa", "FormStatistika", "Form18", "Form12", "Form14", "Form16"})
+        for (const char* form :
+             {"Form4",         "Form22",         "Form6",           "Form11", "Form17", "Form2",  "Form9",
+              "Form19",        "Form13",         "Form24",          "Form8",  "Form15", "Form10", "Form25",
+              "FormCasovaOsa", "FormStatistika", "FormHledatVsude", "Form18", "Form12", "Form14", "Form16"})
             QVERIFY2(seen.contains(QString::fromLatin1(form)), form);
     }
 

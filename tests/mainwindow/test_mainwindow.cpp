@@ -348,11 +348,26 @@ void TestMainWindow::menuOrderAndSeparators()
     file << "-"
          << "mi_konec";
     QCOMPARE(layout(w.menu(QStringLiteral("menu_soubor"))), file);
-    QStringList search{
-        "mi_vyroci",     "miJubilanti",      "-",           "jmeno_all",   "miHledejObor", "miHledejNarozeni",
-        "miHledejUmrti", "miHledejPoznamku", "-",           "miSex(17)",   "miSex(18)",    "miShoda",
-        "miNajdi(12)",   "miNajdi(13)",      "miNajdi(14)", "miNajdi(15)", "miNajdi(16)",  "-",
-        "menu_special"};
+    QStringList search{"mi_vyroci",
+                       "miJubilanti",
+                       "-",
+                       "jmeno_all",
+                       "miHledejObor",
+                       "miHledejNarozeni",
+                       "miHledejUmrti",
+                       "miHledejPoznamku",
+                       "miHledejVsude",
+                       "-",
+                       "miSex(17)",
+                       "miSex(18)",
+                       "miShoda",
+                       "miNajdi(12)",
+                       "miNajdi(13)",
+                       "miNajdi(14)",
+                       "miNajdi(15)",
+                       "miNajdi(16)",
+                       "-",
+                       "menu_special"};
     search << "-"
            << "miCasovaOsa"; // the timeline
     // The result list of the last search, printed and saved.

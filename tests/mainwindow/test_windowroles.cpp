@@ -112,10 +112,10 @@ private Q_SLOTS:
             }
         };
         f.onModal = walk;
-        for (const char* item :
-             {"mi_novy", "mi_nastaveni", "mi_info", "mi_oprogramu", "miPanovnici", "miNobel", "miTajemník", "miPapež",
-              "mi_fotky", "mi_mozaika", "mi_vyroci", "miJubilanti", "miShoda", "mi_nahradit",
-              "miSex(18)" /* the men, for the timeline */, "miCasovaOsa", "miStatistika", "mi_napoveda"}) {
+        for (const char* item : {"mi_novy", "mi_nastaveni", "mi_info", "mi_oprogramu", "miPanovnici", "miNobel",
+                                 "miTajemník", "miPapež", "mi_fotky", "mi_mozaika", "mi_vyroci", "miJubilanti",
+                                 "miShoda", "mi_nahradit", "miSex(18)" /* the men, for the timeline */, "miCasovaOsa",
+                                 "miStatistika", "miHledejVsude", "mi_napoveda"}) {
             QAction* action = window.action(QString::fromUtf8(item));
             QVERIFY2(action, item);
             // Its menu opens first, as the user opens it: some items are
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(seen.join(u' '),
                  QStringLiteral("Form1 Form10 Form11 Form12 Form13 Form14 Form15 Form16 Form17 Form18 "
                                 "Form19 Form2 Form22 Form23 Form24 Form25 Form3 Form4 Form5 Form6 "
-                                "Form7 Form8 Form9 FormCasovaOsa FormStatistika HelpWindow"));
+                                "Form7 Form8 Form9 FormCasovaOsa FormHledatVsude FormStatistika HelpWindow"));
         closeAll();
     }
 

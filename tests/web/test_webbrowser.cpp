@@ -203,6 +203,26 @@ private Q_SLOTS:
         QVERIFY(browser.loads([&] { browser.evaluate(QStringLiteral("document.querySelector('a.odkaz').click()")); }));
         QCOMPARE(browser.evaluate(QStringLiteral("document.querySelector('h1').textContent.trim()")).toString(),
                  QStringLiteral("Čapek Josef"));
+
+        // "Hledat všude" on the home page: both databases, the best hits
+        // first with their excerpts, the word marked; a hit leads to its person.
+        QVERIFY(browser.open(f.url(QStringLiteral("/"))));
+        QVERIFY(browser.loads([&] {
+            browser.evaluate(QStringLiteral("document.querySelector('#vsude').value = 'bratr'; "
+                                            "document.querySelector('form.vsude').submit()"));
+        }));
+        QCOMPARE(browser.evaluate(QStringLiteral("location.pathname")).toString(), QStringLiteral("/vsude"));
+        QCOMPARE(browser.evaluate(QStringLiteral("document.querySelectorAll('section.den ul.osoby').length")).toInt(),
+                 2);
+        QCOMPARE(
+            browser.evaluate(QStringLiteral("document.querySelector('section.den .jmeno').textContent")).toString(),
+            QStringLiteral("Baťa Jan Antonín"));
+        QCOMPARE(browser.evaluate(QStringLiteral("document.querySelector('.vynatek mark').textContent")).toString(),
+                 QStringLiteral("bratr"));
+        QVERIFY(browser.loads(
+            [&] { browser.evaluate(QStringLiteral("document.querySelector('section.den ul.osoby a').click()")); }));
+        QCOMPARE(browser.evaluate(QStringLiteral("document.querySelector('h1').textContent.trim()")).toString(),
+                 QStringLiteral("Baťa Jan Antonín"));
         QCOMPARE(browser.errors(), QStringList());
     }
 };

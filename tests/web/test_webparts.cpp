@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "tests/search/searchfixture.h"
+#include "web/calendarfeed.h"
 #include "web/listenaddress.h"
 #include "web/markuphtml.h"
 #include "web/nameindex.h"
@@ -117,6 +118,45 @@ private Q_SLOTS:
         QCOMPARE(a->address.toString(), address);
         QCOMPARE(int(a->port), port);
         QCOMPARE(a->loopbackOnly(), loopback);
+    }
+
+    // A calendar's content line: escaped, folded at 75 bytes, never inside
+    // a character.
+    void calendarLines()
+    {
+        QCOMPARE(calendarLine("SUMMARY", QStringLiteral("a;b,c\\d\r\ne")),
+                 QByteArray("SUMMARY:a\\;b\\,c\\\\d\\ne\r\n"));
+        const QString longText = QString(30, u'ř') + QString(60, u'x');
+        const QByteArray folded = calendarLine("DESCRIPTION", longText);
+        QByteArray unfolded;
+        for (const QByteArray& line : folded.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QVERIFY(line.endsWith('\r'));
+            QVERIFY(line.size() - 1 <= 75);
+            QVERIFY(QString::fromUtf8(line).indexOf(QChar::ReplacementCharacter) < 0);
+            unfolded += line.startsWith(' ') ? line.mid(1).chopped(1) : line.chopped(1);
+        }
+        QCOMPARE(QString::fromUtf8(unfolded), QStringLiteral("DESCRIPTION:") + longText);
+    }
+
+    void acceptEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<bool>("gzip");
+        QTest::newRow("none") << QByteArray() << false;
+        QTest::newRow("gzip") << QByteArray("gzip, deflate, br") << true;
+        QTest::newRow("weighted") << QByteArray("deflate;q=1, GZIP;q=0.5") << true;
+        QTest::newRow("refused") << QByteArray("gzip;q=0, deflate") << false;
+        QTest::newRow("any") << QByteArray("*") << true;
+        QTest::newRow("any but gzip") << QByteArray("*, gzip;q=0") << false;
+        QTest::newRow("identity") << QByteArray("identity") << false;
+    }
+    void acceptEncoding()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(bool, gzip);
+        QCOMPARE(WebRequest::allowsGzip(header), gzip);
     }
 };
 

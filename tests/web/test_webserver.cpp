@@ -144,6 +144,22 @@ private Q_SLOTS:
         row("query too long", QStringLiteral("/csr/hledat?rezim=2&dotaz=12345678901"), 400, html,
             QStringLiteral("nejvýše 10 znaků"));
         row("jubilees", QStringLiteral("/csr/jubilea?rok=1990"), 200, html, QStringLiteral("Čapek Karel"));
+        row("everywhere", QStringLiteral("/csr/vsude?dotaz=bratr"), 200, html,
+            QStringLiteral("<span class=\"vynatek\"><mark>Bratr</mark> Karla.</span>"));
+        row("everywhere ranked", QStringLiteral("/csr/vsude?dotaz=%C4%8Dapek"), 200, html,
+            QStringLiteral("Nalezeno: <strong>2</strong>"));
+        row("everywhere in both", QStringLiteral("/vsude?dotaz=albert"), 200, html,
+            QStringLiteral("<mark>Albert</mark>"));
+        row("everywhere, nothing entered", QStringLiteral("/vsude?dotaz=+"), 200, html,
+            QStringLiteral("Není zadána žádná položka"));
+        row("everywhere too long", QStringLiteral("/csr/vsude?dotaz=") + QString(201, u'a'), 400, html,
+            QStringLiteral("nejvýše 200 znaků"));
+        row("api full text", QStringLiteral("/api/csr/fulltext?q=bratr"), 200, json,
+            QStringLiteral("\"excerpt\": \"<mark>Bratr</mark> Karla.\""));
+        row("api full text, bad page", QStringLiteral("/api/csr/fulltext?q=bratr&page=x"), 400, json,
+            QStringLiteral("Strana x není kladné celé číslo."));
+        row("calendar feed", QStringLiteral("/api/csr/vyroci.ics"), 200, QStringLiteral("text/calendar; charset=utf-8"),
+            QStringLiteral("BEGIN:VCALENDAR\r\n"));
         row("jubilees of a bad year", QStringLiteral("/csr/jubilea?rok=abc"), 400, html,
             QStringLiteral("Rok abc není celé číslo."));
         row("anniversaries", QStringLiteral("/vyroci?datum=9.1."), 200, html,
@@ -196,7 +212,10 @@ private Q_SLOTS:
         WebFixture f;
         fillFolder(f);
         QVERIFY(f.start());
-        const HttpReply r = f.get(target, verb);
+        // The plain body: Qt's client decompresses what it asked compressed,
+        // and hides the length it came with.
+        const QList<QPair<QByteArray, QByteArray>> plain{{"Accept-Encoding", "identity"}};
+        const HttpReply r = f.get(target, verb, plain);
         QCOMPARE(r.status, status);
         if (!type.isEmpty())
             QCOMPARE(QString::fromLatin1(r.type), type);
@@ -206,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(r.header("X-Content-Type-Options"), QByteArray("nosniff"));
         if (verb == "HEAD") {
             QVERIFY(r.body.isEmpty());
-            QCOMPARE(r.header("Content-Length").toInt(), f.get(target).body.size());
+            QCOMPARE(r.header("Content-Length").toInt(), f.get(target, "GET", plain).body.size());
         }
     }
 
@@ -377,6 +396,11 @@ private Q_SLOTS:
         row("jubilees this year", QStringLiteral("/api/svet/jubilees"), {"jubilees", svet});
         row("bad year", QStringLiteral("/api/svet/jubilees?year=x"), {"jubilees", svet, "--year", "x"});
         row("tip", QStringLiteral("/api/csr/tip?date=9.1."), {"tip", csr, "--date", "9.1."});
+        row("full text", QStringLiteral("/api/csr/fulltext?q=praha"), {"fulltext", csr, "--query", "praha"});
+        row("full text, loose phrase", QStringLiteral("/api/svet/fulltext?q=%22nobelovu+cenu%22&loose=1"),
+            {"fulltext", svet, "--query", "\"nobelovu cenu\"", "--loose"});
+        row("full text, a page", QStringLiteral("/api/svet/fulltext?q=a&page=2"),
+            {"fulltext", svet, "--query", "a", "--page", "2"});
         row("no tip", QStringLiteral("/api/csr/tip?date=31.12."), {"tip", csr, "--date", "31.12."});
     }
 
@@ -480,6 +504,65 @@ private Q_SLOTS:
         QVERIFY(!f.get(QStringLiteral("/csr/osoba/Jan%C3%A1%C4%8Dek%20Leo%C5%A1/3.7.1854"))
                      .text()
                      .contains(QStringLiteral("Odkazují sem")));
+    }
+
+    // The feed read back as a calendar reads it: lines unfolded, one yearly
+    // event for each complete date of birth and of death.
+    void calendarFeedParsesBack()
+    {
+        WebFixture f;
+        fillFolder(f);
+        QVERIFY(f.start());
+        const HttpReply r = f.get(QStringLiteral("/api/csr/vyroci.ics"));
+        QCOMPARE(r.status, 200);
+        const QByteArray bytes = r.body;
+        QVERIFY(bytes.endsWith("END:VCALENDAR\r\n"));
+        QStringList lines;
+        for (const QByteArray& line : bytes.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QVERIFY2(line.endsWith('\r'), line.constData());
+            QVERIFY2(line.size() - 1 <= 75, line.constData()); // folded at 75 bytes
+            const QString text = QString::fromUtf8(line.chopped(1));
+            if (text.startsWith(u' '))
+                lines.last() += text.mid(1);
+            else
+                lines << text;
+        }
+        QCOMPARE(lines.first(), QStringLiteral("BEGIN:VCALENDAR"));
+        QVERIFY(lines.contains(QStringLiteral("VERSION:2.0")));
+        struct Event {
+            QHash<QString, QString> values;
+        };
+        QList<Event> events;
+        for (const QString& line : std::as_const(lines)) {
+            if (line == u"BEGIN:VEVENT")
+                events << Event();
+            else if (!events.isEmpty() && line != u"END:VEVENT" && line != u"END:VCALENDAR")
+                events.last().values.insert(line.section(u':', 0, 0), line.section(u':', 1));
+        }
+        // Čapek Josef (born, died 1945 without a day), Čapek Karel (both),
+        // Dvořák (both), Němcová (both), Novák Jan twice (born).
+        QCOMPARE(events.size(), 1 + 2 + 2 + 2 + 2);
+        QSet<QString> uids;
+        for (const Event& e : std::as_const(events)) {
+            QCOMPARE(e.values.value(QStringLiteral("RRULE")), QStringLiteral("FREQ=YEARLY"));
+            QVERIFY(!e.values.value(QStringLiteral("DTSTAMP")).isEmpty());
+            uids << e.values.value(QStringLiteral("UID"));
+        }
+        QCOMPARE(uids.size(), events.size()); // the namesakes too
+        const auto karel = std::find_if(events.cbegin(), events.cend(), [](const Event& e) {
+            return e.values.value(QStringLiteral("SUMMARY")) == u"Narození: Čapek Karel (1890)";
+        });
+        QVERIFY(karel != events.cend());
+        QCOMPARE(karel->values.value(QStringLiteral("DTSTART;VALUE=DATE")), QStringLiteral("18900109"));
+        QCOMPARE(karel->values.value(QStringLiteral("DESCRIPTION")), QStringLiteral("spisovatel"));
+        QVERIFY(std::any_of(events.cbegin(), events.cend(), [](const Event& e) {
+            return e.values.value(QStringLiteral("SUMMARY")) == u"Úmrtí: Čapek Karel (1938)"
+                && e.values.value(QStringLiteral("DTSTART;VALUE=DATE")) == u"19381225";
+        }));
+        // The same feed again: a calendar keeps its events.
+        QCOMPARE(f.get(QStringLiteral("/api/csr/vyroci.ics")).body, bytes);
     }
 
     void savedDatabaseIsServedAtTheNextRequest()

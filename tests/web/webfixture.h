@@ -20,6 +20,45 @@
 #include "web/webserver.h"
 #include "web/website.h"
 
+// One answer read from the bytes of a connection.
+struct RawAnswer {
+    int status = 0;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QByteArray header(const QByteArray& name) const
+    {
+        for (const auto& [key, value] : headers)
+            if (key.compare(name, Qt::CaseInsensitive) == 0)
+                return value;
+        return {};
+    }
+    // The answers in bytes, one after the other; a body as long as its
+    // Content-Length (none for HEAD, 304).
+    static QList<RawAnswer> readAll(const QByteArray& bytes, bool head = false)
+    {
+        QList<RawAnswer> answers;
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            const qsizetype end = bytes.indexOf("\r\n\r\n", at);
+            if (end < 0)
+                break;
+            RawAnswer a;
+            const QList<QByteArray> lines = bytes.mid(at, end - at).split('\n');
+            a.status = lines.value(0).mid(9, 3).toInt();
+            for (qsizetype k = 1; k < lines.size(); ++k) {
+                const qsizetype colon = lines[k].indexOf(':');
+                a.headers.append({lines[k].left(colon).trimmed(), lines[k].mid(colon + 1).trimmed()});
+            }
+            at = end + 4;
+            const qsizetype length = head || a.status == 304 ? 0 : a.header("Content-Length").toLongLong();
+            a.body = bytes.mid(at, length);
+            at += length;
+            answers << a;
+        }
+        return answers;
+    }
+};
+
 struct HttpReply {
     int status = 0;
     QByteArray type;
@@ -142,6 +181,56 @@ public:
         got += socket.readAll();
         return got;
     }
+    // One connection of its own: the requests sent one after the other, each
+    // when the answer before it came; the answers, and whether the server
+    // closed the connection (waiting at most waitMs for it).
+    struct Exchange {
+        QList<RawAnswer> answers;
+        bool closedByServer = false;
+    };
+    Exchange exchange(const QList<QByteArray>& requests, int waitMs = 5000, bool head = false)
+    {
+        Exchange e;
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(3000))
+            return e;
+        QByteArray got;
+        for (const QByteArray& request : requests) {
+            socket.write(request);
+            const qsizetype before = e.answers.size();
+            QEventLoop loop;
+            QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] {
+                got += socket.readAll();
+                e.answers = RawAnswer::readAll(got, head);
+                if (e.answers.size() > before)
+                    loop.quit();
+            });
+            QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+            QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+            if (socket.state() == QAbstractSocket::ConnectedState)
+                loop.exec();
+        }
+        if (socket.state() == QAbstractSocket::ConnectedState) {
+            QEventLoop loop;
+            QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+            QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        got += socket.readAll();
+        e.answers = RawAnswer::readAll(got, head);
+        e.closedByServer = socket.state() != QAbstractSocket::ConnectedState;
+        return e;
+    }
+    // A GET (or HEAD) of target with the header lines given, on a connection
+    // of its own that asks to be closed.
+    RawAnswer rawGet(const QByteArray& target, const QByteArray& lines = {}, const QByteArray& verb = "GET")
+    {
+        return exchange({verb + ' ' + target + " HTTP/1.1\r\nHost: x\r\n" + lines + "Connection: close\r\n\r\n"}, 5000,
+                        verb == "HEAD")
+            .answers.value(0);
+    }
+
     // The status of a GET of a target sent exactly as written.
     int rawStatus(const QByteArray& target)
     {
