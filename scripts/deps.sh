@@ -7,10 +7,11 @@ set -euo pipefail
 # qt6-httpserver-dev serves almanor-web; its CMake package needs Qt's web
 # sockets (qt6-websockets-dev). The test command adds chromium for
 # almanor-web's browser test. clang-format: the test command checks the
-# formatting of the sources.
+# formatting of the sources. zlib1g-dev compresses the history of the
+# databases.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev
           qt6-translations-l10n qt6-httpserver-dev qt6-websockets-dev
-          libbenchmark-dev fonts-liberation dpkg-dev desktop-file-utils appstream lintian clang-format)
+          libbenchmark-dev zlib1g-dev fonts-liberation dpkg-dev desktop-file-utils appstream lintian clang-format)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
