@@ -19,8 +19,9 @@ constexpr int kDaysKept = 16;
 } // namespace
 
 struct ServedDatabase::Table {
+    // A reader: the database file alone, never its history or its trash.
     Table(const QString& folder, SettingsStore& store)
-        : services(folder, dialogs, store)
+        : services(folder, dialogs, store, Services::HistoryUse::None)
     {
     }
     WebDialogs dialogs;

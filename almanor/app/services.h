@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "almanor/database/databasesession.h"
+#include "almanor/database/history.h"
 #include "almanor/database/newsimport.h"
 #include "almanor/database/persontable.h"
 #include "almanor/database/programfolder.h"
@@ -28,7 +29,11 @@
 
 class Services {
 public:
-    Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store);
+    // Whether the databases' history is kept: by the program, almanor-db
+    // and the tests; almanor-web only reads the database files.
+    enum class HistoryUse { Kept, None };
+    Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store,
+             HistoryUse history = HistoryUse::Kept);
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -48,6 +53,7 @@ public:
     JubileeIndex& jubilees() { return m_jubilees; }
     PhotoStore& photos() { return m_photos; }
     EditorRun& editorRun() { return m_editorRun; }
+    History& history() { return m_history; }
 
     // What the record editor, the deletion and the find-and-replace work with.
     EditorServices editing();
@@ -70,4 +76,5 @@ private:
     JubileeIndex m_jubilees;
     PhotoStore m_photos;
     EditorRun m_editorRun;
+    History m_history;
 };

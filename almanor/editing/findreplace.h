@@ -48,6 +48,9 @@ struct ReplacePlan {
     // Empty lines the replacement left inside the new values: the database
     // file cannot keep them, so the values hold them no more.
     int emptyLines = 0;
+    // The replacement as a step of the history names it:
+    // "Nahradit „Praze“ → „Brně“ (1 285 osob)".
+    QString summary;
 };
 
 class FindReplace {

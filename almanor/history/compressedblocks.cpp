@@ -82,6 +82,28 @@ std::optional<QList<QByteArray>> uncompressBlocks(QByteArrayView bytes)
     return out;
 }
 
+std::optional<QByteArray> uncompressFirstBlock(QByteArrayView bytes)
+{
+    ByteReader r(bytes);
+    if (r.count(8) == 0)
+        return std::nullopt;
+    const quint32 packedSize = r.u32();
+    const quint32 rawSize = r.u32();
+    const QByteArrayView packed = r.raw(packedSize);
+    if (!r.ok() || rawSize > kMaxBlockBytes)
+        return std::nullopt;
+    if (rawSize == 0)
+        return QByteArray();
+    QByteArray raw(static_cast<qsizetype>(rawSize), Qt::Uninitialized);
+    uLongf size = rawSize;
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
+                   static_cast<uLong>(packed.size()))
+            != Z_OK
+        || size != rawSize)
+        return std::nullopt;
+    return raw;
+}
+
 quint32 checksumOf(QByteArrayView bytes)
 {
     uLong crc = crc32(0L, Z_NULL, 0);

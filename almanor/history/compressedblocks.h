@@ -19,5 +19,8 @@ QByteArray compressBlocks(const QList<QByteArray>& blocks);
 // not fit, a compressed stream that does not give the length it names).
 std::optional<QList<QByteArray>> uncompressBlocks(QByteArrayView bytes);
 
+// The first block alone (the others are not uncompressed).
+std::optional<QByteArray> uncompressFirstBlock(QByteArrayView bytes);
+
 // The checksum the history keeps of its records (CRC-32, as zlib makes it).
 quint32 checksumOf(QByteArrayView bytes);

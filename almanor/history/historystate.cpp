@@ -17,7 +17,7 @@ StepRef* HistoryState::step(qint64 id)
     return nullptr;
 }
 
-void HistoryState::apply(const HistoryOp& op, qint64 time, std::shared_ptr<const StepChanges> changes)
+void HistoryState::apply(const HistoryOp& op, qint64 time, std::shared_ptr<const StepChanges> changes, bool pending)
 {
     switch (op.type) {
     case HistoryOpType::Step: {
@@ -28,6 +28,7 @@ void HistoryState::apply(const HistoryOp& op, qint64 time, std::shared_ptr<const
         s.taken = op.taken;
         s.photos = op.photos;
         s.changes = std::move(changes);
+        s.written = !pending;
         for (const TrashHead& t : s.trashed) {
             trash.insert(t.id, t);
             nextTrashId = qMax(nextTrashId, t.id + 1);
@@ -44,6 +45,7 @@ void HistoryState::apply(const HistoryOp& op, qint64 time, std::shared_ptr<const
         if (undo.isEmpty() || undo.last().head.id != op.stepId)
             break;
         StepRef s = undo.takeLast();
+        s.undoWritten = !pending;
         for (const TrashHead& t : s.trashed)
             trash.remove(t.id);
         for (const TrashHead& t : s.takenHeads)

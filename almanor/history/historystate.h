@@ -24,6 +24,8 @@ struct StepRef {
     QList<PhotoChange> photos;
     // The changes of a step not written yet.
     std::shared_ptr<const StepChanges> changes;
+    bool written = true;     // the step is in the history file
+    bool undoWritten = true; // undone: its undo is in the history file too
 
     qint64 keptBytes() const;
 };
@@ -38,8 +40,9 @@ public:
     qint64 nextStepId = 1;
     qint64 nextTrashId = 1;
 
-    // One operation; changes: the values of a step not written yet.
-    void apply(const HistoryOp& op, qint64 time, std::shared_ptr<const StepChanges> changes = {});
+    // One operation; pending: one not written yet, changes: the values of
+    // such a step.
+    void apply(const HistoryOp& op, qint64 time, std::shared_ptr<const StepChanges> changes = {}, bool pending = false);
     static HistoryState replay(const QList<HistoryFile::Entry>& entries);
 
     LogSnapshot snapshot() const;

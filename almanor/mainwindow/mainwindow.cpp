@@ -71,10 +71,19 @@ MainWindow::MainWindow(const MainWindowServices& services, const CommandRegistra
     commandWindow.showModal = [this](QDialog& dialog) { runModal(dialog); };
     commandWindow.maximized = [this] { return isMaximized(); };
     commandWindow.closeResultPanel = [this] { m_finding->showResultPanel(0); };
+    commandWindow.emptyRecordView = [this] {
+        m_navigation.reset();
+        emptyRecordView();
+        m_navigation.clearResults();
+    };
     m_registry = new CommandRegistry(this);
     registerCommands(*this, *m_registry, commandWindow);
     connect(m_registry, &CommandRegistry::enabledChanged, this,
             [this](const QString& name, bool on) { action(name)->setEnabled(on); });
+    connect(m_registry, &CommandRegistry::captionChanged, this, [this](const QString& name, const QString& caption) {
+        if (QAction* a = action(name))
+            a->setText(caption);
+    });
 
     buildPictureStore();
     buildMenus();
