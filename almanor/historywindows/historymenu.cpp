@@ -4,7 +4,10 @@
 
 #include "almanor/database/history.h"
 #include "almanor/database/persontable.h"
+#include "almanor/historywindows/changeswindow.h"
 #include "almanor/historywindows/historyservices.h"
+#include "almanor/historywindows/personhistorywindow.h"
+#include "almanor/historywindows/trashwindow.h"
 #include "almanor/search/navigation.h"
 #include "common/windowhelpers.h"
 
@@ -47,11 +50,35 @@ void registerHistoryCommands(CommandRegistry& registry, const HistoryServices& s
         BusyPointer busy;
         showAfter(*s, w, s->history.redo());
     });
+    item("mi_historieOsoby", QStringLiteral("&Historie osoby..."), 0, false, [s, w] {
+        const int pos = s->navigation.current();
+        if (!s->table.contains(pos) || s->navigation.shownName().isEmpty())
+            return; // nobody shown
+        PersonHistoryWindow window(*s, pos, w.window);
+        centreOverParent(&window);
+        w.showModal(window);
+    });
+    item("mi_historieZmen", QStringLiteral("Historie &změn..."), 0, true, [s, w] {
+        ChangesWindow window(*s, w.window);
+        centreOverParent(&window);
+        w.showModal(window);
+        showAfter(*s, w, window.lastUndo());
+    });
+    item("mi_kos", QStringLiteral("&Koš..."), 0, true, [s, w] {
+        TrashWindow window(*s, w.window);
+        centreOverParent(&window);
+        w.showModal(window);
+    });
     registry.addSeparator(menu, group, QStringLiteral("mi_sepHistorie"));
 
     // The commands follow the history: each names the step it takes.
     History* history = &s->history;
     CommandRegistry* r = &registry;
+    // "Historie osoby..." while the view shows a person.
+    Navigation* navigation = &s->navigation;
+    QObject::connect(navigation, &Navigation::shownChanged, r, [r, navigation] {
+        r->setEnabled(QStringLiteral("mi_historieOsoby"), !navigation->shownName().isEmpty());
+    });
     QObject::connect(history, &History::changed, r, [r, history] {
         r->setEnabled(QStringLiteral("mi_vratit"), history->canUndo());
         r->setCaption(QStringLiteral("mi_vratit"), history->undoCaption());

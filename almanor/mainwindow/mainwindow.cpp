@@ -89,6 +89,8 @@ MainWindow::MainWindow(const MainWindowServices& services, const CommandRegistra
     buildMenus();
     buildToolbar();
     buildContent();
+    // The record view's context menu: the history of the person it shows.
+    m_record->addContextAction(action(QStringLiteral("mi_historieOsoby")));
 
     const Finding::Parts parts{m_record,     m_alphabet, m_navigationBar, m_goTo,   m_panel,
                                m_panelModel, m_nameBox,  m_suggestions,   m_search, m_escape};

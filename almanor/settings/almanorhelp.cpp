@@ -36,6 +36,10 @@ HelpBook almanorHelpBook()
         // The lifespan timeline and the statistics.
         {QStringLiteral("FormCasovaOsa"), QStringLiteral("doplnky.html#casova-osa")},
         {QStringLiteral("FormStatistika"), QStringLiteral("doplnky.html#statistika")},
+        // The history of a database: the trash, a person's versions, the steps.
+        {QStringLiteral("FormKos"), QStringLiteral("historie.html#kos")},
+        {QStringLiteral("FormHistorieOsoby"), QStringLiteral("historie.html#osoba")},
+        {QStringLiteral("FormHistorieZmen"), QStringLiteral("historie.html#zmeny")},
     };
     return book;
 }
