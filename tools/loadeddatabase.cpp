@@ -34,6 +34,10 @@ int LoadedDatabase::load(const QString& file, QTextStream& err, bool withHistory
             err << m << "\n";
         return 1;
     }
+    // What the history said on the load (a torn last entry) is told too.
+    if (withHistory)
+        for (const QString& m : m_dialogs.messages())
+            err << m << "\n";
     m_dialogs.requests.clear();
     return 0;
 }

@@ -23,6 +23,8 @@ public:
     // its folder, with its history, its lock held from the read to the end.
     int load(const QString& file, QTextStream& err, bool withHistory = false);
     Services& services() { return *m_services; }
+    // What the program would have shown (the commands tell it on stderr).
+    RecordingDialogs& dialogs() { return m_dialogs; }
 
 private:
     QTemporaryDir m_scratch;

@@ -46,3 +46,9 @@ int runSameDay(const Arguments& args, QTextStream& out, QTextStream& err);    //
 int runConvertOld(const Arguments& args, QTextStream& out, QTextStream& err); // cmd_convert_old.cpp
 int runReplace(const Arguments& args, QTextStream& out, QTextStream& err);    // cmd_replace.cpp
 int runNews(const Arguments& args, QTextStream& out, QTextStream& err);       // cmd_news.cpp
+int runHistory(const Arguments& args, QTextStream& out, QTextStream& err);    // cmd_history.cpp
+int runUndo(const Arguments& args, QTextStream& out, QTextStream& err);       // cmd_undo.cpp
+int runRedo(const Arguments& args, QTextStream& out, QTextStream& err);       // cmd_undo.cpp
+int runTrash(const Arguments& args, QTextStream& out, QTextStream& err);      // cmd_trash.cpp
+int runRestore(const Arguments& args, QTextStream& out, QTextStream& err);    // cmd_trash.cpp
+int runDelete(const Arguments& args, QTextStream& out, QTextStream& err);     // cmd_delete.cpp
