@@ -400,11 +400,11 @@ bool History::beforeReplace(const QString& path, const FileStamp& now, const Fil
     const auto expected = m_expected.find(path);
     if (!active && expected == m_expected.end())
         return true; // a file the history does not keep (a backup)
-    QList<PersonRecord> after;
-    after.reserve(count);
-    for (int k = 0; k < count; ++k)
-        after << first[k];
     const auto diffStep = [&](StepKind kind, const QString& summary, const QList<PersonRecord>& before) {
+        QList<PersonRecord> after;
+        after.reserve(count);
+        for (int k = 0; k < count; ++k)
+            after << first[k];
         auto c = std::make_shared<StepChanges>(StepChanges::between(before, after));
         HistoryOp op;
         op.type = HistoryOpType::Step;

@@ -191,6 +191,35 @@ StepChanges StepChanges::fromOrigins(const QList<PersonRecord>& before, const QL
     return c;
 }
 
+StepChanges StepChanges::fromTouched(int countBefore, const QHash<int, PersonRecord>& touched,
+                                     const QList<PersonRecord>& after, const std::vector<int>& origin)
+{
+    StepChanges c;
+    c.countBefore = countBefore;
+    c.countAfter = static_cast<int>(after.size());
+    std::vector<bool> used(static_cast<size_t>(countBefore) + 1, false);
+    for (int j = 1; j <= c.countAfter; ++j) {
+        const int o = j - 1 < static_cast<int>(origin.size()) ? origin[static_cast<size_t>(j - 1)] : 0;
+        if (o < 1 || o > countBefore || used[static_cast<size_t>(o)]) {
+            c.persons << PersonChange{0, j, {}, after[j - 1], 0, false};
+            continue;
+        }
+        used[static_cast<size_t>(o)] = true;
+        if (!c.carried.isEmpty() && c.carried.last().after + c.carried.last().length == j
+            && c.carried.last().before + c.carried.last().length == o)
+            ++c.carried.last().length;
+        else
+            c.carried << CarriedRun{j, o, 1};
+        if (const auto it = touched.constFind(o); it != touched.cend())
+            if (const quint8 fields = differingFields(*it, after[j - 1]))
+                c.persons << PersonChange{o, j, *it, after[j - 1], fields, false};
+    }
+    for (int i = 1; i <= countBefore; ++i)
+        if (!used[static_cast<size_t>(i)])
+            c.persons << PersonChange{i, 0, touched.value(i), {}, 0, false};
+    return c;
+}
+
 StepChanges StepChanges::between(const QList<PersonRecord>& before, const QList<PersonRecord>& after)
 {
     const int na = static_cast<int>(before.size());

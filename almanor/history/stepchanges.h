@@ -7,6 +7,7 @@
 // only the fields that changed, before and after: a replacement over every
 // text of a database stores the texts, not the whole database twice.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -87,6 +88,11 @@ public:
     // before of the person at place j after (0 for a new person).
     static StepChanges fromOrigins(const QList<PersonRecord>& before, const QList<PersonRecord>& after,
                                    const std::vector<int>& origin);
+    // The same where only the persons the step touched are known before it:
+    // touched holds, by their places before, the values of those it changed
+    // or removed; every other person was carried over as it was.
+    static StepChanges fromTouched(int countBefore, const QHash<int, PersonRecord>& touched,
+                                   const QList<PersonRecord>& after, const std::vector<int>& origin);
     // The changes found by comparing values alone (a table loaded anew, a
     // file replaced): equal persons are carried over, a person of the same
     // name and birth date that differs is changed, the rest added or removed.
