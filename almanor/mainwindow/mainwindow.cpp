@@ -34,6 +34,7 @@
 #include "almanor/settings/settings.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
+#include "common/undokeys.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
@@ -91,6 +92,9 @@ MainWindow::MainWindow(const MainWindowServices& services, const CommandRegistra
     buildContent();
     // The record view's context menu: the history of the person it shows.
     m_record->addContextAction(action(QStringLiteral("mi_historieOsoby")));
+    // Ctrl+Z and Ctrl+Y reach "Vrátit zpět" and "Znovu" from the boxes too.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        passUndoKeysWhenIdle(box);
 
     const Finding::Parts parts{m_record,     m_alphabet, m_navigationBar, m_goTo,   m_panel,
                                m_panelModel, m_nameBox,  m_suggestions,   m_search, m_escape};

@@ -9,6 +9,7 @@
 
 #include "almanor/database/history.h"
 #include "almanor/editing/persondeletion.h"
+#include "almanor/editing/recordeditor.h"
 #include "almanor/search/navigation.h"
 #include "tests/editing/editorfixture.h"
 
@@ -135,6 +136,29 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(photo), kept == 1);
         QVERIFY(f.loadActive());
         QCOMPARE(f.app.history().trash().size(), kept);
+    }
+
+    // A shortened history keeps the trash: the steps that put persons there
+    // may go, the persons stay.
+    void trashOutlivesTheOldestSteps()
+    {
+        TrashFixture f;
+        f.settings.historySteps = 5;
+        f.remove(QStringLiteral("Dvořák Antonín"));
+        for (int i = 0; i < 12; ++i) {
+            f.navigation.setCurrent(1);
+            RecordEditor editor(f.app.editing(), EditorMode::Edit);
+            EditorFields in = editor.openingFields();
+            in.activity = QStringLiteral("krok %1").arg(i);
+            QCOMPARE(editor.ok(in), OkEnd::Stored);
+        }
+        QVERIFY(f.app.history().steps().size() <= 5);
+        QVERIFY(f.loadActive());
+        const QList<TrashHead> trash = f.app.history().trash();
+        QCOMPARE(trash.size(), 1);
+        QVERIFY(QFile::exists(f.app.history().trashPhotoPath(trash[0])));
+        QVERIFY(f.app.history().restoreFromTrash(trash[0].id).done);
+        QVERIFY(f.hasPicture(QStringLiteral("dvorak.jpg")));
     }
 
     // Emptied for good: the deletion can no longer be undone with its photo.

@@ -2,6 +2,7 @@
 // the menu "Osobnos&ti", enabled and named by the step they take, the
 // record view afterwards showing the person brought back or nobody.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -66,6 +67,26 @@ private Q_SLOTS:
         QVERIFY(f.text4(0).isEmpty());
         QVERIFY(!f.act("mi_vymazat")->isEnabled());
         QCOMPARE(f.env.dialogs.unplanned, 0);
+    }
+
+    // Ctrl+Z reaches the command from the name box too (a box without
+    // anything of its own to undo).
+    void keysFromTheNameBox()
+    {
+        Fixture f;
+        MainWindow& w = f.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QByteArray before = f.env.readFile(QStringLiteral("csr230.dat"));
+        f.navigation.showPerson(3);
+        f.env.dialogs.plan(MsgAnswer::Yes);
+        f.act("mi_vymazat")->trigger();
+        auto* box = f.get<QLineEdit>(QStringLiteral("Text1"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), before);
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.table.count(), 2);
     }
 
     // The history's commands stand first in "Osobnos&ti", the lists after them.
