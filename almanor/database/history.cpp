@@ -225,11 +225,6 @@ void History::addPending(HistoryOp op, std::shared_ptr<const StepChanges> change
     m_pending << Pending{std::move(op), std::move(changes)};
 }
 
-QList<qint64> History::breaks() const
-{
-    return state().breaks;
-}
-
 QList<History::StepInfo> History::steps(bool withPersons) const
 {
     const HistoryState& st = state();
@@ -859,15 +854,6 @@ QList<qint64> History::expiredTrash() const
         if (t.deleted < cutoff)
             ids << t.id;
     return ids;
-}
-
-void History::dropKeptPhotosOf(const QList<qint64>& trashIds)
-{
-    const KeptPhotos kept = keptPhotos();
-    const HistoryState& st = state();
-    for (const qint64 id : trashIds)
-        if (const auto it = st.trash.constFind(id); it != st.trash.cend() && !it->photoKey.isEmpty())
-            kept.drop(it->photoKey);
 }
 
 QList<TrashHead> History::trash()

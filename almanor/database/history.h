@@ -96,8 +96,6 @@ public:
     // The database file was changed outside the program after the last
     // step the history knows: nothing before can be undone.
     bool changedOutside() const { return m_outside; }
-    // When the history broke because of such changes (ms, oldest first).
-    QList<qint64> breaks() const;
 
     // --- the versions of a person
     struct PersonVersion {
@@ -177,7 +175,6 @@ private:
     bool writeEntry(const QString& path, const FileStamp& now, const FileStamp& written, QList<HistoryOp> ops,
                     const QList<std::shared_ptr<const StepChanges>>& values, bool fromPending);
     QList<qint64> expiredTrash() const;
-    void dropKeptPhotosOf(const QList<qint64>& trashIds);
     void shortenIfNeeded();
     QString refusal(const QString& text) const;
     Outcome refuse(const QString& text) const;
