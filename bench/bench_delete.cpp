@@ -11,19 +11,14 @@
 namespace {
 
 // A replacement over the texts of all 32 762 persons, worked out and
-// written into the table (the save question answered No). Arg 0: "Praze" by
-// "Brně", a word some texts hold; arg 1: "a" by "aa", which changes nearly
-// every text. The texts are put back between the iterations.
+// written into the table as one step of the history (the save question
+// answered No). Arg 0: "Praze" by "Brně", a word some texts hold; arg 1: "a"
+// by "aa", which changes nearly every text. The step is undone between the
+// iterations.
 void BM_ReplaceText(benchmark::State& st)
 {
     synthetic::LoadedState s;
     Services& app = s.app;
-    QStringList texts;
-    QList<int> positions;
-    for (int i = 1; i <= app.table().count(); ++i) {
-        texts << app.table().at(i).Text;
-        positions << i;
-    }
     ReplaceRequest r;
     r.field = ReplaceField::Text;
     r.find = st.range(0) ? QStringLiteral("a") : QStringLiteral("Praze");
@@ -34,7 +29,8 @@ void BM_ReplaceText(benchmark::State& st)
         FindReplace::apply(app.editing(), r.field, plan);
         changed = plan.positions.size();
         st.PauseTiming();
-        app.table().replaceField(&PersonRecord::Text, positions, texts);
+        if (!app.history().undo().done)
+            st.SkipWithError("not undone");
         st.ResumeTiming();
     }
     st.counters["changed"] = static_cast<double>(changed);
@@ -44,10 +40,15 @@ void BM_ReplaceText(benchmark::State& st)
 
 // "&Vymazat   " after Yes: the person in the middle of the table leaves
 // it, the letter index is rebuilt and the database saved; it is put back
-// between the iterations.
+// between the iterations. Arg 0: without the history; arg 1: the person and
+// its photo into the trash, the step's entry written before the rename, and
+// put back by undoing the step.
 void BM_DeletePerson(benchmark::State& st)
 {
     synthetic::LoadedState s;
+    const bool history = st.range(0) == 1;
+    if (!history)
+        s.withoutHistory();
     Services& app = s.app;
     const int pos = app.table().count() / 2;
     PersonDeletion deletion(app.editing(), {});
@@ -62,8 +63,13 @@ void BM_DeletePerson(benchmark::State& st)
         if (deletion.deleteCurrentPerson() != PersonDeletion::End::Deleted)
             st.SkipWithError("not deleted");
         st.PauseTiming();
-        app.table().insert(pos, person);
-        app.session().setUnsaved(false);
+        if (history) {
+            if (!app.history().undo().done)
+                st.SkipWithError("not undone");
+        } else {
+            app.table().insert(pos, person);
+            app.session().setUnsaved(false);
+        }
         st.ResumeTiming();
     }
 }
@@ -71,4 +77,4 @@ void BM_DeletePerson(benchmark::State& st)
 } // namespace
 
 BENCHMARK(BM_ReplaceText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DeletePerson)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeletePerson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

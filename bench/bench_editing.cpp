@@ -18,10 +18,14 @@ namespace {
 
 // OK in Edit mode: the person in the middle of the table gets a name that
 // moves it to the end of the table and back again, one person out of place
-// each time; Auto saves the database.
+// each time; Auto saves the database. Arg 0: without the history (as the
+// program stored before it had one), arg 1: the step recorded and its entry
+// written into the history before the save's rename.
 void BM_StorePerson(benchmark::State& st)
 {
     synthetic::LoadedState s;
+    if (st.range(0) == 0)
+        s.withoutHistory();
     s.app.navigation().setCurrent(s.app.table().count() / 2);
     RecordEditor editor(s.app.editing(), EditorMode::Edit);
     editor.askDuplicate = [](int) { return DuplicateAnswer::Add; };
@@ -64,5 +68,5 @@ void BM_EditorNameList(benchmark::State& st)
 
 } // namespace
 
-BENCHMARK(BM_StorePerson)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StorePerson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditorNameList)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -12,4 +12,10 @@ LoadedState::LoadedState(const QByteArray& csrBytes)
                qPrintable(dialogs.requests.isEmpty() ? QString() : dialogs.last().text));
 }
 
+void LoadedState::withoutHistory()
+{
+    app.session().setJournal(nullptr);
+    app.photos().setHistory(nullptr);
+}
+
 } // namespace synthetic

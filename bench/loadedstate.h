@@ -16,6 +16,9 @@ struct LoadedState {
     explicit LoadedState(const QByteArray& csrBytes = fileBytes());
     LoadedState(const LoadedState&) = delete;
     LoadedState& operator=(const LoadedState&) = delete;
+    // The program as it was without a history: no step recorded, no entry
+    // written, photos deleted instead of kept.
+    void withoutHistory();
 
     ProgramFolder folder;
     RecordingDialogs dialogs;

@@ -34,6 +34,17 @@ QString reasonOf(int err)
     }
 }
 
+FileStamp stampOfStat(const struct stat& st)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.size = st.st_size;
+    stamp.modified = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.inode = st.st_ino;
+    stamp.device = st.st_dev;
+    return stamp;
+}
+
 SafeWriteResult fail(SafeWriteError e, int err, const QByteArray& temp)
 {
     if (!temp.isEmpty())
@@ -97,7 +108,8 @@ int createTemporary(const QFileInfo& target, mode_t mode, QByteArray& name)
     return -1;
 }
 
-SafeWriteResult writeLocked(const FileWriteLock& lock, const SafeWriteProducer& produce)
+SafeWriteResult writeLocked(const FileWriteLock& lock, const SafeWriteProducer& produce,
+                            const SafeWriteWitness& beforeRename = {})
 {
     const QString& targetPath = lock.targetPath();
     const QFileInfo targetInfo(targetPath);
@@ -144,8 +156,18 @@ SafeWriteResult writeLocked(const FileWriteLock& lock, const SafeWriteProducer& 
         ::close(fd);
         return fail(SafeWriteError::WriteFailed, err, temp);
     }
+    // The rename changes neither the file's length, its change time nor its
+    // inode: the stamp it will have is known now.
+    struct stat written { };
+    if (beforeRename && ::fstat(fd, &written) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(SafeWriteError::WriteFailed, err, temp);
+    }
     if (::close(fd) != 0)
         return fail(SafeWriteError::WriteFailed, errno, temp);
+    if (beforeRename && !beforeRename(stampOfStat(written)))
+        return fail(SafeWriteError::WriteFailed, ECANCELED, temp);
 
     // rename() replaces the target in one step: there is never a moment
     // without a complete file under the target's name.
@@ -183,6 +205,13 @@ SafeWriteResult writeFileSafely(const FileWriteLock& lock, const SafeWriteProduc
     return writeLocked(lock, produce);
 }
 
+SafeWriteResult writeFileSafely(const FileWriteLock& lock, const SafeWriteProducer& produce,
+                                const SafeWriteWitness& beforeRename)
+{
+    Q_ASSERT(lock.held());
+    return writeLocked(lock, produce, beforeRename);
+}
+
 SafeWriteResult writeFileSafely(const FileWriteLock& lock, const QByteArray& data)
 {
     return writeFileSafely(lock, [&data](const SafeWriteSink& write) { return write(data); });
@@ -215,27 +244,12 @@ QString safeWriteMessage(const QString& targetPath, const SafeWriteResult& resul
         .arg(file, what, result.systemReason);
 }
 
-namespace {
-
-FileStamp stampOf(const struct stat& st)
-{
-    FileStamp stamp;
-    stamp.exists = true;
-    stamp.size = st.st_size;
-    stamp.modified = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.inode = st.st_ino;
-    stamp.device = st.st_dev;
-    return stamp;
-}
-
-} // namespace
-
 FileStamp fileStampOf(const QString& path)
 {
     struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return FileStamp();
-    return stampOf(st);
+    return stampOfStat(st);
 }
 
 FileStamp fileStampOf(const QFileDevice& open)
@@ -243,5 +257,5 @@ FileStamp fileStampOf(const QFileDevice& open)
     struct stat st { };
     if (open.handle() < 0 || ::fstat(open.handle(), &st) != 0)
         return FileStamp();
-    return stampOf(st);
+    return stampOfStat(st);
 }

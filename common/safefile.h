@@ -43,6 +43,15 @@ SafeWriteResult writeFileSafely(const QString& targetPath, const SafeWriteProduc
 SafeWriteResult writeFileSafely(const FileWriteLock& lock, const SafeWriteProducer& produce);
 SafeWriteResult writeFileSafely(const FileWriteLock& lock, const QByteArray& data);
 
+struct FileStamp;
+// Told the stamp the new file will have once it has the target's name, when
+// it is complete on the disk and before the rename; false gives up the write
+// (the target stays untouched). A database's history records the change
+// there, so that the history never lacks a change the file holds.
+using SafeWriteWitness = std::function<bool(const FileStamp& written)>;
+SafeWriteResult writeFileSafely(const FileWriteLock& lock, const SafeWriteProducer& produce,
+                                const SafeWriteWitness& beforeRename);
+
 // Whether a file name is one of the temporary files of a write ("." + the
 // target's name + "." + six characters + ".tmp").
 bool isTemporaryFileName(const QString& fileName);

@@ -1,18 +1,22 @@
 // almanor-db import: a database file from a CSV of persons, in name order,
-// refused whole when the file could not hold a value.
+// refused whole when the file could not hold a value. A database it replaces
+// (--force) keeps that replacement as one step of its history.
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <numeric>
 
+#include "almanor/app/services.h"
 #include "almanor/database/persontable.h"
 #include "common/csv.h"
 #include "common/emptylines.h"
-#include "common/filewritelock.h"
 #include "common/personfile.h"
+#include "common/recordingdialogs.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
 #include "tools/databasefile.h"
+#include "tools/historyjson.h"
 #include "tools/subcommand.h"
 
 int runImport(const Arguments& args, QTextStream& out, QTextStream& err)
@@ -20,10 +24,14 @@ int runImport(const Arguments& args, QTextStream& out, QTextStream& err)
     const QString& csvPath = args.file();
     const QString target = args.value(QStringLiteral("-o"));
     const bool force = args.has(QStringLiteral("--force"));
-    // The target's lock from the look at it to the write.
-    FileWriteLock lock(target);
-    if (!lock.acquire()) {
-        err << fileBusyRefusal(target, lock.holder()) << "\n";
+    // The target's lock from the look at it to the write, and its history.
+    QTemporaryDir settingsDir;
+    SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
+    RecordingDialogs dialogs;
+    Services services(QFileInfo(target).absolutePath(), dialogs, store);
+    DatabaseSession& session = services.session();
+    if (!session.holdFile(target)) {
+        tellMessages(dialogs, err);
         return 1;
     }
     if (QFileInfo::exists(target) && !force) {
@@ -136,9 +144,14 @@ int runImport(const Arguments& args, QTextStream& out, QTextStream& err)
     for (int i : order)
         sorted << persons[i - 1];
 
-    const SafeWriteResult w = writeFileSafely(lock, writePersonFile(sorted));
-    if (!w) {
-        err << safeWriteMessage(target, w) << "\n";
+    if (QFileInfo::exists(target))
+        services.history().expectWrite(
+            target, StepKind::Import,
+            QStringLiteral("Import z ") + QFileInfo(csvPath).fileName() + QStringLiteral(" (")
+                + czechCount(sorted.size(), QStringLiteral("osoba"), QStringLiteral("osoby"), QStringLiteral("osob"))
+                + u')');
+    if (!session.writePersons(target, sorted.constData(), static_cast<int>(sorted.size()))) {
+        tellMessages(dialogs, err);
         return 1;
     }
     out << "Zapsáno osob: " << sorted.size() << " do " << target << "\n";

@@ -59,7 +59,7 @@ int runNews(const Arguments& args, QTextStream& out, QTextStream& err)
     SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
     for (const PersonDatabase db : {PersonDatabase::csr, PersonDatabase::svet}) {
         RecordingDialogs dialogs;
-        Services services(folder, dialogs, store);
+        Services services(folder, dialogs, store, Services::HistoryUse::None);
         services.session().setActiveDatabase(db);
         const bool loaded = services.session().load(services.session().activeFilePath());
         for (const QString& message : dialogs.messages())

@@ -169,6 +169,50 @@ const QList<Subcommand>& subcommands()
          UsageShown::line("(příkaz jen ukáže, co by nahrání novinek udělalo; nic nemění)"),
          ArgumentRules::unknown(QStringLiteral("-"), {OptionRule::flag(QStringLiteral("--dry-run")).needed()}, false),
          runNews},
+        {"history", "almanor-db history SOUBOR [--person JMÉNO [--birth DATUM]]",
+         "Vypíše historii změn databáze, nejnovější nahoře, jako JSON: u každého kroku jeho číslo (step), čas (time),\n"
+         "druh (kind), popis (summary), zda byl vrácen zpět (undone), velikost v historii (size) a osoby, kterých se\n"
+         "týkal, se jménem a datem narození (persons); changedOutside říká, že soubor změnil program, který historii\n"
+         "nevede. S volbou --person vypíše verze jedné osoby, nejnovější nahoře, každou se všemi údaji (fields)\n"
+         "a se seznamem údajů změněných proti verzi před ní (changed); --birth vybere osobu podle data narození.",
+         UsageShown::line(),
+         ArgumentRules::named(
+             {OptionRule::valued(QStringLiteral("--person")), OptionRule::valued(QStringLiteral("--birth"))}),
+         runHistory},
+        {"undo", "almanor-db undo SOUBOR [--steps N] [--dry-run]",
+         "Vrátí zpět poslední krok historie databáze (s volbou --steps posledních N kroků, všechny, nebo žádný),\n"
+         "přesně jako příkaz „Vrátit zpět“ okna: údaje osob i jejich fotografie, a soubor bezpečně uloží. Vypíše\n"
+         "vrácené kroky jako JSON; s volbou --dry-run jen vypíše, co by vrátil. Odmítne krok, jehož osoby se mezitím\n"
+         "změnily, i krok zapsaný před změnou souboru programem, který historii nevede: zprávu vypíše na chybový\n"
+         "výstup a vrátí kód 1.",
+         UsageShown::line(),
+         ArgumentRules::named(
+             {OptionRule::valued(QStringLiteral("--steps")), OptionRule::flag(QStringLiteral("--dry-run"))}),
+         runUndo},
+        {"redo", "almanor-db redo SOUBOR",
+         "Provede znovu poslední krok vrácený zpět, jako příkaz „Znovu“ okna, a soubor uloží. Vypíše krok jako JSON;\n"
+         "není-li co provést, vypíše zprávu na chybový výstup a vrátí kód 1.",
+         UsageShown::line(), ArgumentRules::named(), runRedo},
+        {"trash", "almanor-db trash SOUBOR",
+         "Vypíše osoby v koši databáze, naposledy vymazané nahoře, jako JSON: číslo v koši (id), jméno (name), datum\n"
+         "narození (birth), čas vymazání (deleted), jméno fotografie (photo) a zda ji koš uchovává (photoKept).\n"
+         "Osoby, které jsou v koši déle než 30 dní, z něj nejprve odstraní.",
+         UsageShown::line(), ArgumentRules::named(), runTrash},
+        {"restore", "almanor-db restore SOUBOR --trash ID",
+         "Vrátí osobu s číslem ID z koše do databáze na její místo podle abecedy i s fotografií, jako tlačítko\n"
+         "„Obnovit“ okna „Koš“, a soubor uloží. Vypíše obnovenou osobu jako JSON. Neznámé číslo, nebo jméno\n"
+         "fotografie, které je ve složce Pictures už obsazené, ohlásí na chybovém výstupu s kódem 1.",
+         UsageShown::line(), ArgumentRules::named({OptionRule::valued(QStringLiteral("--trash")).needed()}),
+         runRestore},
+        {"delete", "almanor-db delete SOUBOR (--position N | --name JMÉNO --birth DATUM)",
+         "Vymaže osobu podle pořadí v databázi, nebo podle jména a data narození, jako příkaz „Vymazat“ okna:\n"
+         "osoba i fotografie, kterou měla jen ona, se uschovají v koši a soubor se uloží. Vypíše vymazanou osobu\n"
+         "a její číslo v koši (trash) jako JSON.",
+         UsageShown::line(),
+         ArgumentRules::named({OptionRule::valued(QStringLiteral("--position")),
+                               OptionRule::valued(QStringLiteral("--name")),
+                               OptionRule::valued(QStringLiteral("--birth"))}),
+         runDelete},
     };
     return table;
 }

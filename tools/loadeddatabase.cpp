@@ -12,18 +12,32 @@ LoadedDatabase::LoadedDatabase()
 
 LoadedDatabase::~LoadedDatabase() = default;
 
-int LoadedDatabase::load(const QString& file, QTextStream& err)
+int LoadedDatabase::load(const QString& file, QTextStream& err, bool withHistory)
 {
     if (!QFileInfo(file).isFile()) {
         err << "Soubor " << file << " neexistuje.\n";
         return 1;
     }
-    m_services = std::make_unique<Services>(QFileInfo(file).absolutePath(), m_dialogs, m_store);
-    if (!m_services->session().load(QFileInfo(file).absoluteFilePath())) {
+    m_services = std::make_unique<Services>(QFileInfo(file).absolutePath(), m_dialogs, m_store,
+                                            withHistory ? Services::HistoryUse::Kept : Services::HistoryUse::None);
+    DatabaseSession& session = m_services->session();
+    if (withHistory) {
+        session.setActiveFile(QFileInfo(file).absoluteFilePath());
+        if (!session.holdActiveFile()) {
+            for (const QString& m : m_dialogs.messages())
+                err << m << "\n";
+            return 1;
+        }
+    }
+    if (!session.load(QFileInfo(file).absoluteFilePath())) {
         for (const QString& m : m_dialogs.messages())
             err << m << "\n";
         return 1;
     }
+    // What the history said on the load (a torn last entry) is told too.
+    if (withHistory)
+        for (const QString& m : m_dialogs.messages())
+            err << m << "\n";
     m_dialogs.requests.clear();
     return 0;
 }

@@ -50,4 +50,10 @@ int runNews(const Arguments& args, QTextStream& out, QTextStream& err);       //
 int runPrint(const Arguments& args, QTextStream& out, QTextStream& err);      // cmd_print.cpp
 // The arguments of print (options beginning with one dash, as -o).
 ArgumentRules printArguments();
-int runLinks(const Arguments& args, QTextStream& out, QTextStream& err); // cmd_links.cpp
+int runLinks(const Arguments& args, QTextStream& out, QTextStream& err);   // cmd_links.cpp
+int runHistory(const Arguments& args, QTextStream& out, QTextStream& err); // cmd_history.cpp
+int runUndo(const Arguments& args, QTextStream& out, QTextStream& err);    // cmd_undo.cpp
+int runRedo(const Arguments& args, QTextStream& out, QTextStream& err);    // cmd_undo.cpp
+int runTrash(const Arguments& args, QTextStream& out, QTextStream& err);   // cmd_trash.cpp
+int runRestore(const Arguments& args, QTextStream& out, QTextStream& err); // cmd_trash.cpp
+int runDelete(const Arguments& args, QTextStream& out, QTextStream& err);  // cmd_delete.cpp

@@ -21,7 +21,7 @@ constexpr int kDaysKept = 16;
 
 ServedTable::ServedTable(const QString& folder, SettingsStore& store)
     : m_dialogs(std::make_unique<WebDialogs>())
-    , m_services(folder, *m_dialogs, store)
+    , m_services(folder, *m_dialogs, store, Services::HistoryUse::None)
 {
 }
 

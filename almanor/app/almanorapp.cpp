@@ -36,3 +36,8 @@ SettingsServices AlmanorApp::settingsWindows()
 {
     return SettingsServices{settings(), folder(), dialogs()};
 }
+
+HistoryServices AlmanorApp::historyWindows()
+{
+    return HistoryServices{history(), table(), session(), navigation(), settings(), dialogs(), folder()};
+}

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "almanor/app/services.h"
+#include "almanor/historywindows/historyservices.h"
 #include "almanor/lists/listcontext.h"
 #include "almanor/mainwindow/mainwindowservices.h"
 #include "almanor/overview/overviewservices.h"
@@ -32,6 +33,7 @@ public:
     ListContext lists();
     OverviewServices overview();
     SettingsServices settingsWindows();
+    HistoryServices historyWindows();
 
 private:
     ThumbnailLoader m_thumbnails;

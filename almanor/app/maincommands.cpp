@@ -8,6 +8,7 @@
 #include "almanor/editing/editingmenu.h"
 #include "almanor/editing/editorwindow.h"
 #include "almanor/editing/persondeletion.h"
+#include "almanor/historywindows/historymenu.h"
 #include "almanor/lists/listmenu.h"
 #include "almanor/mainwindow/finding.h"
 #include "almanor/mainwindow/mainwindow.h"
@@ -45,6 +46,7 @@ MainCommands::MainCommands(AlmanorApp& app, MainWindow& window, CommandRegistry&
     // Each folder of windows adds its own commands.
     registerSearchCommands(m_registry, m_app.search(), commandWindow);
     registerEditingCommands(m_registry, m_app.editing(), commandWindow, [this] { editRecord(); });
+    registerHistoryCommands(m_registry, m_app.historyWindows(), commandWindow);
     registerNewsCommands(m_registry, m_app.news(), commandWindow);
     registerPhotoCommands(m_registry, m_app.photoWindows(), commandWindow);
     registerListCommands(m_registry, m_app.lists(), commandWindow);
@@ -78,6 +80,8 @@ void MainCommands::registerOwnCommands()
                 {QStringLiteral("search"), QStringLiteral("overview"), QStringLiteral("result")});
     r.setGroups(QStringLiteral("menu_special"), {QStringLiteral("filters"), QStringLiteral("replace")});
     r.setGroups(QStringLiteral("menu_obrazky"), {QStringLiteral("filters"), QStringLiteral("browse")});
+    // "Osobnos&ti": the history's commands above the reference lists.
+    r.setGroups(QStringLiteral("menu_osobnosti"), {QStringLiteral("history")});
     r.setGroups(
         QStringLiteral("menu_napoveda"),
         {QStringLiteral("help"), QStringLiteral("links"), QStringLiteral("statistics"), QStringLiteral("about")});

@@ -1,6 +1,6 @@
 #include "almanor/app/services.h"
 
-Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store)
+Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store, HistoryUse history)
     : m_folder(programFolder)
     , m_dialogs(dialogs)
     , m_store(store)
@@ -12,7 +12,18 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
     , m_jubilees(m_table)
     , m_photos(m_folder, m_table, m_session, dialogs)
     , m_printouts(dialogs, m_table, m_session, m_folder, [this] { return m_engine.today(); })
+    , m_history(m_folder, m_table, m_session, dialogs)
 {
+    // Every change of a database goes into its history, with the limits
+    // of the settings.
+    if (history == HistoryUse::Kept) {
+        m_session.setJournal(&m_history);
+        m_photos.setHistory(&m_history);
+    }
+    m_history.setLimits([this] {
+        return HistoryLimits{m_settings.historySteps, qint64(m_settings.historyMegabytes) * 1024 * 1024,
+                             m_settings.trashDays};
+    });
     // Going to a person of the result list ends the editor's mode.
     QObject::connect(&m_navigation, &Navigation::positionChanged, &m_navigation,
                      [this] { m_editorRun.setMode(EditorMode::None); });

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "almanor/database/databasesession.h"
+#include "almanor/database/history.h"
 #include "almanor/database/newsimport.h"
 #include "almanor/database/persontable.h"
 #include "almanor/database/programfolder.h"
@@ -31,7 +32,11 @@
 
 class Services {
 public:
-    Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store);
+    // Whether the databases' history is kept: by the program, almanor-db
+    // and the tests; almanor-web only reads the database files.
+    enum class HistoryUse { Kept, None };
+    Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store,
+             HistoryUse history = HistoryUse::Kept);
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -56,6 +61,7 @@ public:
     // The print and the saving of what the windows show (the dates of the
     // engine's today).
     Printouts& printouts() { return m_printouts; }
+    History& history() { return m_history; }
 
     // What the record editor, the deletion and the find-and-replace work with.
     EditorServices editing();
@@ -82,4 +88,5 @@ private:
     PhotoStore m_photos;
     Printouts m_printouts;
     EditorRun m_editorRun;
+    History m_history;
 };

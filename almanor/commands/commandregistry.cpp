@@ -106,3 +106,8 @@ void CommandRegistry::setEnabled(const QString& name, bool enabled)
 {
     Q_EMIT enabledChanged(name, enabled);
 }
+
+void CommandRegistry::setCaption(const QString& name, const QString& caption)
+{
+    Q_EMIT captionChanged(name, caption);
+}

@@ -43,13 +43,15 @@ struct ToolbarRow {
 };
 
 // What commands need of the main window: the parent of the windows they
-// open, the one way those run modal, whether it is maximised and the
-// closing of its result panel.
+// open, the one way those run modal, whether it is maximised, the closing
+// of its result panel and the emptying of its record view.
 struct CommandWindow {
     QWidget* window = nullptr;
     std::function<void(QDialog&)> showModal;
     std::function<bool()> maximized;
     Command closeResultPanel;
+    // Cisty: the record view emptied when the person it showed is gone.
+    Command emptyRecordView;
 };
 
 class CommandRegistry : public QObject {
@@ -80,9 +82,12 @@ public:
 
     // A command turns a menu item on or off (the window follows).
     void setEnabled(const QString& name, bool enabled);
+    // A command names what it will do ("Vrátit zpět: …"; the window follows).
+    void setCaption(const QString& name, const QString& caption);
 
 Q_SIGNALS:
     void enabledChanged(const QString& name, bool enabled);
+    void captionChanged(const QString& name, const QString& caption);
 
 private:
     void appendMenu(const QString& menu, std::vector<MenuRow>& out) const;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include "almanor/database/databasejournal.h"
+#include "almanor/database/historystep.h"
 #include "almanor/database/persontable.h"
 #include "almanor/database/progress.h"
 #include "common/filewritelock.h"
@@ -156,6 +158,13 @@ bool DatabaseSession::load(const QString& path)
 {
     setCanBackUp(false);
     const bool active = path == m_activeFilePath;
+    // The history of the active database follows what the table now stands
+    // for: the file read, or nothing when it could not be.
+    FileStamp loaded;
+    const auto tellJournal = qScopeGuard([&] {
+        if (active && m_journal)
+            m_journal->databaseLoaded(path, loaded);
+    });
     if (!QFileInfo::exists(path)) {
         if (active)
             m_activeFileStamp = FileStamp(); // a file that appears later was written by someone else
@@ -226,6 +235,7 @@ bool DatabaseSession::load(const QString& path)
     if (active) {
         m_activeFileStamp = stamp;
         m_refusedLoadPath.clear();
+        loaded = stamp;
     }
     m_loadedDamage.reset();
     m_table.load(std::move(content));
@@ -260,7 +270,29 @@ bool DatabaseSession::writePersons(const QString& path, const PersonRecord* firs
         return writePersonFile(first, count, write, 1024 * 1024, &unwritable);
     };
     const FileWriteLock* held = heldLockOf(path);
-    const SafeWriteResult result = held ? writeFileSafely(*held, produce) : writeFileSafely(path, produce);
+    std::unique_ptr<FileWriteLock> own;
+    if (m_journal && !held) {
+        // The history is written with the file's lock held, from the look at
+        // the file to its rename.
+        own = std::make_unique<FileWriteLock>(path);
+        if (!own->acquire()) {
+            m_dialogs.message(fileBusyRefusal(path, own->holder()), MsgButtons::Ok, MsgIcon::Exclamation);
+            return false;
+        }
+        held = own.get();
+    }
+    bool journalRefused = false;
+    const SafeWriteWitness witness = [&](const FileStamp& written) {
+        journalRefused = !m_journal->beforeReplace(path, fileStampOf(path), written, first, count);
+        return !journalRefused;
+    };
+    const SafeWriteResult result = !held ? writeFileSafely(path, produce)
+        : m_journal                      ? writeFileSafely(*held, produce, witness)
+                                         : writeFileSafely(*held, produce);
+    if (m_journal)
+        m_journal->afterReplace(path, bool(result));
+    if (journalRefused)
+        return false; // the history told the user why
     if (unwritable >= 0) {
         std::optional<UnwritableValue> bad = findUnwritableValue(first[unwritable]);
         const QString what = bad ? unwritableValueText(*bad, first[unwritable].Name) : QString();
@@ -426,12 +458,18 @@ bool DatabaseSession::restoreBackup()
                                           MsgButtons::YesNo, MsgIcon::Information, QString(), MsgAnswer::No);
     if (a != MsgAnswer::Yes)
         return false;
-    if (!load(path)) // builds the letter index of the restored table
+    // One step of the history: the table before and after the restore.
+    HistoryStep step(m_journal, StepKind::BackupRestore,
+                     QStringLiteral("Obnova ze zálohy ") + QFileInfo(path).fileName());
+    if (!load(path)) { // builds the letter index of the restored table
+        step.withdraw();
         return false;
+    }
     // The restored table now stands for the active database: the next save
     // writes it there, also over a file whose own load was refused.
     m_refusedLoadPath.clear();
     markChanged();
+    step.end();
     tellMissingPhotos(path);
     return true;
 }
@@ -486,7 +524,11 @@ bool DatabaseSession::settleUnsavedChanges()
         return true;
     switch (askSaveChanges()) {
     case MsgAnswer::Yes: return save();
-    case MsgAnswer::No: m_unsaved = false; return true;
+    case MsgAnswer::No:
+        m_unsaved = false;
+        if (m_journal)
+            m_journal->changesDropped();
+        return true;
     default: return false;
     }
 }

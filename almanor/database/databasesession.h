@@ -18,6 +18,7 @@
 #include "common/dialogs.h"
 #include "common/safefile.h"
 
+class DatabaseJournal;
 class FileWriteLock;
 class PersonTable;
 class Progress;
@@ -56,6 +57,11 @@ public:
     // The last load found the file damaged (asked about at the next save).
     bool damageFound() const { return m_loadedDamage.has_value(); }
 
+    // What keeps the history of the databases: told of every load of the
+    // active database and every write of a database file (nullptr: none).
+    void setJournal(DatabaseJournal* journal) { m_journal = journal; }
+    DatabaseJournal* journal() const { return m_journal; }
+
     // --- the files of the program folder
     bool backupExists() const;     // of the active database
     bool newsFileExists() const;   // novinky230.dat
@@ -88,6 +94,8 @@ public:
     // target): held from before it is looked at until released.
     bool holdFile(const QString& path);
     void releaseFile(const QString& path);
+    // Whether this session holds the lock of the file at path.
+    bool holdsFile(const QString& path) const { return heldLockOf(path) != nullptr; }
     // After a confirmation writes the backup file. Not a save: the unsaved
     // flag and the save commands keep their state.
     bool saveBackup();
@@ -157,6 +165,7 @@ private:
     PersonTable& m_table;
     Dialogs& m_dialogs;
     Progress& m_progress;
+    DatabaseJournal* m_journal = nullptr;
 
     PersonDatabase m_active = PersonDatabase::csr;
     QString m_activeFilePath;

@@ -11,6 +11,7 @@
 
 #include "almanor/database/collation.h"
 #include "almanor/database/databasesession.h"
+#include "almanor/database/historystep.h"
 #include "almanor/database/persontable.h"
 #include "almanor/database/programfolder.h"
 #include "almanor/database/progress.h"
@@ -142,8 +143,16 @@ NewsImportResult importNews(const NewsImportServices& s, const NewsImportWindows
                  + alreadyMerged() + kKept);
             return NewsImportResult::Stopped;
         }
+        // The merge and its sort are one step of this database's history.
+        HistoryStep step(session.journal(), StepKind::News, QStringLiteral("Nahrání novinek"));
         const NewsMergeReport report = checkForNews(s.table, session, news, windows.merge);
         s.table.sort();
+        step.end(QStringLiteral("Novinky: ")
+                 + czechCount(report.added, QStringLiteral("nová osoba"), QStringLiteral("nové osoby"),
+                              QStringLiteral("nových osob"))
+                 + QStringLiteral(", ")
+                 + czechCount(report.corrected, QStringLiteral("oprava"), QStringLiteral("opravy"),
+                              QStringLiteral("oprav")));
         if (report.notAdded > 0) {
             keepNewsFile = true;
             tell(QStringLiteral("Databáze ") + databaseWords(db)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "almanor/database/czechcollator.h"
+#include "almanor/database/databasejournal.h"
 #include "almanor/database/databasesession.h"
 #include "almanor/database/programfolder.h"
 #include "common/cp1250.h"
@@ -284,7 +285,13 @@ bool convertOldData(DatabaseSession& session, Dialogs& dialogs, const QString& o
             return false;
     }
     // The database file first; the older file keeps its name until the new
-    // one is complete.
+    // one is complete. Its history records the conversion as one step.
+    if (DatabaseJournal* journal = session.journal())
+        journal->expectWrite(
+            targetPath, StepKind::Conversion,
+            QStringLiteral("Převod ze souboru ") + QFileInfo(oldPath).fileName() + QStringLiteral(" (")
+                + czechCount(c.persons.size(), QStringLiteral("osoba"), QStringLiteral("osoby"), QStringLiteral("osob"))
+                + u')');
     if (!session.writePersons(targetPath, c.persons.constData(), static_cast<int>(c.persons.size())))
         return false;
     // An older "*.da$" (from an earlier conversion) stays: the file gets the

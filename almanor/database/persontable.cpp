@@ -66,6 +66,7 @@ void PersonTable::replace(int pos, const PersonRecord& person)
 {
     if (!contains(pos))
         return;
+    Q_EMIT aboutToChange({pos});
     PersonRecord& r = m_records[pos - 1];
     m_photoCount += photosOf(person) - photosOf(r);
     r = person;
@@ -75,6 +76,7 @@ void PersonTable::replace(int pos, const PersonRecord& person)
 
 void PersonTable::replaceField(QString PersonRecord::*field, const QList<int>& positions, const QStringList& values)
 {
+    Q_EMIT aboutToChange(positions);
     const bool photo = field == &PersonRecord::PhotoFile;
     for (qsizetype k = 0; k < positions.size() && k < values.size(); ++k) {
         if (!contains(positions[k]))
@@ -95,6 +97,7 @@ void PersonTable::replaceField(QString PersonRecord::*field, const QList<int>& p
 template <class Values>
 void PersonTable::replaceTexts(PackedText PersonRecord::*field, const QList<int>& positions, const Values& values)
 {
+    Q_EMIT aboutToChange(positions);
     for (qsizetype k = 0; k < positions.size() && k < values.size(); ++k)
         if (contains(positions[k]))
             m_records[positions[k] - 1].*field = values[k];
@@ -117,6 +120,7 @@ PersonRecord PersonTable::remove(int pos)
 {
     if (!contains(pos))
         return {};
+    Q_EMIT aboutToChange({pos});
     PersonRecord removed = m_records.takeAt(pos - 1);
     m_keys.erase(m_keys.begin() + (pos - 1));
     m_photoCount -= photosOf(removed);

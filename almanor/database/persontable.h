@@ -107,6 +107,10 @@ Q_SIGNALS:
     // The whole table is about to be replaced: let go of copies of its
     // strings (a load writes the new values into them where it can).
     void aboutToLoad();
+    // The persons at positions are about to get new values or to leave the
+    // table (replace, replaceField, remove): a step of the history keeps
+    // what they hold now.
+    void aboutToChange(const QList<int>& positions);
     void changed(PersonTable::Change change, int position);
 
 private:

@@ -6,6 +6,7 @@
 
 #include "almanor/database/collation.h"
 #include "almanor/database/databasesession.h"
+#include "almanor/database/historystep.h"
 #include "almanor/database/persontable.h"
 #include "almanor/editing/markupedit.h"
 #include "almanor/links/linkcarry.h"
@@ -113,6 +114,23 @@ QString refusalOf(const PersonRecord& person, ReplaceField field, const QString&
     if (const std::optional<UnwritableValue> bad = findUnwritableValue(fileField, value))
         return QStringLiteral("Nahrazení nelze provést: ") + unwritableValueText(*bad, person.Name) + u'.' + kUnchanged;
     return {};
+}
+
+// "1 285 osob": the count with its thousands apart.
+QString personsCount(qsizetype n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u' ');
+    return digits + u' ' + czechPlural(n, QStringLiteral("osoba"), QStringLiteral("osoby"), QStringLiteral("osob"));
+}
+
+QString replaceSummary(const ReplaceRequest& r, qsizetype changed)
+{
+    const QString count = QStringLiteral(" (") + personsCount(changed) + u')';
+    if (r.remove)
+        return QStringLiteral("Smazat „") + r.find + QStringLiteral("“") + count;
+    return QStringLiteral("Nahradit „") + r.find + QStringLiteral("“ → „") + r.with + QStringLiteral("“") + count;
 }
 
 } // namespace
@@ -230,6 +248,7 @@ ReplacePlan FindReplace::plan(const PersonTable& table, const ReplaceRequest& re
         return p;
     }
     p.outcome = ReplacePlan::Outcome::Ready;
+    p.summary = replaceSummary(request, p.positions.size());
     return p;
 }
 
@@ -237,6 +256,8 @@ int FindReplace::apply(const EditorServices& s, ReplaceField field, const Replac
 {
     if (plan.outcome != ReplacePlan::Outcome::Ready)
         return 0;
+    // The whole run, with the sort after names, is one step of the history.
+    HistoryStep step(s.session.journal(), StepKind::Replace, plan.summary);
     if (field == ReplaceField::Text)
         s.table.replaceField(&PersonRecord::Text, plan.positions, plan.texts);
     else
@@ -254,6 +275,7 @@ int FindReplace::apply(const EditorServices& s, ReplaceField field, const Replac
         ? navigation.current()
         : 0;
     const QList<int> movedTo = s.table.sort();
+    step.end();
     const int found = shown ? movedTo[shown] : 0;
 
     // The navigation holds the shown person alone.

@@ -53,6 +53,9 @@ struct ReplacePlan {
     // together with the names.
     QList<int> linkHolders;
     QList<PackedText> linkTexts;
+    // The replacement as a step of the history names it:
+    // "Nahradit „Praze“ → „Brně“ (1 285 osob)".
+    QString summary;
 };
 
 class FindReplace {

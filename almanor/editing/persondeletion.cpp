@@ -1,6 +1,7 @@
 #include "almanor/editing/persondeletion.h"
 
 #include "almanor/database/databasesession.h"
+#include "almanor/database/historystep.h"
 #include "almanor/database/persontable.h"
 #include "almanor/editing/photostore.h"
 #include "almanor/links/linkcarry.h"
@@ -71,9 +72,14 @@ PersonDeletion::End PersonDeletion::deleteCurrentPerson()
     // The person leaves the table (the counts and the letter index follow)
     // and the table is saved at once, whatever the setting Auto says.
     session.markChanged();
+    // One step of the history: the person goes into the trash.
+    HistoryStep step(session.journal(), StepKind::Delete,
+                     QStringLiteral("Vymazání „") + trimBlanks(s.table.at(pos).Name) + QStringLiteral("“"));
     const PersonRecord removed = s.table.remove(pos);
+    step.end();
     if (!session.save()) {
         // The file keeps the person, so the table does too.
+        step.withdraw();
         s.table.insert(pos, removed);
         session.setUnsaved(wasChanged);
         session.setCanSave(wasChanged);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "almanor/database/databasesession.h"
+#include "almanor/database/history.h"
 #include "almanor/database/persontable.h"
 #include "almanor/database/programfolder.h"
 #include "almanor/editing/photonaming.h"
@@ -98,11 +99,15 @@ bool PhotoStore::put(const QString& name, const QByteArray& bytes, bool replace)
                           MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
+    // The file it replaces is kept by the history first.
+    const QString before = m_history && QFileInfo::exists(path) ? m_history->keepPhotoBefore(name) : QString();
     const SafeWriteResult written = writeFileSafely(lock, bytes);
     if (!written) {
         m_dialogs.message(safeWriteMessage(path, written) + keeps, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
+    if (m_history)
+        m_history->photoWritten(name, before);
     return true;
 }
 
@@ -192,8 +197,11 @@ void PhotoStore::release(const QString& name)
 void PhotoStore::removeFile(const QString& name)
 {
     const QString path = pathOf(name);
-    if (!path.isEmpty() && QFileInfo(path).isFile())
-        QFile::remove(path); // a file that cannot go stays; nobody is harmed by it
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    if (m_history && m_history->keepRemovedPhoto(name))
+        return;          // in the history folder: an undo brings it back
+    QFile::remove(path); // a file that cannot go stays; nobody is harmed by it
 }
 
 void PhotoStore::databaseSaved()

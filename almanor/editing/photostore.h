@@ -8,7 +8,8 @@
 // not hold it; while the only person naming it is in the active database's
 // file and that file is about to be rewritten (unsaved changes), the removal
 // waits for the next save. A photo the box held and nobody names once the box
-// takes another person stays in the folder.
+// takes another person stays in the folder. With a history, a file replaced
+// or removed is kept there (undo puts it back), never deleted.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -17,6 +18,7 @@
 
 class DatabaseSession;
 class Dialogs;
+class History;
 class PersonTable;
 class ProgramFolder;
 
@@ -25,6 +27,10 @@ class PhotoStore : public QObject {
 public:
     PhotoStore(const ProgramFolder& folder, const PersonTable& table, const DatabaseSession& session, Dialogs& dialogs,
                QObject* parent = nullptr);
+
+    // The history of the active database keeps every photo file a change
+    // replaces or removes (nullptr: none kept, as without a history).
+    void setHistory(History* history) { m_history = history; }
 
     QString folder() const;
     // The file of a photo name in the folder; empty when the name could lead
@@ -74,5 +80,6 @@ private:
     const PersonTable& m_table;
     const DatabaseSession& m_session;
     Dialogs& m_dialogs;
+    History* m_history = nullptr;
     QStringList m_pending;
 };

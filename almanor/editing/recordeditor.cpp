@@ -5,6 +5,7 @@
 
 #include "almanor/database/collation.h"
 #include "almanor/database/databasesession.h"
+#include "almanor/database/historystep.h"
 #include "almanor/database/persontable.h"
 #include "almanor/database/programfolder.h"
 #include "almanor/database/recentpersons.h"
@@ -248,6 +249,7 @@ bool RecordEditor::takeFromTransferBox(EditorFields& f)
             return false;
     }
     const PersonRecord& box = m_services.table.transferBox();
+    m_fromTransferBox = true;
     f.name = trimBlanks(box.Name);
     f.activity = trimBlanks(box.Activity);
     f.birth = trimBlanks(box.BirthDate);
@@ -455,6 +457,10 @@ int RecordEditor::store(int pos, bool overwritten, const PersonRecord& values, c
 {
     const EditorServices& s = m_services;
     const bool added = pos == 0;
+    // The store, its photo and its sort are one step of the history.
+    const StepKind kind = storeKind(added, overwritten);
+    HistoryStep step(s.session.journal(), kind, storeSummary(kind, values.Name));
+    m_fromTransferBox = false;
     PersonRecord person = added ? PersonRecord() : s.table.at(pos);
     writeFields(person, values);
     QStringList released;
@@ -467,6 +473,7 @@ int RecordEditor::store(int pos, bool overwritten, const PersonRecord& values, c
         s.table.replace(pos, person);
 
     pos = sortKeepingPlaces(pos);
+    step.end();
     const bool asNew = m_mode == EditorMode::New;
     Q_EMIT personStored(pos, asNew);
     if (added)
@@ -481,6 +488,20 @@ int RecordEditor::store(int pos, bool overwritten, const PersonRecord& values, c
         s.run.countEdited();
     settleAfterStore(pos, released);
     return pos;
+}
+
+StepKind RecordEditor::storeKind(bool added, bool overwritten) const
+{
+    if (m_fromTransferBox && (added || overwritten))
+        return StepKind::TransferBox;
+    if (overwritten)
+        return StepKind::Overwrite;
+    return added ? StepKind::NewPerson : StepKind::Edit;
+}
+
+QString RecordEditor::storeSummary(StepKind kind, const QString& name)
+{
+    return stepKindName(kind) + QStringLiteral(" „") + trimBlanks(name) + QStringLiteral("“");
 }
 
 PersonRecord RecordEditor::valuesOf(const EditorFields& in) const

@@ -21,6 +21,7 @@
 #include "almanor/editing/editorrun.h"
 #include "almanor/editing/editorservices.h"
 #include "almanor/editing/photodraft.h"
+#include "almanor/history/stepkind.h"
 #include "almanor/links/linkcarry.h"
 #include "common/dialogs.h"
 #include "common/packedtext.h"
@@ -142,6 +143,9 @@ private:
     // position after the sort.
     int store(int pos, bool overwritten, const PersonRecord& values, const PhotoDraft::Plan& plan,
               const LinkCarry& carried);
+    // The store as a step of the history: its kind and its summary.
+    StepKind storeKind(bool added, bool overwritten) const;
+    static QString storeSummary(StepKind kind, const QString& name);
     // Name, Activity, BirthDate, DeathDate, Text and Sex of values into person.
     static void writeFields(PersonRecord& person, const PersonRecord& values);
     // Sorts the table (the navigation's positions follow their persons).
@@ -161,5 +165,6 @@ private:
     PackedText m_sourceText;
 
     PhotoDraft m_photo;
+    bool m_fromTransferBox = false; // the fields were taken from the transfer box
     mutable bool m_busy = false;
 };

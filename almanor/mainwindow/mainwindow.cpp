@@ -37,6 +37,7 @@
 #include "almanor/settings/settings.h"
 #include "common/settingsstore.h"
 #include "common/textutil.h"
+#include "common/undokeys.h"
 #include "common/windowcolours.h"
 #include "common/windowhelpers.h"
 #include "common/windowkeys.h"
@@ -74,15 +75,29 @@ MainWindow::MainWindow(const MainWindowServices& services, const CommandRegistra
     commandWindow.showModal = [this](QDialog& dialog) { runModal(dialog); };
     commandWindow.maximized = [this] { return isMaximized(); };
     commandWindow.closeResultPanel = [this] { m_finding->showResultPanel(0); };
+    commandWindow.emptyRecordView = [this] {
+        m_navigation.reset();
+        emptyRecordView();
+        m_navigation.clearResults();
+    };
     m_registry = new CommandRegistry(this);
     registerCommands(*this, *m_registry, commandWindow);
     connect(m_registry, &CommandRegistry::enabledChanged, this,
             [this](const QString& name, bool on) { action(name)->setEnabled(on); });
+    connect(m_registry, &CommandRegistry::captionChanged, this, [this](const QString& name, const QString& caption) {
+        if (QAction* a = action(name))
+            a->setText(caption);
+    });
 
     buildPictureStore();
     buildMenus();
     buildToolbar();
     buildContent();
+    // The record view's context menu: the history of the person it shows.
+    m_record->addContextAction(action(QStringLiteral("mi_historieOsoby")));
+    // Ctrl+Z and Ctrl+Y reach "Vrátit zpět" and "Znovu" from the boxes too.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        passUndoKeysWhenIdle(box);
 
     const Finding::Parts parts{m_record,     m_alphabet, m_navigationBar, m_goTo,   m_panel,
                                m_panelModel, m_nameBox,  m_suggestions,   m_search, m_escape};

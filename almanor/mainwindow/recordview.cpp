@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -12,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
+
+#include <memory>
 
 #include "common/fitphoto.h"
 #include "common/personrecord.h"
@@ -156,6 +159,35 @@ void RecordView::fill(const PersonRecord& p, const Fill& how)
     setField(2, how.prefix + trimBlanks(p.BirthDate));
     setField(3, how.prefix + trimBlanks(p.DeathDate));
     setField(4, ageText(p));
+}
+
+void RecordView::addContextAction(QAction* action)
+{
+    if (!action)
+        return;
+    const bool first = m_contextActions.isEmpty();
+    m_contextActions << action;
+    addAction(action);
+    if (!first)
+        return;
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The text and the boxes keep their own menu, with the commands below it.
+    m_text->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(m_text->createStandardContextMenu(at));
+        menu->addSeparator();
+        menu->addActions(m_contextActions);
+        menu->exec(m_text->viewport()->mapToGlobal(at));
+    });
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
+            std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+            menu->addSeparator();
+            menu->addActions(m_contextActions);
+            menu->exec(box->mapToGlobal(at));
+        });
+    }
 }
 
 QString RecordView::field(int i) const

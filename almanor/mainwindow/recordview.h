@@ -22,6 +22,7 @@
 
 class QLabel;
 class QLineEdit;
+class QAction;
 class QTextBrowser;
 class QTextEdit;
 struct PersonRecord;
@@ -43,6 +44,10 @@ public:
     // Name, field of activity, dates (trimmed, after the prefix), the age
     // text and the text; the photo and the sex icon are set apart.
     void fill(const PersonRecord& person, const Fill& how);
+
+    // A command in the view's context menu, below the text's and the
+    // boxes' own (copy...) where they have one.
+    void addContextAction(QAction* action);
 
     // The five boxes: 0 name, 1 field of activity, 2 birth, 3 death, 4 age.
     QString field(int i) const;
@@ -128,6 +133,7 @@ private:
     Kind m_kind;
     std::array<QLineEdit*, 5> m_fields{};
     QTextEdit* m_text = nullptr;
+    QList<QAction*> m_contextActions;
     QLabel* m_photo = nullptr;
     QLabel* m_male = nullptr;
     QLabel* m_female = nullptr;

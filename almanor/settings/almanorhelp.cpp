@@ -40,6 +40,10 @@ HelpBook almanorHelpBook()
         {QStringLiteral("FormOdkazy"), QStringLiteral("mazani.html#odkazy")},
         // "Hledat všude".
         {QStringLiteral("FormHledatVsude"), QStringLiteral("vyhledavani.html#vsude")},
+        // The history of a database: the trash, a person's versions, the steps.
+        {QStringLiteral("FormKos"), QStringLiteral("historie.html#kos")},
+        {QStringLiteral("FormHistorieOsoby"), QStringLiteral("historie.html#osoba")},
+        {QStringLiteral("FormHistorieZmen"), QStringLiteral("historie.html#zmeny")},
     };
     return book;
 }

@@ -23,6 +23,9 @@ PendingSettings::PendingSettings(Settings& settings, SettingsStore& store, Dialo
     , retryShortenedName(settings.retryShortenedName)
     , checkPhotoSize(settings.checkPhotoSize)
     , looseSearch(settings.looseSearch)
+    , historySteps(settings.historySteps)
+    , historyMegabytes(settings.historyMegabytes)
+    , trashDays(settings.trashDays)
     , m_settings(settings)
     , m_store(store)
     , m_dialogs(dialogs)
@@ -110,6 +113,12 @@ void PendingSettings::store()
     put("VelikostFotek");
     m_settings.looseSearch = looseSearch;
     put("VolneHledani");
+    m_settings.historySteps = historySteps;
+    m_settings.historyMegabytes = historyMegabytes;
+    m_settings.trashDays = trashDays;
+    put("HistorieKroku");
+    put("HistorieMB");
+    put("KosDny");
     put("Ikony");
     m_store.sync();
 }

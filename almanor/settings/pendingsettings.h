@@ -27,6 +27,11 @@ public:
     bool retryShortenedName;
     bool checkPhotoSize;
     bool looseSearch;
+    // The history of each database: its most steps and megabytes, the days
+    // the trash keeps a deleted person (0: until it is emptied).
+    int historySteps;
+    int historyMegabytes;
+    int trashDays;
 
     // "Pozadí" / "Písmo": the colour chooser, starting at the colour being
     // changed. A cancelled chooser changes nothing; a colour that looks like

@@ -20,11 +20,16 @@ struct IconPair {
 struct Text {
     QString Settings::*member;
 };
+struct Count {
+    int Settings::*member;
+    int least;
+    int most;
+};
 
 // Every option with the key it is stored under in "NASTAV".
 struct StoredOption {
     const char* key;
-    std::variant<Flag, Colour, IconPair, Text> member;
+    std::variant<Flag, Colour, IconPair, Text, Count> member;
 };
 
 const StoredOption kStoredOptions[] = {
@@ -44,12 +49,15 @@ const StoredOption kStoredOptions[] = {
     {"VolneHledani", Flag{&Settings::looseSearch}},
     {"Web", Text{&Settings::webAddress}},
     {"SlozkaDat", Text{&Settings::lastDataFolder}},
+    {"HistorieKroku", Count{&Settings::historySteps, 1, 100000}},
+    {"HistorieMB", Count{&Settings::historyMegabytes, 1, 100000}},
+    {"KosDny", Count{&Settings::trashDays, 0, 36500}},
 };
 
 // The keys the settings window writes, in the order it writes them.
-const char* const kSettingsWindowKeys[] = {"Auto",          "AutoJmenoFoto", "Pozadi",      "Pismo",
-                                           "Sex",           "Ikony",         "Chyba",       "VelikostFotek",
-                                           "StartPodminka", "StartCssr",     "VolneHledani"};
+const char* const kSettingsWindowKeys[] = {
+    "Auto",          "AutoJmenoFoto", "Pozadi",    "Pismo",        "Sex",           "Ikony",      "Chyba",
+    "VelikostFotek", "StartPodminka", "StartCssr", "VolneHledani", "HistorieKroku", "HistorieMB", "KosDny"};
 
 template <class... F> struct Overloaded : F... {
     using F::operator()...;
@@ -79,6 +87,10 @@ void Settings::load(const SettingsStore& s)
                               [&](Text t) {
                                   const QString v = s.readText(sec, key, d.*t.member).trimmed();
                                   this->*t.member = v.isEmpty() ? d.*t.member : v;
+                              },
+                              [&](Count c) {
+                                  const qint64 v = s.readNumber(sec, key, d.*c.member);
+                                  this->*c.member = (v >= c.least && v <= c.most) ? static_cast<int>(v) : d.*c.member;
                               }},
                    option.member);
     }
@@ -93,7 +105,8 @@ void Settings::save(SettingsStore& s, const QString& key) const
         std::visit(Overloaded{[&](Flag f) { s.writeFlag(sec, key, this->*f.member); },
                               [&](Colour c) { s.writeNumber(sec, key, this->*c.member); },
                               [&](IconPair p) { s.writeNumber(sec, key, this->*p.member); },
-                              [&](Text t) { s.writeText(sec, key, this->*t.member); }},
+                              [&](Text t) { s.writeText(sec, key, this->*t.member); },
+                              [&](Count c) { s.writeNumber(sec, key, this->*c.member); }},
                    option.member);
         return;
     }

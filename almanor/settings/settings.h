@@ -36,6 +36,12 @@ struct Settings {
     // the letter case only, and the name box matches a name from its
     // beginning.
     bool looseSearch = false;
+    // The history of each database: "HistorieKroku" the most steps it keeps,
+    // "HistorieMB" the most megabytes, "KosDny" how many days the trash keeps
+    // a deleted person (0: until the trash is emptied). The oldest steps go first.
+    int historySteps = 1000;
+    int historyMegabytes = 200;
+    int trashDays = 30;
 
     // "Web": the address of the about box's link line; read, never written.
     QString webAddress = kAlmanorWebDefault;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include "almanor/settings/settings.h"
 #include "common/twips.h"
@@ -131,13 +132,38 @@ void SettingsWindow::buildControls(const IconPicture& icons)
                        "slov v libovolném pořadí, např. „dvorak ant“ najde Dvořáka Antonína."));
     m_looseSearchBox->setProperty("helpPage", QStringLiteral("doplnky.html#volne-hledani"));
 
+    // How much history each database keeps, and how long the trash keeps a
+    // deleted person.
+    m_historyFrame = named(new QGroupBox(QStringLiteral(" Historie změn a koš "), this), QStringLiteral("Frame4"));
+    m_historyFrame->setGeometry(12, 514, 506, 58);
+    m_historyFrame->setProperty("helpPage", QStringLiteral("historie.html#nastaveni"));
+    const auto spin = [this](const QString& name, const QString& caption, int least, int most, int x, int labelWidth,
+                             const QString& tip) {
+        auto* label = new QLabel(caption, m_historyFrame);
+        label->setGeometry(x, 24, labelWidth, 24);
+        auto* box = named(new QSpinBox(m_historyFrame), name);
+        box->setRange(least, most);
+        box->setGeometry(x + labelWidth + 4, 22, 74, 28);
+        box->setToolTip(tip);
+        box->setAccessibleName(tip);
+        label->setBuddy(box);
+        WindowColours::setRole(label, ColourRole::Setting);
+        return box;
+    };
+    m_historyStepsBox = spin(QStringLiteral("SpinKroky"), QStringLiteral("&Kroků:"), 1, 100000, 12, 56,
+                             QStringLiteral("Nejvíce kroků historie každé databáze"));
+    m_historyMegabytesBox = spin(QStringLiteral("SpinMB"), QStringLiteral("M&B:"), 1, 100000, 160, 36,
+                                 QStringLiteral("Nejvíce megabajtů historie každé databáze"));
+    m_trashDaysBox = spin(QStringLiteral("SpinKos"), QStringLiteral("&Dní v koši:"), 0, 36500, 290, 126,
+                          QStringLiteral("Kolik dní zůstane vymazaná osoba v koši (0: dokud koš nevysypete)"));
+
     // The window in its own colours; what lies on its background in the
     // colours of a settings window.
     WindowColours::setRole(this, ColourRole::Background);
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_coloursFrame, m_startFrame, m_iconsFrame, m_sexIconBox, m_lastDatabaseBox,
                                          m_photoNamesBox, m_autoSaveBox, m_retryBox, m_photoSizeBox, m_looseSearchBox,
-                                         m_czechOption, m_worldOption, m_maleLabel, m_femaleLabel})
+                                         m_czechOption, m_worldOption, m_maleLabel, m_femaleLabel, m_historyFrame})
         WindowColours::setRole(w, ColourRole::Setting);
     for (int i = 1; i <= 6; ++i)
         WindowColours::setRole(m_iconPairOptions[static_cast<size_t>(i)], ColourRole::Setting);
@@ -167,6 +193,9 @@ void SettingsWindow::showValues()
     m_photoSizeBox->setChecked(m_pending.checkPhotoSize);
     m_looseSearchBox->setChecked(m_pending.looseSearch);
     m_iconPairOptions[static_cast<size_t>(qBound(1, m_pending.iconPair(), 6))]->setChecked(true);
+    m_historyStepsBox->setValue(m_pending.historySteps);
+    m_historyMegabytesBox->setValue(m_pending.historyMegabytes);
+    m_trashDaysBox->setValue(m_pending.trashDays);
 
     // From now on each control tells the pending values.
     connect(m_sexIconBox, &QCheckBox::toggled, this, [this](bool on) {
@@ -183,6 +212,9 @@ void SettingsWindow::showValues()
     connect(m_retryBox, &QCheckBox::toggled, this, [this](bool on) { m_pending.retryShortenedName = on; });
     connect(m_photoSizeBox, &QCheckBox::toggled, this, [this](bool on) { m_pending.checkPhotoSize = on; });
     connect(m_looseSearchBox, &QCheckBox::toggled, this, [this](bool on) { m_pending.looseSearch = on; });
+    connect(m_historyStepsBox, &QSpinBox::valueChanged, this, [this](int v) { m_pending.historySteps = v; });
+    connect(m_historyMegabytesBox, &QSpinBox::valueChanged, this, [this](int v) { m_pending.historyMegabytes = v; });
+    connect(m_trashDaysBox, &QSpinBox::valueChanged, this, [this](int v) { m_pending.trashDays = v; });
     for (int i = 1; i <= 6; ++i)
         connect(m_iconPairOptions[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)

@@ -12,6 +12,7 @@
 
 class Dialogs;
 class QCheckBox;
+class QSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -66,6 +67,10 @@ private:
     QCheckBox* m_retryBox = nullptr;
     QCheckBox* m_photoSizeBox = nullptr;
     QCheckBox* m_looseSearchBox = nullptr; // the loose search
+    QGroupBox* m_historyFrame = nullptr;   // the history's limits and the trash's days
+    QSpinBox* m_historyStepsBox = nullptr;
+    QSpinBox* m_historyMegabytesBox = nullptr;
+    QSpinBox* m_trashDaysBox = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_backButton = nullptr;
 };

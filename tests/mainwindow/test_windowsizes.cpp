@@ -133,11 +133,12 @@ private Q_SLOTS:
         };
         f.onModal = walk;
         for (const char* item :
-             {"mi_novy",      "mi_edit",      "mi_nastaveni",  "mi_info",
-              "mi_oprogramu", "miPanovnici",  "miNobel",       "miTajemník",
-              "miPapež",      "mi_fotky",     "mi_mozaika",    "mi_vyroci",
-              "miJubilanti",  "miShoda",      "mi_nahradit",   "miSex(18)" /* the men, for the timeline */,
-              "miCasovaOsa",  "miStatistika", "miHledejVsude", "mi_napoveda"}) {
+             {"mi_novy",      "mi_edit",         "mi_nastaveni",    "mi_info",
+              "mi_oprogramu", "miPanovnici",     "miNobel",         "miTajemník",
+              "miPapež",      "mi_fotky",        "mi_mozaika",      "mi_vyroci",
+              "miJubilanti",  "miShoda",         "mi_nahradit",     "miSex(18)" /* the men, for the timeline */,
+              "miCasovaOsa",  "miStatistika",    "miHledejVsude",   "mi_napoveda",
+              "mi_kos",       "mi_historieZmen", "mi_historieOsoby"}) {
             QAction* action = window.action(QString::fromUtf8(item));
             QVERIFY2(action, item);
             for (QObject* menu : action->associatedObjects())
@@ -158,8 +159,9 @@ private Q_SLOTS:
         const NewsMergeDialog mergeDialog(f.table, merge, news);
         checkWindowsAlive(seen, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-        for (const char* form : {"Form1", "Form4", "Form8", "Form15", "Form22", "FormStatistika", "FormCasovaOsa",
-                                 "FormHledatVsude", "HelpWindow", "Form18", "Form12", "Form16"})
+        for (const char* form :
+             {"Form1", "Form4", "Form8", "Form15", "Form22", "FormStatistika", "FormCasovaOsa", "FormHledatVsude",
+              "HelpWindow", "Form18", "Form12", "Form16", "FormKos", "FormHistorieZmen", "FormHistorieOsoby"})
             QVERIFY2(seen.contains(QString::fromLatin1(form)), form);
         closeAll();
     }

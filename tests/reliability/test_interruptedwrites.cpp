@@ -14,10 +14,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "almanor/app/services.h"
 #include "almanor/database/recentpersonsfile.h"
 #include "almanor/lists/listrecords.h"
 #include "common/cp1250.h"
 #include "common/personfile.h"
+#include "common/recordingdialogs.h"
+#include "common/settingsstore.h"
 #include "tests/support/person.h"
 
 namespace {
@@ -49,11 +52,56 @@ QByteArray oldVersionFile(int records)
     return out;
 }
 
+QString probe()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/writer-probe");
+}
+
+// Runs the probe to its end; returns its output.
+QString runToEnd(const QString& kind, const QString& folder, std::function<void()> childSetup = {})
+{
+    QProcess p;
+    if (childSetup)
+        p.setChildProcessModifier(childSetup);
+    p.start(probe(), {kind, folder});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 struct Writer {
     QString kind;
     QString file; // the file it writes, relative to the folder
     std::function<void(const QDir&)> prepare;
+    // What else must agree with the file after a kill (fresh: the file is
+    // the new one, before: the old one): empty when it does, else why not.
+    std::function<QString(const QDir&, bool fresh, const QByteArray& before)> agrees = {};
 };
+
+// The history agrees with the database file: it knows the file (no change
+// outside the program), its last step is the one the file holds, and
+// undoing the new step gives the old file again.
+QString historyAgrees(const QDir& dir, bool fresh, const QByteArray& before)
+{
+    RecordingDialogs dialogs;
+    SettingsStore store(kAlmanorApplication, dir.filePath(QStringLiteral("settings.ini")));
+    Services services(dir.path(), dialogs, store);
+    if (!services.session().load(services.session().activeFilePath()))
+        return QStringLiteral("the database does not load");
+    History& history = services.history();
+    if (history.changedOutside())
+        return QStringLiteral("the history does not know the file");
+    const QString top = history.undoHead().summary;
+    if (top != (fresh ? QStringLiteral("každý text") : QStringLiteral("první")))
+        return QStringLiteral("the last step is „%1“").arg(top);
+    if (fresh) {
+        if (!history.undo().done)
+            return QStringLiteral("the new step is not undone");
+        QFile f(services.session().activeFilePath());
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != before)
+            return QStringLiteral("undone, the file is not the old one");
+    }
+    return {};
+}
 
 QList<Writer> writers()
 {
@@ -96,6 +144,12 @@ QList<Writer> writers()
          }},
         {QStringLiteral("photo"), QStringLiteral("Pictures/foto.jpg"),
          [write](const QDir& d) { write(d, QStringLiteral("Pictures/foto.jpg"), QByteArray(200000, 'o')); }},
+        {QStringLiteral("history"), QStringLiteral("csr230.dat"),
+         [write](const QDir& d) {
+             write(d, QStringLiteral("csr230.dat"), database(6000));
+             runToEnd(QStringLiteral("history-first"), d.path());
+         },
+         historyAgrees},
     };
 }
 
@@ -103,22 +157,6 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString probe()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/writer-probe");
-}
-
-// Runs the probe to its end; returns its output.
-QString runToEnd(const QString& kind, const QString& folder, std::function<void()> childSetup = {})
-{
-    QProcess p;
-    if (childSetup)
-        p.setChildProcessModifier(childSetup);
-    p.start(probe(), {kind, folder});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -177,6 +215,10 @@ private Q_SLOTS:
                 ++fresh;
             else
                 ++damaged;
+            if (w.agrees && (now == before || now == after)) {
+                const QString why = w.agrees(QDir(dir.path()), now == after, before);
+                QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("%1, trial %2: %3").arg(w.kind).arg(t).arg(why)));
+            }
         }
         qInfo("%s: %d trials, %d old, %d new, %d damaged", qPrintable(w.kind), trials, old, fresh, damaged);
         QCOMPARE(damaged, 0);

@@ -1,9 +1,10 @@
 // A long random session, headless: thousands of random operations on the
 // application state (adding, editing and deleting persons, replacements over
 // the table, the transfer box, switching the database, saving, backups and
-// their restore, news imports), each followed
-// by a comparison with a simple model of what the two databases hold. The
-// seed is printed, and ALMANOR_SEED replays a session.
+// their restore, news imports, undo and redo), each followed by a comparison
+// with a simple model of what the two databases hold and what their
+// histories can undo and redo. The seed is printed, and ALMANOR_SEED replays
+// a session (ALMANOR_TRACE names each operation as it goes).
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -13,6 +14,7 @@
 
 #include "almanor/database/collation.h"
 #include "almanor/database/databasesession.h"
+#include "almanor/database/history.h"
 #include "almanor/database/newsimport.h"
 #include "almanor/editing/findreplace.h"
 #include "almanor/editing/persondeletion.h"
@@ -43,12 +45,28 @@ QStringList sortedKeys(const QList<PersonRecord>& persons)
     return keys;
 }
 
+// One step of a database's history in the model: the persons before and
+// after it, whether the step is in the history file, and once undone
+// whether that undo is.
+struct ModelStep {
+    QList<PersonRecord> before, after;
+    bool saved = false;
+    bool undoSaved = false;
+};
+
+// The steps of one database: in memory, and as its history file holds them.
+struct ModelHistory {
+    QList<ModelStep> undo, redo;
+};
+
 struct Session : ServicesFixture {
     QRandomGenerator random;
     int serial = 0; // names are never repeated: no duplicate question
     // The model: what each database holds in memory, and what its file holds.
     QList<PersonRecord> memory[2];
     QList<PersonRecord> file[2];
+    ModelHistory steps[2];     // in memory
+    ModelHistory fileSteps[2]; // in the history file
     bool changed = false;
 
     explicit Session(quint32 seed)
@@ -66,12 +84,34 @@ struct Session : ServicesFixture {
                           writePersonFile(sorted));
         }
         settings.retryShortenedName = false;
+        settings.historySteps = 1000000;
         session.setActiveDatabase(PersonDatabase::csr);
         QVERIFY(session.load(session.activeFilePath()));
         session.setActiveFileStamp(fileStampOf(session.activeFilePath()));
     }
 
     int active() const { return session.active() == PersonDatabase::csr ? 0 : 1; }
+
+    // --- the model's history
+    // A step of the active database from before to its memory now.
+    void stepped(const QList<PersonRecord>& before, bool saved)
+    {
+        const int db = active();
+        steps[db].undo << ModelStep{before, memory[db], false, false};
+        steps[db].redo.clear();
+        if (saved)
+            savedAll(db);
+    }
+    // A save of a database writes its whole history.
+    void savedAll(int db)
+    {
+        for (QList<ModelStep>* list : {&steps[db].undo, &steps[db].redo})
+            for (ModelStep& m : *list)
+                m.saved = m.undoSaved = true;
+        fileSteps[db] = steps[db];
+    }
+    // Changes dropped: the history as its file holds it.
+    void dropped(int db) { steps[db] = fileSteps[db]; }
 
     QString name()
     {
@@ -113,9 +153,11 @@ struct Session : ServicesFixture {
         const PersonRecord p = freshPerson();
         settings.editorSavesAtOnce = random.bounded(2);
         RecordEditor editor(app.editing(), EditorMode::New);
+        const QList<PersonRecord> before = memory[active()];
         QCOMPARE(editor.ok(fieldsOf(p)), OkEnd::Stored);
         memory[active()] << p;
         stored();
+        stepped(before, settings.editorSavesAtOnce);
     }
 
     void edit()
@@ -136,10 +178,12 @@ struct Session : ServicesFixture {
         RecordEditor editor(app.editing(), EditorMode::Edit);
         QCOMPARE(editor.ok(fieldsOf(after)), OkEnd::Stored);
         QList<PersonRecord>& m = memory[active()];
+        const QList<PersonRecord> was = m;
         const auto it = std::find_if(m.begin(), m.end(), [&](const PersonRecord& p) { return key(p) == key(before); });
         QVERIFY(it != m.end());
         *it = after;
         stored();
+        stepped(was, settings.editorSavesAtOnce);
     }
 
     void remove()
@@ -152,11 +196,13 @@ struct Session : ServicesFixture {
         QCOMPARE(PersonDeletion(app.editing(), {}).deleteCurrentPerson(), PersonDeletion::End::Deleted);
         // The deletion saves the whole table at once.
         QList<PersonRecord>& m = memory[active()];
+        const QList<PersonRecord> was = m;
         const auto it = std::find_if(m.begin(), m.end(), [&](const PersonRecord& p) { return key(p) == key(gone); });
         QVERIFY(it != m.end());
         m.erase(it);
         file[active()] = m;
         changed = false;
+        stepped(was, true);
     }
 
     // A replacement in the names or the fields of activity, one way or back.
@@ -179,9 +225,11 @@ struct Session : ServicesFixture {
         if (!found)
             return;
         QCOMPARE(FindReplace::apply(app.editing(), r.field, plan), static_cast<int>(plan.positions.size()));
+        const QList<PersonRecord> was = m;
         for (PersonRecord& p : m)
             FindReplace::setField(p, r.field, field(p, r.field).replace(r.find, r.with));
         changed = true;
+        stepped(was, false);
     }
 
     // The transfer box: the current person stored, carried into the other
@@ -203,9 +251,11 @@ struct Session : ServicesFixture {
         RecordEditor editor(app.editing(), EditorMode::New);
         EditorFields fields;
         QVERIFY(editor.takeFromTransferBox(fields));
+        const QList<PersonRecord> was = memory[active()];
         QCOMPARE(editor.ok(fields), OkEnd::Stored);
         memory[active()] << carried;
         stored();
+        stepped(was, settings.editorSavesAtOnce);
     }
 
     // After a store: a save under Auto wrote the file.
@@ -226,6 +276,7 @@ struct Session : ServicesFixture {
         QVERIFY(session.save());
         file[active()] = memory[active()];
         changed = false;
+        savedAll(active());
     }
 
     void switchDatabase()
@@ -234,6 +285,7 @@ struct Session : ServicesFixture {
         if (session.unsaved())
             env.dialogs.plan(saveFirst ? MsgAnswer::Yes : MsgAnswer::No);
         const int from = active();
+        const bool asked = session.unsaved();
         QVERIFY(session.switchTo(from == 0 ? PersonDatabase::svet : PersonDatabase::csr));
         if (changed) {
             if (saveFirst)
@@ -241,6 +293,10 @@ struct Session : ServicesFixture {
             else
                 memory[from] = file[from]; // the changes went with the table
         }
+        if (asked && saveFirst)
+            savedAll(from);
+        else
+            dropped(from);
         changed = false;
     }
 
@@ -251,12 +307,23 @@ struct Session : ServicesFixture {
         const QList<PersonRecord> backedUp = memory[active()];
         if (random.bounded(2))
             add();
-        if (session.unsaved())
+        // The restore counts from the table, or from the file when its
+        // changes were dropped.
+        QList<PersonRecord> from = table.records();
+        if (session.unsaved()) {
             env.dialogs.plan(MsgAnswer::No); // drop the changes
-        env.dialogs.plan(MsgAnswer::Yes);    // restore
+            if (changed)
+                memory[active()] = file[active()];
+            dropped(active());
+            from = readPersonFile(env.readFile(ProgramFolder::databaseFileName(session.active()))).persons;
+        }
+        env.dialogs.plan(MsgAnswer::Yes); // restore
+        const QList<PersonRecord> was = memory[active()];
         QVERIFY(session.restoreBackup());
         memory[active()] = backedUp;
         changed = true;
+        if (table.records() != from)
+            stepped(was, false);
     }
 
     void importNewsFile()
@@ -285,8 +352,12 @@ struct Session : ServicesFixture {
                                       .arg(newSvet)
                                       .toLatin1();
         env.writeFile(QStringLiteral("novinky230.dat"), header + body);
-        if (session.unsaved())
+        if (session.unsaved()) {
             env.dialogs.plan(MsgAnswer::Yes); // save before the import
+            savedAll(active());
+        }
+        const QList<PersonRecord> was[2] = {changed && active() == 0 ? memory[0] : file[0],
+                                            changed && active() == 1 ? memory[1] : file[1]};
         NewsImportWindows windows;
         windows.summary = [](const NewsSummary&) { return true; };
         windows.merge = [](MergeState&, const NewsRecord&) {};
@@ -297,9 +368,62 @@ struct Session : ServicesFixture {
         for (int db = 0; db < 2; ++db) {
             memory[db] += news[db];
             file[db] = memory[db];
+            steps[db].undo << ModelStep{was[db], memory[db], true, true};
+            steps[db].redo.clear();
+            savedAll(db);
         }
         changed = false;
         QCOMPARE(session.active(), PersonDatabase::svet);
+    }
+
+    // Undo and redo of the active database: what its history holds, taken
+    // back or done again, saved when the step was.
+    void undo()
+    {
+        const int db = active();
+        History& history = app.history();
+        if (steps[db].undo.isEmpty()) {
+            QVERIFY(!history.canUndo());
+            return;
+        }
+        const History::Outcome o = history.undo();
+        QVERIFY2(o.done, qPrintable(o.message));
+        ModelStep step = steps[db].undo.takeLast();
+        memory[db] = step.before;
+        const bool saved = step.saved;
+        step.undoSaved = false;
+        steps[db].redo << step;
+        if (saved) {
+            file[db] = memory[db];
+            changed = false;
+            savedAll(db);
+        } else {
+            changed = true;
+        }
+    }
+
+    void redo()
+    {
+        const int db = active();
+        History& history = app.history();
+        if (steps[db].redo.isEmpty()) {
+            QVERIFY(!history.canRedo());
+            return;
+        }
+        const History::Outcome o = history.redo();
+        QVERIFY2(o.done, qPrintable(o.message));
+        ModelStep step = steps[db].redo.takeLast();
+        memory[db] = step.after;
+        const bool saved = step.undoSaved;
+        step.saved = false;
+        steps[db].undo << step;
+        if (saved) {
+            file[db] = memory[db];
+            changed = false;
+            savedAll(db);
+        } else {
+            changed = true;
+        }
     }
 
     // --- the comparison
@@ -323,6 +447,9 @@ struct Session : ServicesFixture {
             QVERIFY2(sortedKeys(readPersonFile(bytes).persons) == sortedKeys(file[d]), qPrintable(step));
         }
         QVERIFY2(env.leftovers().isEmpty(), qPrintable(step));
+        // What the history of the active database can undo and redo.
+        QVERIFY2(app.history().canUndo() == !steps[db].undo.isEmpty(), qPrintable(step));
+        QVERIFY2(app.history().canRedo() == !steps[db].redo.isEmpty(), qPrintable(step));
     }
 };
 
@@ -365,15 +492,25 @@ private Q_SLOTS:
             } else if (pick < 90) {
                 op = QStringLiteral("switch");
                 s.switchDatabase();
-            } else if (pick < 96) {
+            } else if (pick < 94) {
                 op = QStringLiteral("backup and restore");
                 s.backupAndRestore();
-            } else {
+            } else if (pick < 96) {
                 op = QStringLiteral("news import");
                 s.importNewsFile();
+            } else if (pick < 98) {
+                op = QStringLiteral("undo");
+                for (int k = 1 + static_cast<int>(s.random.bounded(3)); k > 0 && !QTest::currentTestFailed(); --k)
+                    s.undo();
+            } else {
+                op = QStringLiteral("redo");
+                for (int k = 1 + static_cast<int>(s.random.bounded(2)); k > 0 && !QTest::currentTestFailed(); --k)
+                    s.redo();
             }
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("operation %1 (%2) failed, seed %3").arg(n).arg(op).arg(seed)));
+            if (qEnvironmentVariableIsSet("ALMANOR_TRACE"))
+                qInfo("%d %s", n, qPrintable(op));
             ++done[op];
             s.check(QStringLiteral("operation %1: %2, seed %3").arg(n).arg(op).arg(seed));
             if (QTest::currentTestFailed())

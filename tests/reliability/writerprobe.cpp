@@ -2,6 +2,11 @@
 // interrupt writers (SIGKILL at a random moment, a file size limit, a
 // read-only folder). Usage: writer-probe KIND FOLDER
 //   save     loads csr230.dat, changes every person, saves it
+//   history-first  loads csr230.dat, changes its first person as one step of
+//            its history, saves it (the history then holds that step)
+//   history  loads csr230.dat, changes every person's text as one step of
+//            its history, saves it: the history's entry goes in before the
+//            new file takes the old one's name
 //   backup   loads csr230.dat, writes csr230.bak
 //   list     appends a record to data/panovnici.dat
 //   memory   puts a name on top of the recent persons (memory.dat)
@@ -18,6 +23,7 @@
 #include <cstdio>
 
 #include "almanor/app/services.h"
+#include "almanor/database/historystep.h"
 #include "almanor/database/oldversion.h"
 #include "almanor/lists/listrecords.h"
 #include "almanor/lists/recordtable.h"
@@ -68,6 +74,23 @@ int main(int argc, char* argv[])
             ready();
             ok = session.writeFile(folder.backupPath(session.active()));
         }
+    } else if (kind == u"history-first" || kind == u"history") {
+        if (!session.load(session.activeFilePath()))
+            return 3;
+        const bool first = kind == u"history-first";
+        HistoryStep step(session.journal(), first ? StepKind::Edit : StepKind::Replace,
+                         first ? QStringLiteral("první") : QStringLiteral("každý text"));
+        QList<int> positions;
+        QStringList texts;
+        for (int i = 1; i <= (first ? 1 : table.count()); ++i) {
+            positions << i;
+            texts << table.at(i).Text + QStringLiteral(" (v historii)");
+        }
+        table.replaceField(&PersonRecord::Text, positions, texts);
+        step.end();
+        session.markChanged();
+        ready();
+        ok = session.save();
     } else if (kind == u"list") {
         RecordTable<OfficeRecord> list(folder.dataFolder(), QStringLiteral("panovnici.dat"));
         if (!list.load())

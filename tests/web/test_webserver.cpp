@@ -590,6 +590,32 @@ private Q_SLOTS:
         QCOMPARE(f.folder->database(PersonDatabase::csr).loads(), loads); // unchanged file: not read again
     }
 
+    // A person deleted into the trash is served nowhere, nor its photo;
+    // serving never touches the history.
+    void trashAndHistoryAreNeverServed()
+    {
+        WebFixture f;
+        fillFolder(f);
+        const QString karel = QStringLiteral("/csr/osoba/%C4%8Capek%20Karel/9.1.1890");
+        const DbToolRun deleted =
+            runDbToolCaptured({QStringLiteral("delete"), f.path(QStringLiteral("csr230.dat")), QStringLiteral("--name"),
+                               QStringLiteral("Čapek Karel"), QStringLiteral("--birth"), QStringLiteral("9.1.1890")});
+        QVERIFY2(deleted.code == 0, qPrintable(deleted.err));
+        const QString history = f.path(QStringLiteral("historie/csr230.hist"));
+        QFile file(history);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QDateTime touched = QFileInfo(history).lastModified();
+        QVERIFY(f.start());
+        QCOMPARE(f.get(karel).status, 404);
+        QCOMPARE(f.rawStatus("/fotka/capek.jpg"), 404);
+        QVERIFY(!f.get(QStringLiteral("/csr/hledat?dotaz=%C4%8Capek")).text().contains(QStringLiteral("Čapek Karel")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QFileInfo(history).lastModified(), touched);
+    }
+
     void fileWrittenInPlaceIsNeverServedHalf()
     {
         WebFixture f;

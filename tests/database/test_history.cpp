@@ -1,0 +1,442 @@
+// The history of a database through the program's own operations: every
+// kind of change undone gives the database file byte for byte as it was
+// before and the photo files as they were, redone the file as it was after,
+// and so again after a restart; a step not yet saved is undone in memory;
+// a file changed by a program that keeps no history, a torn or a damaged
+// history file, a person changed since the step: nothing is undone over
+// them and the user is told; the oldest steps go at the limits.
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <functional>
+
+#include "almanor/database/history.h"
+#include "almanor/database/newsimport.h"
+#include "almanor/database/oldversion.h"
+#include "almanor/editing/findreplace.h"
+#include "almanor/editing/persondeletion.h"
+#include "almanor/editing/recordeditor.h"
+#include "almanor/editing/transferbox.h"
+#include "almanor/search/navigation.h"
+#include "tests/editing/editorfixture.h"
+#include "tests/support/newsfiles.h"
+#include "tests/support/tableedit.h"
+
+namespace {
+
+QList<PersonRecord> czech()
+{
+    return {person("Čapek Karel",
+                   {.birth = "9.1.1890",
+                    .death = "25.12.1938",
+                    .activity = "spisovatel",
+                    .photo = "capek_karel.jpg",
+                    .text = "Bratr {Josefa|čapek josef}, žil v Praze.",
+                    .sex = "muz"}),
+            person("Dvořák Antonín",
+                   {.birth = "8.9.1841",
+                    .death = "1.5.1904",
+                    .activity = "skladatel",
+                    .photo = "dvorak.jpg",
+                    .text = "Narodil se v Nelahozevsi.",
+                    .sex = "muz"}),
+            person("Němcová Božena",
+                   {.birth = "4.2.1820",
+                    .death = "21.1.1862",
+                    .activity = "spisovatelka",
+                    .text = "Psala v Praze i v Ratibořicích.",
+                    .sex = "zena"}),
+            person("Novák Jan", {.birth = "1.1.1900", .activity = "herec", .text = "První.", .sex = "muz"}),
+            person("Novák Jan", {.birth = "2.2.1902", .activity = "malíř", .text = "Druhý.", .sex = "muz"})};
+}
+
+QList<PersonRecord> world()
+{
+    return {person(
+        "Einstein Albert",
+        {.birth = "14.3.1879", .death = "18.4.1955", .activity = "fyzik", .text = "Teorie relativity.", .sex = "muz"})};
+}
+
+// What a change can alter: both database files and the photo folder.
+struct Files {
+    QByteArray csr, svet;
+    QMap<QString, QByteArray> pictures;
+    const QByteArray& of(PersonDatabase db) const { return db == PersonDatabase::csr ? csr : svet; }
+};
+
+struct HistoryFixture : EditorFixture {
+    History& history = app.history();
+
+    HistoryFixture()
+        : EditorFixture(czech(), world())
+    {
+        photo(QStringLiteral("capek_karel.jpg"));
+        photo(QStringLiteral("dvorak.jpg"), {220, 290}, QColor(0x20, 0x30, 0x40));
+    }
+    Files files() const
+    {
+        Files f{env.readFile(QStringLiteral("csr230.dat")), env.readFile(QStringLiteral("svet230.dat")), {}};
+        const QDir dir(pictures());
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+            f.pictures.insert(name, fileBytes(dir.filePath(name)));
+        return f;
+    }
+    int positionOf(const QString& name, const QString& birth = {}) const
+    {
+        for (int i = 1; i <= table.count(); ++i)
+            if (table.at(i).Name == name && (birth.isEmpty() || table.at(i).BirthDate == birth))
+                return i;
+        return 0;
+    }
+    EditorFields fieldsOf(int pos) const
+    {
+        const PersonRecord& p = table.at(pos);
+        return {p.Name,
+                p.Activity,
+                p.BirthDate,
+                p.DeathDate,
+                p.Text,
+                p.PhotoFile,
+                p.Sex == u"muz" ? EditorSex::Male : EditorSex::Female};
+    }
+    QImage shown(const QString& name) const { return QImage(picture(name)); }
+};
+
+using Change = std::function<void(HistoryFixture&)>;
+
+void storeNew(HistoryFixture& f)
+{
+    static int serial = 0;
+    RecordEditor editor(f.app.editing(), EditorMode::New);
+    QCOMPARE(editor.ok({QStringLiteral("Bílý Petr %1").arg(++serial),
+                        QStringLiteral("malíř"),
+                        QStringLiteral("3.3.1933"),
+                        {},
+                        QStringLiteral("Maloval v Brně."),
+                        {},
+                        EditorSex::Male}),
+             OkEnd::Stored);
+}
+
+void editWithNewPhoto(HistoryFixture& f)
+{
+    f.navigation.setCurrent(f.positionOf(QStringLiteral("Čapek Karel")));
+    RecordEditor editor(f.app.editing(), EditorMode::Edit, f.shown(QStringLiteral("capek_karel.jpg")));
+    f.env.dialogs.planText(f.outside(QStringLiteral("novy.jpg")));
+    QCOMPARE(editor.choosePhoto(), RecordEditor::Choice::Previewed);
+    editor.acceptPhoto();
+    EditorFields in = f.fieldsOf(f.navigation.current());
+    in.name = QStringLiteral("Čapek Karel Jan");
+    in.photoName = QStringLiteral("capek_karel_jan");
+    QCOMPARE(editor.ok(in), OkEnd::Stored);
+}
+
+void overwrite(HistoryFixture& f)
+{
+    RecordEditor editor(f.app.editing(), EditorMode::New);
+    editor.askDuplicate = [](int) { return DuplicateAnswer::Overwrite; };
+    QCOMPARE(editor.ok({QStringLiteral("Dvořák Antonín"),
+                        QStringLiteral("hudební skladatel"),
+                        QStringLiteral("8.9.1841"),
+                        QStringLiteral("1.5.1904"),
+                        QStringLiteral("Nový text."),
+                        {},
+                        EditorSex::Male}),
+             OkEnd::Stored);
+}
+
+void fromTransferBox(HistoryFixture& f)
+{
+    f.navigation.setCurrent(f.positionOf(QStringLiteral("Němcová Božena")));
+    QVERIFY(storeInTransferBox(f.table, f.navigation, f.env.dialogs));
+    f.env.dialogs.plan(MsgAnswer::No); // the world database has no changes to save
+    QVERIFY(f.session.switchTo(PersonDatabase::svet));
+    RecordEditor editor(f.app.editing(), EditorMode::New);
+    EditorFields fields;
+    QVERIFY(editor.takeFromTransferBox(fields));
+    QCOMPARE(editor.ok(fields), OkEnd::Stored);
+}
+
+void deletion(HistoryFixture& f)
+{
+    f.navigation.setCurrent(f.positionOf(QStringLiteral("Dvořák Antonín")));
+    QCOMPARE(PersonDeletion(f.app.editing(), {}).deleteCurrentPerson(), PersonDeletion::End::Deleted);
+    QVERIFY(!f.hasPicture(QStringLiteral("dvorak.jpg")));
+}
+
+void replaceIn(HistoryFixture& f, ReplaceField field, const QString& find, const QString& with)
+{
+    FindReplace replace(f.app.editing());
+    f.env.dialogs.plan(MsgAnswer::Yes); // replace
+    f.env.dialogs.plan(MsgAnswer::Yes); // save
+    QCOMPARE(replace.run({field, find, with, false}), FindReplace::End::Replaced);
+}
+
+void newsImport(HistoryFixture& f)
+{
+    f.env.writeFile(
+        QStringLiteral("novinky230.dat"),
+        newsFile(
+            {news("Čapek Karel", "csr",
+                  {.birth = "9.1.1890", .activity = "spisovatel, novinář", .text = "Opravený text.", .sex = "muz"}),
+             news("Curie Marie", "svet", {.birth = "7.11.1867", .activity = "fyzička", .sex = "zena"}),
+             news("Einstein Albert", "svet", {.birth = "14.3.1879", .activity = "fyzik, filozof", .sex = "muz"})},
+            {.newCsr = 0, .newSvet = 1}));
+    NewsImportWindows windows;
+    windows.summary = [](const NewsSummary&) { return true; };
+    windows.merge = [](MergeState&, const NewsRecord&) {};
+    QCOMPARE(importNews(f.app.news(), windows), NewsImportResult::Imported);
+    QCOMPARE(f.session.active(), PersonDatabase::svet);
+}
+
+void conversion(HistoryFixture& f)
+{
+    f.env.writeFile(QStringLiteral("csr204.dat"),
+                    oldFile({person("Starý Adam", {.birth = "1.1.1800", .sex = "muz"}),
+                             person("Čapek Karel", {.birth = "9.1.1890"})}));
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    convertOlderVersions(f.session, f.folder, f.env.dialogs);
+}
+
+// A backup, then a new person saved at once: the backup lacks it.
+void backupAndNewPerson(HistoryFixture& f)
+{
+    f.env.dialogs.plan(MsgAnswer::Ok);
+    QVERIFY(f.session.saveBackup());
+    storeNew(f);
+}
+
+void backupRestore(HistoryFixture& f)
+{
+    f.env.dialogs.plan(MsgAnswer::Yes);
+    QVERIFY(f.session.restoreBackup());
+    QVERIFY(f.session.save());
+}
+
+// Němcová's text links to Dvořák, saved.
+void linkToDvorak(HistoryFixture& f)
+{
+    setPersonField(f.table, f.positionOf(QStringLiteral("Němcová Božena")), &PersonRecord::Text,
+                   QStringLiteral("Psala v Praze, znala {Dvořáka|dvořák antonín}."));
+    f.session.markChanged();
+    QVERIFY(f.session.save());
+}
+
+// Dvořák renamed in the editor, the link carried to the new name: the
+// rename and the carried text are one step.
+void renameCarryingItsLink(HistoryFixture& f)
+{
+    f.navigation.setCurrent(f.positionOf(QStringLiteral("Dvořák Antonín")));
+    RecordEditor editor(f.app.editing(), EditorMode::Edit);
+    EditorFields in = f.fieldsOf(f.navigation.current());
+    in.name = QStringLiteral("Dvorský Antonín");
+    f.env.dialogs.plan(MsgAnswer::Yes); // the links follow the new name
+    QCOMPARE(editor.ok(in), OkEnd::Stored);
+    QVERIFY(f.session.save());
+    QVERIFY(f.table.at(f.positionOf(QStringLiteral("Němcová Božena")))
+                .Text.toString()
+                .contains(QStringLiteral("|dvorský antonín}")));
+}
+
+void nothing(HistoryFixture&)
+{
+}
+
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void undoAndRedoGiveTheFilesBack_data()
+    {
+        QTest::addColumn<Change>("prepare");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("kind");
+        const Change none(nothing);
+        QTest::newRow("new person") << none << Change(storeNew) << "new";
+        QTest::newRow("edit with a new photo") << none << Change(editWithNewPhoto) << "edit";
+        QTest::newRow("overwrite") << none << Change(overwrite) << "overwrite";
+        QTest::newRow("transfer box") << none << Change(fromTransferBox) << "transferBox";
+        QTest::newRow("delete") << none << Change(deletion) << "delete";
+        QTest::newRow("rename carrying its link") << Change(linkToDvorak) << Change(renameCarryingItsLink) << "edit";
+        QTest::newRow("replace in texts") << none << Change([](HistoryFixture& f) {
+            replaceIn(f, ReplaceField::Text, QStringLiteral("Praze"), QStringLiteral("Brně"));
+        }) << "replace";
+        QTest::newRow("replace in names") << none << Change([](HistoryFixture& f) {
+            replaceIn(f, ReplaceField::Name, QStringLiteral("Novák"), QStringLiteral("Bednář"));
+        }) << "replace";
+        QTest::newRow("news") << none << Change(newsImport) << "news";
+        QTest::newRow("conversion") << none << Change(conversion) << "conversion";
+        QTest::newRow("backup restore") << Change(backupAndNewPerson) << Change(backupRestore) << "backupRestore";
+    }
+    void undoAndRedoGiveTheFilesBack()
+    {
+        QFETCH(Change, prepare);
+        QFETCH(Change, change);
+        QFETCH(QString, kind);
+        HistoryFixture f;
+        prepare(f);
+        const Files before = f.files();
+        change(f);
+        if (QTest::currentTestFailed())
+            return;
+        const PersonDatabase db = f.session.active();
+        const Files after = f.files();
+        QVERIFY(after.of(db) != before.of(db));
+        QCOMPARE(stepKindWord(f.history.undoHead().kind), kind);
+
+        const History::Outcome undone = f.history.undo();
+        QVERIFY2(undone.done, qPrintable(undone.message));
+        QCOMPARE(f.files().of(db), before.of(db));
+        QCOMPARE(f.files().pictures, before.pictures);
+        const History::Outcome redone = f.history.redo();
+        QVERIFY2(redone.done, qPrintable(redone.message));
+        QCOMPARE(f.files().of(db), after.of(db));
+        QCOMPARE(f.files().pictures, after.pictures);
+
+        // After a restart the same.
+        Services restarted(f.env.folder(), f.env.dialogs, *f.env.store);
+        restarted.session().setActiveDatabase(db);
+        QVERIFY(restarted.session().load(restarted.session().activeFilePath()));
+        QCOMPARE(stepKindWord(restarted.history().undoHead().kind), kind);
+        const History::Outcome again = restarted.history().undo();
+        QVERIFY2(again.done, qPrintable(again.message));
+        QCOMPARE(f.files().of(db), before.of(db));
+        QCOMPARE(f.files().pictures, before.pictures);
+        QVERIFY(f.env.leftovers().isEmpty());
+    }
+
+    // The menu item names the step.
+    void theStepIsNamed()
+    {
+        HistoryFixture f;
+        replaceIn(f, ReplaceField::Text, QStringLiteral("Praze"), QStringLiteral("Brně"));
+        QCOMPARE(f.history.undoCaption(), QStringLiteral("Vrátit zpět: Nahradit „Praze“ → „Brně“ (2 osoby)"));
+        QCOMPARE(f.history.redoCaption(), QStringLiteral("Znovu"));
+        f.history.undo();
+        QCOMPARE(f.history.redoCaption(), QStringLiteral("Znovu: Nahradit „Praze“ → „Brně“ (2 osoby)"));
+    }
+
+    // With Auto off a store waits for the save, and so does its undo.
+    void stepsNotYetSavedAreUndoneInMemory()
+    {
+        HistoryFixture f;
+        f.settings.editorSavesAtOnce = false;
+        const Files before = f.files();
+        storeNew(f);
+        storeNew(f);
+        QCOMPARE(f.files().csr, before.csr);
+        QVERIFY(f.history.undo(2).done);
+        QCOMPARE(f.table.records(), readPersonFile(before.csr).persons);
+        QCOMPARE(f.files().csr, before.csr);
+        QVERIFY(f.history.redo().done);
+        QVERIFY(f.session.save());
+        QCOMPARE(f.table.count(), 6);
+        // The saved history knows the step and the one undone.
+        Services restarted(f.env.folder(), f.env.dialogs, *f.env.store);
+        QVERIFY(restarted.session().load(restarted.session().activeFilePath()));
+        QVERIFY(restarted.history().canUndo());
+        QVERIFY(restarted.history().canRedo());
+        QVERIFY(restarted.history().undo().done);
+        QCOMPARE(f.files().csr, before.csr);
+    }
+
+    // A program that keeps no history changed the file: nothing written
+    // before is undone over it; the next change starts anew.
+    void fileChangedOutsideIsNeverUndoneOver()
+    {
+        HistoryFixture f;
+        storeNew(f);
+        QList<PersonRecord> edited = f.table.records();
+        edited[0].Activity = QStringLiteral("ručně upraveno");
+        f.env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(edited));
+        const QByteArray outside = f.env.readFile(QStringLiteral("csr230.dat"));
+        QVERIFY(f.loadActive());
+        QVERIFY(f.history.changedOutside());
+        f.env.dialogs.clear();
+        const History::Outcome o = f.history.undo();
+        QVERIFY(!o.done);
+        QVERIFY2(o.message.contains(QStringLiteral("jiným programem")), qPrintable(o.message));
+        QCOMPARE(f.env.dialogs.messages(), QStringList{o.message});
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), outside);
+        // A new change: undone back to the file as the other program left it, no further.
+        storeNew(f);
+        QVERIFY(!f.history.changedOutside());
+        QVERIFY(f.history.undo().done);
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), outside);
+        QVERIFY(!f.history.canUndo());
+    }
+
+    // A person changed since the step without a step of its own (as a
+    // program that keeps no steps in memory would) is named; nothing is undone.
+    void personChangedSinceIsNamed()
+    {
+        HistoryFixture f;
+        replaceIn(f, ReplaceField::Text, QStringLiteral("Praze"), QStringLiteral("Brně"));
+        PersonRecord p = f.table.at(1);
+        p.Text = QStringLiteral("Jinak.");
+        f.table.replace(1, p);
+        const QList<PersonRecord> now = f.table.records();
+        const History::Outcome o = f.history.undo();
+        QVERIFY(!o.done);
+        QVERIFY2(o.message.contains(QStringLiteral("„Čapek Karel“")), qPrintable(o.message));
+        QCOMPARE(f.table.records(), now);
+    }
+
+    // A torn last entry is told once and ignored; a history that is no
+    // history is put aside at the next change; the database is never touched.
+    void tornAndDamagedHistories_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("replaceWhole");
+        QTest::newRow("torn end") << QByteArray("AHE1\x10\x00\x00\x00garbage", 15) << false;
+        QTest::newRow("not a history") << QByteArray(3000, '\x5a') << true;
+    }
+    void tornAndDamagedHistories()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, replaceWhole);
+        HistoryFixture f;
+        storeNew(f);
+        const QString hist = History::historyPathOf(f.session.activeFilePath());
+        QFile file(hist);
+        QVERIFY(file.open(replaceWhole ? QIODevice::WriteOnly : QIODevice::Append));
+        file.write(tail);
+        file.close();
+        const QByteArray database = f.env.readFile(QStringLiteral("csr230.dat"));
+        f.env.dialogs.clear();
+        QVERIFY(f.loadActive());
+        QCOMPARE(f.env.dialogs.messages().size(), 1);
+        QVERIFY(f.loadActive()); // told once
+        QCOMPARE(f.env.dialogs.messages().size(), 1);
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), database);
+        QCOMPARE(f.history.canUndo(), !replaceWhole);
+        storeNew(f);
+        QVERIFY(f.history.undo().done);
+        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), database);
+    }
+
+    // At most so many steps: the oldest go, the newest stay undoable.
+    void theOldestStepsGo()
+    {
+        HistoryFixture f;
+        f.settings.historySteps = 10;
+        for (int i = 0; i < 25; ++i) {
+            f.navigation.setCurrent(1);
+            RecordEditor editor(f.app.editing(), EditorMode::Edit);
+            EditorFields in = f.fieldsOf(1);
+            in.activity = QStringLiteral("krok %1").arg(i);
+            QCOMPARE(editor.ok(in), OkEnd::Stored);
+        }
+        QVERIFY(f.history.steps().size() <= 10);
+        Services restarted(f.env.folder(), f.env.dialogs, *f.env.store);
+        QVERIFY(restarted.session().load(restarted.session().activeFilePath()));
+        QVERIFY(restarted.history().steps().size() <= 10);
+        QVERIFY(restarted.history().undo(3).done);
+        QCOMPARE(restarted.table().at(1).Activity, QStringLiteral("krok 21"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "test_history.moc"
