@@ -277,6 +277,12 @@ QString FullTextSearch::excerptOf(const QString& shown, const QStringList& terms
         if (at > firstEnd)
             end = at;
     }
+    // A text without blanks is cut where it must, but never between the two
+    // halves of a character beyond the basic plane.
+    if (start > 0 && shown[start].isLowSurrogate())
+        --start;
+    if (end < length && shown[end].isLowSurrogate())
+        ++end;
     QString html;
     html.reserve((end - start) + 40);
     if (start > 0)

@@ -156,6 +156,27 @@ private Q_SLOTS:
         QVERIFY2(plain.size() <= FullTextSearch::kExcerptLength + 4, qPrintable(plain));
     }
 
+    // A text without blanks, of characters beyond the basic plane, is cut
+    // between characters, never inside one.
+    void cutKeepsWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        const QString many = emoji.repeated(200);
+        QTest::addRow("end, even") << QStringLiteral("hledané") + many;
+        QTest::addRow("end, odd") << QStringLiteral("xhledané") + many;
+        QTest::addRow("start, even") << many + QStringLiteral("hledané") + many;
+        QTest::addRow("start, odd") << QStringLiteral("x") + many + QStringLiteral("hledané") + many;
+    }
+    void cutKeepsWholeCharacters()
+    {
+        QFETCH(QString, text);
+        const QString excerpt = FullTextSearch::excerptOf(text, {QStringLiteral("hledané")}, false);
+        QVERIFY(excerpt.contains(QStringLiteral("<mark>hledané</mark>")));
+        QVERIFY(excerpt.endsWith(QStringLiteral(" …")));
+        QVERIFY(excerpt.isValidUtf16());
+    }
+
     // Only the asked stretch of the ranked list gets its excerpts.
     void excerptsOfAPage()
     {
