@@ -23,7 +23,7 @@ int runConvertOld(const Arguments& args, QTextStream& out, QTextStream& err)
     QTemporaryDir settingsDir;
     SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
     RecordingDialogs dialogs;
-    Services services(QFileInfo(target).absolutePath(), dialogs, store);
+    Services services(QFileInfo(target).absolutePath(), dialogs, store, Services::HistoryUse::KeptWhole);
     DatabaseSession& session = services.session();
     if (!session.holdFile(target)) {
         tellMessages(dialogs, err);

@@ -104,7 +104,7 @@ int runPrint(const Arguments& args, QTextStream& out, QTextStream& err)
     QTemporaryDir scratch;
     SettingsStore store(kAlmanorApplication, scratch.filePath(QStringLiteral("settings.ini")));
     RecordingDialogs dialogs;
-    Services services(QFileInfo(a.file).absolutePath(), dialogs, store);
+    Services services(QFileInfo(a.file).absolutePath(), dialogs, store, Services::HistoryUse::KeptWhole);
     if (!services.session().load(QFileInfo(a.file).absoluteFilePath())) {
         for (const QString& m : dialogs.messages())
             err << m << "\n";

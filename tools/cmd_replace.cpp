@@ -49,7 +49,7 @@ int runReplace(const Arguments& args, QTextStream& out, QTextStream& err)
     QTemporaryDir settingsDir;
     SettingsStore store(kAlmanorApplication, settingsDir.filePath(QStringLiteral("settings.ini")));
     RecordingDialogs dialogs;
-    Services services(info.absolutePath(), dialogs, store);
+    Services services(info.absolutePath(), dialogs, store, Services::HistoryUse::KeptWhole);
     services.session().setActiveFile(info.absoluteFilePath());
     // The file's lock from the read to the write: no other writer between.
     if (!dryRun && !services.session().holdActiveFile()) {

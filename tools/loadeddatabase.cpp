@@ -19,7 +19,7 @@ int LoadedDatabase::load(const QString& file, QTextStream& err, bool withHistory
         return 1;
     }
     m_services = std::make_unique<Services>(QFileInfo(file).absolutePath(), m_dialogs, m_store,
-                                            withHistory ? Services::HistoryUse::Kept : Services::HistoryUse::None);
+                                            withHistory ? Services::HistoryUse::KeptWhole : Services::HistoryUse::None);
     DatabaseSession& session = m_services->session();
     if (withHistory) {
         session.setActiveFile(QFileInfo(file).absoluteFilePath());

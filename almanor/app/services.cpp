@@ -1,5 +1,7 @@
 #include "almanor/app/services.h"
 
+#include <limits>
+
 Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store, HistoryUse history)
     : m_folder(programFolder)
     , m_dialogs(dialogs)
@@ -16,14 +18,20 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
 {
     // Every change of a database goes into its history, with the limits
     // of the settings.
-    if (history == HistoryUse::Kept) {
+    if (history != HistoryUse::None) {
         m_session.setJournal(&m_history);
         m_photos.setHistory(&m_history);
     }
-    m_history.setLimits([this] {
-        return HistoryLimits{m_settings.historySteps, qint64(m_settings.historyMegabytes) * 1024 * 1024,
-                             m_settings.trashDays};
-    });
+    if (history == HistoryUse::KeptWhole)
+        m_history.setLimits([] {
+            return HistoryLimits{std::numeric_limits<int>::max(), std::numeric_limits<qint64>::max(), 0};
+        });
+    else
+        m_history.setLimits([this] {
+            return HistoryLimits{m_settings.historySteps, qint64(m_settings.historyMegabytes) * 1024 * 1024,
+                                 m_settings.trashDays};
+        });
+    m_history.setPhotoNamed([this](const QString& name) { return m_photos.isNamed(name); });
     // Going to a person of the result list ends the editor's mode.
     QObject::connect(&m_navigation, &Navigation::positionChanged, &m_navigation,
                      [this] { m_editorRun.setMode(EditorMode::None); });

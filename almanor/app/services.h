@@ -34,7 +34,12 @@ class Services {
 public:
     // Whether the databases' history is kept: by the program, almanor-db
     // and the tests; almanor-web only reads the database files.
-    enum class HistoryUse { Kept, None };
+    //
+    // Kept: every change goes into the history, within the limits of the
+    // settings. KeptWhole: the same, but nothing is dropped from it (no
+    // shortening, no trash expiry) — a writer that cannot know the user's
+    // limits (almanor-db) leaves that to the program. None: a reader.
+    enum class HistoryUse { Kept, KeptWhole, None };
     Services(const QString& programFolder, Dialogs& dialogs, SettingsStore& store,
              HistoryUse history = HistoryUse::Kept);
     Services(const Services&) = delete;

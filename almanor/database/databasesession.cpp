@@ -276,6 +276,7 @@ bool DatabaseSession::writePersons(const QString& path, const PersonRecord* firs
         // the file to its rename.
         own = std::make_unique<FileWriteLock>(path);
         if (!own->acquire()) {
+            m_journal->afterReplace(path, false); // nothing written, nothing expected any more
             m_dialogs.message(fileBusyRefusal(path, own->holder()), MsgButtons::Ok, MsgIcon::Exclamation);
             return false;
         }

@@ -678,7 +678,8 @@ History::Outcome History::move(bool back, int count, bool dryRun)
         steps << stack[stack.size() - 1 - k];
     const QString verb = back ? QStringLiteral("vrátit zpět") : QStringLiteral("provést znovu");
     const auto cannot = [&](const StepRef& s, const QString& why) {
-        return refuse(QStringLiteral("Změnu „%1“ nejde %2: %3").arg(s.head.summary, verb, why));
+        // The summary has quotes of its own ("Vymazání „Dvořák Antonín“").
+        return refuse(QStringLiteral("%1 – tuto změnu nejde %2: %3").arg(s.head.summary, verb, why));
     };
     bool onDisk = false;
     for (const StepRef& s : std::as_const(steps)) {
@@ -722,22 +723,31 @@ History::Outcome History::move(bool back, int count, bool dryRun)
     const KeptPhotos kept = keptPhotos();
     QHash<QString, QString> expected;
     QList<QPair<QString, QString>> puts; // key, name
+    QStringList gone;                    // photos no longer kept
     for (const StepRef& s : std::as_const(steps)) {
         const qsizetype n = s.photos.size();
         for (qsizetype i = 0; i < n; ++i) {
             const PhotoChange& p = s.photos[back ? n - 1 - i : i];
             const QString now = back ? p.afterKey : p.beforeKey;
             const QString then = back ? p.beforeKey : p.afterKey;
-            const bool holds = expected.contains(p.name) ? expected[p.name] == now : kept.holds(now, p.name);
+            // Pictures as the step left it, or already as it takes it.
+            const bool holds = expected.contains(p.name) ? expected[p.name] == now
+                                                         : kept.holds(now, p.name) || kept.holds(then, p.name);
             if (!holds)
                 return cannot(
                     s,
                     now.isEmpty()
                         ? QStringLiteral("ve složce Pictures je mezitím jiný soubor „%1“.").arg(p.name)
                         : QStringLiteral("fotografie „%1“ ve složce Pictures byla mezitím změněna.").arg(p.name));
-            if (!then.isEmpty() && !kept.exists(then))
-                return cannot(
-                    s, QStringLiteral("fotografie „%1“ už v historii není (koš byl mezitím vysypán).").arg(p.name));
+            // A photo taken out for good (the trash emptied, or its days
+            // over) cannot come back; the rest of the step can, and the
+            // steps before it stay within reach.
+            if (!then.isEmpty() && !kept.exists(then)) {
+                if (!gone.contains(p.name))
+                    gone << p.name;
+                expected[p.name] = now;
+                continue;
+            }
             expected[p.name] = then;
             puts << qMakePair(then, p.name);
         }
@@ -749,12 +759,13 @@ History::Outcome History::move(bool back, int count, bool dryRun)
         o.done = true;
         return o;
     }
+    const qsizetype pendingBefore = m_pending.size();
+    const bool wasUnsaved = m_session.unsaved();
+    const bool couldSave = m_session.canSave();
     for (qsizetype k = 0; k < steps.size(); ++k) {
         rewindTable(m_table, work[k]);
         addPending(stepIdOp(back ? HistoryOpType::Undo : HistoryOpType::Redo, steps[k].head.id));
     }
-    for (const auto& [key, name] : std::as_const(puts))
-        kept.put(key, name);
     // A person the last step brought back or changed, where it now stands.
     for (const PersonChange& p : work.last().persons)
         if (p.before) {
@@ -762,9 +773,40 @@ History::Outcome History::move(bool back, int count, bool dryRun)
             break;
         }
     m_session.markChanged();
-    // Saved as the change was: a step that is in the file is undone there too.
-    if (onDisk)
-        m_session.save();
+    // Saved as the change was: a step that is in the file is undone there
+    // too. A save that fails (another program saving, a full disk) takes the
+    // table back as the file still has it, and the photos stay untouched.
+    if (onDisk && !m_session.save()) {
+        for (qsizetype k = work.size() - 1; k >= 0; --k)
+            rewindTable(m_table, work[k].inverted());
+        m_pending.resize(pendingBefore);
+        m_state.reset();
+        m_session.setUnsaved(wasUnsaved);
+        m_session.setCanSave(couldSave);
+        Outcome failed;
+        failed.message =
+            QStringLiteral("Databázi %1 se nepodařilo uložit, a proto nic vráceno nebylo.").arg(shownName(m_path));
+        Q_EMIT changed();
+        return failed;
+    }
+    // The photo files once the table is as the step had it; one that cannot
+    // be put back is told (the kept file stays in the history).
+    QStringList notPut;
+    for (const auto& [key, name] : std::as_const(puts)) {
+        if (key.isEmpty() && m_photoNamed && m_photoNamed(name))
+            continue; // another person still shows it
+        if (!kept.put(key, name) && !notPut.contains(name))
+            notPut << name;
+    }
+    if (!gone.isEmpty())
+        o.message = refusal(QStringLiteral("Fotografie „%1“ už v historii není (koš byl vysypán, nebo v něm uplynula "
+                                           "doba, po kterou osoby drží); změna byla %2 bez ní.")
+                                .arg(gone.join(QStringLiteral("“, „")),
+                                     back ? QStringLiteral("vrácena zpět") : QStringLiteral("provedena znovu")));
+    if (!notPut.isEmpty())
+        o.message = refusal(QStringLiteral("Fotografii „%1“ se nepodařilo vrátit do složky Pictures (je složka "
+                                           "přístupná a je na disku místo?).")
+                                .arg(notPut.join(QStringLiteral("“, „"))));
     o.done = true;
     Q_EMIT changed();
     return o;
@@ -827,7 +869,7 @@ History::Outcome History::restoreVersion(int position, const PersonVersion& vers
         return refuse(QStringLiteral("Osoba „%1“ už má údaje této verze.").arg(trimBlanks(current.Name)));
     const QString when = version.head.id
         ? QDateTime::fromMSecsSinceEpoch(version.head.time).toString(QStringLiteral("d.M.yyyy H:mm"))
-        : QStringLiteral("před první změnou");
+        : QStringLiteral("před první zapsanou změnou");
     beginStep(StepKind::VersionRestore, QStringLiteral("Obnova verze „%1“ (%2)").arg(trimBlanks(restored.Name), when));
     m_table.replace(position, restored);
     const QList<int> movedTo = m_table.sort();
@@ -996,8 +1038,16 @@ void History::attachPhoto(const PhotoChange& change)
         if (commitHistoryOnly({op}))
             return;
     }
-    // No step to keep them for: gone as without a history.
     const KeptPhotos kept = keptPhotos();
+    // The history cannot keep it now (it cannot be read or written): a
+    // removed photo goes back into Pictures rather than being lost (there it
+    // harms nobody), or stays where it is kept.
+    if (removal) {
+        if (kept.holds(QString(), change.name) && kept.put(change.beforeKey, change.name))
+            kept.drop(change.beforeKey);
+        return;
+    }
+    // The copies of a photo written over: gone as without a history.
     kept.drop(change.beforeKey);
     kept.drop(change.afterKey);
 }
@@ -1032,6 +1082,18 @@ bool History::keepRemovedPhoto(const QString& name)
     return true;
 }
 
+bool History::keepPhotoBeforeRemoval(const QString& name)
+{
+    if (m_path.isEmpty())
+        return false;
+    const KeptPhotos kept = keptPhotos();
+    const QString key = kept.keepCopy(databaseName(), name);
+    if (key.isEmpty())
+        return false;
+    attachPhoto(PhotoChange{name, key, QString(), kept.sizeOf(key)});
+    return true;
+}
+
 // ---------------------------------------------------------------- the bounds
 
 void History::shortenIfNeeded()
@@ -1050,6 +1112,20 @@ void History::shortenIfNeeded()
     if (scan.entries.isEmpty() || scan.entries.last().offset != m_tail->offset)
         return; // not the file this history knows
     HistoryState st = HistoryState::replay(scan.entries);
+    // The kept photo files a state names.
+    const auto namedBy = [](const HistoryState& h) {
+        QSet<QString> named;
+        for (const QList<StepRef>* list : {&h.undo, &h.redo})
+            for (const StepRef& s : *list)
+                for (const PhotoChange& p : s.photos) {
+                    named.insert(p.beforeKey);
+                    named.insert(p.afterKey);
+                }
+        for (const TrashHead& t : std::as_const(h.trash))
+            named.insert(t.photoKey);
+        return named;
+    };
+    const QSet<QString> namedBefore = namedBy(st);
     const auto total = [&st] { return st.undo.size() + st.redo.size(); };
     while ((total() > steps || st.keptBytes() > bytes) && !st.undo.isEmpty())
         st.undo.removeFirst();
@@ -1126,20 +1202,22 @@ void History::shortenIfNeeded()
     QString error;
     if (!file.rewrite(entries, &error))
         return; // the longer history stays
-    // The kept photo files no step and no trash person names any more.
-    QSet<QString> named;
-    for (const QList<StepRef>* list : {&rebuilt.undo, &rebuilt.redo})
-        for (const StepRef& s : *list)
-            for (const PhotoChange& p : s.photos) {
-                named.insert(p.beforeKey);
-                named.insert(p.afterKey);
-            }
-    for (const TrashHead& t : std::as_const(rebuilt.trash))
-        named.insert(t.photoKey);
-    const QDir kept(keptFolderOf(m_path));
-    for (const QString& name : kept.entryList({databaseName() + QStringLiteral("-*")}, QDir::Files))
-        if (!named.contains(name))
-            QFile::remove(kept.filePath(name));
+    // The kept photo files of the steps left out and nothing else: a file
+    // the history file does not name may belong to a step not yet saved
+    // (here, or in another program writing the same history).
+    QSet<QString> named = namedBy(rebuilt);
+    for (const Pending& p : std::as_const(m_pending)) {
+        for (const PhotoChange& c : p.op.photos) {
+            named.insert(c.beforeKey);
+            named.insert(c.afterKey);
+        }
+        for (const TrashHead& t : p.op.trashed)
+            named.insert(t.photoKey);
+    }
+    const KeptPhotos keptFiles = keptPhotos();
+    for (const QString& key : namedBefore)
+        if (!key.isEmpty() && !named.contains(key))
+            keptFiles.drop(key);
     m_state.reset();
     const HistoryFile::Tail tail = file.readTail();
     if (tail.last)

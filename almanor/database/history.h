@@ -51,6 +51,10 @@ public:
     HistoryLimits limits() const { return m_limits ? m_limits() : HistoryLimits(); }
     // The clock of the steps and of the trash's days (ms since 1970, UTC).
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // Whether a photo name is named by a person (of either database, or the
+    // transfer box) as the tables now stand: an undo or a redo that would
+    // take the photo away leaves such a file in Pictures.
+    void setPhotoNamed(std::function<bool(const QString&)> named) { m_photoNamed = std::move(named); }
 
     // "historie/csr230.hist" beside the database file at databasePath.
     static QString historyPathOf(const QString& databasePath);
@@ -131,6 +135,10 @@ public:
     // The photo leaves Pictures: kept instead of deleted. False when it
     // could not be kept (the caller deletes it as without a history).
     bool keepRemovedPhoto(const QString& name);
+    // A photo file that goes only after the next save (the file still names
+    // it): kept now, with the step that lets it go, so that the step and no
+    // later one brings it back. False when it could not be kept.
+    bool keepPhotoBeforeRemoval(const QString& name);
 
     // --- DatabaseJournal
     void beginStep(StepKind kind, const QString& summary) override;
@@ -186,6 +194,7 @@ private:
     Dialogs& m_dialogs;
     std::function<HistoryLimits()> m_limits;
     std::function<qint64()> m_clock;
+    std::function<bool(const QString&)> m_photoNamed;
 
     QString m_path;                           // the active database
     FileStamp m_base;                         // what the table stands for: the file as last loaded or saved

@@ -185,8 +185,13 @@ void PhotoStore::release(const QString& name)
     switch (whoNames(name)) {
     case Naming::Nobody: removeFile(name); break;
     case Naming::ActiveFile:
-        if (!m_pending.contains(name))
+        if (!m_pending.contains(name)) {
             m_pending << name;
+            // Kept with the step that lets it go, not with whatever step
+            // is the newest at the save.
+            if (m_history && m_history->keepPhotoBeforeRemoval(name))
+                m_keptAhead << name;
+        }
         break;
     case Naming::TransferBox:
     case Naming::Memory:
@@ -208,7 +213,13 @@ void PhotoStore::databaseSaved()
 {
     // The active database's file now holds what memory holds.
     const QStringList pending = std::exchange(m_pending, {});
-    for (const QString& name : pending)
-        if (whoNames(name) == Naming::Nobody)
+    const QStringList keptAhead = std::exchange(m_keptAhead, {});
+    for (const QString& name : pending) {
+        if (whoNames(name) != Naming::Nobody)
+            continue;
+        if (keptAhead.contains(name))
+            QFile::remove(pathOf(name)); // its step has it
+        else
             removeFile(name);
+    }
 }

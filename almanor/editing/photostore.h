@@ -82,4 +82,5 @@ private:
     Dialogs& m_dialogs;
     History* m_history = nullptr;
     QStringList m_pending;
+    QStringList m_keptAhead; // pending removals the history has kept already
 };

@@ -5,8 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
 
 #include "common/safefile.h"
 
@@ -33,10 +32,11 @@ bool isSafeKey(const QString& key)
     return true;
 }
 
-bool linkOrCopy(const QString& from, const QString& to)
+// A copy of its own, never a second name of the same file: a program that
+// writes a photo in place (an image editor, cp) must change neither the
+// history's copy nor what an undo compares against.
+bool copyFile(const QString& from, const QString& to)
 {
-    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
     return QFile::copy(from, to);
 }
 
@@ -92,7 +92,7 @@ QString KeptPhotos::keepCopy(const QString& database, const QString& name) const
         const QString to = keptPath(key);
         if (QFileInfo::exists(to))
             continue;
-        return linkOrCopy(from, to) ? key : QString();
+        return copyFile(from, to) ? key : QString();
     }
     return {};
 }
@@ -135,7 +135,7 @@ bool KeptPhotos::put(const QString& key, const QString& name) const
     QDir().mkpath(m_pictures);
     // A temporary name of the writers' form beside the photo, then the rename.
     const QString temp = QDir(m_pictures).filePath(u'.' + name + u'.' + randomPart() + QStringLiteral(".tmp"));
-    if (!linkOrCopy(from, temp))
+    if (!copyFile(from, temp))
         return false;
     if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(temp);
@@ -155,11 +155,6 @@ bool KeptPhotos::holds(const QString& key, const QString& name) const
     const QString kept = keptPath(key);
     if (!there || kept.isEmpty() || !QFileInfo(kept).isFile())
         return false;
-    struct stat a {
-    }, b{};
-    if (::stat(QFile::encodeName(target).constData(), &a) == 0 && ::stat(QFile::encodeName(kept).constData(), &b) == 0
-        && a.st_ino == b.st_ino && a.st_dev == b.st_dev)
-        return true;
     return sameBytes(target, kept);
 }
 

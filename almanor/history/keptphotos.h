@@ -1,9 +1,9 @@
 #pragma once
 // The photo files the history keeps ("historie/fotky"): the former file of
 // a photo a step replaced or removed, the new file a step wrote, the photo
-// of a person in the trash. A kept file is a second name of the very file
-// (a hard link) where the disk allows it, else a copy; a removed photo is
-// moved there whole. Putting a kept file back into Pictures goes through a
+// of a person in the trash. A kept file is a copy of its own (never a second
+// name of the same file, which a program writing the photo in place would
+// change too); a removed photo is moved there whole. Putting a kept file back into Pictures goes through a
 // temporary name and a rename, so the photo's name holds the old file or
 // the kept one, whole. No kept file is ever in Pictures itself: the photo
 // lists, the mosaic, the quiz and almanor-web never see it.
@@ -19,8 +19,8 @@ public:
 
     // A new key for a photo name of a database: "csr230-k3Xq9a-capek.jpg".
     QString newKey(const QString& database, const QString& name) const;
-    // Keeps the photo file name of Pictures under a new key (a second name,
-    // else a copy); empty when there is no such file or it cannot be kept.
+    // Keeps a copy of the photo file name of Pictures under a new key; empty
+    // when there is no such file or it cannot be kept.
     QString keepCopy(const QString& database, const QString& name) const;
     // Moves the photo file name of Pictures to a new key; empty when there
     // is no such file or it cannot be moved.

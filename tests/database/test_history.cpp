@@ -7,6 +7,7 @@
 // them and the user is told; the oldest steps go at the limits.
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -19,6 +20,10 @@
 #include "almanor/editing/recordeditor.h"
 #include "almanor/editing/transferbox.h"
 #include "almanor/search/navigation.h"
+#include "almanor/settings/settings.h"
+#include "common/filewritelock.h"
+#include "common/recordingdialogs.h"
+#include "common/settingsstore.h"
 #include "tests/editing/editorfixture.h"
 #include "tests/support/newsfiles.h"
 #include "tests/support/tableedit.h"
@@ -435,6 +440,180 @@ private Q_SLOTS:
         QVERIFY(restarted.history().steps().size() <= 10);
         QVERIFY(restarted.history().undo(3).done);
         QCOMPARE(restarted.table().at(1).Activity, QStringLiteral("krok 21"));
+    }
+
+    // An undo whose save is refused (another program holds the file) changes
+    // nothing: the table, the file and the photos stay as the file says.
+    void undoWhoseSaveFailsChangesNothing()
+    {
+        HistoryFixture f;
+        editWithNewPhoto(f);
+        const Files after = f.files();
+        FileWriteLock other(f.session.activeFilePath());
+        QVERIFY(other.acquire());
+        const History::Outcome o = f.history.undo();
+        QVERIFY(!o.done);
+        QVERIFY(!o.message.isEmpty());
+        QCOMPARE(f.files().csr, after.csr);
+        QCOMPARE(f.files().pictures, after.pictures);
+        QVERIFY(f.positionOf(QStringLiteral("Čapek Karel Jan")));
+        other.release();
+        QVERIFY(f.history.undo().done); // and later it can
+        QVERIFY(f.positionOf(QStringLiteral("Čapek Karel")));
+        QVERIFY(f.hasPicture(QStringLiteral("capek_karel.jpg")));
+    }
+
+    // A photo another person names meanwhile (here the world database, from
+    // the transfer box) stays in Pictures through an undo and a redo.
+    void photoNamedElsewhereStays()
+    {
+        HistoryFixture f;
+        editWithNewPhoto(f);
+        f.navigation.setCurrent(f.positionOf(QStringLiteral("Čapek Karel Jan")));
+        QVERIFY(storeInTransferBox(f.table, f.navigation, f.env.dialogs));
+        QVERIFY(f.session.switchTo(PersonDatabase::svet));
+        {
+            RecordEditor editor(f.app.editing(), EditorMode::New);
+            EditorFields fields;
+            QVERIFY(editor.takeFromTransferBox(fields));
+            QCOMPARE(editor.ok(fields), OkEnd::Stored);
+        }
+        QVERIFY(f.files().svet.contains("capek_karel_jan"));
+        QVERIFY(f.session.switchTo(PersonDatabase::csr));
+        QVERIFY(f.history.undo().done);
+        QVERIFY(f.hasPicture(QStringLiteral("capek_karel_jan.jpg")));
+        QVERIFY(f.hasPicture(QStringLiteral("capek_karel.jpg")));
+        QVERIFY(f.history.redo().done);
+        QVERIFY(f.hasPicture(QStringLiteral("capek_karel_jan.jpg")));
+    }
+
+    // A photo that goes only at the next save (Auto off) belongs to the
+    // step that let it go: undoing a later step leaves Pictures alone.
+    void aPhotoLeftForTheSaveGoesWithItsStep()
+    {
+        HistoryFixture f;
+        f.settings.editorSavesAtOnce = false;
+        editWithNewPhoto(f);
+        storeNew(f);
+        QVERIFY(f.session.save());
+        const Files saved = f.files();
+        QVERIFY(!saved.pictures.contains(QStringLiteral("capek_karel.jpg")));
+        QVERIFY(f.history.undo().done); // the new person only
+        QCOMPARE(f.files().pictures, saved.pictures);
+        QVERIFY(f.history.undo().done); // the edit: the old photo is back
+        QVERIFY(f.hasPicture(QStringLiteral("capek_karel.jpg")));
+        QVERIFY(!f.hasPicture(QStringLiteral("capek_karel_jan.jpg")));
+    }
+
+    // The trash emptied: the deletion is undone without the photo (and says
+    // so), and the steps before it stay within reach.
+    void emptiedTrashKeepsOlderStepsWithinReach()
+    {
+        HistoryFixture f;
+        storeNew(f);
+        deletion(f);
+        QVERIFY(f.history.emptyTrash());
+        f.env.dialogs.clear();
+        const History::Outcome o = f.history.undo(2);
+        QVERIFY2(o.done, qPrintable(o.message));
+        QVERIFY(o.message.contains(QStringLiteral("„dvorak.jpg“ už v historii není")));
+        QVERIFY(f.positionOf(QStringLiteral("Dvořák Antonín")));
+        QVERIFY(!f.hasPicture(QStringLiteral("dvorak.jpg")));
+        QCOMPARE(f.table.count(), 5);
+    }
+
+    // A writer that cannot know the user's limits (almanor-db) drops nothing:
+    // a trash kept for ever is not emptied by its defaults.
+    void aWriterWithoutTheUsersLimitsDropsNothing()
+    {
+        HistoryFixture f;
+        f.settings.trashDays = 0; // kept until emptied
+        const qint64 longAgo = QDateTime::currentMSecsSinceEpoch() - 40LL * 24 * 3600 * 1000;
+        f.history.setClock([longAgo] { return longAgo; });
+        deletion(f);
+        f.history.setClock({});
+        {
+            QTemporaryDir scratch;
+            SettingsStore store(kAlmanorApplication, scratch.filePath(QStringLiteral("s.ini")));
+            RecordingDialogs dialogs;
+            Services db(f.env.folder(), dialogs, store, Services::HistoryUse::KeptWhole);
+            db.session().setActiveFile(f.session.activeFilePath());
+            QVERIFY(db.session().load(db.session().activeFilePath()));
+            QCOMPARE(db.history().trash().size(), 1);
+            FindReplace::apply(
+                db.editing(), ReplaceField::Text,
+                FindReplace::plan(db.table(),
+                                  {ReplaceField::Text, QStringLiteral("Praze"), QStringLiteral("Brně"), false}));
+            QVERIFY(db.session().save());
+        }
+        QVERIFY(f.loadActive());
+        QCOMPARE(f.history.trash().size(), 1);
+        QVERIFY(!f.history.trashPhotoPath(f.history.trash().first()).isEmpty());
+    }
+
+    // The photo of a deleted person is never lost when the history cannot
+    // be written at that moment: it goes back into Pictures.
+    void aDeletedPhotoSurvivesAnUnwritableHistory()
+    {
+        HistoryFixture f;
+        const QString hist = History::historyPathOf(f.session.activeFilePath());
+        QObject::connect(&f.session, &DatabaseSession::saved, [&] {
+            QFile::rename(hist, hist + QStringLiteral(".x"));
+            QDir().mkpath(hist); // a folder where the file was: nothing can be written
+        });
+        f.navigation.setCurrent(f.positionOf(QStringLiteral("Dvořák Antonín")));
+        QCOMPARE(PersonDeletion(f.app.editing(), {}).deleteCurrentPerson(), PersonDeletion::End::Deleted);
+        QVERIFY(!f.positionOf(QStringLiteral("Dvořák Antonín")));
+        QVERIFY(f.hasPicture(QStringLiteral("dvorak.jpg")));
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("dvorak.jpg"))).isEmpty(), false);
+    }
+
+    // A shortening of the history keeps the photos of steps not yet saved.
+    void shorteningKeepsThePhotosOfUnsavedSteps()
+    {
+        HistoryFixture f;
+        deletion(f);
+        storeNew(f);
+        f.settings.editorSavesAtOnce = false;
+        const QByteArray old = fileBytes(f.picture(QStringLiteral("capek_karel.jpg")));
+        f.navigation.setCurrent(f.positionOf(QStringLiteral("Čapek Karel")));
+        {
+            RecordEditor editor(f.app.editing(), EditorMode::Edit, f.shown(QStringLiteral("capek_karel.jpg")));
+            f.env.dialogs.planText(f.outside(QStringLiteral("novy.jpg")));
+            QCOMPARE(editor.choosePhoto(), RecordEditor::Choice::Previewed);
+            editor.acceptPhoto();
+            EditorFields in = f.fieldsOf(f.navigation.current());
+            in.photoName = QStringLiteral("capek_karel");
+            f.env.dialogs.plan(MsgAnswer::Yes); // the photo name is taken: overwrite
+            QCOMPARE(editor.ok(in), OkEnd::Stored);
+        }
+        QVERIFY(fileBytes(f.picture(QStringLiteral("capek_karel.jpg"))) != old);
+        f.settings.historySteps = 1;
+        QVERIFY(f.history.emptyTrash()); // a write of the history, which shortens it
+        const History::Outcome o = f.history.undo();
+        QVERIFY2(o.done, qPrintable(o.message));
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("capek_karel.jpg"))), old);
+    }
+
+    // A photo another program wrote over in place since the step is not
+    // undone over, and the history's own copy keeps the step's bytes.
+    void aPhotoChangedInPlaceIsNotUndoneOver()
+    {
+        HistoryFixture f;
+        editWithNewPhoto(f);
+        const QByteArray stepBytes = fileBytes(f.picture(QStringLiteral("capek_karel_jan.jpg")));
+        {
+            QFile pic(f.picture(QStringLiteral("capek_karel_jan.jpg")));
+            QVERIFY(pic.open(QIODevice::ReadWrite)); // the same file, new bytes (as cp writes)
+            pic.write("edited in another program");
+        }
+        QVERIFY(!f.history.undo().done);
+        QFile::remove(f.picture(QStringLiteral("capek_karel_jan.jpg")));
+        const QDir kept(History::keptFolderOf(f.session.activeFilePath()));
+        bool found = false;
+        for (const QString& name : kept.entryList(QDir::Files))
+            found = found || fileBytes(kept.filePath(name)) == stepBytes;
+        QVERIFY(found);
     }
 };
 

@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(f.hasPicture(QStringLiteral("dvorak.jpg")));
     }
 
-    // Emptied for good: the deletion can no longer be undone with its photo.
+    // Emptied for good: the deletion is undone without its photo, and says so.
     void emptiedForGood()
     {
         TrashFixture f;
@@ -173,11 +173,14 @@ private Q_SLOTS:
         QVERIFY(QDir(History::keptFolderOf(f.session.activeFilePath()))
                     .entryList({QStringLiteral("csr230-*")}, QDir::Files)
                     .isEmpty());
-        const QByteArray database = f.env.readFile(QStringLiteral("csr230.dat"));
         const History::Outcome o = f.app.history().undo();
-        QVERIFY(!o.done);
-        QVERIFY2(o.message.contains(QStringLiteral("koš byl mezitím vysypán")), qPrintable(o.message));
-        QCOMPARE(f.env.readFile(QStringLiteral("csr230.dat")), database);
+        QVERIFY(o.done);
+        QVERIFY2(o.message.contains(QStringLiteral("koš byl vysypán")), qPrintable(o.message));
+        bool back = false;
+        for (int i = 1; i <= f.table.count(); ++i)
+            back = back || f.table.at(i).Name.startsWith(QStringLiteral("Čapek Karel"));
+        QVERIFY(back);
+        QVERIFY(!f.hasPicture(QStringLiteral("capek_karel.jpg")));
     }
 };
 
