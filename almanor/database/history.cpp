@@ -1001,7 +1001,7 @@ bool History::emptyTrash()
 
 // ---------------------------------------------------------------- the photos
 
-void History::attachPhoto(const PhotoChange& change)
+bool History::attachPhoto(const PhotoChange& change)
 {
     const bool removal = change.afterKey.isEmpty() && !change.beforeKey.isEmpty();
     const auto giveToTrash = [&](QList<TrashHead>& trashed) -> qint64 {
@@ -1016,7 +1016,7 @@ void History::attachPhoto(const PhotoChange& change)
     };
     if (m_depth > 0 && m_recorder) {
         m_stepPhotos << change;
-        return;
+        return true;
     }
     if (!m_pending.isEmpty() && m_pending.last().op.type == HistoryOpType::Step) {
         HistoryOp& op = m_pending.last().op;
@@ -1024,7 +1024,7 @@ void History::attachPhoto(const PhotoChange& change)
         giveToTrash(op.trashed);
         m_state.reset();
         Q_EMIT changed();
-        return;
+        return true;
     }
     HistoryState& st = state();
     if (!st.undo.isEmpty()) {
@@ -1036,7 +1036,7 @@ void History::attachPhoto(const PhotoChange& change)
         if (const qint64 id = giveToTrash(trashed))
             op.trashPhotos << qMakePair(id, change.beforeKey);
         if (commitHistoryOnly({op}))
-            return;
+            return true;
     }
     const KeptPhotos kept = keptPhotos();
     // The history cannot keep it now (it cannot be read or written): a
@@ -1045,11 +1045,12 @@ void History::attachPhoto(const PhotoChange& change)
     if (removal) {
         if (kept.holds(QString(), change.name) && kept.put(change.beforeKey, change.name))
             kept.drop(change.beforeKey);
-        return;
+        return false;
     }
     // The copies of a photo written over: gone as without a history.
     kept.drop(change.beforeKey);
     kept.drop(change.afterKey);
+    return false;
 }
 
 QString History::keepPhotoBefore(const QString& name)
@@ -1082,16 +1083,30 @@ bool History::keepRemovedPhoto(const QString& name)
     return true;
 }
 
-bool History::keepPhotoBeforeRemoval(const QString& name)
+QString History::keepPhotoBeforeRemoval(const QString& name)
 {
     if (m_path.isEmpty())
-        return false;
+        return {};
     const KeptPhotos kept = keptPhotos();
     const QString key = kept.keepCopy(databaseName(), name);
     if (key.isEmpty())
+        return {};
+    if (!attachPhoto(PhotoChange{name, key, QString(), kept.sizeOf(key)})) {
+        kept.drop(key);
+        return {};
+    }
+    return key;
+}
+
+bool History::keepsRemovedPhoto(const QString& key) const
+{
+    if (m_path.isEmpty() || key.isEmpty())
         return false;
-    attachPhoto(PhotoChange{name, key, QString(), kept.sizeOf(key)});
-    return true;
+    for (const StepRef& s : state().undo)
+        for (const PhotoChange& p : s.photos)
+            if (p.beforeKey == key && p.afterKey.isEmpty())
+                return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- the bounds
@@ -1125,7 +1140,6 @@ void History::shortenIfNeeded()
             named.insert(t.photoKey);
         return named;
     };
-    const QSet<QString> namedBefore = namedBy(st);
     const auto total = [&st] { return st.undo.size() + st.redo.size(); };
     while ((total() > steps || st.keptBytes() > bytes) && !st.undo.isEmpty())
         st.undo.removeFirst();
@@ -1202,9 +1216,9 @@ void History::shortenIfNeeded()
     QString error;
     if (!file.rewrite(entries, &error))
         return; // the longer history stays
-    // The kept photo files of the steps left out and nothing else: a file
-    // the history file does not name may belong to a step not yet saved
-    // (here, or in another program writing the same history).
+    // The kept photo files nothing names any more, but those of steps not
+    // yet saved: this program's, and (by their age, under a day) another
+    // program's writing the same history.
     QSet<QString> named = namedBy(rebuilt);
     for (const Pending& p : std::as_const(m_pending)) {
         for (const PhotoChange& c : p.op.photos) {
@@ -1214,10 +1228,11 @@ void History::shortenIfNeeded()
         for (const TrashHead& t : p.op.trashed)
             named.insert(t.photoKey);
     }
-    const KeptPhotos keptFiles = keptPhotos();
-    for (const QString& key : namedBefore)
-        if (!key.isEmpty() && !named.contains(key))
-            keptFiles.drop(key);
+    const QDateTime recent = QDateTime::currentDateTimeUtc().addDays(-1);
+    const QDir keptDir(keptFolderOf(m_path));
+    for (const QFileInfo& info : keptDir.entryInfoList({databaseName() + QStringLiteral("-*")}, QDir::Files))
+        if (!named.contains(info.fileName()) && info.lastModified().toUTC() < recent)
+            QFile::remove(info.filePath());
     m_state.reset();
     const HistoryFile::Tail tail = file.readTail();
     if (tail.last)

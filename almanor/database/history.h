@@ -137,8 +137,10 @@ public:
     bool keepRemovedPhoto(const QString& name);
     // A photo file that goes only after the next save (the file still names
     // it): kept now, with the step that lets it go, so that the step and no
-    // later one brings it back. False when it could not be kept.
-    bool keepPhotoBeforeRemoval(const QString& name);
+    // later one brings it back. Its key; empty when it could not be kept.
+    QString keepPhotoBeforeRemoval(const QString& name);
+    // Whether a step that can be undone keeps key as a photo it removed.
+    bool keepsRemovedPhoto(const QString& key) const;
 
     // --- DatabaseJournal
     void beginStep(StepKind kind, const QString& summary) override;
@@ -178,7 +180,9 @@ private:
     std::optional<StepChanges> changesOf(const StepRef& step) const;
     std::optional<StepPersons> personsOf(const StepRef& step) const;
     void addPending(HistoryOp op, std::shared_ptr<const StepChanges> changes = {});
-    void attachPhoto(const PhotoChange& change);
+    // Whether the change went with a step (else its kept files are dealt
+    // with as without a history).
+    bool attachPhoto(const PhotoChange& change);
     bool commitHistoryOnly(QList<HistoryOp> ops);
     bool writeEntry(const QString& path, const FileStamp& now, const FileStamp& written, QList<HistoryOp> ops,
                     const QList<std::shared_ptr<const StepChanges>>& values, bool fromPending);

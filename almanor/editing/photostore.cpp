@@ -185,12 +185,16 @@ void PhotoStore::release(const QString& name)
     switch (whoNames(name)) {
     case Naming::Nobody: removeFile(name); break;
     case Naming::ActiveFile:
-        if (!m_pending.contains(name)) {
+        if (!m_pending.contains(name))
             m_pending << name;
-            // Kept with the step that lets it go, not with whatever step
-            // is the newest at the save.
-            if (m_history && m_history->keepPhotoBeforeRemoval(name))
-                m_keptAhead << name;
+        // Kept with the step that lets it go, not with whatever step is the
+        // newest at the save (again when that step is gone meanwhile).
+        if (m_history && !m_history->keepsRemovedPhoto(m_keptAhead.value(name))) {
+            const QString key = m_history->keepPhotoBeforeRemoval(name);
+            if (key.isEmpty())
+                m_keptAhead.remove(name);
+            else
+                m_keptAhead.insert(name, key);
         }
         break;
     case Naming::TransferBox:
@@ -213,12 +217,12 @@ void PhotoStore::databaseSaved()
 {
     // The active database's file now holds what memory holds.
     const QStringList pending = std::exchange(m_pending, {});
-    const QStringList keptAhead = std::exchange(m_keptAhead, {});
+    const QHash<QString, QString> keptAhead = std::exchange(m_keptAhead, {});
     for (const QString& name : pending) {
         if (whoNames(name) != Naming::Nobody)
             continue;
-        if (keptAhead.contains(name))
-            QFile::remove(pathOf(name)); // its step has it
+        if (m_history && m_history->keepsRemovedPhoto(keptAhead.value(name)))
+            QFile::remove(pathOf(name)); // the step that let it go keeps it
         else
             removeFile(name);
     }

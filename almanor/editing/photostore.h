@@ -11,6 +11,7 @@
 // takes another person stays in the folder. With a history, a file replaced
 // or removed is kept there (undo puts it back), never deleted.
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -82,5 +83,5 @@ private:
     Dialogs& m_dialogs;
     History* m_history = nullptr;
     QStringList m_pending;
-    QStringList m_keptAhead; // pending removals the history has kept already
+    QHash<QString, QString> m_keptAhead; // pending removals the history has kept already: their keys
 };

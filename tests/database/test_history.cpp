@@ -615,6 +615,67 @@ private Q_SLOTS:
             found = found || fileBytes(kept.filePath(name)) == stepBytes;
         QVERIFY(found);
     }
+
+    // A photo left for the save whose step is gone before the save (undone
+    // and pushed out by a deletion, or dropped with "No" at a switch of the
+    // database) is kept with the deletion that lets it go after all.
+    void aPhotoLeftForTheSaveOutlivesItsDroppedStep_data()
+    {
+        QTest::addColumn<bool>("dropAtSwitch");
+        QTest::addRow("undone, then a deletion") << false;
+        QTest::addRow("dropped at a switch") << true;
+    }
+    void aPhotoLeftForTheSaveOutlivesItsDroppedStep()
+    {
+        QFETCH(bool, dropAtSwitch);
+        HistoryFixture f;
+        f.settings.editorSavesAtOnce = false;
+        const QByteArray photo = fileBytes(f.picture(QStringLiteral("capek_karel.jpg")));
+        editWithNewPhoto(f);
+        if (dropAtSwitch) {
+            f.env.dialogs.plan(MsgAnswer::No); // do not save
+            QVERIFY(f.session.switchTo(PersonDatabase::svet));
+            QVERIFY(f.session.switchTo(PersonDatabase::csr));
+        } else {
+            QVERIFY(f.history.undo().done);
+        }
+        QVERIFY(f.positionOf(QStringLiteral("Čapek Karel")));
+        f.navigation.setCurrent(f.positionOf(QStringLiteral("Čapek Karel")));
+        QCOMPARE(PersonDeletion(f.app.editing(), {}).deleteCurrentPerson(), PersonDeletion::End::Deleted);
+        QVERIFY(!f.hasPicture(QStringLiteral("capek_karel.jpg")));
+        QVERIFY(f.history.undo().done);
+        QVERIFY(f.positionOf(QStringLiteral("Čapek Karel")));
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("capek_karel.jpg"))), photo);
+    }
+
+    // A shortening sweeps the kept files nothing names, once they are a day
+    // old (a younger one may be another program's step not yet saved).
+    void shorteningSweepsKeptFilesNothingNames()
+    {
+        HistoryFixture f;
+        storeNew(f);
+        const QString folder = History::keptFolderOf(f.session.activeFilePath());
+        QDir().mkpath(folder);
+        const auto plant = [&](const QString& name, int daysOld) {
+            QFile file(QDir(folder).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("jpeg");
+            file.flush(); // else the close writes, and dates it now
+            QVERIFY(
+                file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-daysOld), QFileDevice::FileModificationTime));
+        };
+        plant(QStringLiteral("csr230-aaaaaa-stary.jpg"), 3);
+        plant(QStringLiteral("csr230-bbbbbb-novy.jpg"), 0);
+        plant(QStringLiteral("svet230-cccccc-cizi.jpg"), 3);
+        f.settings.historySteps = 1;
+        storeNew(f);
+        storeNew(f);
+        QVERIFY(f.history.steps().size() <= 1);
+        const QStringList left = QDir(folder).entryList(QDir::Files);
+        QVERIFY(!left.contains(QStringLiteral("csr230-aaaaaa-stary.jpg")));
+        QVERIFY(left.contains(QStringLiteral("csr230-bbbbbb-novy.jpg")));
+        QVERIFY(left.contains(QStringLiteral("svet230-cccccc-cizi.jpg")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHistory)
