@@ -31,7 +31,9 @@ Services::Services(const QString& programFolder, Dialogs& dialogs, SettingsStore
             return HistoryLimits{m_settings.historySteps, qint64(m_settings.historyMegabytes) * 1024 * 1024,
                                  m_settings.trashDays};
         });
-    m_history.setPhotoNamed([this](const QString& name) { return m_photos.isNamed(name); });
+    m_history.setPhotoNamed([this](const QString& name, bool beyondTable) {
+        return beyondTable ? m_photos.isNamedBeyondTable(name) : m_photos.isNamed(name);
+    });
     // Going to a person of the result list ends the editor's mode.
     QObject::connect(&m_navigation, &Navigation::positionChanged, &m_navigation,
                      [this] { m_editorRun.setMode(EditorMode::None); });

@@ -320,9 +320,35 @@ void History::withdrawStep()
 
 void History::changesDropped()
 {
+    // The photos the dropped steps kept go with them (each step keeps files
+    // of its own; one a written step names stays all the same).
+    QSet<QString> keys;
+    for (const Pending& p : std::as_const(m_pending)) {
+        for (const PhotoChange& c : p.op.photos) {
+            keys.insert(c.beforeKey);
+            keys.insert(c.afterKey);
+        }
+        for (const TrashHead& t : p.op.trashed)
+            keys.insert(t.photoKey);
+    }
+    keys.remove(QString());
     m_pending.clear();
     m_state.reset();
     m_drifted = true;
+    if (!keys.isEmpty() && !m_path.isEmpty() && !m_unreadable) {
+        const HistoryState& st = state();
+        for (const QList<StepRef>* list : {&st.undo, &st.redo})
+            for (const StepRef& s : *list)
+                for (const PhotoChange& p : s.photos) {
+                    keys.remove(p.beforeKey);
+                    keys.remove(p.afterKey);
+                }
+        for (const TrashHead& t : std::as_const(st.trash))
+            keys.remove(t.photoKey);
+        const KeptPhotos kept = keptPhotos();
+        for (const QString& key : std::as_const(keys))
+            kept.drop(key);
+    }
     Q_EMIT changed();
 }
 
@@ -730,8 +756,19 @@ History::Outcome History::move(bool back, int count, bool dryRun)
             const PhotoChange& p = s.photos[back ? n - 1 - i : i];
             const QString now = back ? p.afterKey : p.beforeKey;
             const QString then = back ? p.beforeKey : p.afterKey;
-            // Pictures as the step left it, or already as it takes it.
-            const bool holds = expected.contains(p.name) ? expected[p.name] == now
+            // A photo taken out for good (the trash emptied, or its days
+            // over) cannot come back and its name is not touched; the rest
+            // of the step can, and the steps before it stay within reach
+            // (they look at Pictures themselves).
+            if (!then.isEmpty() && !kept.exists(then)) {
+                if (!gone.contains(p.name))
+                    gone << p.name;
+                expected.remove(p.name);
+                continue;
+            }
+            // Pictures as the step left it (the steps after it in this run
+            // leave it so), or already as it takes it.
+            const bool holds = expected.contains(p.name) ? kept.sameKept(expected[p.name], now)
                                                          : kept.holds(now, p.name) || kept.holds(then, p.name);
             if (!holds)
                 return cannot(
@@ -739,15 +776,6 @@ History::Outcome History::move(bool back, int count, bool dryRun)
                     now.isEmpty()
                         ? QStringLiteral("ve složce Pictures je mezitím jiný soubor „%1“.").arg(p.name)
                         : QStringLiteral("fotografie „%1“ ve složce Pictures byla mezitím změněna.").arg(p.name));
-            // A photo taken out for good (the trash emptied, or its days
-            // over) cannot come back; the rest of the step can, and the
-            // steps before it stay within reach.
-            if (!then.isEmpty() && !kept.exists(then)) {
-                if (!gone.contains(p.name))
-                    gone << p.name;
-                expected[p.name] = now;
-                continue;
-            }
             expected[p.name] = then;
             puts << qMakePair(then, p.name);
         }
@@ -792,12 +820,23 @@ History::Outcome History::move(bool back, int count, bool dryRun)
     // The photo files once the table is as the step had it; one that cannot
     // be put back is told (the kept file stays in the history).
     QStringList notPut;
+    QStringList shared;
     for (const auto& [key, name] : std::as_const(puts)) {
-        if (key.isEmpty() && m_photoNamed && m_photoNamed(name))
+        if (key.isEmpty() && m_photoNamed && m_photoNamed(name, false))
             continue; // another person still shows it
+        if (!key.isEmpty() && !kept.holds(QString(), name) && !kept.holds(key, name) && m_photoNamed
+            && m_photoNamed(name, true)) {
+            if (!shared.contains(name))
+                shared << name; // the other database or the transfer box shows it as it is
+            continue;
+        }
         if (!kept.put(key, name) && !notPut.contains(name))
             notPut << name;
     }
+    if (!shared.isEmpty())
+        o.message = refusal(QStringLiteral("Fotografie „%1“ zůstala, jak je: ukazuje ji i osoba druhé databáze nebo "
+                                           "osoba ve schránce.")
+                                .arg(shared.join(QStringLiteral("“, „"))));
     if (!gone.isEmpty())
         o.message = refusal(QStringLiteral("Fotografie „%1“ už v historii není (koš byl vysypán, nebo v něm uplynula "
                                            "doba, po kterou osoby drží); změna byla %2 bez ní.")
@@ -1098,14 +1137,16 @@ QString History::keepPhotoBeforeRemoval(const QString& name)
     return key;
 }
 
-bool History::keepsRemovedPhoto(const QString& key) const
+bool History::keepsRemovedPhoto(const QString& key, const QString& name) const
 {
     if (m_path.isEmpty() || key.isEmpty())
         return false;
-    for (const StepRef& s : state().undo)
-        for (const PhotoChange& p : s.photos)
-            if (p.beforeKey == key && p.afterKey.isEmpty())
-                return true;
+    const HistoryState& st = state();
+    for (const QList<StepRef>* list : {&st.undo, &st.redo})
+        for (const StepRef& s : *list)
+            for (const PhotoChange& p : s.photos)
+                if (p.beforeKey == key && p.afterKey.isEmpty() && p.name == name)
+                    return keptPhotos().holds(key, name);
     return false;
 }
 

@@ -51,10 +51,12 @@ public:
     HistoryLimits limits() const { return m_limits ? m_limits() : HistoryLimits(); }
     // The clock of the steps and of the trash's days (ms since 1970, UTC).
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
-    // Whether a photo name is named by a person (of either database, or the
-    // transfer box) as the tables now stand: an undo or a redo that would
-    // take the photo away leaves such a file in Pictures.
-    void setPhotoNamed(std::function<bool(const QString&)> named) { m_photoNamed = std::move(named); }
+    // Whether a photo name is named by a person as the tables now stand: of
+    // either database or the transfer box, or (beyondTable) only of the other
+    // database or the transfer box. An undo or a redo leaves such a file in
+    // Pictures: it takes away none a person names, and replaces none the
+    // other database or the transfer box shows.
+    void setPhotoNamed(std::function<bool(const QString&, bool beyondTable)> named) { m_photoNamed = std::move(named); }
 
     // "historie/csr230.hist" beside the database file at databasePath.
     static QString historyPathOf(const QString& databasePath);
@@ -139,8 +141,9 @@ public:
     // it): kept now, with the step that lets it go, so that the step and no
     // later one brings it back. Its key; empty when it could not be kept.
     QString keepPhotoBeforeRemoval(const QString& name);
-    // Whether a step that can be undone keeps key as a photo it removed.
-    bool keepsRemovedPhoto(const QString& key) const;
+    // Whether a step (to undo or to redo) keeps key as the photo it removed
+    // from name, and the file name holds still is that photo.
+    bool keepsRemovedPhoto(const QString& key, const QString& name) const;
 
     // --- DatabaseJournal
     void beginStep(StepKind kind, const QString& summary) override;
@@ -198,7 +201,7 @@ private:
     Dialogs& m_dialogs;
     std::function<HistoryLimits()> m_limits;
     std::function<qint64()> m_clock;
-    std::function<bool(const QString&)> m_photoNamed;
+    std::function<bool(const QString&, bool)> m_photoNamed;
 
     QString m_path;                           // the active database
     FileStamp m_base;                         // what the table stands for: the file as last loaded or saved

@@ -173,6 +173,14 @@ bool PhotoStore::isNamed(const QString& name) const
     return whoNames(name) != Naming::Nobody;
 }
 
+bool PhotoStore::isNamedBeyondTable(const QString& name) const
+{
+    if (m_table.transferBoxFilled() && trimBlanks(QStringView(m_table.transferBox().PhotoFile)) == name)
+        return true;
+    const PersonDatabase other = m_session.active() == PersonDatabase::csr ? PersonDatabase::svet : PersonDatabase::csr;
+    return namedInFile(m_folder.databasePath(other), name);
+}
+
 bool PhotoStore::isNamed(const QString& name, int except) const
 {
     return whoNames(name, except) != Naming::Nobody;
@@ -189,7 +197,7 @@ void PhotoStore::release(const QString& name)
             m_pending << name;
         // Kept with the step that lets it go, not with whatever step is the
         // newest at the save (again when that step is gone meanwhile).
-        if (m_history && !m_history->keepsRemovedPhoto(m_keptAhead.value(name))) {
+        if (m_history && !m_history->keepsRemovedPhoto(m_keptAhead.value(name), name)) {
             const QString key = m_history->keepPhotoBeforeRemoval(name);
             if (key.isEmpty())
                 m_keptAhead.remove(name);
@@ -221,7 +229,7 @@ void PhotoStore::databaseSaved()
     for (const QString& name : pending) {
         if (whoNames(name) != Naming::Nobody)
             continue;
-        if (m_history && m_history->keepsRemovedPhoto(keptAhead.value(name)))
+        if (m_history && m_history->keepsRemovedPhoto(keptAhead.value(name), name))
             QFile::remove(pathOf(name)); // the step that let it go keeps it
         else
             removeFile(name);

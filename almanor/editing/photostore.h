@@ -60,6 +60,8 @@ public:
     // The same, leaving out the person at except (1..count) of the
     // active table (the one about to be stored over).
     bool isNamed(const QString& name, int except) const;
+    // Whether the transfer box or the other database's file names it.
+    bool isNamedBeyondTable(const QString& name) const;
     // The photo is no longer named by the person that named it: delete the
     // file once nobody names it (at once, or after the next save of the
     // active database). A name that could lead outside the folder is never

@@ -158,6 +158,15 @@ bool KeptPhotos::holds(const QString& key, const QString& name) const
     return sameBytes(target, kept);
 }
 
+bool KeptPhotos::sameKept(const QString& a, const QString& b) const
+{
+    if (a == b)
+        return true;
+    if (a.isEmpty() || b.isEmpty() || !exists(a) || !exists(b))
+        return false;
+    return sameBytes(keptPath(a), keptPath(b));
+}
+
 bool KeptPhotos::exists(const QString& key) const
 {
     const QString path = keptPath(key);

@@ -30,6 +30,9 @@ public:
     // Whether the photo name holds what key holds (empty: no file at all).
     bool holds(const QString& key, const QString& name) const;
     bool exists(const QString& key) const;
+    // Whether two keys stand for the same photo: the same key (both empty:
+    // no file), or two kept files of the same bytes.
+    bool sameKept(const QString& a, const QString& b) const;
     qint64 sizeOf(const QString& key) const;
     void drop(const QString& key) const;
 

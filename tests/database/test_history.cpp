@@ -244,6 +244,29 @@ void renameCarryingItsLink(HistoryFixture& f)
                 .contains(QStringLiteral("|dvorský antonín}")));
 }
 
+// The person at pos (0: a new one, "Xaver Petr") stored with a new photo of
+// that colour under photoName; a taken name is written over.
+void storeWithNewPhoto(HistoryFixture& f, int pos, const QString& photoName, QColor colour)
+{
+    if (pos)
+        f.navigation.setCurrent(pos);
+    RecordEditor editor(f.app.editing(), pos ? EditorMode::Edit : EditorMode::New);
+    f.env.dialogs.planText(f.outside(photoName + QStringLiteral("-novy.jpg"), {220, 290}, colour));
+    QCOMPARE(editor.choosePhoto(), RecordEditor::Choice::Previewed);
+    editor.acceptPhoto();
+    EditorFields in = pos ? f.fieldsOf(pos) : EditorFields{QStringLiteral("Xaver Petr"),
+                                                           QStringLiteral("malíř"),
+                                                           QStringLiteral("5.5.1955"),
+                                                           {},
+                                                           {},
+                                                           {},
+                                                           EditorSex::Male};
+    in.photoName = photoName;
+    if (f.hasPicture(photoName + QStringLiteral(".jpg")))
+        f.env.dialogs.plan(MsgAnswer::Yes); // the photo name is taken: write over it
+    QCOMPARE(editor.ok(in), OkEnd::Stored);
+}
+
 void nothing(HistoryFixture&)
 {
 }
@@ -675,6 +698,122 @@ private Q_SLOTS:
         QVERIFY(!left.contains(QStringLiteral("csr230-aaaaaa-stary.jpg")));
         QVERIFY(left.contains(QStringLiteral("csr230-bbbbbb-novy.jpg")));
         QVERIFY(left.contains(QStringLiteral("svet230-cccccc-cizi.jpg")));
+    }
+
+    // Several steps undone and redone at once that touch one photo name each
+    // find Pictures as the later one left it.
+    void stepsOnOnePhotoGoTogether_data()
+    {
+        QTest::addColumn<bool>("savesAtOnce");
+        QTest::addRow("Auto") << true;
+        QTest::addRow("no Auto") << false;
+    }
+    void stepsOnOnePhotoGoTogether()
+    {
+        QFETCH(bool, savesAtOnce);
+        HistoryFixture f;
+        f.settings.editorSavesAtOnce = savesAtOnce;
+        const Files before = f.files();
+        editWithNewPhoto(f);
+        storeWithNewPhoto(f, f.positionOf(QStringLiteral("Čapek Karel Jan")), QStringLiteral("capek_karel_jan"),
+                          QColor(0x10, 0x90, 0x10));
+        if (!savesAtOnce)
+            QVERIFY(f.session.save());
+        const Files after = f.files();
+        const History::Outcome back = f.history.undo(2);
+        QVERIFY2(back.done, qPrintable(back.message));
+        QCOMPARE(f.files().pictures, before.pictures);
+        const History::Outcome again = f.history.redo(2);
+        QVERIFY2(again.done, qPrintable(again.message));
+        QCOMPARE(f.files().pictures, after.pictures);
+    }
+
+    // An undo does not write over a photo the other database shows as it is.
+    void aPhotoTheOtherDatabaseShowsIsNotWrittenOver()
+    {
+        HistoryFixture f;
+        storeWithNewPhoto(f, f.positionOf(QStringLiteral("Čapek Karel")), QStringLiteral("capek_karel"),
+                          QColor(0x10, 0x90, 0x10));
+        const QByteArray shown = fileBytes(f.picture(QStringLiteral("capek_karel.jpg")));
+        f.navigation.setCurrent(f.positionOf(QStringLiteral("Čapek Karel")));
+        QVERIFY(storeInTransferBox(f.table, f.navigation, f.env.dialogs));
+        QVERIFY(f.session.switchTo(PersonDatabase::svet));
+        {
+            RecordEditor editor(f.app.editing(), EditorMode::New);
+            EditorFields fields;
+            QVERIFY(editor.takeFromTransferBox(fields));
+            QCOMPARE(editor.ok(fields), OkEnd::Stored);
+        }
+        QVERIFY(f.session.switchTo(PersonDatabase::csr));
+        const History::Outcome o = f.history.undo();
+        QVERIFY2(o.done, qPrintable(o.message));
+        QVERIFY(o.message.contains(QStringLiteral("zůstala, jak je")));
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("capek_karel.jpg"))), shown);
+    }
+
+    // With the trash emptied, a new file of the deleted photo's name stands
+    // in the way of nothing and is left alone.
+    void aNewFileOfAPhotoGoneForGoodIsLeftAlone()
+    {
+        HistoryFixture f;
+        storeNew(f);
+        deletion(f);
+        QVERIFY(f.history.emptyTrash());
+        f.photo(QStringLiteral("dvorak.jpg"), {100, 100}, QColor(0x90, 0x10, 0x10));
+        const QByteArray other = fileBytes(f.picture(QStringLiteral("dvorak.jpg")));
+        const History::Outcome o = f.history.undo(2);
+        QVERIFY2(o.done, qPrintable(o.message));
+        QVERIFY(f.positionOf(QStringLiteral("Dvořák Antonín")));
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("dvorak.jpg"))), other);
+    }
+
+    // "No" to saving takes the photos the dropped steps kept along.
+    void droppedStepsLeaveNoKeptPhotos()
+    {
+        HistoryFixture f;
+        f.settings.editorSavesAtOnce = false;
+        editWithNewPhoto(f);
+        const QDir kept(History::keptFolderOf(f.session.activeFilePath()));
+        QVERIFY(!kept.entryList({QStringLiteral("csr230-*")}, QDir::Files).isEmpty());
+        f.env.dialogs.plan(MsgAnswer::No); // do not save
+        QVERIFY(f.session.switchTo(PersonDatabase::svet));
+        QVERIFY(kept.entryList({QStringLiteral("csr230-*")}, QDir::Files).isEmpty());
+    }
+
+    // A photo left for the save and written over since by another store is
+    // kept with the deletion that takes the new file away.
+    void aPhotoLeftForTheSaveAndWrittenOverIsKeptAgain()
+    {
+        HistoryFixture f;
+        f.settings.editorSavesAtOnce = false;
+        editWithNewPhoto(f); // capek_karel.jpg waits for the save
+        storeWithNewPhoto(f, 0, QStringLiteral("capek_karel"), QColor(0x10, 0x90, 0x10));
+        const QByteArray xaver = fileBytes(f.picture(QStringLiteral("capek_karel.jpg")));
+        f.navigation.setCurrent(f.positionOf(QStringLiteral("Xaver Petr")));
+        QCOMPARE(PersonDeletion(f.app.editing(), {}).deleteCurrentPerson(), PersonDeletion::End::Deleted);
+        QVERIFY(!f.history.trash().isEmpty());
+        QVERIFY(!f.history.trashPhotoPath(f.history.trash().first()).isEmpty());
+        QVERIFY(f.history.undo().done);
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("capek_karel.jpg"))), xaver);
+    }
+
+    // An undo whose save lets a photo left for the save go keeps it with
+    // the step that let it go, not with the newest step before.
+    void anUndoOwnSaveGivesNoPhotoToAnotherStep()
+    {
+        HistoryFixture f;
+        storeNew(f);
+        storeWithNewPhoto(f, 0, QStringLiteral("xaver"), QColor(0x10, 0x90, 0x10));
+        f.settings.editorSavesAtOnce = false;
+        storeWithNewPhoto(f, f.positionOf(QStringLiteral("Xaver Petr")), QStringLiteral("zet"),
+                          QColor(0x90, 0x90, 0x10));
+        QVERIFY(f.history.undo().done); // the new photo, in memory
+        QVERIFY(f.history.undo().done); // Xaver, saved
+        QVERIFY(!f.hasPicture(QStringLiteral("xaver.jpg")));
+        QVERIFY(f.history.undo().done); // the first new person
+        QVERIFY(!f.hasPicture(QStringLiteral("xaver.jpg")));
+        QVERIFY(f.history.redo(2).done);
+        QVERIFY(f.hasPicture(QStringLiteral("xaver.jpg")));
     }
 };
 
