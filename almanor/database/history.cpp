@@ -332,6 +332,24 @@ void History::changesDropped()
             keys.insert(t.photoKey);
     }
     keys.remove(QString());
+    // A photo a dropped step wrote over gets its former file back, as the
+    // saved file knows it (newest first; one the other database or the
+    // transfer box shows stays as it is). A new file of a name the file does
+    // not know stays, as it would without a history.
+    const KeptPhotos keptFiles = keptPhotos();
+    if (!m_path.isEmpty())
+        for (qsizetype k = m_pending.size() - 1; k >= 0; --k) {
+            const QList<PhotoChange>& photos = m_pending[k].op.photos;
+            for (qsizetype i = photos.size() - 1; i >= 0; --i) {
+                const PhotoChange& c = photos[i];
+                if (c.beforeKey.isEmpty() || c.afterKey.isEmpty() || !keptFiles.holds(c.afterKey, c.name))
+                    continue;
+                if (m_photoNamed && m_photoNamed(c.name, true))
+                    continue;
+                if (!keptFiles.put(c.beforeKey, c.name))
+                    keys.remove(c.beforeKey); // kept where it is
+            }
+        }
     m_pending.clear();
     m_state.reset();
     m_drifted = true;
@@ -438,6 +456,16 @@ bool History::beforeReplace(const QString& path, const FileStamp& now, const Fil
     QList<HistoryOp> ops;
     QList<std::shared_ptr<const StepChanges>> values;
     bool fromPending = false;
+    // The photo files and the trash of the steps not yet saved, should the
+    // write become one step of its own: they go with it.
+    QList<PhotoChange> carriedPhotos;
+    QList<TrashHead> carriedTrash;
+    if (active)
+        for (const Pending& p : std::as_const(m_pending))
+            if (p.op.type == HistoryOpType::Step) {
+                carriedPhotos << p.op.photos;
+                carriedTrash << p.op.trashed;
+            }
     if (m_depth > 0) {
         // A save in the middle of a step: the step is no longer one change
         // of its own; the write records what the file receives.
@@ -463,7 +491,9 @@ bool History::beforeReplace(const QString& path, const FileStamp& now, const Fil
                        now == m_base ? QStringLiteral("Uložení databáze")
                                      : QStringLiteral("Uložení přes změny jiného programu")};
         auto [op, c] = diffStep(e.kind, e.summary, personsOfFile(path));
-        if (!c->isEmpty()) {
+        op.photos = carriedPhotos;
+        op.trashed = carriedTrash;
+        if (!c->isEmpty() || !op.photos.isEmpty() || !op.trashed.isEmpty()) {
             ops << op;
             values << c;
         }
@@ -750,6 +780,7 @@ History::Outcome History::move(bool back, int count, bool dryRun)
     QHash<QString, QString> expected;
     QList<QPair<QString, QString>> puts; // key, name
     QStringList gone;                    // photos no longer kept
+    QStringList shared;                  // photos others show as they are
     for (const StepRef& s : std::as_const(steps)) {
         const qsizetype n = s.photos.size();
         for (qsizetype i = 0; i < n; ++i) {
@@ -770,6 +801,14 @@ History::Outcome History::move(bool back, int count, bool dryRun)
             // leave it so), or already as it takes it.
             const bool holds = expected.contains(p.name) ? kept.sameKept(expected[p.name], now)
                                                          : kept.holds(now, p.name) || kept.holds(then, p.name);
+            // A photo the step would take away, changed since by the other
+            // database or for the transfer box, stays theirs as it is.
+            if (!holds && then.isEmpty() && !expected.contains(p.name) && m_photoNamed && m_photoNamed(p.name, true)) {
+                if (!shared.contains(p.name))
+                    shared << p.name;
+                expected.remove(p.name);
+                continue;
+            }
             if (!holds)
                 return cannot(
                     s,
@@ -820,7 +859,6 @@ History::Outcome History::move(bool back, int count, bool dryRun)
     // The photo files once the table is as the step had it; one that cannot
     // be put back is told (the kept file stays in the history).
     QStringList notPut;
-    QStringList shared;
     for (const auto& [key, name] : std::as_const(puts)) {
         if (key.isEmpty() && m_photoNamed && m_photoNamed(name, false))
             continue; // another person still shows it

@@ -815,6 +815,72 @@ private Q_SLOTS:
         QVERIFY(f.history.redo(2).done);
         QVERIFY(f.hasPicture(QStringLiteral("xaver.jpg")));
     }
+
+    // "No" to saving gives back the photo an unsaved step wrote over.
+    void noToSavingGivesBackAPhotoWrittenOver()
+    {
+        HistoryFixture f;
+        f.settings.editorSavesAtOnce = false;
+        const QByteArray old = fileBytes(f.picture(QStringLiteral("capek_karel.jpg")));
+        storeWithNewPhoto(f, f.positionOf(QStringLiteral("Čapek Karel")), QStringLiteral("capek_karel"),
+                          QColor(0x10, 0x90, 0x10));
+        QVERIFY(fileBytes(f.picture(QStringLiteral("capek_karel.jpg"))) != old);
+        f.env.dialogs.plan(MsgAnswer::No); // do not save
+        QVERIFY(f.session.switchTo(PersonDatabase::svet));
+        QVERIFY(f.session.switchTo(PersonDatabase::csr));
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("capek_karel.jpg"))), old);
+    }
+
+    // A save over another program's change keeps the photos of the steps it
+    // writes: the undo gives the former photo back.
+    void aSaveOverAnotherProgramKeepsThePhotos()
+    {
+        HistoryFixture f;
+        f.settings.editorSavesAtOnce = false;
+        const QByteArray old = fileBytes(f.picture(QStringLiteral("capek_karel.jpg")));
+        storeWithNewPhoto(f, f.positionOf(QStringLiteral("Čapek Karel")), QStringLiteral("capek_karel"),
+                          QColor(0x10, 0x90, 0x10));
+        QList<PersonRecord> outside = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons;
+        outside[2].Activity = QStringLiteral("spisovatelka, básnířka");
+        f.env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(outside));
+        f.env.dialogs.plan(MsgAnswer::Yes); // write over the other program's change
+        QVERIFY(f.session.save());
+        const History::Outcome o = f.history.undo();
+        QVERIFY2(o.done, qPrintable(o.message));
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("capek_karel.jpg"))), old);
+    }
+
+    // A photo the other database wrote over since is left to it by an undo
+    // that would take it away.
+    void aPhotoTheOtherDatabaseWroteOverIsLeftToIt()
+    {
+        HistoryFixture f;
+        storeWithNewPhoto(f, 0, QStringLiteral("xaver"), QColor(0x10, 0x90, 0x10));
+        QVERIFY(f.session.switchTo(PersonDatabase::svet));
+        storeWithNewPhoto(f, 0, QStringLiteral("xaver"), QColor(0x90, 0x10, 0x10));
+        const QByteArray theirs = fileBytes(f.picture(QStringLiteral("xaver.jpg")));
+        QVERIFY(f.session.switchTo(PersonDatabase::csr));
+        const History::Outcome o = f.history.undo();
+        QVERIFY2(o.done, qPrintable(o.message));
+        QVERIFY(!f.positionOf(QStringLiteral("Xaver Petr")));
+        QCOMPARE(fileBytes(f.picture(QStringLiteral("xaver.jpg"))), theirs);
+    }
+
+    // A deletion saved over another program's change still keeps the
+    // person and the photo in the trash.
+    void aDeletionOverAnotherProgramKeepsTheTrash()
+    {
+        HistoryFixture f;
+        QList<PersonRecord> outside = readPersonFile(f.env.readFile(QStringLiteral("csr230.dat"))).persons;
+        outside[2].Activity = QStringLiteral("spisovatelka, básnířka");
+        f.env.writeFile(QStringLiteral("csr230.dat"), writePersonFile(outside));
+        f.env.dialogs.plan(MsgAnswer::Yes); // write over the other program's change
+        deletion(f);
+        const QList<TrashHead> trash = f.history.trash();
+        QCOMPARE(trash.size(), 1);
+        QCOMPARE(trash.first().person.Name, QStringLiteral("Dvořák Antonín"));
+        QVERIFY(!f.history.trashPhotoPath(trash.first()).isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHistory)
