@@ -79,6 +79,28 @@ QString freePhotoName(const KeptPhotos& kept, const QString& name)
     return {};
 }
 
+// The kept photo files photos and trashed name, added to keys.
+void addKeptKeys(const QList<PhotoChange>& photos, const QList<TrashHead>& trashed, QSet<QString>& keys)
+{
+    for (const PhotoChange& p : photos) {
+        keys.insert(p.beforeKey);
+        keys.insert(p.afterKey);
+    }
+    for (const TrashHead& t : trashed)
+        keys.insert(t.photoKey);
+}
+
+// The kept photo files the steps and the trash of a history name.
+QSet<QString> keptKeysOf(const HistoryState& h)
+{
+    QSet<QString> keys;
+    for (const QList<StepRef>* list : {&h.undo, &h.redo})
+        for (const StepRef& s : *list)
+            addKeptKeys(s.photos, {}, keys);
+    addKeptKeys({}, h.trash.values(), keys);
+    return keys;
+}
+
 } // namespace
 
 History::History(const ProgramFolder& folder, PersonTable& table, DatabaseSession& session, Dialogs& dialogs,
@@ -323,14 +345,8 @@ void History::changesDropped()
     // The photos the dropped steps kept go with them (each step keeps files
     // of its own; one a written step names stays all the same).
     QSet<QString> keys;
-    for (const Pending& p : std::as_const(m_pending)) {
-        for (const PhotoChange& c : p.op.photos) {
-            keys.insert(c.beforeKey);
-            keys.insert(c.afterKey);
-        }
-        for (const TrashHead& t : p.op.trashed)
-            keys.insert(t.photoKey);
-    }
+    for (const Pending& p : std::as_const(m_pending))
+        addKeptKeys(p.op.photos, p.op.trashed, keys);
     keys.remove(QString());
     // A photo a dropped step wrote over gets its former file back, as the
     // saved file knows it (newest first; one the other database or the
@@ -354,15 +370,7 @@ void History::changesDropped()
     m_state.reset();
     m_drifted = true;
     if (!keys.isEmpty() && !m_path.isEmpty() && !m_unreadable) {
-        const HistoryState& st = state();
-        for (const QList<StepRef>* list : {&st.undo, &st.redo})
-            for (const StepRef& s : *list)
-                for (const PhotoChange& p : s.photos) {
-                    keys.remove(p.beforeKey);
-                    keys.remove(p.afterKey);
-                }
-        for (const TrashHead& t : std::as_const(st.trash))
-            keys.remove(t.photoKey);
+        keys.subtract(keptKeysOf(state()));
         const KeptPhotos kept = keptPhotos();
         for (const QString& key : std::as_const(keys))
             kept.drop(key);
@@ -1206,19 +1214,6 @@ void History::shortenIfNeeded()
     if (scan.entries.isEmpty() || scan.entries.last().offset != m_tail->offset)
         return; // not the file this history knows
     HistoryState st = HistoryState::replay(scan.entries);
-    // The kept photo files a state names.
-    const auto namedBy = [](const HistoryState& h) {
-        QSet<QString> named;
-        for (const QList<StepRef>* list : {&h.undo, &h.redo})
-            for (const StepRef& s : *list)
-                for (const PhotoChange& p : s.photos) {
-                    named.insert(p.beforeKey);
-                    named.insert(p.afterKey);
-                }
-        for (const TrashHead& t : std::as_const(h.trash))
-            named.insert(t.photoKey);
-        return named;
-    };
     const auto total = [&st] { return st.undo.size() + st.redo.size(); };
     while ((total() > steps || st.keptBytes() > bytes) && !st.undo.isEmpty())
         st.undo.removeFirst();
@@ -1298,15 +1293,9 @@ void History::shortenIfNeeded()
     // The kept photo files nothing names any more, but those of steps not
     // yet saved: this program's, and (by their age, under a day) another
     // program's writing the same history.
-    QSet<QString> named = namedBy(rebuilt);
-    for (const Pending& p : std::as_const(m_pending)) {
-        for (const PhotoChange& c : p.op.photos) {
-            named.insert(c.beforeKey);
-            named.insert(c.afterKey);
-        }
-        for (const TrashHead& t : p.op.trashed)
-            named.insert(t.photoKey);
-    }
+    QSet<QString> named = keptKeysOf(rebuilt);
+    for (const Pending& p : std::as_const(m_pending))
+        addKeptKeys(p.op.photos, p.op.trashed, named);
     const QDateTime recent = QDateTime::currentDateTimeUtc().addDays(-1);
     const QDir keptDir(keptFolderOf(m_path));
     for (const QFileInfo& info : keptDir.entryInfoList({databaseName() + QStringLiteral("-*")}, QDir::Files))

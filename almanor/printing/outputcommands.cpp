@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "almanor/printing/printouts.h"
 
@@ -51,6 +52,19 @@ QPushButton* OutputCommands::makeButton(Command command, QWidget* parent)
     connect(b, &QPushButton::clicked, a, &QAction::trigger);
     connect(a, &QAction::enabledChanged, b, &QPushButton::setEnabled);
     return b;
+}
+
+void OutputCommands::placeButtonRow(QWidget* parent, int right, int top)
+{
+    for (const Command c : {Command::SaveCsv, Command::SavePdf, Command::Print}) {
+        if (!action(c))
+            continue;
+        QPushButton* b = makeButton(c, parent);
+        const int width = std::max(80, b->sizeHint().width());
+        right -= width;
+        b->setGeometry(right, top, width, 28);
+        right -= 8;
+    }
 }
 
 void OutputCommands::addContextMenu(QWidget* list)

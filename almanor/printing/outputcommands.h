@@ -27,6 +27,9 @@ public:
     // A button of the command (named ComTisk, ComPdf, ComCsv), a child of
     // parent; the window places it.
     QPushButton* makeButton(Command command, QWidget* parent);
+    // Buttons of every command ("CSV", "PDF", "Tisk" from the left), in a
+    // row of the given top whose right end is right, placed in parent.
+    void placeButtonRow(QWidget* parent, int right, int top);
     // The commands as the context menu of a list.
     void addContextMenu(QWidget* list);
     // Enabled while there is something to print.

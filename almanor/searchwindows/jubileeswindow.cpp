@@ -133,15 +133,7 @@ JubileesWindow::JubileesWindow(const PersonTable& table, JubileeIndex& jubilees,
     // The print commands in a row above the lists, at the right; the lists'
     // context menus hold them too.
     m_output = new OutputCommands(this, {.csv = true});
-    int right = kWidth - kMargin;
-    for (const OutputCommands::Command c :
-         {OutputCommands::Command::SaveCsv, OutputCommands::Command::SavePdf, OutputCommands::Command::Print}) {
-        QPushButton* b = m_output->makeButton(c, this);
-        const int width = std::max(80, b->sizeHint().width());
-        right -= width;
-        b->setGeometry(right, kOutputTop, width, 28);
-        right -= 8;
-    }
+    m_output->placeButtonRow(this, kWidth - kMargin, kOutputTop);
     for (QListView* list : m_lists)
         m_output->addContextMenu(list);
     connect(m_output, &OutputCommands::printRequested, this, &JubileesWindow::print);
